@@ -1,0 +1,121 @@
+#include "catalogue/assetrecord.h"
+
+#include <cstring>
+
+namespace catalogue {
+
+namespace {
+
+using R = AssetRecord;
+
+constexpr Column text(const char *n, int w, QString R::*m)
+{
+    return Column{n, ColumnKind::Text, w, m, nullptr, nullptr, nullptr};
+}
+constexpr Column money(const char *n, qint64 R::*m)
+{
+    return Column{n, ColumnKind::Money, 0, nullptr, m, nullptr, nullptr};
+}
+constexpr Column byte(const char *n, quint8 R::*m)
+{
+    return Column{n, ColumnKind::Byte, 0, nullptr, nullptr, m, nullptr};
+}
+constexpr Column stamp(const char *n, ColumnKind k, qint32 R::*m)
+{
+    return Column{n, k, 0, nullptr, nullptr, nullptr, m};
+}
+
+const Column kColumns[] = {
+    text("title", 100, &R::title),
+    text("lenddate", 20, &R::lendDate),
+    money("buyprice", &R::buyPrice),
+    text("givento", 50, &R::givenTo),
+    text("dategiven", 20, &R::dateGiven),
+    text("category", 80, &R::category),
+    text("artist", 80, &R::artist),
+    text("lentto", 50, &R::lentTo),
+    text("location", 80, &R::location),
+    text("length", 25, &R::length),
+    text("media", 80, &R::media),
+    money("value", &R::value),
+    text("label", 50, &R::label),
+    text("copydate", 50, &R::copyDate),
+    text("engineer", 50, &R::engineer),
+    text("custom1", 50, &R::custom1),
+    text("producer", 80, &R::producer),
+    text("custom2", 50, &R::custom2),
+    text("condition", 80, &R::condition),
+    text("graphicfile", 120, &R::graphicFile),
+    byte("deleted", &R::deleted),
+    stamp("createddate", ColumnKind::Date, &R::createdDate),
+    stamp("createdtime", ColumnKind::Time, &R::createdTime),
+    stamp("changeddate", ColumnKind::Date, &R::changedDate),
+    stamp("changedtime", ColumnKind::Time, &R::changedTime),
+    text("artistkey", 80, &R::artistKey),
+    text("titlekey", 50, &R::titleKey),
+    byte("listbystars", &R::listByStars),
+    text("contents", 3000, &R::contents),
+    text("rating", 30, &R::rating),
+    text("songs", 5000, &R::songs),
+};
+
+} // namespace
+
+std::span<const Column> columns() { return kColumns; }
+
+const Column *column(const char *name)
+{
+    for (const Column &c : kColumns)
+        if (std::strcmp(c.name, name) == 0)
+            return &c;
+    return nullptr;
+}
+
+QString rtrim(const QString &text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
+        --n;
+    return n == text.size() ? text : text.left(n);
+}
+
+QString fitText(const QString &text, int width)
+{
+    return rtrim(text.size() > width ? text.left(width) : text);
+}
+
+bool isBlank(const QString &text)
+{
+    for (QChar c : text)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+void AssetRecord::fit()
+{
+    for (const Column &c : kColumns)
+        if (c.text)
+            this->*c.text = fitText(this->*c.text, c.width);
+}
+
+AssetRecord AssetRecord::upper() const
+{
+    AssetRecord r = *this;
+    for (const Column &c : kColumns)
+        if (c.text)
+            r.*c.text = (r.*c.text).toUpper();
+    return r;
+}
+
+void buildKeys(AssetRecord &r)
+{
+    const QString name = rtrim(r.title);
+    const QString supplier = rtrim(r.artist);
+    r.titleKey = fitText(name + QLatin1String(" (") + supplier + QLatin1Char(')'), 50);
+    r.artistKey = isBlank(supplier)
+                      ? QString()
+                      : fitText(supplier + QLatin1String(" (") + name + QLatin1Char(')'), 80);
+}
+
+} // namespace catalogue

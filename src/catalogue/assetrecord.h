@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <span>
+
+namespace catalogue {
+
+/// One stored version of an asset (or the header record). Texts are held without trailing
+/// blanks and never longer than their column width; money is a count of cents.
+struct AssetRecord {
+    QString title;       // 100
+    QString lendDate;    // 20, day number as decimal text
+    qint64 buyPrice = 0; // cents
+    QString givenTo;     // 50
+    QString dateGiven;   // 20
+    QString category;    // 80
+    QString artist;      // 80
+    QString lentTo;      // 50
+    QString location;    // 80
+    QString length;      // 25
+    QString media;       // 80
+    qint64 value = 0;    // cents
+    QString label;       // 50
+    QString copyDate;    // 50, day number as decimal text
+    QString engineer;    // 50
+    QString custom1;     // 50
+    QString producer;    // 80
+    QString custom2;     // 50
+    QString condition;   // 80
+    QString graphicFile; // 120
+    quint8 deleted = 0;
+    qint32 createdDate = 0;
+    qint32 createdTime = 0;
+    qint32 changedDate = 0;
+    qint32 changedTime = 0;
+    QString artistKey;   // 80
+    QString titleKey;    // 50
+    quint8 listByStars = 0;
+    QString contents;    // 3000
+    QString rating;      // 30
+    QString songs;       // 5000
+
+    /// Every text blank, every number zero.
+    void clear() { *this = AssetRecord(); }
+    /// Cuts every text to its width and drops trailing blanks.
+    void fit();
+    /// The whole record upper-cased (texts only), as ignore-case searches compare it.
+    AssetRecord upper() const;
+
+    bool operator==(const AssetRecord &) const = default;
+};
+
+enum class ColumnKind { Text, Money, Byte, Date, Time };
+
+/// A stored column of the record, in record order. Groups have no column of their own.
+struct Column {
+    const char *name; // column name in the catalogue file, e.g. "title"
+    ColumnKind kind;
+    int width;        // characters for texts, 0 otherwise
+    QString AssetRecord::*text = nullptr;
+    qint64 AssetRecord::*money = nullptr;
+    quint8 AssetRecord::*byte = nullptr;
+    qint32 AssetRecord::*stamp = nullptr;
+};
+
+/// The 31 stored columns in record order (the order of the exchange file's fields too).
+std::span<const Column> columns();
+/// The column of that name, or nullptr.
+const Column *column(const char *name);
+
+/// Text less its trailing blanks, cut to width characters.
+QString fitText(const QString &text, int width);
+/// True when text holds nothing but blanks.
+bool isBlank(const QString &text);
+/// Text without trailing blanks.
+QString rtrim(const QString &text);
+
+/// Name and supplier sort texts of the record, rebuilt from its name and supplier.
+void buildKeys(AssetRecord &record);
+
+} // namespace catalogue

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace catalogue {
+
+/// The eighteen column labels (1-based k), their defaults and prompts. Program-wide: one
+/// instance lives for the whole run (labels()).
+class FieldLabels final {
+public:
+    static constexpr int Count = 18;
+
+    /// Width of label k: 9, or 15 for label 10. Prompts are one wider.
+    static int width(int k);
+    static QString defaultLabel(int k);
+
+    /// Sets the defaults, then reads f1..f18 of sections field1..field18 from the settings file.
+    void load();
+    /// Writes all eighteen labels, without trailing blanks.
+    void save() const;
+
+    QString label(int k) const;
+    /// Cuts to the label's width.
+    void setLabel(int k, const QString &text);
+    /// Label less trailing blanks.
+    QString trimmed(int k) const;
+
+    /// FIELDCOMMA: prompt k = label k less trailing blanks, then ":".
+    void fieldComma();
+    QString prompt(int k) const;
+
+    /// BUILDFIELDQUEUE / BUILDTEMPFIELDQUEUE: labels sorted by character code.
+    void buildFieldQueue();
+    void buildTempFieldQueue();
+    const QStringList &fieldQueue() const { return m_fieldQueue; }
+    const QStringList &tempFieldQueue() const { return m_tempFieldQueue; }
+
+private:
+    std::array<QString, Count> m_labels;
+    std::array<QString, Count> m_prompts;
+    QStringList m_fieldQueue;
+    QStringList m_tempFieldQueue;
+};
+
+/// The program's labels.
+FieldLabels &labels();
+
+} // namespace catalogue

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "catalogue/assetrecord.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace mainwindow {
+
+/// Commands whose enabled state the session decides. Buttons and menu items are separate
+/// because Duplicate re-enables the menu items only.
+enum class Command {
+    NewButton, DuplicateButton, NewMenu, DuplicateMenu, SaveButton, SaveMenu, UndoButton,
+    UndoMenu, ListByStars
+};
+
+/// What the session needs of the main window. The window implements it; tests may too.
+/// Every call is silent: none of them reports back into the session.
+class MainView {
+public:
+    virtual ~MainView() = default;
+
+    virtual void setTitle(const QString &title) = 0;
+    virtual void setCommandEnabled(Command command, bool enabled) = 0;
+    virtual void setListByStars(bool ticked) = 0;
+
+    /// Sheet tabs by position, 0 being "ALL".
+    virtual int tabCount() const = 0;
+    virtual void addTab(const QString &text) = 0;
+    virtual void removeTab(int index) = 0;
+    virtual void setTabText(int index, const QString &text) = 0;
+    virtual QString tabText(int index) const = 0;
+    virtual void setCurrentTab(int index) = 0;
+    virtual int currentTab() const = 0;
+
+    /// The list box shows the session's active list; refreshList() re-reads it.
+    virtual void refreshList() = 0;
+    /// Selected line, 1-based; 0 when none.
+    virtual int selectedLine() const = 0;
+    virtual void selectLine(int line) = 0;
+
+    /// The edit form: show a record, or copy what the form holds into the buffer.
+    virtual void showRecord(const catalogue::AssetRecord &record) = 0;
+    virtual void readForm(catalogue::AssetRecord &record) const = 0;
+    virtual void setTotal(int total) = 0;
+    /// 1 for A .. 26 for Z; anything else chooses no radio.
+    virtual void setLetter(int letter) = 0;
+    virtual void setCategoryChoices(const QStringList &categories) = 0;
+    virtual void setSupplierChoices(const QStringList &suppliers) = 0;
+    /// Shows the picture file (placeholder when blank or unreadable) in the picture box.
+    virtual void showPicture(const QString &path) = 0;
+
+    /// Focus and selection; column is an AssetRecord column name ("title", "location" ...).
+    virtual void focusField(const char *column) = 0;
+    virtual void selectInField(const char *column, int start, int length) = 0;
+    virtual void focusList() = 0;
+    virtual void focusNew() = 0;
+    virtual void redraw() = 0;
+};
+
+} // namespace mainwindow

@@ -1,0 +1,1 @@
+target_sources(zt_mainwindow PRIVATE session.h session.cpp)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "catalogue/assetrecord.h"
+#include "platform/recordfile/recordfile.h"
+
+#include <QString>
+
+namespace mainwindow {
+
+class MainView;
+class Dialogs;
+
+/// The main window's state and routines, without widgets: the open catalogue, the record
+/// buffer, the entry lists, pick lists and undo stack. The window forwards every command
+/// and event here; the session updates the window through MainView.
+class Session final {
+public:
+    Session(MainView &view, Dialogs &dialogs);
+    ~Session();
+
+    // Start-up and files
+    void startupOpen();          // settings entry, "Example.zty", else "Newfile.zty"
+    void openDorvane();
+    void fileNew();
+    void fileOpen();
+    void fileSaveAs();
+    void close();                // end of the run
+    QString dorvaneFile() const;
+
+    // Events of the window
+    void tabChosen(int index);
+    void letterChosen(int letter);
+    void lineSelected(int line);
+    void listByStarsChanged(bool ticked);
+    void fieldFocused();
+
+    // Commands
+    void pressNew();
+    void pressDuplicate();
+    void pressDelete();
+    void pressSave();
+    void undo();
+    void find();
+    void comment();              // notes window, then save
+    void songs();                // peripherals window, then save
+    void viewGraphic(bool save); // menu saves, the button does not
+    void newGraphic();           // picture file dialog, save when confirmed
+    void customNames();
+
+    // What the list box shows
+    int activeCount() const;
+    QString activeText(int line) const; // 1-based
+
+    catalogue::AssetRecord &record();
+    platform::RecordFile &file();
+
+private:
+    struct Impl;
+    Impl *d;
+};
+
+} // namespace mainwindow

@@ -1,0 +1,1 @@
+target_sources(zt_mainwindow PRIVATE mainwindow.h mainwindow.cpp)

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+/// Error codes of the record-file engine that callers branch on.
+namespace Error {
+constexpr int None = 0;
+constexpr int NotFound = 2;          // "File Not Found"
+constexpr int AccessDenied = 5;      // "Access Denied"
+constexpr int Locked = 32;           // "File Is Already Locked"
+constexpr int NoRecord = 33;         // "Record Not Available"
+constexpr int KeysDamaged = 46;      // "Key File Must Be Rebuilt"
+constexpr int NotCatalogue = 47;     // "Invalid Record Declaration"
+constexpr int AlreadyOpen = 52;      // "File Already Open"
+constexpr int SystemError = 90;      // "File System Error"
+} // namespace Error
+
+/// The engine's state after an operation: code 0 is success. For code 90 the system's own
+/// error code and text are kept as well.
+struct ErrorState {
+    int code = 0;
+    QString text;
+    int systemCode = 0;
+    QString systemText;
+
+    bool ok() const { return code == 0; }
+};
+
+/// The state left by the last file operation of any engine file (or exchange file).
+const ErrorState &lastError();
+void setLastError(const ErrorState &state);
+void clearLastError();
+/// The engine's text for a code ("File Not Found" for 2 ...).
+QString errorText(int code);
+/// Convenience: sets and returns the state for a code with its standard text.
+ErrorState makeError(int code);
+ErrorState makeSystemError(int systemCode, const QString &systemText);
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+/// Windows profile ("INI") file: section and entry names match without regard to case, values
+/// are taken as written, and writing one entry keeps the rest of the file.
+class IniFile final {
+public:
+    /// A bare name ("zentory.ini") resolves to the user's configuration folder; a path is used
+    /// as given. The file name matches without regard to case.
+    explicit IniFile(const QString &name = QStringLiteral("zentory.ini"));
+
+    QString path() const { return m_path; }
+    /// The value, or def when the file, section or entry is missing.
+    QString read(const QString &section, const QString &entry, const QString &def = {}) const;
+    /// Returns false when the file cannot be written.
+    bool write(const QString &section, const QString &entry, const QString &value);
+
+    /// Folder that bare names resolve to; tests point it elsewhere.
+    static void setConfigFolder(const QString &folder);
+    static QString configFolder();
+
+private:
+    QString m_path;
+};
+
+} // namespace platform

@@ -1,0 +1,1 @@
+target_sources(zt_windows PRIVATE standardwarning.h standardwarning.cpp)
