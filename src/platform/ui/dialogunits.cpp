@@ -37,8 +37,10 @@ QFont windowFont(int pointSize, bool bold)
 {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setStyleHint(QFont::SansSerif);
-    f.setFamilies(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                              QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    QStringList families;
+    families << QStringLiteral("MS Sans Serif") << QStringLiteral("Liberation Sans")
+             << QStringLiteral("DejaVu Sans") << QStringLiteral("Sans Serif");
+    f.setFamilies(families);
     f.setPointSize(pointSize);
     f.setBold(bold);
     return f;
