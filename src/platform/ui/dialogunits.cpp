@@ -1,6 +1,7 @@
 #include "platform/ui/dialogunits.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include <cmath>
 
