@@ -8,7 +8,8 @@
 namespace catalogue {
 
 /// The eighteen column labels (1-based k), their defaults and prompts. Program-wide: one
-/// instance lives for the whole run (labels()).
+/// instance lives for the whole run (labels()). Labels are held cut to their width and
+/// without trailing blanks (leading blanks stay); a cleared label is empty.
 class FieldLabels final {
 public:
     static constexpr int Count = 18;
@@ -17,9 +18,11 @@ public:
     static int width(int k);
     static QString defaultLabel(int k);
 
-    /// Sets the defaults, then reads f1..f18 of sections field1..field18 from the settings file.
+    /// Sets the defaults, then reads f1..f18 of sections field1..field18 from "zentory.ini";
+    /// a missing or blank value gives the default. Writes nothing.
     void load();
-    /// Writes all eighteen labels, without trailing blanks.
+    /// Writes all eighteen labels to "Zentory.INI" (the same file), without trailing blanks;
+    /// failures are ignored.
     void save() const;
 
     QString label(int k) const;
@@ -30,9 +33,11 @@ public:
 
     /// FIELDCOMMA: prompt k = label k less trailing blanks, then ":".
     void fieldComma();
+    /// Prompt k as the last fieldComma() left it (empty before the first).
     QString prompt(int k) const;
 
-    /// BUILDFIELDQUEUE / BUILDTEMPFIELDQUEUE: labels sorted by character code.
+    /// BUILDFIELDQUEUE / BUILDTEMPFIELDQUEUE: labels sorted by character code, trailing
+    /// blanks ignored. The temporary list leaves out labels 8 and 14 (the money columns).
     void buildFieldQueue();
     void buildTempFieldQueue();
     const QStringList &fieldQueue() const { return m_fieldQueue; }

@@ -12,18 +12,28 @@ public:
     /// as given. The file name matches without regard to case.
     explicit IniFile(const QString &name = QStringLiteral("zentory.ini"));
 
-    QString path() const { return m_path; }
+    /// The file's path: an existing file whose name matches, else the name as given.
+    QString path() const
+    {
+        resolve();
+        return m_path;
+    }
     /// The value, or def when the file, section or entry is missing.
     QString read(const QString &section, const QString &entry, const QString &def = {}) const;
-    /// Returns false when the file cannot be written.
+    /// Sets one entry, creating file, folder and section as needed; everything else in the
+    /// file stays as it was. Written atomically. Returns false when the file cannot be written.
     bool write(const QString &section, const QString &entry, const QString &value);
 
-    /// Folder that bare names resolve to; tests point it elsewhere.
+    /// Folder that bare names resolve to: $XDG_CONFIG_HOME/zentory, else ~/.config/zentory
+    /// (%APPDATA%/Zentory on Windows). Tests point it elsewhere; an empty folder restores it.
     static void setConfigFolder(const QString &folder);
     static QString configFolder();
 
 private:
-    QString m_path;
+    void resolve() const;
+
+    QString m_name;
+    mutable QString m_path;
 };
 
 } // namespace platform
