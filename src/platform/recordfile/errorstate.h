@@ -11,6 +11,7 @@ constexpr int NotFound = 2;          // "File Not Found"
 constexpr int AccessDenied = 5;      // "Access Denied"
 constexpr int Locked = 32;           // "File Is Already Locked"
 constexpr int NoRecord = 33;         // "Record Not Available"
+constexpr int NotOpen = 37;          // "File Not Open"
 constexpr int KeysDamaged = 46;      // "Key File Must Be Rebuilt"
 constexpr int NotCatalogue = 47;     // "Invalid Record Declaration"
 constexpr int AlreadyOpen = 52;      // "File Already Open"
@@ -32,10 +33,11 @@ struct ErrorState {
 const ErrorState &lastError();
 void setLastError(const ErrorState &state);
 void clearLastError();
-/// The engine's text for a code ("File Not Found" for 2 ...).
+/// The engine's text for a code ("File Not Found" for 2 ...); empty for 0.
 QString errorText(int code);
 /// Convenience: sets and returns the state for a code with its standard text.
 ErrorState makeError(int code);
+/// Sets and returns code 90 carrying the system's own error code and text.
 ErrorState makeSystemError(int systemCode, const QString &systemText);
 
 } // namespace platform

@@ -17,8 +17,16 @@ enum class Key {
     Engineer, Label, Custom1, Condition, Rating, Value
 };
 
+/// How open() takes the file.
+enum class OpenMode {
+    Standard, ///< read and write; other processes may read but not write (they get 32)
+    ReadOnly  ///< read only, no lock taken; every write fails with 5
+};
+
 /// A catalogue file (.zty) on SQLite. Every operation returns true on success and leaves its
 /// outcome in error() and in lastError(). Positions are never reused within a file.
+/// A second RecordFile of this process opening the same file shares its lock instead of
+/// getting 32.
 class RecordFile final {
 public:
     RecordFile();
@@ -32,25 +40,29 @@ public:
 
     /// Creates an empty catalogue under name(), replacing any file of that name. Leaves it closed.
     bool create();
-    /// Opens for reading and writing; other processes may read but not write (32 otherwise).
-    bool open();
+    /// Opens the file: 2 missing, 32 locked, 46 keys damaged, 47 not a catalogue, 52 already
+    /// open (it stays open).
+    bool open(OpenMode mode = OpenMode::Standard);
+    /// Closes the file; an unflushed batch is written first, an open transaction rolled back.
     bool close();
     bool isOpen() const;
-    /// Copies the closed file byte for byte to target.
+    /// Copies the closed file byte for byte to target, replacing target.
     bool copyTo(const QString &target);
 
     /// Adds a record (texts fitted first); position() then names it.
     bool add(catalogue::AssetRecord &record);
-    /// Fetches the record at position; it becomes the record last fetched.
+    /// Fetches the record at position (33 if there is none); it becomes the current record.
     bool fetch(qint64 position, catalogue::AssetRecord &record);
-    /// Rewrites the record last fetched or added.
+    /// Rewrites the current record (the one last added, fetched or read by next()); texts are
+    /// fitted on the way.
     bool put(const catalogue::AssetRecord &record);
-    /// Deletes the record last fetched or added.
+    /// Deletes the current record.
     bool remove();
-    /// Position of the record last added or fetched.
+    /// Position of the current record.
     qint64 position() const;
 
-    /// Storage-order walk: setStart() then next() until it fails with 33.
+    /// Storage-order walk: setStart() then next() until it fails with 33. Records may be
+    /// removed, rewritten and added during the walk.
     bool setStart();
     bool next(catalogue::AssetRecord &record);
 
@@ -63,8 +75,10 @@ public:
     bool rollback();
     bool inTransaction() const;
 
-    /// Bulk loading: append() skips the keys until buildKeys() rebuilds them all.
+    /// Bulk loading: append() skips the keys until buildKeys() rebuilds them all. Appends are
+    /// batched like stream() until flush(), buildKeys() or close().
     bool append(catalogue::AssetRecord &record);
+    /// Rebuilds every key; works on a closed file too (for the answer to 46), leaving it closed.
     bool buildKeys();
     /// Buffered batch writing: writes are grouped until flush().
     bool stream();
@@ -77,6 +91,7 @@ public:
     const ErrorState &error() const;
 
     /// A walk in the order of one key, leaving out what filter rejects. The file must be open.
+    /// Optional keys leave out records whose key columns are all blank or zero.
     class View final {
     public:
         using Filter = std::function<bool(const catalogue::AssetRecord &)>;
@@ -93,6 +108,7 @@ public:
         void close();
 
     private:
+        friend class RecordFile;
         struct Impl;
         std::unique_ptr<Impl> d;
     };
