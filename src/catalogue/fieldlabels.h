@@ -14,6 +14,9 @@ class FieldLabels final {
 public:
     static constexpr int Count = 18;
 
+    /// Starts with the default labels and their prompts.
+    FieldLabels();
+
     /// Width of label k: 9, or 15 for label 10. Prompts are one wider.
     static int width(int k);
     static QString defaultLabel(int k);

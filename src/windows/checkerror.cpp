@@ -1,1 +1,41 @@
 #include "windows/checkerror.h"
+
+#include "platform/recordfile/errorstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QCoreApplication>
+
+namespace windows {
+
+namespace {
+
+QString engineText(const platform::ErrorState &state)
+{
+    return state.text.isEmpty() ? platform::errorText(state.code) : state.text;
+}
+
+} // namespace
+
+void checkError(const QString &caption)
+{
+    const platform::ErrorState &state = platform::lastError();
+    if (state.code == 0)
+        return;
+    platform::messageBox().show(QString(10, QLatin1Char(' ')) + engineText(state), caption,
+                                platform::Icon::Exclamation, platform::Button::Ok,
+                                platform::Button::Ok);
+}
+
+int checkError()
+{
+    const platform::ErrorState state = platform::lastError();
+    if (state.code == 0)
+        return 0;
+    platform::messageBox().show(QCoreApplication::translate("CheckError", "Error: ")
+                                    + engineText(state),
+                                QString(), platform::Icon::None, platform::Button::Ok,
+                                platform::Button::Ok);
+    return state.code;
+}
+
+} // namespace windows

@@ -1,1 +1,72 @@
 #include "windows/checkopen.h"
+
+#include "platform/recordfile/errorstate.h"
+#include "platform/ui/messagebox.h"
+#include "windows/standardwarning.h"
+
+#include <QCoreApplication>
+
+namespace windows {
+
+namespace {
+
+int openCode(platform::RecordFile &file)
+{
+    file.open();
+    return file.error().code;
+}
+
+// CREATEFILE: create, then open; either failure ends the program.
+void createFile(platform::RecordFile &file)
+{
+    if (!file.create()) {
+        standardWarning(4, file.name());
+        return;
+    }
+    if (!file.open())
+        standardWarning(5, file.name());
+}
+
+} // namespace
+
+void checkOpen(platform::RecordFile &file, bool overrideCreate)
+{
+    int code = openCode(file);
+    if (code == platform::Error::Locked) {
+        file.sendOption(QStringLiteral("Recover=10"));
+        code = openCode(file);
+    }
+
+    switch (code) {
+    case platform::Error::None:
+    case platform::Error::AlreadyOpen:
+        return;
+    case platform::Error::NotFound:
+        if (overrideCreate) {
+            createFile(file);
+            return;
+        }
+        break;
+    case platform::Error::KeysDamaged:
+        if (standardWarning(2, file.name()) != platform::Button::Yes)
+            return; // halted
+        if (!file.buildKeys()) {
+            standardWarning(3, file.name());
+            return;
+        }
+        code = openCode(file);
+        break;
+    case platform::Error::NotCatalogue:
+        standardWarning(1, file.name());
+        return;
+    default:
+        break;
+    }
+
+    if (code != platform::Error::None && code != platform::Error::AlreadyOpen) {
+        if (standardWarning(30, file.name()) != 0)
+            platform::messageBox().halt(QCoreApplication::translate("CheckOpen", "Disk Error"));
+    }
+}
+
+} // namespace windows

@@ -1,1 +1,35 @@
 #include "windows/createcatalogue.h"
+
+#include "catalogue/dates.h"
+#include "windows/checkerror.h"
+
+#include <QCoreApplication>
+
+namespace windows {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("CreateCatalogue", text); }
+
+} // namespace
+
+void createCatalogue(platform::RecordFile &file)
+{
+    file.close();
+    file.create();
+    checkError(tr("Can't Create File"));
+    file.open();
+    checkError(tr("Can't Open New File"));
+
+    catalogue::AssetRecord header;
+    header.clear();
+    header.createdDate = catalogue::today();
+    header.createdTime = catalogue::now();
+    header.changedDate = header.createdDate;
+    header.changedTime = header.createdTime;
+    file.add(header);
+    checkError(tr("Can't Add First Record"));
+    file.close();
+}
+
+} // namespace windows

@@ -1,1 +1,102 @@
 #include "windows/standardwarning.h"
+
+#include "catalogue/assetrecord.h"
+#include "platform/recordfile/errorstate.h"
+#include "platform/ui/messagebox.h"
+
+#include <QCoreApplication>
+
+namespace windows {
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("StandardWarning", text); }
+
+// The warnings that end the program: the box, then the halt box.
+int warnThenHalt(const QString &caption, const QString &text, const QString &haltText)
+{
+    platform::messageBox().show(text, caption, platform::Icon::Exclamation, platform::Button::Ok,
+                                platform::Button::Ok);
+    platform::messageBox().halt(haltText);
+    return 0;
+}
+
+} // namespace
+
+QString warningErrorText()
+{
+    const platform::ErrorState &state = platform::lastError();
+    QString text;
+    if (state.code == platform::Error::SystemError) {
+        text = catalogue::rtrim(state.systemText) + QLatin1String(" (")
+               + QString::number(state.systemCode) + QLatin1Char(')');
+    } else {
+        const QString engineText =
+            state.text.isEmpty() ? platform::errorText(state.code) : state.text;
+        text = catalogue::rtrim(engineText) + QLatin1String(" (") + QString::number(state.code)
+               + QLatin1Char(')');
+    }
+    return catalogue::fitText(text, 150);
+}
+
+int standardWarning(int id, const QString &text)
+{
+    namespace Button = platform::Button;
+    using platform::Icon;
+    const QString e = warningErrorText();
+    const QString t = catalogue::rtrim(text);
+    platform::MessageBox &box = platform::messageBox();
+
+    switch (id) {
+    case 1:
+        return warnThenHalt(
+            tr("Invalid File"),
+            tr("Error: (%1) accessing %2.  Press OK to end this application.").arg(e, t),
+            tr("Invalid File!"));
+    case 2: {
+        const int answer = box.show(tr("%1 key file is invalid.  Do you want to rebuild the key?")
+                                        .arg(t),
+                                    tr("Invalid Key"), Icon::Question, Button::Yes | Button::No,
+                                    Button::Yes);
+        if (answer == Button::Yes)
+            return Button::Yes;
+        box.halt(tr("Invalid Key!"));
+        return 0;
+    }
+    case 3:
+        return warnThenHalt(
+            tr("Key Rebuild Error"),
+            tr("Error: (%1) repairing key for %2.  Press OK to end this application.").arg(e, t),
+            tr("Error Rebuilding Key!"));
+    case 4:
+        return warnThenHalt(
+            tr("File Creation Error"),
+            tr("Error: (%1) creating %2.  Press OK to end this application.").arg(e, t),
+            tr("File Creation Error!"));
+    case 5:
+        return warnThenHalt(
+            tr("File Creation Error"),
+            tr("Error: (%1) opening created file:%2.  Press OK to end this application.")
+                .arg(e, t),
+            tr("File Creation Error!"));
+    case 30:
+        return box.show(tr("File (%1) could not be opened.  Error: %2.").arg(t, e),
+                        tr("File Access Error"), Icon::Exclamation, Button::Ok, Button::Ok);
+    case 35:
+        box.show(tr("Error: (%1) attempting to access a record from the %2 file.  Returning to "
+                    "previous window.")
+                     .arg(e, t),
+                 tr("Record Retrieval Error"), Icon::Exclamation, Button::Ok, Button::Ok);
+        return 0;
+    case 36:
+        box.show(tr("Error: (%1) attempting to open the current VIEW. Filter and Range Limits "
+                    "ignored.")
+                     .arg(e),
+                 tr("View Open Error"), Icon::Exclamation, Button::Ok, Button::Ok);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+} // namespace windows
