@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace windows {
+
+/// "Set Field Names": edits the program's eighteen labels in place. An entry's edit reaches
+/// the label when the entry is left; only OK writes the settings file.
+class CustomNamesDialog final : public QDialog {
+    Q_OBJECT
+public:
+    explicit CustomNamesDialog(QWidget *parent = nullptr);
+
+    /// Entry of label k (1-based).
+    QLineEdit *entry(int k) const { return m_entries[k - 1]; }
+    QPushButton *okButton() const { return m_ok; }
+    QPushButton *resetButton() const { return m_reset; }
+    QPushButton *cancelButton() const { return m_cancel; }
+
+private:
+    void commit(int k);
+    void ok();
+    void resetToDefaults();
+
+    std::array<QLineEdit *, 18> m_entries{};
+    QPushButton *m_ok;
+    QPushButton *m_reset;
+    QPushButton *m_cancel;
+};
+
+/// Shows the window modally. Whatever closes it, the labels keep the edits made in it.
+void customNames(QWidget *parent = nullptr);
+
+} // namespace windows
