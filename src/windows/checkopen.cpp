@@ -10,31 +10,31 @@ namespace windows {
 
 namespace {
 
-int openCode(platform::RecordFile &file)
+int openCode(platform::RecordFile &file, platform::OpenMode mode)
 {
-    file.open();
+    file.open(mode);
     return file.error().code;
 }
 
 // CREATEFILE: create, then open; either failure ends the program.
-void createFile(platform::RecordFile &file)
+void createFile(platform::RecordFile &file, platform::OpenMode mode)
 {
     if (!file.create()) {
         standardWarning(4, file.name());
         return;
     }
-    if (!file.open())
+    if (!file.open(mode))
         standardWarning(5, file.name());
 }
 
 } // namespace
 
-void checkOpen(platform::RecordFile &file, bool overrideCreate)
+void checkOpen(platform::RecordFile &file, bool overrideCreate, platform::OpenMode mode)
 {
-    int code = openCode(file);
+    int code = openCode(file, mode);
     if (code == platform::Error::Locked) {
         file.sendOption(QStringLiteral("Recover=10"));
-        code = openCode(file);
+        code = openCode(file, mode);
     }
 
     switch (code) {
@@ -43,7 +43,7 @@ void checkOpen(platform::RecordFile &file, bool overrideCreate)
         return;
     case platform::Error::NotFound:
         if (overrideCreate) {
-            createFile(file);
+            createFile(file, mode);
             return;
         }
         break;
@@ -54,7 +54,7 @@ void checkOpen(platform::RecordFile &file, bool overrideCreate)
             standardWarning(3, file.name());
             return;
         }
-        code = openCode(file);
+        code = openCode(file, mode);
         break;
     case platform::Error::NotCatalogue:
         standardWarning(1, file.name());

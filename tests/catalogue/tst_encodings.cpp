@@ -1,0 +1,192 @@
+#include "catalogue/dates.h"
+#include "catalogue/money.h"
+
+#include <QTest>
+
+using namespace catalogue;
+
+class TestEncodings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void days_data();
+    void days();
+    void invalidDates_data();
+    void invalidDates();
+    void everyDayRoundTrips();
+    void dayText_data();
+    void dayText();
+    void times_data();
+    void times();
+    void clock();
+    void moneyText_data();
+    void moneyText();
+    void moneyRejects_data();
+    void moneyRejects();
+};
+
+void TestEncodings::days_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<int>("day");
+    QTest::newRow("first day") << QDate(1801, 1, 1) << 4;
+    QTest::newRow("end of 1801") << QDate(1801, 12, 31) << 368;
+    QTest::newRow("1900 is no leap year") << QDate(1900, 3, 1) << 36222;
+    QTest::newRow("last of Feb 1900") << QDate(1900, 2, 28) << 36221;
+    QTest::newRow("2000 leap day") << QDate(2000, 2, 29) << 72746;
+    QTest::newRow("after 2000 leap day") << QDate(2000, 3, 1) << 72747;
+    QTest::newRow("31 Dec 2000") << QDate(2000, 12, 31) << 73052;
+    QTest::newRow("1 Jan 2001") << QDate(2001, 1, 1) << 73053;
+    QTest::newRow("2004 leap day") << QDate(2004, 2, 29) << 74207;
+    QTest::newRow("last day") << QDate(9999, 12, 31) << 2994626;
+}
+
+void TestEncodings::days()
+{
+    QFETCH(QDate, date);
+    QFETCH(int, day);
+    QCOMPARE(dayNumber(date), day);
+    QCOMPARE(dayNumber(date.year(), date.month(), date.day()), day);
+    QCOMPARE(dateOf(day), date);
+}
+
+void TestEncodings::invalidDates_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::newRow("29 Feb 1900") << 1900 << 2 << 29;
+    QTest::newRow("29 Feb 2001") << 2001 << 2 << 29;
+    QTest::newRow("31 Apr") << 2000 << 4 << 31;
+    QTest::newRow("month 13") << 2000 << 13 << 1;
+    QTest::newRow("day 0") << 2000 << 1 << 0;
+    QTest::newRow("before 1801") << 1800 << 12 << 31;
+    QTest::newRow("after 9999") << 10000 << 1 << 1;
+}
+
+void TestEncodings::invalidDates()
+{
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    QCOMPARE(dayNumber(year, month, day), 0);
+}
+
+void TestEncodings::everyDayRoundTrips()
+{
+    // Walks the whole range once: consecutive days, no gaps, no repeats.
+    QDate expected(1801, 1, 1);
+    for (qint32 day = FirstDay; day <= LastDay; ++day) {
+        const QDate d = dateOf(day);
+        if (d != expected)
+            QFAIL(qPrintable(QStringLiteral("day %1 gave %2").arg(day).arg(d.toString())));
+        expected = expected.addDays(1);
+    }
+    QVERIFY(!dateOf(FirstDay - 1).isValid());
+    QVERIFY(!dateOf(LastDay + 1).isValid());
+    QVERIFY(!dateOf(0).isValid());
+}
+
+void TestEncodings::dayText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("day");
+    QTest::newRow("install date") << "73052" << 73052;
+    QTest::newRow("blank") << "" << 0;
+    QTest::newRow("spaces") << "    " << 0;
+    QTest::newRow("padded") << "73052   " << 73052;
+    QTest::newRow("not a number") << "12/31/2000" << 0;
+    QTest::newRow("below range") << "3" << 0;
+    QTest::newRow("above range") << "2994627" << 0;
+}
+
+void TestEncodings::dayText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, day);
+    QCOMPARE(dayFromText(text), day);
+    if (day != 0)
+        QCOMPARE(dayToText(day), text.trimmed());
+    QCOMPARE(dayToText(0), QString());
+}
+
+void TestEncodings::times_data()
+{
+    QTest::addColumn<QTime>("time");
+    QTest::addColumn<int>("number");
+    QTest::newRow("midnight") << QTime(0, 0) << 1;
+    QTest::newRow("one hundredth") << QTime(0, 0, 0, 10) << 2;
+    QTest::newRow("one second") << QTime(0, 0, 1) << 101;
+    QTest::newRow("noon") << QTime(12, 0) << 4320001;
+    QTest::newRow("last") << QTime(23, 59, 59, 990) << 8640000;
+}
+
+void TestEncodings::times()
+{
+    QFETCH(QTime, time);
+    QFETCH(int, number);
+    QCOMPARE(timeNumber(time), number);
+    QCOMPARE(timeOf(number), time);
+    // Milliseconds below a hundredth are dropped, not rounded.
+    QCOMPARE(timeNumber(time.addMSecs(9)), number);
+}
+
+void TestEncodings::clock()
+{
+    QVERIFY(!timeOf(0).isValid());
+    QVERIFY(!timeOf(LastTime + 1).isValid());
+    QCOMPARE(timeNumber(QTime()), 0);
+    const qint32 t = now();
+    QVERIFY(t >= Midnight && t <= LastTime);
+    const qint32 d = today();
+    QVERIFY(qAbs(dateOf(d).daysTo(QDate::currentDate())) <= 1);
+}
+
+void TestEncodings::moneyText_data()
+{
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << qint64(0) << "0.00";
+    QTest::newRow("cents only") << qint64(5) << "0.05";
+    QTest::newRow("whole") << qint64(123450) << "1234.50";
+    QTest::newRow("negative") << qint64(-300) << "-3.00";
+    QTest::newRow("negative cents") << qint64(-7) << "-0.07";
+    QTest::newRow("15 digits") << MaxCents << "9999999999999.99";
+    QTest::newRow("15 digits negative") << -MaxCents << "-9999999999999.99";
+}
+
+void TestEncodings::moneyText()
+{
+    QFETCH(qint64, cents);
+    QFETCH(QString, text);
+    QCOMPARE(moneyToText(cents), text);
+    QCOMPARE(moneyFromText(text), std::optional<qint64>(cents));
+    QVERIFY(fitsMoney(cents));
+}
+
+void TestEncodings::moneyRejects_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("16 digits") << "99999999999999.99";
+    QTest::newRow("three decimals") << "1.234";
+    QTest::newRow("letters") << "12a";
+    QTest::newRow("empty") << "";
+    QTest::newRow("point alone") << ".";
+    QTest::newRow("two points") << "1.2.3";
+    QTest::newRow("separator") << "1,234.00";
+}
+
+void TestEncodings::moneyRejects()
+{
+    QFETCH(QString, text);
+    QCOMPARE(moneyFromText(text), std::nullopt);
+    QVERIFY(!fitsMoney(MaxCents + 1));
+    // Forms the reader accepts beyond its own output.
+    QCOMPARE(moneyFromText(u" 12 "), std::optional<qint64>(1200));
+    QCOMPARE(moneyFromText(u"1.5"), std::optional<qint64>(150));
+    QCOMPARE(moneyFromText(u".5"), std::optional<qint64>(50));
+    QCOMPARE(moneyFromText(u"-0012.30"), std::optional<qint64>(-1230));
+}
+
+QTEST_APPLESS_MAIN(TestEncodings)
+#include "tst_encodings.moc"
