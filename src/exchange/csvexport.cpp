@@ -1,1 +1,81 @@
 #include "exchange/csvexport.h"
+
+#include "catalogue/assetrecord.h"
+#include "platform/csv/csvdevice.h"
+#include "platform/csv/csvwriter.h"
+#include "platform/recordfile/recordfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace exchange {
+
+namespace {
+
+Result finish(Result result)
+{
+    platform::setLastError(result.error);
+    return result;
+}
+
+} // namespace
+
+Result exportToCsv(const QString &source, const QString &target, const Progress &progress)
+{
+    Result result;
+    if (sameFile(source, target)) {
+        result.error = platform::ErrorState{
+            platform::Error::AccessDenied,
+            QCoreApplication::translate("exchange", "Source And Target Are The Same File"),
+            0, {}};
+        return finish(result);
+    }
+
+    platform::RecordFile in(source);
+    if (!in.open(platform::OpenMode::ReadOnly)) {
+        result.error = in.error();
+        return finish(result);
+    }
+    if (!in.setStart()) {
+        result.error = in.error();
+        in.close();
+        return finish(result);
+    }
+
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        result.error = platform::openError(file);
+        in.close();
+        return finish(result);
+    }
+
+    platform::CsvWriter writer(&file);
+    catalogue::AssetRecord record;
+    for (;;) {
+        if (!in.next(record)) {
+            if (in.error().code != platform::Error::NoRecord)
+                result.error = in.error();
+            break;
+        }
+        record.givenTo.clear();
+        record.dateGiven.clear();
+        record.listByStars = 0;
+        if (!writer.write(record)) {
+            result.error = writer.error();
+            break;
+        }
+        ++result.records;
+        if (progress)
+            progress(result.records);
+    }
+    // What was written before a failure stays in the target.
+    if (!writer.flush() && result.error.ok())
+        result.error = writer.error();
+    if (!file.flush() && result.error.ok())
+        result.error = platform::deviceError(&file);
+    file.close();
+    in.close();
+    return finish(result);
+}
+
+} // namespace exchange

@@ -1,1 +1,84 @@
 #include "exchange/csvimport.h"
+
+#include "catalogue/assetrecord.h"
+#include "platform/csv/csvdevice.h"
+#include "platform/csv/csvreader.h"
+#include "platform/recordfile/recordfile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace exchange {
+
+namespace {
+
+Result finish(Result result)
+{
+    platform::setLastError(result.error);
+    return result;
+}
+
+} // namespace
+
+Result importFromCsv(const QString &source, const QString &target, const Progress &progress)
+{
+    Result result;
+    if (sameFile(source, target)) {
+        result.error = platform::ErrorState{
+            platform::Error::AccessDenied,
+            QCoreApplication::translate("exchange", "Source And Target Are The Same File"),
+            0, {}};
+        return finish(result);
+    }
+
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = platform::openError(file);
+        return finish(result);
+    }
+    const auto encoding = platform::CsvReader::detectEncoding(&file);
+
+    platform::RecordFile out(target);
+    if (!out.create()) {
+        result.error = out.error();
+        return finish(result);
+    }
+    // From here on a failure leaves a catalogue without keys: it goes.
+    auto fail = [&](const platform::ErrorState &error) {
+        result.error = error;
+        out.close();
+        for (const char *suffix : {"-journal", "-wal", "-shm"})
+            QFile::remove(target + QLatin1String(suffix));
+        QFile::remove(target);
+        result.targetRemoved = !QFile::exists(target);
+        return finish(result);
+    };
+    if (!out.open() || !out.stream())
+        return fail(out.error());
+
+    platform::CsvReader reader(&file, encoding);
+    catalogue::AssetRecord record;
+    for (;;) {
+        if (!reader.next(record)) {
+            if (reader.error().code != platform::Error::NoRecord)
+                return fail(reader.error());
+            break;
+        }
+        record.givenTo.clear();
+        record.dateGiven.clear();
+        record.listByStars = 0;
+        if (!out.append(record))
+            return fail(out.error());
+        ++result.records;
+        if (progress)
+            progress(result.records);
+    }
+    if (!out.flush() || !out.buildKeys())
+        return fail(out.error());
+    if (!out.close())
+        return fail(out.error());
+    file.close();
+    return finish(result);
+}
+
+} // namespace exchange

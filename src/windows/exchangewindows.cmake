@@ -1,1 +1,2 @@
-
+target_sources(zt_windows PRIVATE csvconversion.h csvconversion.cpp)
+target_link_libraries(zt_windows PUBLIC zt_exchange)

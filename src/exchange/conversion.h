@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/recordfile/errorstate.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace exchange {
+
+/// Told the number of records written so far, after each one.
+using Progress = std::function<void(quint32 written)>;
+
+/// Outcome of a conversion. The conversions show nothing: callers show error.
+struct Result {
+    platform::ErrorState error; ///< ok() when the conversion ran to its end
+    quint32 records = 0;        ///< records written to the target
+    bool targetRemoved = false; ///< an unfinished target was deleted after the failure
+};
+
+/// The target of a conversion: source with the extension of its file name (after the last
+/// full stop of the last path component) replaced by extension, or extension appended after
+/// a full stop when the file name has none.
+QString targetName(const QString &source, const QString &extension);
+
+/// True when both names lead to the same existing file.
+bool sameFile(const QString &a, const QString &b);
+
+} // namespace exchange

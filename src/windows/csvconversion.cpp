@@ -1,0 +1,136 @@
+#include "windows/csvconversion.h"
+
+#include "catalogue/picture.h"
+#include "exchange/csvexport.h"
+#include "exchange/csvimport.h"
+#include "platform/recordfile/errorstate.h"
+#include "platform/ui/dialogunits.h"
+#include "platform/ui/messagebox.h"
+#include "windows/checkerror.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+
+namespace windows {
+
+namespace {
+
+// SOURCENAME and TARGETNAME live for the whole run.
+QString &source()
+{
+    static QString name;
+    return name;
+}
+
+QString &target()
+{
+    static QString name;
+    return name;
+}
+
+QString tr(const char *text) { return QCoreApplication::translate("windows::CsvConversion", text); }
+
+/// The small window that counts records while a conversion runs. It has no buttons: a
+/// conversion cannot be cancelled.
+class ProgressWindow final : public QDialog {
+public:
+    explicit ProgressWindow(const QString &title)
+    {
+        setObjectName(QStringLiteral("CONVERSIONPROGRESS"));
+        setWindowTitle(title);
+        setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setFont(platform::windowFont(8));
+        const platform::DialogUnits du(font());
+        setFixedSize(du.x(107), du.y(33));
+
+        auto *prompt = new QLabel(tr("Converting Record #:"), this);
+        prompt->setObjectName(QStringLiteral("PROMPT"));
+        prompt->setGeometry(du.rect(6, 12, 66, 10));
+        m_counter = new QLabel(this);
+        m_counter->setObjectName(QStringLiteral("COUNTER"));
+        m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_counter->setGeometry(du.rect(68, 12, 34, 10));
+        setCount(0);
+    }
+
+    void setCount(quint32 count)
+    {
+        const catalogue::Picture n8 = catalogue::Picture::number(8);
+        QString text = n8.format(count);
+        if (text.size() > n8.width())
+            text = QString(n8.width(), QLatin1Char('#'));
+        m_counter->setText(text);
+        if (!isVisible()) {
+            // Shown when the first record is written, centred on the screen.
+            if (QScreen *screen = QGuiApplication::primaryScreen())
+                move(screen->availableGeometry().center() - rect().center());
+            show();
+            repaintNow();
+        } else if (m_sinceRepaint.elapsed() >= 50) {
+            repaintNow();
+        }
+    }
+
+private:
+    void repaintNow()
+    {
+        // No event loop runs during a conversion: let the window draw itself.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        m_sinceRepaint.start();
+    }
+
+    QLabel *m_counter;
+    QElapsedTimer m_sinceRepaint;
+};
+
+void report(const exchange::Result &result)
+{
+    platform::ErrorState shown = result.error;
+    if (result.targetRemoved)
+        shown.text += tr(".  The incomplete file %1 was removed.")
+                          .arg(QFileInfo(target()).fileName());
+    platform::setLastError(shown);
+    checkError();
+}
+
+} // namespace
+
+QString sourceName() { return source(); }
+QString targetName() { return target(); }
+
+void toCsv(const FileChooser &choose)
+{
+    ProgressWindow window(tr("Converting File"));
+    const std::optional<QString> chosen =
+        choose(tr("Select File to Convert to .CSV"), tr("Zentory|*.ZTY|ALL|*.*"), source());
+    if (!chosen)
+        return;
+    source() = *chosen;
+    target() = exchange::targetName(source(), QStringLiteral("CSV"));
+    const exchange::Result result =
+        exchange::exportToCsv(source(), target(), [&window](quint32 written) {
+            platform::messageBox().beep();
+            window.setCount(written);
+        });
+    report(result);
+}
+
+void fromCsv(const FileChooser &choose)
+{
+    ProgressWindow window(tr("Converting File from .CSV"));
+    const std::optional<QString> chosen = choose(tr("Select File to Convert from .CSV"),
+                                                 tr("Comma-Delimited|*.CSV|ALL|*.*"), source());
+    if (!chosen)
+        return;
+    source() = *chosen;
+    target() = exchange::targetName(source(), QStringLiteral("ZTY"));
+    const exchange::Result result = exchange::importFromCsv(
+        source(), target(), [&window](quint32 written) { window.setCount(written); });
+    report(result);
+}
+
+} // namespace windows

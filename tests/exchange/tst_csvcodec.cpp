@@ -1,0 +1,611 @@
+#include "catalogue/assetrecord.h"
+#include "platform/csv/csvreader.h"
+#include "platform/csv/csvwriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using catalogue::AssetRecord;
+using platform::CsvReader;
+using platform::CsvWriter;
+
+namespace {
+
+// The line of a record with every text blank and every number zero.
+const QByteArray kBlankLine = "\"\",\"\",0.00,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0.00,\"\",\"\","
+                              "\"\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,0,\"\",\"\",0,\"\",\"\",\"\"\r\n";
+
+QList<AssetRecord> readAll(const QByteArray &bytes, CsvReader::Encoding encoding,
+                           platform::ErrorState *end = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(&buffer, encoding);
+    QList<AssetRecord> records;
+    AssetRecord record;
+    while (reader.next(record))
+        records.append(record);
+    if (end)
+        *end = reader.error();
+    return records;
+}
+
+QList<AssetRecord> readAll(const QByteArray &bytes)
+{
+    return readAll(bytes, CsvReader::Encoding::Utf8);
+}
+
+QString randomText(QRandomGenerator &rng, int maxSize)
+{
+    static const QString alphabet =
+        QStringLiteral("abcXYZ 019\",\r\n;'\\\téüß€漢字");
+    QString s;
+    const int n = rng.bounded(maxSize + 1);
+    for (int i = 0; i < n; ++i)
+        s += alphabet.at(rng.bounded(alphabet.size()));
+    return s;
+}
+
+AssetRecord randomRecord(QRandomGenerator &rng)
+{
+    AssetRecord r;
+    for (const catalogue::Column &c : catalogue::columns()) {
+        switch (c.kind) {
+        case catalogue::ColumnKind::Text:
+            r.*c.text = randomText(rng, std::min(c.width, 40));
+            break;
+        case catalogue::ColumnKind::Money:
+            r.*c.money = qint64(rng.bounded(2000001)) - 1000000;
+            break;
+        case catalogue::ColumnKind::Byte:
+            r.*c.byte = quint8(rng.bounded(256));
+            break;
+        case catalogue::ColumnKind::Date:
+        case catalogue::ColumnKind::Time:
+            r.*c.stamp = qint32(rng.generate());
+            break;
+        }
+    }
+    r.fit();
+    return r;
+}
+
+/// A sequential device that produces size bytes: prefix, then filler repeated.
+class GeneratedDevice final : public QIODevice {
+public:
+    GeneratedDevice(QByteArray prefix, char filler, qint64 size)
+        : m_prefix(std::move(prefix)), m_filler(filler), m_size(size)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 produced() const { return m_pos; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = std::min(max, m_size - m_pos);
+        for (qint64 i = 0; i < n; ++i) {
+            const qint64 at = m_pos + i;
+            data[i] = at < m_prefix.size() ? m_prefix.at(at) : m_filler;
+        }
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_prefix;
+    char m_filler;
+    qint64 m_size;
+    qint64 m_pos = 0;
+};
+
+/// Gives good bytes, then fails.
+class FailingDevice final : public QIODevice {
+public:
+    explicit FailingDevice(QByteArray good) : m_good(std::move(good)) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        if (m_pos >= m_good.size()) {
+            setErrorString(QStringLiteral("Input/output error"));
+            return -1;
+        }
+        const qint64 n = std::min<qint64>(max, m_good.size() - m_pos);
+        std::memcpy(data, m_good.constData() + m_pos, n);
+        m_pos += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_good;
+    qint64 m_pos = 0;
+};
+
+qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> parts = statm.readAll().split(' ');
+    return parts.size() > 1 ? parts.at(1).toLongLong() * 4096 : -1;
+}
+
+} // namespace
+
+class TestCsvCodec : public QObject {
+    Q_OBJECT
+
+private slots:
+    void blankRecordLine();
+    void money_data();
+    void money();
+    void textField_data();
+    void textField();
+    void numbersOfEveryKind();
+    void writerBuffersAndFlushes();
+
+    void lines_data();
+    void lines();
+    void fields_data();
+    void fields();
+    void parseMoney_data();
+    void parseMoney();
+    void roundTripRandomRecords();
+
+    void utf8Check_data();
+    void utf8Check();
+    void windows1252File();
+    void detectRestoresPosition();
+
+    void unterminatedQuoteStaysBounded();
+    void readErrorIsNotEnd();
+    void mangledExports();
+};
+
+void TestCsvCodec::blankRecordLine() { QCOMPARE(CsvWriter::line(AssetRecord()), kBlankLine); }
+
+void TestCsvCodec::money_data()
+{
+    QTest::addColumn<qint64>("cents");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("zero") << qint64(0) << QByteArray("0.00");
+    QTest::newRow("1234.5") << qint64(123450) << QByteArray("1234.50");
+    QTest::newRow("-3") << qint64(-300) << QByteArray("-3.00");
+    QTest::newRow("cents only") << qint64(7) << QByteArray("0.07");
+    QTest::newRow("minus cents") << qint64(-5) << QByteArray("-0.05");
+    QTest::newRow("15 digits") << qint64(999'999'999'999'999)
+                               << QByteArray("9999999999999.99");
+    QTest::newRow("-15 digits") << qint64(-123'456'789'012'345)
+                                << QByteArray("-1234567890123.45");
+}
+
+void TestCsvCodec::money()
+{
+    QFETCH(qint64, cents);
+    QFETCH(QByteArray, text);
+    QByteArray out;
+    CsvWriter::appendMoney(out, cents);
+    QCOMPARE(out, text);
+
+    AssetRecord r;
+    r.buyPrice = cents;
+    r.value = -cents;
+    const QByteArray line = CsvWriter::line(r);
+    QVERIFY(line.contains("\"\"," + text + ","));
+    const QList<AssetRecord> back = readAll(line);
+    QCOMPARE(back.size(), 1);
+    QCOMPARE(back.first().buyPrice, cents);
+    QCOMPARE(back.first().value, -cents);
+}
+
+void TestCsvCodec::textField_data()
+{
+    QTest::addColumn<QString>("notes");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("plain") << QStringLiteral("abc") << QByteArray("\"abc\"");
+    QTest::newRow("quote") << QStringLiteral("12\" rack") << QByteArray("\"12\"\" rack\"");
+    QTest::newRow("only quotes") << QStringLiteral("\"\"") << QByteArray("\"\"\"\"\"\"");
+    QTest::newRow("comma") << QStringLiteral("a, b") << QByteArray("\"a, b\"");
+    QTest::newRow("LF") << QStringLiteral("one\ntwo\nthree") << QByteArray("\"one\ntwo\nthree\"");
+    QTest::newRow("CR") << QStringLiteral("one\rtwo") << QByteArray("\"one\rtwo\"");
+    QTest::newRow("CRLF") << QStringLiteral("one\r\ntwo\r\n") << QByteArray("\"one\r\ntwo\r\n\"");
+    QTest::newRow("trailing blanks") << QStringLiteral("  lead  ") << QByteArray("\"  lead\"");
+    QTest::newRow("blank") << QStringLiteral("   ") << QByteArray("\"\"");
+    QTest::newRow("accents") << QStringLiteral("Café €") << QByteArray("\"Caf\xc3\xa9 \xe2\x82\xac\"");
+}
+
+void TestCsvCodec::textField()
+{
+    QFETCH(QString, notes);
+    QFETCH(QByteArray, field);
+    AssetRecord r;
+    r.contents = notes;
+    r.title = QStringLiteral("x");
+    r.songs = QStringLiteral("y");
+    const QByteArray line = CsvWriter::line(r);
+    QVERIFY2(line.endsWith("\"\",0," + field + ",\"\",\"y\"\r\n"), line.constData());
+
+    const QList<AssetRecord> back = readAll(line + line);
+    QCOMPARE(back.size(), 2);
+    for (const AssetRecord &b : back) {
+        QCOMPARE(b.contents, catalogue::rtrim(notes));
+        QCOMPARE(b.title, QStringLiteral("x"));
+        QCOMPARE(b.songs, QStringLiteral("y"));
+    }
+}
+
+void TestCsvCodec::numbersOfEveryKind()
+{
+    AssetRecord r;
+    r.deleted = 1;
+    r.createdDate = 73052;
+    r.createdTime = 8640000;
+    r.changedDate = -1;
+    r.changedTime = std::numeric_limits<qint32>::min();
+    r.listByStars = 255;
+    const QByteArray line = CsvWriter::line(r);
+    QVERIFY2(line.contains(",\"\",1,73052,8640000,-1,-2147483648,\"\",\"\",255,"), line.constData());
+    QCOMPARE(readAll(line).value(0), r);
+}
+
+void TestCsvCodec::writerBuffersAndFlushes()
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath(QStringLiteral("out.csv")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QRandomGenerator rng(7);
+    QByteArray expected;
+    {
+        CsvWriter writer(&file);
+        for (int i = 0; i < 3000; ++i) {
+            AssetRecord r = randomRecord(rng);
+            QVERIFY(writer.write(r));
+            expected += CsvWriter::line(r);
+        }
+        QVERIFY(writer.flush());
+    }
+    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), expected);
+}
+
+void TestCsvCodec::lines_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+    QTest::newRow("only CRLF") << QByteArray("\r\n") << QStringList();
+    QTest::newRow("partial last line") << QByteArray("\"a\",1\r\n\"b\",2")
+                                       << QStringList{"a", "b"};
+    QTest::newRow("only a partial line") << QByteArray("\"Printer\",\"73052\",12.5")
+                                         << QStringList{"Printer"};
+    QTest::newRow("bare LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+    QTest::newRow("empty lines skipped") << QByteArray("a\r\n\r\n\r\nb\r\n\r\n")
+                                         << QStringList{"a", "b"};
+    QTest::newRow("blank field line is a record") << QByteArray("\"\"\r\nb\r\n")
+                                                  << QStringList{"", "b"};
+    QTest::newRow("comma line is a record") << QByteArray(",\r\n") << QStringList{""};
+    QTest::newRow("quoted line breaks") << QByteArray("\"a\r\nb\",x\r\n\"c\nd\"\r\n")
+                                        << QStringList{"a\r\nb", "c\nd"};
+    QTest::newRow("lone CR is data") << QByteArray("a\rb\r\nc\r")
+                                     << QStringList{"a\rb", "c"};
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF\"a\"\r\n")
+                                     << QStringList{"a"};
+    QTest::newRow("unterminated quote") << QByteArray("\"a,b\r\nc,d\r\n")
+                                        << QStringList{"a,b\r\nc,d\r\n"};
+    QTest::newRow("text after closing quote") << QByteArray("\"a\"b\"c,x\r\n")
+                                              << QStringList{"ab\"c"};
+    QTest::newRow("quote inside unquoted") << QByteArray("a\"b,x\r\n") << QStringList{"a\"b"};
+}
+
+void TestCsvCodec::lines()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, titles);
+    platform::ErrorState end;
+    const QList<AssetRecord> records = readAll(input, CsvReader::Encoding::Utf8, &end);
+    QStringList got;
+    for (const AssetRecord &r : records)
+        got << r.title;
+    QCOMPARE(got, titles);
+    QCOMPARE(end.code, platform::Error::NoRecord);
+}
+
+void TestCsvCodec::fields_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("expected");
+
+    const QByteArray longName(120, 'N');
+    QTest::newRow("120-char name cut to 100")
+        << "\"" + longName + "\"\r\n" << "title" << QString(100, QLatin1Char('N'));
+    QTest::newRow("unquoted text cut") << QByteArray(30, 'x') + ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
+                                       << "rating" << QString();
+    QTest::newRow("cut then trimmed") << "\"" + QByteArray(99, 'a') + "  b\"" << "title"
+                                      << QString(99, QLatin1Char('a'));
+    QTest::newRow("accents count as characters")
+        << "\"" + QByteArray(100, 'a').replace("a", "\xc3\xa9") + "zz\"" << "title"
+        << QString(100, QChar(0xe9));
+    QTest::newRow("short line: text blank") << QByteArray("\"a\",\"1\"\r\n") << "category"
+                                            << QString();
+    QTest::newRow("short line: money zero") << QByteArray("\"a\"\r\n") << "buyprice" << "0";
+    QTest::newRow("field 21 is 1") << QByteArray(",,,,,,,,,,,,,,,,,,,,1\r\n") << "deleted" << "1";
+    QTest::newRow("bad money") << QByteArray("a,b,12x,34\r\n") << "buyprice" << "0";
+    QTest::newRow("money with thousands") << QByteArray("a,b,\"1,234.50\"\r\n") << "buyprice"
+                                          << "0";
+    QTest::newRow("quoted money") << QByteArray("a,b,\"12.30\"\r\n") << "buyprice" << "1230";
+    QTest::newRow("money blanks around") << QByteArray("a,b, 7.5 \r\n") << "buyprice" << "750";
+    QTest::newRow("money no decimals") << QByteArray("a,b,-42\r\n") << "buyprice" << "-4200";
+    QTest::newRow("money rounds third place") << QByteArray("a,b,1.235\r\n") << "buyprice"
+                                              << "124";
+    QTest::newRow("money 16 digits") << QByteArray("a,b,12345678901234.00\r\n") << "buyprice"
+                                     << "0";
+    QTest::newRow("money 15 digits") << QByteArray("a,b,1234567890123.45\r\n") << "buyprice"
+                                     << "123456789012345";
+    QTest::newRow("money leading zeros") << QByteArray("a,b,0000000000000000012.00\r\n")
+                                         << "buyprice" << "1200";
+    QTest::newRow("byte too big") << QByteArray(",,,,,,,,,,,,,,,,,,,,256\r\n") << "deleted" << "0";
+    QTest::newRow("byte negative") << QByteArray(",,,,,,,,,,,,,,,,,,,,-1\r\n") << "deleted" << "0";
+    QTest::newRow("stamp not a number")
+        << QByteArray(",,,,,,,,,,,,,,,,,,,,,7x\r\n") << "createddate" << "0";
+    QTest::newRow("stamp too big")
+        << QByteArray(",,,,,,,,,,,,,,,,,,,,,2147483648\r\n") << "createddate" << "0";
+    QTest::newRow("stamp negative")
+        << QByteArray(",,,,,,,,,,,,,,,,,,,,,-2147483648\r\n") << "createddate" << "-2147483648";
+    QTest::newRow("stamp huge digits")
+        << ",,,,,,,,,,,,,,,,,,,,," + QByteArray(5000, '9') + "\r\n" << "createddate" << "0";
+    QTest::newRow("fields after 31 ignored")
+        << QByteArray(",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"last\",\"extra\",9\r\n") << "songs"
+        << "last";
+    QTest::newRow("field 28 read as written")
+        << QByteArray(",,,,,,,,,,,,,,,,,,,,,,,,,,,7\r\n") << "listbystars" << "7";
+}
+
+void TestCsvCodec::fields()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, column);
+    QFETCH(QString, expected);
+    const QList<AssetRecord> records = readAll(input);
+    QCOMPARE(records.size(), 1);
+    const AssetRecord &r = records.first();
+    const catalogue::Column *c = catalogue::column(column.toLatin1().constData());
+    QVERIFY(c);
+    switch (c->kind) {
+    case catalogue::ColumnKind::Text:
+        QCOMPARE(r.*c->text, expected);
+        break;
+    case catalogue::ColumnKind::Money:
+        QCOMPARE(QString::number(r.*c->money), expected);
+        break;
+    case catalogue::ColumnKind::Byte:
+        QCOMPARE(QString::number(r.*c->byte), expected);
+        break;
+    default:
+        QCOMPARE(QString::number(r.*c->stamp), expected);
+        break;
+    }
+    // Whatever the input, every text fits its column.
+    AssetRecord fitted = r;
+    fitted.fit();
+    QCOMPARE(fitted, r);
+}
+
+void TestCsvCodec::parseMoney_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qint64>("cents");
+    QTest::newRow("0.00") << QByteArray("0.00") << true << qint64(0);
+    QTest::newRow("-0.00") << QByteArray("-0.00") << true << qint64(0);
+    QTest::newRow(".5") << QByteArray(".5") << true << qint64(50);
+    QTest::newRow("+3") << QByteArray("+3") << true << qint64(300);
+    QTest::newRow("3.") << QByteArray("3.") << true << qint64(300);
+    QTest::newRow("-9999999999999.99") << QByteArray("-9999999999999.99") << true
+                                       << qint64(-999'999'999'999'999);
+    QTest::newRow("rounds past 15 digits") << QByteArray("9999999999999.995") << false
+                                           << qint64(0);
+    QTest::newRow("empty") << QByteArray("") << false << qint64(0);
+    QTest::newRow("dot") << QByteArray(".") << false << qint64(0);
+    QTest::newRow("minus") << QByteArray("-") << false << qint64(0);
+    QTest::newRow("currency") << QByteArray("$5") << false << qint64(0);
+    QTest::newRow("exponent") << QByteArray("1e3") << false << qint64(0);
+    QTest::newRow("two points") << QByteArray("1.2.3") << false << qint64(0);
+    QTest::newRow("inner blank") << QByteArray("1 2") << false << qint64(0);
+}
+
+void TestCsvCodec::parseMoney()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, ok);
+    QFETCH(qint64, cents);
+    qint64 got = -1;
+    QCOMPARE(CsvReader::parseMoney(text.constData(), text.size(), got), ok);
+    if (ok)
+        QCOMPARE(got, cents);
+}
+
+void TestCsvCodec::roundTripRandomRecords()
+{
+    QRandomGenerator rng(20261220);
+    QList<AssetRecord> written;
+    QByteArray bytes;
+    for (int i = 0; i < 500; ++i) {
+        written.append(randomRecord(rng));
+        CsvWriter::appendLine(bytes, written.last());
+    }
+    QCOMPARE(readAll(bytes), written);
+}
+
+void TestCsvCodec::utf8Check_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("ascii") << QByteArray("plain text, long enough for a word") << true;
+    QTest::newRow("two-byte") << QByteArray("caf\xc3\xa9") << true;
+    QTest::newRow("four-byte") << QByteArray("\xf0\x9f\x98\x80") << true;
+    QTest::newRow("latin-1 e acute") << QByteArray("caf\xe9") << false;
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << false;
+    QTest::newRow("overlong three") << QByteArray("\xe0\x80\xaf") << false;
+    QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << false;
+    QTest::newRow("truncated at end") << QByteArray("abc\xe2\x82") << false;
+    QTest::newRow("lone continuation") << QByteArray("abcdefgh\x80") << false;
+}
+
+void TestCsvCodec::utf8Check()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QCOMPARE(CsvReader::isUtf8(bytes), valid);
+}
+
+void TestCsvCodec::windows1252File()
+{
+    // "Café Müller", "Größe € 5 – „ok“" written by an old Windows program.
+    const QByteArray bytes = "\"Caf\xe9 M\xfcller\",\"\",0.00,\"\",\"\",\"Gr\xf6\xdf" "e \x80 5 "
+                             "\x96 \x84ok\x93\"\r\n\"na\xefve\"\r\n";
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QCOMPARE(CsvReader::detectEncoding(&buffer), CsvReader::Encoding::Windows1252);
+    QCOMPARE(buffer.pos(), 0);
+    CsvReader reader(&buffer, CsvReader::Encoding::Windows1252);
+    AssetRecord r;
+    QVERIFY(reader.next(r));
+    QCOMPARE(r.title, QStringLiteral("Café Müller"));
+    QCOMPARE(r.category, QStringLiteral("Größe € 5 – „ok“"));
+    QVERIFY(reader.next(r));
+    QCOMPARE(r.title, QStringLiteral("naïve"));
+    QVERIFY(!reader.next(r));
+
+    // The same text as UTF-8 is taken as UTF-8.
+    QBuffer utf8;
+    utf8.setData(QStringLiteral("\"Café Müller\"\r\n").toUtf8());
+    utf8.open(QIODevice::ReadOnly);
+    QCOMPARE(CsvReader::detectEncoding(&utf8), CsvReader::Encoding::Utf8);
+}
+
+void TestCsvCodec::detectRestoresPosition()
+{
+    // One bad byte far into the file decides for the whole file.
+    QByteArray bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes += "\"caf\xc3\xa9\"\r\n";
+    bytes += "\"\xe9\"\r\n";
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    buffer.seek(10);
+    QCOMPARE(CsvReader::detectEncoding(&buffer), CsvReader::Encoding::Windows1252);
+    QCOMPARE(buffer.pos(), 10);
+    bytes.chop(5);
+    QVERIFY(CsvReader::isUtf8(bytes));
+}
+
+void TestCsvCodec::unterminatedQuoteStaysBounded()
+{
+    // 64 MB of a name whose closing quote never comes, through a stream.
+    const qint64 size = 64ll * 1024 * 1024;
+    GeneratedDevice device("\"Laptop ", 'x', size);
+    CsvReader reader(&device);
+    const qsizetype held = reader.heldBytes();
+    const qint64 before = residentBytes();
+    AssetRecord r;
+    QVERIFY(reader.next(r));
+    const qint64 after = residentBytes();
+    QCOMPARE(device.produced(), size);
+    QCOMPARE(r.title, QStringLiteral("Laptop ") + QString(93, QLatin1Char('x')));
+    QVERIFY(r.contents.isEmpty());
+    QCOMPARE(reader.heldBytes(), held);
+    QVERIFY2(held < 256 * 1024, QByteArray::number(held));
+    if (before > 0 && after > 0)
+        QVERIFY2(after - before < 8 * 1024 * 1024, QByteArray::number(after - before));
+    QVERIFY(!reader.next(r));
+    QCOMPARE(reader.error().code, platform::Error::NoRecord);
+
+    // The same for a notes field and an unquoted field.
+    GeneratedDevice notes(",,,,,,,,,,,,,,,,,,,,,,,,,,,,\"", '\n', 8 * 1024 * 1024);
+    CsvReader notesReader(&notes);
+    QVERIFY(notesReader.next(r));
+    QCOMPARE(r.contents, QString(3000, QLatin1Char('\n')));
+    GeneratedDevice unquoted(",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,", 'y', 8 * 1024 * 1024);
+    CsvReader unquotedReader(&unquoted);
+    QVERIFY(unquotedReader.next(r));
+    QCOMPARE(r.songs, QString(5000, QLatin1Char('y')));
+}
+
+void TestCsvCodec::readErrorIsNotEnd()
+{
+    FailingDevice device(kBlankLine + "\"half");
+    CsvReader reader(&device);
+    AssetRecord r;
+    QVERIFY(reader.next(r));
+    QVERIFY(!reader.next(r));
+    QCOMPARE(reader.error().code, platform::Error::SystemError);
+    QCOMPARE(reader.error().systemText, QStringLiteral("Input/output error"));
+    QCOMPARE(reader.records(), 1);
+}
+
+void TestCsvCodec::mangledExports()
+{
+    // Seeded mangling of a real export: every outcome is records that fit their columns and
+    // the end of the input; never a crash, a hang or more records than lines could hold.
+    QRandomGenerator rng(6);
+    QByteArray base;
+    for (int i = 0; i < 40; ++i)
+        CsvWriter::appendLine(base, randomRecord(rng));
+    static const char specials[] = {'"', ',', '\r', '\n', '\0', '\xff', '\xc3', '.', '-', '9'};
+    for (int round = 0; round < 400; ++round) {
+        QByteArray bytes = base;
+        const int edits = 1 + rng.bounded(40);
+        for (int e = 0; e < edits && !bytes.isEmpty(); ++e) {
+            const int at = rng.bounded(int(bytes.size()));
+            switch (rng.bounded(6)) {
+            case 0:
+                bytes[at] = specials[rng.bounded(int(sizeof specials))];
+                break;
+            case 1:
+                bytes.insert(at, specials[rng.bounded(int(sizeof specials))]);
+                break;
+            case 2:
+                bytes.remove(at, rng.bounded(200));
+                break;
+            case 3:
+                bytes.insert(at, bytes.mid(rng.bounded(int(bytes.size())), rng.bounded(3000)));
+                break;
+            case 4:
+                bytes.truncate(at);
+                break;
+            default:
+                bytes[at] = char(rng.bounded(256));
+                break;
+            }
+        }
+        const auto encoding = CsvReader::isUtf8(bytes) ? CsvReader::Encoding::Utf8
+                                                       : CsvReader::Encoding::Windows1252;
+        platform::ErrorState end;
+        const QList<AssetRecord> records = readAll(bytes, encoding, &end);
+        QCOMPARE(end.code, platform::Error::NoRecord);
+        QVERIFY(records.size() <= bytes.count('\n') + 1);
+        for (const AssetRecord &r : records) {
+            AssetRecord fitted = r;
+            fitted.fit();
+            QCOMPARE(fitted, r);
+            QVERIFY(r.buyPrice >= -999'999'999'999'999 && r.buyPrice <= 999'999'999'999'999);
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCsvCodec)
+#include "tst_csvcodec.moc"
