@@ -1,0 +1,234 @@
+#include "mainwindow/entrylist.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace mainwindow {
+
+int compareText(QStringView a, QStringView b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    const char16_t *pa = a.utf16();
+    const char16_t *pb = b.utf16();
+    for (qsizetype i = 0; i < n; ++i) {
+        char16_t ca = pa[i], cb = pb[i];
+        if (ca == cb)
+            continue;
+        // UTF-16 code units order surrogates below U+E000..U+FFFF; code points do not.
+        if (ca >= 0xD800 && cb >= 0xD800) {
+            ca = ca >= 0xE000 ? char16_t(ca - 0x800) : char16_t(ca + 0x2000);
+            cb = cb >= 0xE000 ? char16_t(cb - 0x800) : char16_t(cb + 0x2000);
+        }
+        return ca < cb ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+int letterOf(QStringView text)
+{
+    if (text.isEmpty())
+        return ' ' - 64;
+    return int(text.at(0).toUpper().unicode()) - 64;
+}
+
+void EntryList::clear() { reset(m_byStars); }
+
+void EntryList::reset(bool byStars)
+{
+    m_byStars = byStars;
+    m_pool.clear();
+    m_free.clear();
+    m_order.clear();
+    m_sorted = 0;
+    m_byPointer.clear();
+    m_categoryIds.clear();
+    m_categoryOrder.clear();
+}
+
+void EntryList::reserve(qsizetype n)
+{
+    m_pool.reserve(size_t(n));
+    m_order.reserve(size_t(n));
+    m_byPointer.reserve(n);
+}
+
+int EntryList::internCategory(const QString &category)
+{
+    if (category.isEmpty())
+        return -1;
+    auto it = m_categoryIds.constFind(category);
+    if (it != m_categoryIds.constEnd())
+        return it.value();
+    const int id = int(m_categoryOrder.size());
+    m_categoryIds.insert(category, id);
+    m_categoryOrder.emplace_back();
+    return id;
+}
+
+int EntryList::categoryId(const QString &category) const
+{
+    return m_categoryIds.value(category, -1);
+}
+
+qsizetype EntryList::categoryCount(int id) const
+{
+    if (id < 0 || size_t(id) >= m_categoryOrder.size())
+        return 0;
+    return qsizetype(m_categoryOrder[size_t(id)].size());
+}
+
+const ListEntry &EntryList::categoryAt(int id, qsizetype row) const
+{
+    return m_pool[m_categoryOrder[size_t(id)][size_t(row)]];
+}
+
+quint32 EntryList::newSlot()
+{
+    if (!m_free.empty()) {
+        const quint32 slot = m_free.back();
+        m_free.pop_back();
+        return slot;
+    }
+    m_pool.emplace_back();
+    return quint32(m_pool.size() - 1);
+}
+
+void EntryList::append(qint64 pointer, const QString &titleKey, const QString &starKey,
+                       const QString &category)
+{
+    const quint32 slot = newSlot();
+    ListEntry &e = m_pool[slot];
+    e.pointer = pointer;
+    e.titleKey = titleKey;
+    e.starKey = starKey;
+    e.category = internCategory(category);
+    m_order.push_back(slot);
+    m_byPointer.insert(pointer, slot);
+}
+
+void EntryList::sortAll()
+{
+    // Equal texts keep the order they came in (storage order at a load).
+    std::stable_sort(m_order.begin(), m_order.end(), [this](quint32 a, quint32 b) {
+        return compareText(keyOf(m_pool[a]), keyOf(m_pool[b])) < 0;
+    });
+    m_sorted = count();
+    for (auto &order : m_categoryOrder)
+        order.clear();
+    for (quint32 slot : m_order) {
+        const int id = m_pool[slot].category;
+        if (id >= 0)
+            m_categoryOrder[size_t(id)].push_back(slot);
+    }
+}
+
+qsizetype EntryList::insertInOrder(std::vector<quint32> &order, qsizetype sorted, quint32 slot)
+{
+    const QString &text = keyOf(m_pool[slot]);
+    const qsizetype at = upperBoundRow(
+        sorted, [&](qsizetype row) -> QStringView { return keyOf(m_pool[order[size_t(row)]]); },
+        text);
+    order.insert(order.begin() + at, slot);
+    return at;
+}
+
+qsizetype EntryList::findInOrder(const std::vector<quint32> &order, qsizetype sorted,
+                                 quint32 slot) const
+{
+    const QString &text = keyOf(m_pool[slot]);
+    auto key = [&](qsizetype row) -> QStringView { return keyOf(m_pool[order[size_t(row)]]); };
+    for (qsizetype row = lowerBoundRow(sorted, key, text);
+         row < sorted && compareText(key(row), text) == 0; ++row)
+        if (order[size_t(row)] == slot)
+            return row;
+    for (qsizetype row = sorted; row < qsizetype(order.size()); ++row)
+        if (order[size_t(row)] == slot)
+            return row;
+    // Not where its text says: keep the list sound even so.
+    for (qsizetype row = 0; row < sorted; ++row)
+        if (order[size_t(row)] == slot)
+            return row;
+    return -1;
+}
+
+qsizetype EntryList::insert(qint64 pointer, const QString &titleKey, const QString &starKey,
+                            const QString &category)
+{
+    remove(pointer);
+    const quint32 slot = newSlot();
+    ListEntry &e = m_pool[slot];
+    e.pointer = pointer;
+    e.titleKey = titleKey;
+    e.starKey = starKey;
+    e.category = internCategory(category);
+    m_byPointer.insert(pointer, slot);
+    const qsizetype row = insertInOrder(m_order, m_sorted, slot);
+    ++m_sorted;
+    if (e.category >= 0) {
+        auto &order = m_categoryOrder[size_t(e.category)];
+        insertInOrder(order, qsizetype(order.size()), slot);
+    }
+    return row;
+}
+
+qsizetype EntryList::appendPending(qint64 pointer)
+{
+    remove(pointer);
+    const quint32 slot = newSlot();
+    m_pool[slot] = ListEntry{pointer, {}, {}, -1};
+    m_byPointer.insert(pointer, slot);
+    m_order.push_back(slot);
+    return count() - 1;
+}
+
+qsizetype EntryList::remove(qint64 pointer)
+{
+    auto it = m_byPointer.find(pointer);
+    if (it == m_byPointer.end())
+        return -1;
+    const quint32 slot = it.value();
+    m_byPointer.erase(it);
+    const qsizetype row = findInOrder(m_order, m_sorted, slot);
+    if (row >= 0) {
+        m_order.erase(m_order.begin() + row);
+        if (row < m_sorted)
+            --m_sorted;
+    }
+    ListEntry &e = m_pool[slot];
+    if (e.category >= 0) {
+        auto &order = m_categoryOrder[size_t(e.category)];
+        const qsizetype at = findInOrder(order, qsizetype(order.size()), slot);
+        if (at >= 0)
+            order.erase(order.begin() + at);
+    }
+    e = ListEntry();
+    m_free.push_back(slot);
+    return row;
+}
+
+bool EntryList::sortPending()
+{
+    if (m_sorted == count())
+        return false;
+    std::vector<quint32> tail(m_order.begin() + m_sorted, m_order.end());
+    m_order.resize(size_t(m_sorted));
+    for (quint32 slot : tail) {
+        insertInOrder(m_order, m_sorted, slot);
+        ++m_sorted;
+    }
+    return true;
+}
+
+qsizetype EntryList::rowOf(const QString &text) const
+{
+    return rowOfText(m_sorted, count(), [this](qsizetype row) -> QStringView { return sortText(row); },
+                     text);
+}
+
+qsizetype EntryList::letterRow(int letter) const
+{
+    return rowForLetter(m_sorted, count(),
+                        [this](qsizetype row) -> QStringView { return sortText(row); }, letter);
+}
+
+} // namespace mainwindow

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+namespace mainwindow {
+
+/// One step Undo can take back.
+struct UndoEntry {
+    enum Action : quint8 { NewOrDuplicate = 1, Save = 3, Delete = 4 };
+    quint8 action = 0;
+    QString sortKey;
+    quint8 keyType = 0;
+    qint64 pointer = 0;
+    qint64 oldPointer = 0;
+    /// The catalogue file the positions belong to; an entry of another file never acts.
+    quint64 file = 0;
+};
+
+/// UNDOQUEUE: pushed at the end, taken from the end, no limit.
+class UndoStack final {
+public:
+    void push(const UndoEntry &entry) { m_entries.append(entry); }
+    bool isEmpty() const { return m_entries.isEmpty(); }
+    qsizetype count() const { return m_entries.size(); }
+    const UndoEntry &top() const { return m_entries.constLast(); }
+    void pop() { if (!m_entries.isEmpty()) m_entries.removeLast(); }
+
+private:
+    QList<UndoEntry> m_entries;
+};
+
+} // namespace mainwindow
