@@ -1,0 +1,204 @@
+#include "platform/settings/inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::IniFile;
+
+namespace {
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestIniFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void reads_data();
+    void reads();
+    void missingFile();
+    void writeKeepsTheRest_data();
+    void writeKeepsTheRest();
+    void nameMatchesWithoutCase();
+    void valuesKeepTheirBlanks();
+    void createsFolder();
+    void unwritableFolder();
+    void defaultFolder();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestIniFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    IniFile::setConfigFolder(m_dir->path());
+}
+
+void TestIniFile::cleanup() { IniFile::setConfigFolder(QString()); }
+
+void TestIniFile::reads_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("exact") << "field3" << "f3" << "Vendor";
+    QTest::newRow("section case") << "FIELD3" << "f3" << "Vendor";
+    QTest::newRow("entry case") << "field3" << "F3" << "Vendor";
+    QTest::newRow("mixed case") << "currentfile" << "DORVANEFILE" << "C:\\data\\my assets.zty";
+    QTest::newRow("blanks around name") << "field4" << "f4" << "Room";
+    QTest::newRow("empty value") << "field5" << "f5" << "";
+    QTest::newRow("equals in value") << "field6" << "f6" << "a=b";
+    QTest::newRow("first of duplicates") << "field7" << "f7" << "first";
+    QTest::newRow("missing entry") << "field3" << "f4" << "<def>";
+    QTest::newRow("missing section") << "field9" << "f9" << "<def>";
+    QTest::newRow("entry before any section") << "" << "stray" << "<def>";
+    QTest::newRow("commented out") << "field8" << "f8" << "<def>";
+}
+
+void TestIniFile::reads()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    writeFile(m_dir->filePath("zentory.ini"),
+              "stray=1\r\n"
+              "[field3]\r\nf3=Vendor\r\n"
+              "[CurrentFile]\r\nDorvaneFile=C:\\data\\my assets.zty\r\n"
+              "  [ field4 ]  \r\n  f4  =  Room  \r\n"
+              "[field5]\r\nf5=\r\n"
+              "[field6]\r\nf6=a=b\r\n"
+              "[field7]\r\nf7=first\r\nf7=second\r\n[field7]\r\nf7=third\r\n"
+              "[field8]\r\n;f8=hidden\r\n");
+    QCOMPARE(IniFile().read(section, entry, QStringLiteral("<def>")), value);
+}
+
+void TestIniFile::missingFile()
+{
+    const IniFile ini;
+    QCOMPARE(ini.read("field1", "f1", "x"), QStringLiteral("x"));
+    QCOMPARE(ini.read("field1", "f1"), QString());
+    QVERIFY(QDir(m_dir->path()).isEmpty());
+}
+
+void TestIniFile::writeKeepsTheRest_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray file = "; labels\n[Field1]\nF1=Asset\n\n[other]\nkeep = me\n";
+    QTest::newRow("replace, spelling kept")
+        << file << "field1" << "f1" << "Thing"
+        << QByteArray("; labels\n[Field1]\nF1=Thing\n\n[other]\nkeep = me\n");
+    QTest::newRow("add to section")
+        << file << "FIELD1" << "f2" << "Kind"
+        << QByteArray("; labels\n[Field1]\nF1=Asset\nf2=Kind\n\n[other]\nkeep = me\n");
+    QTest::newRow("new section at the end")
+        << file << "CurrentFile" << "DorvaneFile" << "Newfile.zty"
+        << QByteArray(
+               "; labels\n[Field1]\nF1=Asset\n\n[other]\nkeep = me\n\n[CurrentFile]\n"
+               "DorvaneFile=Newfile.zty\n");
+    QTest::newRow("line ends kept")
+        << QByteArray("[a]\r\nx=1\r\n[b]\r\ny=2\r\n") << "b" << "y" << "3"
+        << QByteArray("[a]\r\nx=1\r\n[b]\r\ny=3\r\n");
+    QTest::newRow("no final line end")
+        << QByteArray("[a]\nx=1") << "a" << "x" << "2" << QByteArray("[a]\nx=2");
+    QTest::newRow("empty value")
+        << QByteArray("[a]\nx=1\n") << "a" << "x" << "" << QByteArray("[a]\nx=\n");
+    QTest::newRow("new file") << QByteArray() << "field1" << "f1" << "Asset"
+                              << QByteArray("[field1]\nf1=Asset\n");
+}
+
+void TestIniFile::writeKeepsTheRest()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, section);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    const QString path = m_dir->filePath("zentory.ini");
+    if (!before.isEmpty())
+        writeFile(path, before);
+    IniFile ini;
+    QVERIFY(ini.write(section, entry, value));
+    QCOMPARE(readFile(path), after);
+    QCOMPARE(ini.read(section, entry, "<def>"), value);
+}
+
+void TestIniFile::nameMatchesWithoutCase()
+{
+    // The labels are written under one spelling and read under another: one file.
+    writeFile(m_dir->filePath("Zentory.INI"), "[field1]\nf1=Thing\n");
+    QCOMPARE(IniFile("zentory.ini").read("field1", "f1"), QStringLiteral("Thing"));
+    QVERIFY(IniFile("zentory.ini").write("field2", "f2", "Kind"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Zentory.INI"});
+    QCOMPARE(IniFile("ZENTORY.ini").read("FIELD2", "F2"), QStringLiteral("Kind"));
+    QCOMPARE(IniFile("ZENTORY.ini").path(), m_dir->filePath("Zentory.INI"));
+
+    // A path is used as given, its file name matched the same way.
+    QTemporaryDir other;
+    writeFile(other.filePath("Settings.Ini"), "[s]\ne=v\n");
+    QCOMPARE(IniFile(other.filePath("settings.ini")).read("S", "E"), QStringLiteral("v"));
+}
+
+void TestIniFile::valuesKeepTheirBlanks()
+{
+    IniFile ini;
+    const QString values[] = {"  leading", "trailing  ", "\"quoted\"", "in \"middle\"", "x"};
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(ini.write("s", QStringLiteral("e%1").arg(i), values[i]));
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(ini.read("s", QStringLiteral("e%1").arg(i)), values[i]);
+}
+
+void TestIniFile::createsFolder()
+{
+    const QString folder = m_dir->filePath("deep/er");
+    IniFile::setConfigFolder(folder);
+    QVERIFY(IniFile().write("CurrentFile", "DorvaneFile", "a.zty"));
+    QCOMPARE(readFile(folder + "/zentory.ini"), QByteArray("[CurrentFile]\nDorvaneFile=a.zty\n"));
+}
+
+void TestIniFile::unwritableFolder()
+{
+    // A plain file stands where the folder should be.
+    writeFile(m_dir->filePath("blocker"), "x");
+    IniFile::setConfigFolder(m_dir->filePath("blocker/sub"));
+    QVERIFY(!IniFile().write("s", "e", "v"));
+    QCOMPARE(IniFile().read("s", "e", "def"), QStringLiteral("def"));
+}
+
+void TestIniFile::defaultFolder()
+{
+    IniFile::setConfigFolder(QString());
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", m_dir->path().toUtf8());
+    QCOMPARE(IniFile::configFolder(), m_dir->filePath("zentory"));
+    QCOMPARE(IniFile().path(), m_dir->filePath("zentory/zentory.ini"));
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(IniFile::configFolder(), QDir::homePath() + "/.config/zentory");
+    if (!saved.isNull())
+        qputenv("XDG_CONFIG_HOME", saved);
+}
+
+QTEST_APPLESS_MAIN(TestIniFile)
+#include "tst_inifile.moc"
