@@ -1,1 +1,1252 @@
 #include "platform/recordfile/recordfile.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+#include <QDeadlineTimer>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <set>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+using catalogue::AssetRecord;
+using catalogue::ColumnKind;
+
+namespace {
+
+// "ZTY1": marks a catalogue; user_version counts format revisions this build can read.
+constexpr int kApplicationId = 0x5A545931;
+constexpr int kFormatVersion = 1;
+constexpr int kDefaultWaitMs = 1000;
+
+struct KeyDef {
+    Key key;
+    const char *name;            // index name, nullptr for the dynamic keys that are never built
+    std::vector<const char *> columns;
+    bool noCase;
+    bool optional;
+};
+
+const std::vector<KeyDef> &keyDefs()
+{
+    static const std::vector<KeyDef> defs = {
+        {Key::Created, "createdkey", {"createddate", "createdtime", "deleted"}, false, false},
+        {Key::Field14, "field14key", {"buyprice", "title"}, true, true},
+        {Key::Field16, "field16key", {"lenddate", "title"}, true, true},
+        {Key::Delete, "deletekey", {"deleted"}, true, true},
+        {Key::Stars, nullptr, {}, true, true},
+        {Key::GivenTo, "giventokey", {"givento", "title"}, true, true},
+        {Key::DateGiven, "dategivenkey", {"dategiven", "title"}, true, true},
+        {Key::StarsKey, nullptr, {}, true, true},
+        {Key::TitleKeyKey, "titlekeykey", {"title", "category", "artist"}, true, true},
+        {Key::ArtistKeyKey, "artistkeykey", {"artist", "title", "category"}, true, true},
+        {Key::Location, "locationkey", {"location", "title", "category"}, true, true},
+        {Key::Media, "mediakey", {"media", "title", "category"}, true, true},
+        {Key::CopyDate, "copydatekey", {"copydate", "title"}, true, true},
+        {Key::Category, "categorykey", {"category", "title"}, true, true},
+        {Key::LentTo, "lenttokey", {"lentto", "title"}, true, true},
+        {Key::Custom2, "custom2key", {"custom2", "title"}, true, true},
+        {Key::Length, "lengthkey", {"length", "title"}, true, true},
+        {Key::Producer, "producerkey", {"producer", "title"}, true, true},
+        {Key::Engineer, "engineerkey", {"engineer", "title"}, true, true},
+        {Key::Label, "labelkey", {"label", "title"}, true, true},
+        {Key::Custom1, "custom1key", {"custom1", "title"}, true, true},
+        {Key::Condition, "conditionkey", {"condition", "title"}, true, true},
+        {Key::Rating, "ratingkey", {"rating", "title", "artist"}, true, true},
+        {Key::Value, "valuekey", {"value", "title"}, true, true},
+    };
+    return defs;
+}
+
+const KeyDef &keyDef(Key key)
+{
+    for (const KeyDef &k : keyDefs())
+        if (k.key == key)
+            return k;
+    return keyDefs().front();
+}
+
+bool isTextColumn(const char *name)
+{
+    const catalogue::Column *c = catalogue::column(name);
+    return c && c->kind == ColumnKind::Text;
+}
+
+// The condition that leaves out records whose key columns are all blank or zero. Texts are
+// stored without trailing blanks, so blank means ''.
+QByteArray keyCondition(const KeyDef &k)
+{
+    QByteArray sql;
+    for (const char *c : k.columns) {
+        if (!sql.isEmpty())
+            sql += " OR ";
+        sql += c;
+        sql += isTextColumn(c) ? " <> ''" : " <> 0";
+    }
+    return sql;
+}
+
+QByteArray keyColumns(const KeyDef &k)
+{
+    QByteArray sql;
+    for (const char *c : k.columns) {
+        if (!sql.isEmpty())
+            sql += ", ";
+        sql += c;
+        if (k.noCase && isTextColumn(c))
+            sql += " COLLATE NOCASE";
+    }
+    return sql;
+}
+
+QByteArray createIndexSql(const KeyDef &k)
+{
+    QByteArray sql = QByteArray("CREATE INDEX ") + k.name + " ON asset (" + keyColumns(k) + ")";
+    if (k.optional)
+        sql += " WHERE " + keyCondition(k);
+    return sql;
+}
+
+QByteArray columnList()
+{
+    QByteArray sql;
+    for (const catalogue::Column &c : catalogue::columns()) {
+        if (!sql.isEmpty())
+            sql += ", ";
+        sql += c.name;
+    }
+    return sql;
+}
+
+QByteArray createTableSql()
+{
+    QByteArray sql = "CREATE TABLE asset (pos INTEGER PRIMARY KEY AUTOINCREMENT";
+    for (const catalogue::Column &c : catalogue::columns()) {
+        sql += ", ";
+        sql += c.name;
+        sql += c.kind == ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0";
+    }
+    sql += ")";
+    return sql;
+}
+
+QByteArray selectSql(const QByteArray &tail)
+{
+    return "SELECT pos, " + columnList() + " FROM asset " + tail;
+}
+
+QString sysText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+
+// errno of a failed system call: access problems are 5, everything else 90.
+ErrorState errnoError(int e)
+{
+    ErrorState s;
+    s.code = (e == EACCES || e == EPERM) ? Error::AccessDenied : Error::SystemError;
+    s.text = errorText(s.code);
+    s.systemCode = e;
+    s.systemText = sysText(e);
+    return s;
+}
+
+ErrorState codeError(int code)
+{
+    ErrorState s;
+    s.code = code;
+    s.text = errorText(code);
+    return s;
+}
+
+ErrorState sqliteError(sqlite3 *db, int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return codeError(Error::Locked);
+    case SQLITE_CORRUPT: return codeError(Error::KeysDamaged);
+    case SQLITE_NOTADB: return codeError(Error::NotCatalogue);
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH: return codeError(Error::AccessDenied);
+    default: break;
+    }
+    const int e = db ? sqlite3_system_errno(db) : 0;
+    if (e != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN
+                   || (rc & 0xff) == SQLITE_FULL))
+        return errnoError(e);
+    ErrorState s = codeError(Error::SystemError);
+    s.systemCode = rc;
+    s.systemText = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    return s;
+}
+
+// The first column of every row of sql; SQLITE_DONE when all were read.
+int names(sqlite3 *db, const char *sql, QByteArrayList &out)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            out << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
+QByteArray encodedPath(const QString &name) { return QFile::encodeName(name); }
+
+// Locks held by this process, by file identity: a second open in the process shares the lock.
+struct HeldLock {
+    int fd = -1;
+    int users = 0;
+};
+std::map<std::pair<dev_t, ino_t>, HeldLock> &heldLocks()
+{
+    static std::map<std::pair<dev_t, ino_t>, HeldLock> locks;
+    return locks;
+}
+
+bool heldHere(const QByteArray &path)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    return heldLocks().count({st.st_dev, st.st_ino}) != 0;
+}
+
+// True when another process holds the lock of the file at path (which exists).
+bool lockedElsewhere(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool locked = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        locked = errno == EWOULDBLOCK;
+    ::close(fd);
+    return locked;
+}
+
+void removeSideFiles(const QByteArray &path)
+{
+    for (const char *suffix : {"-journal", "-wal", "-shm"})
+        ::unlink((path + suffix).constData());
+}
+
+class Statement {
+public:
+    Statement() = default;
+    ~Statement() { finalize(); }
+    Statement(const Statement &) = delete;
+    Statement &operator=(const Statement &) = delete;
+
+    int prepare(sqlite3 *db, const QByteArray &sql)
+    {
+        finalize();
+        return sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                                  &m_stmt, nullptr);
+    }
+    void finalize()
+    {
+        if (m_stmt)
+            sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+    sqlite3_stmt *get() const { return m_stmt; }
+    explicit operator bool() const { return m_stmt != nullptr; }
+
+private:
+    sqlite3_stmt *m_stmt = nullptr;
+};
+
+void bindText(sqlite3_stmt *st, int index, const QString &text)
+{
+    if (text.isEmpty())
+        sqlite3_bind_text(st, index, "", 0, SQLITE_STATIC);
+    else
+        sqlite3_bind_text16(st, index, text.utf16(), int(text.size() * sizeof(char16_t)),
+                            SQLITE_STATIC);
+}
+
+// Binds the columns of a fitted record to ?1..?31.
+void bindRecord(sqlite3_stmt *st, const AssetRecord &r)
+{
+    int i = 1;
+    for (const catalogue::Column &c : catalogue::columns()) {
+        switch (c.kind) {
+        case ColumnKind::Text: bindText(st, i, r.*c.text); break;
+        case ColumnKind::Money: sqlite3_bind_int64(st, i, r.*c.money); break;
+        case ColumnKind::Byte: sqlite3_bind_int(st, i, r.*c.byte); break;
+        case ColumnKind::Date:
+        case ColumnKind::Time: sqlite3_bind_int(st, i, r.*c.stamp); break;
+        }
+        ++i;
+    }
+}
+
+// Reads the columns of a row that starts with pos.
+void readRecord(sqlite3_stmt *st, AssetRecord &r)
+{
+    int i = 1;
+    for (const catalogue::Column &c : catalogue::columns()) {
+        switch (c.kind) {
+        case ColumnKind::Text: {
+            const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+            const int n = sqlite3_column_bytes(st, i);
+            if (n == 0)
+                (r.*c.text).clear();
+            else
+                r.*c.text = QString::fromUtf8(p, n);
+            break;
+        }
+        case ColumnKind::Money: r.*c.money = sqlite3_column_int64(st, i); break;
+        case ColumnKind::Byte: r.*c.byte = quint8(sqlite3_column_int(st, i)); break;
+        case ColumnKind::Date:
+        case ColumnKind::Time: r.*c.stamp = sqlite3_column_int(st, i); break;
+        }
+        ++i;
+    }
+}
+
+} // namespace
+
+// ------------------------------------------------------------------------------------------
+
+struct RecordFile::View::Impl {
+    RecordFile::Impl *file = nullptr;
+    Key key;
+    Filter filter;
+    Statement stmt;
+    bool atEnd = false;
+    qint64 position = 0;
+};
+
+struct RecordFile::Impl {
+    QString name;
+    ErrorState err;
+    sqlite3 *db = nullptr;
+    OpenMode mode = OpenMode::Standard;
+    std::pair<dev_t, ino_t> lockId{0, 0};
+    bool holdsLock = false;
+    int recoverSeconds = 0;
+
+    qint64 current = 0;     // position of the current record, 0 when there is none
+    bool streaming = false; // writes are grouped into one transaction until flush()
+    bool batchOpen = false; // the transaction open now was started by the batching
+    bool keysDropped = false;
+
+    enum class Walk { Idle, Active, Ended };
+    Walk walk = Walk::Idle;
+    bool walkReseek = false;
+    qint64 walkLast = 0;
+
+    Statement insertStmt, updateStmt, deleteStmt, fetchStmt, walkStmt, countStmt;
+    std::set<View::Impl *> views;
+
+    bool ok()
+    {
+        err = ErrorState();
+        setLastError(err);
+        return true;
+    }
+    bool fail(const ErrorState &e)
+    {
+        err = e;
+        setLastError(err);
+        return false;
+    }
+    bool fail(int code) { return fail(codeError(code)); }
+    bool failSql(int rc) { return fail(sqliteError(db, rc)); }
+
+    int exec(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+    int exec(const QByteArray &sql) { return exec(sql.constData()); }
+
+    int prepared(Statement &st, const QByteArray &sql)
+    {
+        if (st)
+            return SQLITE_OK;
+        return st.prepare(db, sql);
+    }
+
+    bool acquireLock(const QByteArray &path);
+    void releaseLock();
+    bool checkFormat();
+    bool checkKeys();
+    bool openDb(OpenMode openMode, bool checkKeysToo);
+    void closeDb();
+    bool writable();
+    bool beforeWrite();
+    bool endBatch();
+    void pauseReads();
+    bool dropKeys();
+    bool rebuildKeys();
+    bool rebuildDamaged();
+};
+
+bool RecordFile::Impl::acquireLock(const QByteArray &path)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return fail(errno == ENOENT ? codeError(Error::NotFound) : errnoError(errno));
+    auto &locks = heldLocks();
+    auto it = locks.find({st.st_dev, st.st_ino});
+    if (it != locks.end()) {
+        ++it->second.users;
+        lockId = it->first;
+        holdsLock = true;
+        return true;
+    }
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return fail(errno == ENOENT ? codeError(Error::NotFound) : errnoError(errno));
+    const int wait = std::exchange(recoverSeconds, 0);
+    QDeadlineTimer deadline(wait * 1000);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        if (e != EWOULDBLOCK || deadline.hasExpired()) {
+            ::close(fd);
+            return fail(e == EWOULDBLOCK ? codeError(Error::Locked) : errnoError(e));
+        }
+        QThread::msleep(20);
+    }
+    locks[{st.st_dev, st.st_ino}] = HeldLock{fd, 1};
+    lockId = {st.st_dev, st.st_ino};
+    holdsLock = true;
+    return true;
+}
+
+void RecordFile::Impl::releaseLock()
+{
+    if (!holdsLock)
+        return;
+    holdsLock = false;
+    auto &locks = heldLocks();
+    auto it = locks.find(lockId);
+    if (it == locks.end())
+        return;
+    if (--it->second.users == 0) {
+        ::close(it->second.fd);
+        locks.erase(it);
+    }
+}
+
+// Reads the marks of the format without writing anything: 47 unless this is a catalogue this
+// build can read.
+bool RecordFile::Impl::checkFormat()
+{
+    auto intPragma = [this](const char *sql, int &value) -> int {
+        sqlite3_stmt *st = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) {
+                value = sqlite3_column_int(st, 0);
+                rc = SQLITE_OK;
+            }
+        }
+        sqlite3_finalize(st);
+        return rc;
+    };
+    auto refuse = [this](int rc) {
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR
+            || primary == SQLITE_OK)
+            return fail(Error::NotCatalogue);
+        return failSql(rc);
+    };
+    int appId = 0, version = 0;
+    int rc = intPragma("PRAGMA application_id", appId);
+    if (rc != SQLITE_OK || appId != kApplicationId)
+        return refuse(rc);
+    rc = intPragma("PRAGMA user_version", version);
+    if (rc != SQLITE_OK || version < 1 || version > kFormatVersion)
+        return refuse(rc);
+
+    QByteArrayList expected{"pos"};
+    for (const catalogue::Column &c : catalogue::columns())
+        expected << c.name;
+    QByteArrayList found;
+    rc = names(db, "SELECT name FROM pragma_table_info('asset')", found);
+    if (rc != SQLITE_DONE)
+        return refuse(rc);
+    if (found != expected)
+        return refuse(SQLITE_OK);
+    return true;
+}
+
+// 46 when a key is missing or its index cannot be read through. Walking each index touches
+// only the index pages, which are small next to the records.
+bool RecordFile::Impl::checkKeys()
+{
+    QByteArrayList present;
+    sqlite3_stmt *st = nullptr;
+    int rc = names(db, "SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'asset'",
+                   present);
+    if (rc != SQLITE_DONE)
+        return failSql(rc);
+    for (const KeyDef &k : keyDefs()) {
+        if (!k.name)
+            continue;
+        if (!present.contains(k.name))
+            return fail(Error::KeysDamaged);
+        QByteArray sql = QByteArray("SELECT count(*) FROM asset INDEXED BY ") + k.name;
+        if (k.optional)
+            sql += " WHERE " + keyCondition(k);
+        rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+        if (rc == SQLITE_OK)
+            rc = sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_ROW) {
+            if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_ERROR)
+                return fail(Error::KeysDamaged);
+            return failSql(rc);
+        }
+    }
+    return true;
+}
+
+bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
+{
+    const QByteArray path = encodedPath(name);
+    if (name.isEmpty())
+        return fail(Error::NotFound);
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return fail(errno == ENOENT || errno == ENOTDIR ? codeError(Error::NotFound)
+                                                        : errnoError(errno));
+    if (S_ISDIR(st.st_mode))
+        return fail(errnoError(EISDIR));
+    if (openMode == OpenMode::Standard && !acquireLock(path))
+        return false;
+
+    const int flags = (openMode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
+                      | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const ErrorState e = sqliteError(db, rc);
+        closeDb();
+        return fail(e);
+    }
+    sqlite3_busy_timeout(db, kDefaultWaitMs);
+    // Nothing may be written before the file is known to be a catalogue.
+    exec("PRAGMA query_only = ON");
+    if (!checkFormat() || (checkKeysToo && !checkKeys())) {
+        const ErrorState e = err;
+        closeDb();
+        return fail(e);
+    }
+    if (openMode == OpenMode::Standard && sqlite3_db_readonly(db, "main") == 1) {
+        closeDb();
+        return fail(errnoError(EACCES));
+    }
+    exec("PRAGMA query_only = OFF");
+    if (openMode == OpenMode::Standard) {
+        exec("PRAGMA journal_mode = DELETE");
+        exec("PRAGMA synchronous = FULL");
+    }
+    exec("PRAGMA cache_size = -16000");
+    mode = openMode;
+    current = 0;
+    walk = Walk::Idle;
+    streaming = batchOpen = keysDropped = false;
+    return true;
+}
+
+void RecordFile::Impl::closeDb()
+{
+    for (View::Impl *v : views) {
+        v->stmt.finalize();
+        v->atEnd = false;
+    }
+    for (Statement *s : {&insertStmt, &updateStmt, &deleteStmt, &fetchStmt, &walkStmt, &countStmt})
+        s->finalize();
+    if (db)
+        sqlite3_close_v2(db);
+    db = nullptr;
+    releaseLock();
+    walk = Walk::Idle;
+    streaming = batchOpen = false;
+}
+
+bool RecordFile::Impl::writable()
+{
+    if (!db)
+        return fail(Error::NotOpen);
+    if (mode == OpenMode::ReadOnly)
+        return fail(Error::AccessDenied);
+    return true;
+}
+
+// Read statements of this connection step back before a write; the storage walk resumes after
+// the record it read last.
+void RecordFile::Impl::pauseReads()
+{
+    if (walk == Walk::Active && walkStmt) {
+        sqlite3_reset(walkStmt.get());
+        walkReseek = true;
+    }
+}
+
+bool RecordFile::Impl::beforeWrite()
+{
+    if (!writable())
+        return false;
+    pauseReads();
+    if (streaming && !batchOpen && sqlite3_get_autocommit(db)) {
+        const int rc = exec("BEGIN IMMEDIATE");
+        if (rc != SQLITE_OK)
+            return failSql(rc);
+        batchOpen = true;
+    }
+    return true;
+}
+
+bool RecordFile::Impl::endBatch()
+{
+    streaming = false;
+    if (!batchOpen)
+        return true;
+    batchOpen = false;
+    if (sqlite3_get_autocommit(db))
+        return true;
+    const int rc = exec("COMMIT");
+    if (rc != SQLITE_OK) {
+        exec("ROLLBACK");
+        return failSql(rc);
+    }
+    return true;
+}
+
+bool RecordFile::Impl::dropKeys()
+{
+    QByteArrayList indexes;
+    int rc = names(db, "SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'asset' AND sql IS NOT NULL",
+                   indexes);
+    if (rc != SQLITE_DONE)
+        return failSql(rc);
+    for (const QByteArray &n : indexes) {
+        // Index names come from the file's own schema; quote them as identifiers.
+        QByteArray quoted = n;
+        quoted.replace('"', "\"\"");
+        rc = exec("DROP INDEX \"" + quoted + "\"");
+        if (rc != SQLITE_OK)
+            return failSql(rc);
+    }
+    return true;
+}
+
+bool RecordFile::Impl::rebuildKeys()
+{
+    if (!endBatch())
+        return false;
+    pauseReads();
+    for (View::Impl *v : views)
+        if (v->stmt)
+            sqlite3_reset(v->stmt.get());
+    int rc = exec("BEGIN IMMEDIATE");
+    if (rc != SQLITE_OK)
+        return failSql(rc);
+    bool done = dropKeys();
+    for (const KeyDef &k : keyDefs()) {
+        if (!done)
+            break;
+        if (k.name && (rc = exec(createIndexSql(k))) != SQLITE_OK)
+            done = failSql(rc);
+    }
+    if (done && (rc = exec("COMMIT")) != SQLITE_OK)
+        done = failSql(rc);
+    if (!done) {
+        exec("ROLLBACK");
+        if (err.code != Error::KeysDamaged)
+            return false;
+        if (!rebuildDamaged())
+            return false;
+    }
+    keysDropped = false;
+    return true;
+}
+
+// An index whose pages are damaged cannot even be dropped: take every index out of the schema,
+// let VACUUM rebuild the file from the records alone, then build the keys afresh.
+bool RecordFile::Impl::rebuildDamaged()
+{
+    int rc = exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK) {
+        exec("PRAGMA writable_schema = ON");
+        rc = exec("DELETE FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'asset'");
+        exec("PRAGMA writable_schema = OFF");
+        rc = rc == SQLITE_OK ? exec("COMMIT") : (exec("ROLLBACK"), rc);
+    }
+    if (rc != SQLITE_OK)
+        return failSql(rc);
+    // A fresh connection reads the schema without the indexes.
+    for (Statement *s : {&insertStmt, &updateStmt, &deleteStmt, &fetchStmt, &walkStmt, &countStmt})
+        s->finalize();
+    for (View::Impl *v : views)
+        v->stmt.finalize();
+    sqlite3_close_v2(db);
+    db = nullptr;
+    rc = sqlite3_open_v2(encodedPath(name).constData(), &db,
+                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+    if (rc != SQLITE_OK)
+        return failSql(rc);
+    sqlite3_busy_timeout(db, kDefaultWaitMs);
+    exec("PRAGMA synchronous = FULL");
+    exec("PRAGMA cache_size = -16000");
+    if ((rc = exec("VACUUM")) != SQLITE_OK)
+        return failSql(rc);
+    if ((rc = exec("BEGIN IMMEDIATE")) != SQLITE_OK)
+        return failSql(rc);
+    for (const KeyDef &k : keyDefs()) {
+        if (k.name && (rc = exec(createIndexSql(k))) != SQLITE_OK) {
+            exec("ROLLBACK");
+            return failSql(rc);
+        }
+    }
+    if ((rc = exec("COMMIT")) != SQLITE_OK)
+        return failSql(rc);
+    return true;
+}
+
+// ------------------------------------------------------------------------------------------
+
+RecordFile::RecordFile() : d(std::make_unique<Impl>()) {}
+
+RecordFile::RecordFile(const QString &name) : RecordFile() { d->name = name; }
+
+RecordFile::~RecordFile()
+{
+    if (d->db) {
+        d->endBatch();
+        d->closeDb();
+    }
+    for (View::Impl *v : d->views)
+        v->file = nullptr;
+}
+
+void RecordFile::setName(const QString &name) { d->name = name; }
+
+QString RecordFile::name() const { return d->name; }
+
+bool RecordFile::create()
+{
+    if (d->db)
+        return d->fail(Error::AlreadyOpen);
+    if (d->name.isEmpty())
+        return d->fail(Error::NotFound);
+    const QByteArray path = encodedPath(d->name);
+    struct stat st;
+    const bool exists = ::stat(path.constData(), &st) == 0;
+    if (exists && (heldHere(path) || lockedElsewhere(path)))
+        return d->fail(Error::Locked);
+    if (exists && S_ISDIR(st.st_mode))
+        return d->fail(errnoError(EISDIR));
+
+    // Built under a side name and moved over the target, so a failure leaves the old file.
+    const QByteArray tmp = path + ".zt-new";
+    ::unlink(tmp.constData());
+    removeSideFiles(tmp);
+    const int fd = ::open(tmp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return d->fail(errnoError(errno));
+    ::close(fd);
+
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(tmp.constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+    auto exec = [&db](const QByteArray &sql) { return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); };
+    if (rc == SQLITE_OK)
+        rc = exec("PRAGMA synchronous = FULL");
+    if (rc == SQLITE_OK)
+        rc = exec("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK)
+        rc = exec(QByteArray("PRAGMA application_id = ") + QByteArray::number(kApplicationId));
+    if (rc == SQLITE_OK)
+        rc = exec(QByteArray("PRAGMA user_version = ") + QByteArray::number(kFormatVersion));
+    if (rc == SQLITE_OK)
+        rc = exec(createTableSql());
+    for (const KeyDef &k : keyDefs())
+        if (rc == SQLITE_OK && k.name)
+            rc = exec(createIndexSql(k));
+    if (rc == SQLITE_OK)
+        rc = exec("COMMIT");
+    ErrorState e;
+    if (rc != SQLITE_OK)
+        e = sqliteError(db, rc);
+    sqlite3_close_v2(db);
+    if (rc != SQLITE_OK) {
+        ::unlink(tmp.constData());
+        removeSideFiles(tmp);
+        return d->fail(e);
+    }
+    // A journal left beside the old file would be played back into the new one.
+    removeSideFiles(path);
+    if (::rename(tmp.constData(), path.constData()) != 0) {
+        const int err = errno;
+        ::unlink(tmp.constData());
+        return d->fail(errnoError(err));
+    }
+    return d->ok();
+}
+
+bool RecordFile::open(OpenMode mode)
+{
+    if (d->db)
+        return d->fail(Error::AlreadyOpen);
+    if (!d->openDb(mode, true))
+        return false;
+    return d->ok();
+}
+
+bool RecordFile::close()
+{
+    if (!d->db)
+        return d->fail(Error::NotOpen);
+    const bool flushed = d->endBatch();
+    const ErrorState e = d->err;
+    d->closeDb();
+    return flushed ? d->ok() : d->fail(e);
+}
+
+bool RecordFile::isOpen() const { return d->db != nullptr; }
+
+bool RecordFile::copyTo(const QString &target)
+{
+    if (d->db && !sqlite3_get_autocommit(d->db))
+        return d->fail(Error::AlreadyOpen);
+    const QByteArray src = encodedPath(d->name);
+    const QByteArray dst = encodedPath(target);
+    struct stat ss, ts;
+    if (d->name.isEmpty() || ::stat(src.constData(), &ss) != 0)
+        return d->fail(errno == ENOENT || d->name.isEmpty() ? codeError(Error::NotFound)
+                                                            : errnoError(errno));
+    const bool targetExists = ::stat(dst.constData(), &ts) == 0;
+    if (targetExists && ts.st_dev == ss.st_dev && ts.st_ino == ss.st_ino)
+        return d->ok();
+    if (targetExists && (heldHere(dst) || lockedElsewhere(dst)))
+        return d->fail(Error::Locked);
+
+    const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0)
+        return d->fail(errnoError(errno));
+    const QByteArray tmp = dst + ".zt-new";
+    const int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        return d->fail(errnoError(e));
+    }
+    int failure = 0;
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            failure = errno;
+            break;
+        }
+        if (n == 0)
+            break;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                failure = errno;
+                break;
+            }
+            done += w;
+        }
+        if (failure)
+            break;
+    }
+    if (!failure && ::fsync(out) != 0)
+        failure = errno;
+    ::close(in);
+    if (::close(out) != 0 && !failure)
+        failure = errno;
+    if (!failure) {
+        removeSideFiles(dst);
+        if (::rename(tmp.constData(), dst.constData()) != 0)
+            failure = errno;
+    }
+    if (failure) {
+        ::unlink(tmp.constData());
+        return d->fail(errnoError(failure));
+    }
+    return d->ok();
+}
+
+bool RecordFile::add(AssetRecord &record)
+{
+    if (!d->beforeWrite())
+        return false;
+    static const QByteArray sql = [] {
+        QByteArray s = "INSERT INTO asset (" + columnList() + ") VALUES (";
+        for (size_t i = 1; i <= catalogue::columns().size(); ++i)
+            s += (i > 1 ? ",?" : "?") + QByteArray::number(int(i));
+        return s + ")";
+    }();
+    int rc = d->prepared(d->insertStmt, sql);
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    record.fit();
+    sqlite3_stmt *st = d->insertStmt.get();
+    bindRecord(st, record);
+    rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE)
+        return d->failSql(rc);
+    d->current = sqlite3_last_insert_rowid(d->db);
+    return d->ok();
+}
+
+bool RecordFile::fetch(qint64 position, AssetRecord &record)
+{
+    if (!d->db)
+        return d->fail(Error::NotOpen);
+    static const QByteArray sql = selectSql("WHERE pos = ?1");
+    int rc = d->prepared(d->fetchStmt, sql);
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    sqlite3_stmt *st = d->fetchStmt.get();
+    sqlite3_bind_int64(st, 1, position);
+    rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        readRecord(st, record);
+        d->current = position;
+    }
+    sqlite3_reset(st);
+    if (rc == SQLITE_DONE)
+        return d->fail(Error::NoRecord);
+    if (rc != SQLITE_ROW)
+        return d->failSql(rc);
+    return d->ok();
+}
+
+bool RecordFile::put(const AssetRecord &record)
+{
+    if (!d->writable())
+        return false;
+    if (d->current <= 0)
+        return d->fail(Error::NoRecord);
+    if (!d->beforeWrite())
+        return false;
+    static const QByteArray sql = [] {
+        QByteArray s = "UPDATE asset SET ";
+        int i = 1;
+        for (const catalogue::Column &c : catalogue::columns()) {
+            s += (i > 1 ? ", " : "") + QByteArray(c.name) + " = ?" + QByteArray::number(i);
+            ++i;
+        }
+        return s + " WHERE pos = ?" + QByteArray::number(i);
+    }();
+    int rc = d->prepared(d->updateStmt, sql);
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    AssetRecord fitted = record;
+    fitted.fit();
+    sqlite3_stmt *st = d->updateStmt.get();
+    bindRecord(st, fitted);
+    sqlite3_bind_int64(st, int(catalogue::columns().size()) + 1, d->current);
+    rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    sqlite3_clear_bindings(st);
+    if (rc != SQLITE_DONE)
+        return d->failSql(rc);
+    if (sqlite3_changes(d->db) == 0)
+        return d->fail(Error::NoRecord);
+    return d->ok();
+}
+
+bool RecordFile::remove()
+{
+    if (!d->writable())
+        return false;
+    if (d->current <= 0)
+        return d->fail(Error::NoRecord);
+    if (!d->beforeWrite())
+        return false;
+    int rc = d->prepared(d->deleteStmt, "DELETE FROM asset WHERE pos = ?1");
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    sqlite3_stmt *st = d->deleteStmt.get();
+    sqlite3_bind_int64(st, 1, d->current);
+    rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE)
+        return d->failSql(rc);
+    if (sqlite3_changes(d->db) == 0)
+        return d->fail(Error::NoRecord);
+    d->current = 0;
+    return d->ok();
+}
+
+qint64 RecordFile::position() const { return d->current; }
+
+bool RecordFile::setStart()
+{
+    if (!d->db)
+        return d->fail(Error::NotOpen);
+    static const QByteArray sql = selectSql("WHERE pos > ?1 ORDER BY pos");
+    const int rc = d->prepared(d->walkStmt, sql);
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    sqlite3_reset(d->walkStmt.get());
+    sqlite3_bind_int64(d->walkStmt.get(), 1, 0);
+    d->walk = Impl::Walk::Active;
+    d->walkReseek = false;
+    d->walkLast = 0;
+    return d->ok();
+}
+
+bool RecordFile::next(AssetRecord &record)
+{
+    if (!d->db)
+        return d->fail(Error::NotOpen);
+    if (d->walk == Impl::Walk::Idle && !setStart())
+        return false;
+    if (d->walk == Impl::Walk::Ended)
+        return d->fail(Error::NoRecord);
+    sqlite3_stmt *st = d->walkStmt.get();
+    if (d->walkReseek) {
+        sqlite3_reset(st);
+        sqlite3_bind_int64(st, 1, d->walkLast);
+        d->walkReseek = false;
+    }
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) {
+        d->walkLast = sqlite3_column_int64(st, 0);
+        readRecord(st, record);
+        d->current = d->walkLast;
+        return d->ok();
+    }
+    sqlite3_reset(st);
+    d->walk = Impl::Walk::Ended;
+    if (rc == SQLITE_DONE)
+        return d->fail(Error::NoRecord);
+    return d->failSql(rc);
+}
+
+qint64 RecordFile::records()
+{
+    if (!d->db) {
+        d->fail(Error::NotOpen);
+        return -1;
+    }
+    int rc = d->prepared(d->countStmt, "SELECT count(*) FROM asset");
+    if (rc != SQLITE_OK) {
+        d->failSql(rc);
+        return -1;
+    }
+    sqlite3_stmt *st = d->countStmt.get();
+    rc = sqlite3_step(st);
+    const qint64 n = rc == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    sqlite3_reset(st);
+    if (rc != SQLITE_ROW) {
+        d->failSql(rc);
+        return -1;
+    }
+    d->ok();
+    return n;
+}
+
+bool RecordFile::begin(int waitSeconds)
+{
+    if (!d->writable())
+        return false;
+    if (!d->endBatch())
+        return false;
+    d->pauseReads();
+    sqlite3_busy_timeout(d->db, qMax(0, waitSeconds) * 1000);
+    const int rc = d->exec("BEGIN IMMEDIATE");
+    sqlite3_busy_timeout(d->db, kDefaultWaitMs);
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    return d->ok();
+}
+
+bool RecordFile::commit()
+{
+    if (!d->db)
+        return d->fail(Error::NotOpen);
+    d->batchOpen = false;
+    const int rc = d->exec("COMMIT");
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    return d->ok();
+}
+
+bool RecordFile::rollback()
+{
+    if (!d->db)
+        return d->fail(Error::NotOpen);
+    d->pauseReads();
+    d->batchOpen = false;
+    const int rc = d->exec("ROLLBACK");
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    return d->ok();
+}
+
+bool RecordFile::inTransaction() const { return d->db && !sqlite3_get_autocommit(d->db); }
+
+bool RecordFile::append(AssetRecord &record)
+{
+    if (!d->writable())
+        return false;
+    d->streaming = true;
+    if (!d->keysDropped) {
+        if (!d->beforeWrite())
+            return false;
+        if (!d->dropKeys())
+            return false;
+        d->keysDropped = true;
+    }
+    return add(record);
+}
+
+bool RecordFile::buildKeys()
+{
+    if (d->db) {
+        if (!d->writable() || !d->rebuildKeys())
+            return false;
+        return d->ok();
+    }
+    if (!d->openDb(OpenMode::Standard, false))
+        return false;
+    const bool done = d->rebuildKeys();
+    const ErrorState e = d->err;
+    d->closeDb();
+    return done ? d->ok() : d->fail(e);
+}
+
+bool RecordFile::stream()
+{
+    if (!d->writable())
+        return false;
+    d->streaming = true;
+    return d->ok();
+}
+
+bool RecordFile::flush()
+{
+    if (!d->db)
+        return d->fail(Error::NotOpen);
+    if (!d->endBatch())
+        return false;
+    return d->ok();
+}
+
+bool RecordFile::sendOption(const QString &option)
+{
+    const QString o = option.trimmed();
+    const qsizetype eq = o.indexOf(QLatin1Char('='));
+    const QString key = o.left(eq).trimmed();
+    const QString value = eq < 0 ? QString() : o.mid(eq + 1).trimmed();
+    if (key.compare(QLatin1String("Recover"), Qt::CaseInsensitive) == 0) {
+        bool ok = false;
+        const int seconds = value.toInt(&ok);
+        d->recoverSeconds = ok && seconds > 0 ? seconds : 0;
+    }
+    // QUICKSCAN only tunes read-ahead in the original engines; SQLite needs no hint.
+    return d->ok();
+}
+
+const ErrorState &RecordFile::error() const { return d->err; }
+
+// ------------------------------------------------------------------------------------------
+
+RecordFile::View::View(RecordFile &file, Key key, Filter filter) : d(std::make_unique<Impl>())
+{
+    d->file = file.d.get();
+    d->key = key;
+    d->filter = std::move(filter);
+    d->file->views.insert(d.get());
+}
+
+RecordFile::View::~View()
+{
+    close();
+    if (d->file)
+        d->file->views.erase(d.get());
+}
+
+bool RecordFile::View::open()
+{
+    RecordFile::Impl *f = d->file;
+    if (!f || !f->db) {
+        setLastError(codeError(Error::NotOpen));
+        if (f)
+            f->err = lastError();
+        return false;
+    }
+    const KeyDef &k = keyDef(d->key);
+    QByteArray tail;
+    if (k.name) {
+        if (k.optional)
+            tail += "WHERE " + keyCondition(k) + " ";
+        tail += "ORDER BY " + keyColumns(k) + ", pos";
+    } else {
+        tail = "ORDER BY pos";
+    }
+    const int rc = d->stmt.prepare(f->db, selectSql(tail));
+    if (rc != SQLITE_OK)
+        return f->failSql(rc);
+    d->atEnd = false;
+    d->position = 0;
+    return f->ok();
+}
+
+bool RecordFile::View::setStart()
+{
+    RecordFile::Impl *f = d->file;
+    if (!d->stmt && !open())
+        return false;
+    sqlite3_reset(d->stmt.get());
+    d->atEnd = false;
+    d->position = 0;
+    return f->ok();
+}
+
+bool RecordFile::View::next(AssetRecord &record)
+{
+    RecordFile::Impl *f = d->file;
+    if (!d->stmt && !open())
+        return false;
+    if (d->atEnd)
+        return f->fail(Error::NoRecord);
+    sqlite3_stmt *st = d->stmt.get();
+    for (;;) {
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(st);
+            d->atEnd = true;
+            return rc == SQLITE_DONE ? f->fail(Error::NoRecord) : f->failSql(rc);
+        }
+        readRecord(st, record);
+        if (d->filter && !d->filter(record))
+            continue;
+        d->position = sqlite3_column_int64(st, 0);
+        f->current = d->position;
+        return f->ok();
+    }
+}
+
+qint64 RecordFile::View::position() const { return d->position; }
+
+void RecordFile::View::close() { d->stmt.finalize(); }
+
+} // namespace platform

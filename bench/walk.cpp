@@ -1,0 +1,32 @@
+// zt_bench_walk CATALOGUE: reads every record in storage order, every column.
+#include "catalogue/assetrecord.h"
+#include "platform/recordfile/recordfile.h"
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: zt_bench_walk CATALOGUE\n");
+        return 2;
+    }
+    platform::RecordFile file(QString::fromLocal8Bit(argv[1]));
+    if (!file.open()) {
+        std::fprintf(stderr, "cannot open %s: %s\n", argv[1], qPrintable(file.error().text));
+        return 1;
+    }
+    catalogue::AssetRecord r;
+    qint64 count = 0, chars = 0;
+    file.setStart();
+    while (file.next(r)) {
+        ++count;
+        chars += r.title.size() + r.contents.size();
+    }
+    if (file.error().code != platform::Error::NoRecord) {
+        std::fprintf(stderr, "walk failed: %s\n", qPrintable(file.error().text));
+        return 1;
+    }
+    file.close();
+    std::fprintf(stderr, "%lld records, %lld characters\n", count, chars);
+    return 0;
+}
