@@ -1,0 +1,193 @@
+#include "platform/ui/messagebox.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace Button = platform::Button;
+using platform::Icon;
+
+namespace {
+
+struct Seen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Once the box is up: notes what it shows, then presses press (or closes it when NoButton).
+void answerNextBox(Seen &seen, QMessageBox::StandardButton press)
+{
+    QTimer::singleShot(0, [&seen, press] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box) {
+            answerNextBox(seen, press);
+            return;
+        }
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        seen.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton())
+                                                  : QMessageBox::NoButton;
+        if (qApp->arguments().contains(QLatin1String("--halt-child"))) {
+            std::printf("%s|%s|%d\n", qPrintable(seen.title), qPrintable(seen.text),
+                        int(seen.icon));
+            std::fflush(stdout);
+        }
+        if (press == QMessageBox::NoButton)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(press)->click();
+    });
+}
+
+// Child process: reports what the halt box shows, presses OK, and must never get back here.
+int haltChild()
+{
+    static Seen seen;
+    answerNextBox(seen, QMessageBox::Ok);
+    platform::messageBox().halt(QStringLiteral("Disk Error"));
+    std::printf("returned\n");
+    return 3;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(platform::Icon)
+
+class TestMessageBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shows_data();
+    void shows();
+    void closingAnswersTheSafeButton_data();
+    void closingAnswersTheSafeButton();
+    void haltEndsTheProgram();
+    void fakeReplacesTheRealBox();
+};
+
+void TestMessageBox::shows_data()
+{
+    QTest::addColumn<Icon>("icon");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("defaultButton");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<QMessageBox::Icon>("qtIcon");
+    QTest::addColumn<QMessageBox::StandardButtons>("qtButtons");
+    QTest::addColumn<QMessageBox::StandardButton>("qtDefault");
+    QTest::newRow("exclamation ok")
+        << Icon::Exclamation << Button::Ok << Button::Ok << int(QMessageBox::Ok)
+        << QMessageBox::Warning << QMessageBox::StandardButtons(QMessageBox::Ok)
+        << QMessageBox::Ok;
+    QTest::newRow("question yes no, no pressed")
+        << Icon::Question << (Button::Yes | Button::No) << Button::Yes << int(QMessageBox::No)
+        << QMessageBox::Question << (QMessageBox::Yes | QMessageBox::No) << QMessageBox::Yes;
+    QTest::newRow("yes no cancel, default no")
+        << Icon::Question << (Button::Yes | Button::No | Button::Cancel) << Button::No
+        << int(QMessageBox::Cancel) << QMessageBox::Question
+        << (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << QMessageBox::No;
+    QTest::newRow("no icon") << Icon::None << Button::Ok << Button::Ok << int(QMessageBox::Ok)
+                             << QMessageBox::NoIcon
+                             << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok;
+    QTest::newRow("stop") << Icon::Stop << Button::Ok << Button::Ok << int(QMessageBox::Ok)
+                          << QMessageBox::Critical
+                          << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok;
+}
+
+void TestMessageBox::shows()
+{
+    QFETCH(Icon, icon);
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    QFETCH(int, press);
+    QFETCH(QMessageBox::Icon, qtIcon);
+    QFETCH(QMessageBox::StandardButtons, qtButtons);
+    QFETCH(QMessageBox::StandardButton, qtDefault);
+
+    Seen seen;
+    answerNextBox(seen, QMessageBox::StandardButton(press));
+    const int result = platform::messageBox().show(QStringLiteral("          Access Denied"),
+                                                   QStringLiteral("Can't Copy Zentory"), icon,
+                                                   buttons, defaultButton);
+    QCOMPARE(seen.title, QStringLiteral("Can't Copy Zentory"));
+    QCOMPARE(seen.text, QStringLiteral("          Access Denied"));
+    QCOMPARE(seen.icon, qtIcon);
+    QCOMPARE(seen.buttons, qtButtons);
+    QCOMPARE(seen.defaultButton, qtDefault);
+    const int expected = press == QMessageBox::Ok    ? Button::Ok
+                         : press == QMessageBox::Yes ? Button::Yes
+                         : press == QMessageBox::No  ? Button::No
+                                                     : Button::Cancel;
+    QCOMPARE(result, expected);
+}
+
+void TestMessageBox::closingAnswersTheSafeButton_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("ok") << Button::Ok << Button::Ok;
+    QTest::newRow("yes no") << (Button::Yes | Button::No) << Button::No;
+    QTest::newRow("yes no cancel") << (Button::Yes | Button::No | Button::Cancel)
+                                   << Button::Cancel;
+}
+
+void TestMessageBox::closingAnswersTheSafeButton()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, answer);
+    Seen seen;
+    answerNextBox(seen, QMessageBox::NoButton);
+    QCOMPARE(platform::messageBox().show(QStringLiteral("text"), QString(), Icon::Question,
+                                         buttons, Button::Yes),
+             answer);
+}
+
+void TestMessageBox::haltEndsTheProgram()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--halt-child")});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QString out = QString::fromUtf8(child.readAllStandardOutput());
+    QVERIFY2(!out.contains(QLatin1String("returned")), qPrintable(out));
+    QCOMPARE(out.trimmed(), QStringLiteral("Halt|Disk Error|%1").arg(int(QMessageBox::Critical)));
+}
+
+void TestMessageBox::fakeReplacesTheRealBox()
+{
+    class Fake final : public platform::MessageBox {
+    public:
+        int show(const QString &, const QString &, Icon, int, int) override { return 64; }
+        void halt(const QString &) override {}
+        void beep() override {}
+    } fake;
+    platform::MessageBox *real = &platform::messageBox();
+    platform::setMessageBox(&fake);
+    QCOMPARE(&platform::messageBox(), &fake);
+    QCOMPARE(platform::messageBox().show({}, {}, Icon::None, Button::Ok, Button::Ok), 64);
+    platform::setMessageBox(nullptr);
+    QCOMPARE(&platform::messageBox(), real);
+    real->beep(); // must not block or fail without a sound device
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--halt-child") == 0)
+        return haltChild();
+    TestMessageBox test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_warnings_messagebox.moc"
