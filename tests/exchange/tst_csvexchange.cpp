@@ -1,0 +1,496 @@
+#include "catalogue/assetrecord.h"
+#include "exchange/csvexport.h"
+#include "exchange/csvimport.h"
+#include "platform/csv/csvwriter.h"
+#include "platform/recordfile/recordfile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#ifdef Q_OS_LINUX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using catalogue::AssetRecord;
+using platform::RecordFile;
+
+namespace {
+
+AssetRecord header()
+{
+    AssetRecord h;
+    h.createdDate = h.changedDate = 82000;
+    h.createdTime = h.changedTime = 4500001;
+    return h;
+}
+
+AssetRecord asset(const QString &name, const QString &supplier = {})
+{
+    AssetRecord r;
+    r.title = name;
+    r.artist = supplier;
+    r.createdDate = 82001;
+    r.createdTime = 100;
+    r.changedDate = 82002;
+    r.changedTime = 8640000;
+    catalogue::buildKeys(r);
+    return r;
+}
+
+// Records whose texts and numbers reach every corner of the format.
+QList<AssetRecord> awkwardRecords()
+{
+    QList<AssetRecord> list;
+    list << header();
+    AssetRecord a = asset(QStringLiteral("Laser \"Jet\" 5, rev. B"), QStringLiteral("HP"));
+    a.contents = QStringLiteral("line one\r\nline two\nline three\r\"quoted\", end");
+    a.songs = QStringLiteral("mouse,\r\nkeyboard\r\n");
+    a.buyPrice = 123450;
+    a.value = -300;
+    a.lendDate = QStringLiteral("73052");
+    a.copyDate = QStringLiteral("80000");
+    a.givenTo = QStringLiteral("not exported");
+    a.dateGiven = QStringLiteral("12");
+    a.listByStars = 4;
+    list << a;
+    AssetRecord big = asset(QString(100, QLatin1Char('N')), QString(80, QChar(0x00e9)));
+    big.buyPrice = 999'999'999'999'999;
+    big.value = -999'999'999'999'999;
+    for (const catalogue::Column &c : catalogue::columns())
+        if (c.text && (big.*c.text).isEmpty())
+            big.*c.text = QString(c.width - 1, QLatin1Char('x')) + QChar(0x20ac);
+    big.fit();
+    list << big;
+    AssetRecord gone = asset(QStringLiteral("Old monitor"));
+    gone.deleted = 1;
+    list << gone;
+    AssetRecord nameless = asset(QString());
+    nameless.category = QStringLiteral("Spare parts");
+    list << nameless;
+    AssetRecord lead = asset(QStringLiteral("  leading blanks kept"));
+    lead.rating = QStringLiteral("\"");
+    list << lead;
+    return list;
+}
+
+bool makeCatalogue(const QString &path, const QList<AssetRecord> &records)
+{
+    RecordFile file(path);
+    if (!file.create() || !file.open() || !file.begin())
+        return false;
+    for (AssetRecord r : records)
+        if (!file.add(r))
+            return false;
+    return file.commit() && file.close();
+}
+
+QList<AssetRecord> readCatalogue(const QString &path)
+{
+    RecordFile file(path);
+    QList<AssetRecord> list;
+    if (!file.open(platform::OpenMode::ReadOnly) || !file.setStart())
+        return list;
+    AssetRecord r;
+    while (file.next(r))
+        list << r;
+    file.close();
+    return list;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// What an export keeps of a record.
+AssetRecord exported(AssetRecord r)
+{
+    r.givenTo.clear();
+    r.dateGiven.clear();
+    r.listByStars = 0;
+    return r;
+}
+
+} // namespace
+
+class TestCsvExchange : public QObject {
+    Q_OBJECT
+
+private slots:
+    void targetName_data();
+    void targetName();
+    void roundTrip();
+    void emptyCatalogueIsOneLine();
+    void exportWritesStorageOrderWithProgress();
+    void exportWhileOpenElsewhere();
+    void exportFailures_data();
+    void exportFailures();
+    void exportWriteFailureKeepsLines();
+    void importLines_data();
+    void importLines();
+    void importIgnoresFields4_5_28();
+    void importWindows1252();
+    void importFailures();
+    void importFailedAppendRemovesTarget();
+    void importReadErrorStops();
+};
+
+void TestCsvExchange::targetName_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("replaced") << "/data/ASSETS.ZTY" << "CSV" << "/data/ASSETS.CSV";
+    QTest::newRow("lower case") << "/data/assets.zty" << "CSV" << "/data/assets.CSV";
+    QTest::newRow("last dot") << "/data/a.b.csv" << "ZTY" << "/data/a.b.ZTY";
+    QTest::newRow("no extension") << "/data/assets" << "CSV" << "/data/assets.CSV";
+    QTest::newRow("dot in folder only") << "/data.v2/assets" << "ZTY" << "/data.v2/assets.ZTY";
+    QTest::newRow("trailing dot") << "/data/assets." << "CSV" << "/data/assets.CSV";
+    QTest::newRow("bare name") << "Example.zty" << "CSV" << "Example.CSV";
+}
+
+void TestCsvExchange::targetName()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, extension);
+    QFETCH(QString, target);
+    QCOMPARE(exchange::targetName(source, extension), target);
+}
+
+void TestCsvExchange::roundTrip()
+{
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("ASSETS.ZTY"));
+    const QString csv = dir.filePath(QStringLiteral("ASSETS.CSV"));
+    const QString back = dir.filePath(QStringLiteral("BACK.ZTY"));
+    const QString again = dir.filePath(QStringLiteral("AGAIN.CSV"));
+    const QList<AssetRecord> records = awkwardRecords();
+    QVERIFY(makeCatalogue(zty, records));
+
+    const exchange::Result out = exchange::exportToCsv(zty, csv);
+    QVERIFY2(out.error.ok(), qPrintable(out.error.text));
+    QCOMPARE(out.records, quint32(records.size()));
+    QVERIFY(platform::lastError().ok());
+
+    const exchange::Result in = exchange::importFromCsv(csv, back);
+    QVERIFY2(in.error.ok(), qPrintable(in.error.text));
+    QCOMPARE(in.records, quint32(records.size()));
+
+    const QList<AssetRecord> imported = readCatalogue(back);
+    QCOMPARE(imported.size(), records.size());
+    for (int i = 0; i < records.size(); ++i)
+        QCOMPARE(imported.at(i), exported(records.at(i)));
+
+    // Every exported field comes back byte for byte.
+    QVERIFY(exchange::exportToCsv(back, again).error.ok());
+    QCOMPARE(readFile(again), readFile(csv));
+
+    // The keys were built: the file opens for writing without complaint.
+    RecordFile file(back);
+    QVERIFY2(file.open(), qPrintable(file.error().text));
+    QCOMPARE(file.records(), qint64(records.size()));
+}
+
+void TestCsvExchange::emptyCatalogueIsOneLine()
+{
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("Newfile.zty"));
+    QVERIFY(makeCatalogue(zty, {header()}));
+    const QString csv = dir.filePath(QStringLiteral("Newfile.CSV"));
+    QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
+    QCOMPARE(readFile(csv), QByteArray("\"\",\"\",0.00,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0.00,"
+                                       "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0,82000,4500001,"
+                                       "82000,4500001,\"\",\"\",0,\"\",\"\",\"\"\r\n"));
+}
+
+void TestCsvExchange::exportWritesStorageOrderWithProgress()
+{
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("a.zty"));
+    QList<AssetRecord> records{header()};
+    for (int i = 0; i < 5; ++i)
+        records << asset(QStringLiteral("Asset %1").arg(5 - i));
+    records[3].deleted = 1;
+    QVERIFY(makeCatalogue(zty, records));
+    // A record removed and one added later: storage order is the order of adding.
+    {
+        RecordFile file(zty);
+        QVERIFY(file.open());
+        AssetRecord r;
+        QVERIFY(file.setStart());
+        QVERIFY(file.next(r) && file.next(r));
+        QVERIFY(file.remove());
+        AssetRecord late = asset(QStringLiteral("Late"));
+        QVERIFY(file.add(late));
+        QVERIFY(file.close());
+    }
+    records.removeAt(1);
+    records << asset(QStringLiteral("Late"));
+
+    QList<quint32> counts;
+    const QString csv = dir.filePath(QStringLiteral("a.CSV"));
+    const exchange::Result result =
+        exchange::exportToCsv(zty, csv, [&counts](quint32 n) { counts << n; });
+    QVERIFY(result.error.ok());
+    QCOMPARE(counts, (QList<quint32>{1, 2, 3, 4, 5, 6}));
+
+    QByteArray expected;
+    for (const AssetRecord &r : records)
+        expected += platform::CsvWriter::line(r);
+    QCOMPARE(readFile(csv), expected);
+    QVERIFY(readFile(csv).contains(",\"\",1,82001,"));
+}
+
+void TestCsvExchange::exportWhileOpenElsewhere()
+{
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("open.zty"));
+    QVERIFY(makeCatalogue(zty, {header(), asset(QStringLiteral("Desk"))}));
+    RecordFile mine(zty);
+    QVERIFY(mine.open());
+    AssetRecord added = asset(QStringLiteral("Chair"));
+    QVERIFY(mine.add(added));
+
+    const QString csv = dir.filePath(QStringLiteral("open.CSV"));
+    const exchange::Result result = exchange::exportToCsv(zty, csv);
+    QVERIFY2(result.error.ok(), qPrintable(result.error.text));
+    QCOMPARE(result.records, 3u);
+    // The holder's file is still usable.
+    AssetRecord more = asset(QStringLiteral("Lamp"));
+    QVERIFY(mine.add(more));
+    QVERIFY(mine.close());
+    QCOMPARE(readCatalogue(zty).size(), 4);
+}
+
+void TestCsvExchange::exportFailures_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("code");
+    QTest::newRow("missing source") << "missing.zty" << "missing.CSV" << platform::Error::NotFound;
+    QTest::newRow("not a catalogue") << "plain.zty" << "plain.CSV" << platform::Error::NotCatalogue;
+    QTest::newRow("target folder missing") << "good.zty" << "nofolder/good.CSV"
+                                           << platform::Error::NotFound;
+    QTest::newRow("target is source") << "good.zty" << "good.zty"
+                                      << platform::Error::AccessDenied;
+}
+
+void TestCsvExchange::exportFailures()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(int, code);
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("plain.zty")), "\"a\",\"b\"\r\n"));
+    QVERIFY(makeCatalogue(dir.filePath(QStringLiteral("good.zty")), {header()}));
+    const QByteArray before = readFile(dir.filePath(source));
+
+    const exchange::Result result =
+        exchange::exportToCsv(dir.filePath(source), dir.filePath(target));
+    QCOMPARE(result.error.code, code);
+    QVERIFY(!result.error.text.isEmpty());
+    QCOMPARE(platform::lastError().code, code);
+    QCOMPARE(readFile(dir.filePath(source)), before);
+    if (code != platform::Error::AccessDenied)
+        QVERIFY(!QFile::exists(dir.filePath(target)));
+}
+
+void TestCsvExchange::exportWriteFailureKeepsLines()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs /dev/full");
+#endif
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("a.zty"));
+    QList<AssetRecord> records{header()};
+    for (int i = 0; i < 3000; ++i)
+        records << asset(QStringLiteral("Asset %1").arg(i));
+    QVERIFY(makeCatalogue(zty, records));
+    const exchange::Result result = exchange::exportToCsv(zty, QStringLiteral("/dev/full"));
+    QCOMPARE(result.error.code, platform::Error::SystemError);
+    QVERIFY(!result.error.systemText.isEmpty());
+    QVERIFY(result.records < quint32(records.size()));
+    // The source is closed again: it opens for writing.
+    RecordFile file(zty);
+    QVERIFY(file.open());
+}
+
+void TestCsvExchange::importLines_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QList<int>>("deleted");
+
+    const QByteArray longName(120, 'L');
+    QTest::newRow("empty file") << QByteArray() << QStringList() << QList<int>();
+    QTest::newRow("first line not a header")
+        << QByteArray("\"Scanner\",\"\",10.00\r\n\"Plotter\"\r\n")
+        << QStringList{"Scanner", "Plotter"} << QList<int>{0, 0};
+    QTest::newRow("partial last line only")
+        << QByteArray("\"Router\",\"73052\",99.99,\"\",\"\",\"Network\"")
+        << QStringList{"Router"} << QList<int>{0};
+    QTest::newRow("field 21 is 1")
+        << QByteArray("\"\"\r\n\"Gone\",,,,,,,,,,,,,,,,,,,,1\r\n")
+        << QStringList{"", "Gone"} << QList<int>{0, 1};
+    QTest::newRow("120-char name") << "\"" + longName + "\"\r\n"
+                                   << QStringList{QString(100, QLatin1Char('L'))} << QList<int>{0};
+    QTest::newRow("short lines and bad numbers")
+        << QByteArray("a\r\nb,12..0,x\r\nc,,,,,,,,,,,,,,,,,,,,yes,abc\r\n")
+        << QStringList{"a", "b", "c"} << QList<int>{0, 0, 0};
+}
+
+void TestCsvExchange::importLines()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QStringList, titles);
+    QFETCH(QList<int>, deleted);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("in.CSV"));
+    const QString target = dir.filePath(QStringLiteral("in.ZTY"));
+    QVERIFY(writeFile(source, csv));
+    QVERIFY(writeFile(target, "an old file of that name"));
+
+    const exchange::Result result = exchange::importFromCsv(source, target);
+    QVERIFY2(result.error.ok(), qPrintable(result.error.text));
+    QCOMPARE(result.records, quint32(titles.size()));
+    const QList<AssetRecord> records = readCatalogue(target);
+    QStringList got;
+    QList<int> flags;
+    for (const AssetRecord &r : records) {
+        got << r.title;
+        flags << r.deleted;
+        QCOMPARE(r.buyPrice % 1, 0);
+        QCOMPARE(r.createdDate, 0);
+    }
+    QCOMPARE(got, titles);
+    QCOMPARE(flags, deleted);
+}
+
+void TestCsvExchange::importIgnoresFields4_5_28()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("f.csv"));
+    const QString target = dir.filePath(QStringLiteral("f.ZTY"));
+    QVERIFY(writeFile(source, "\"Tablet\",\"80001\",5.00,\"given\",\"999\",\"Cat\",,,,,,,,,,,,,,"
+                              ",0,1,2,3,4,\"\",\"kept as written\",9,\"notes\",\"5\",\"songs\""
+                              ",\"extra\"\r\n"));
+    QVERIFY(exchange::importFromCsv(source, target).error.ok());
+    const QList<AssetRecord> records = readCatalogue(target);
+    QCOMPARE(records.size(), 1);
+    const AssetRecord &r = records.first();
+    QCOMPARE(r.title, QStringLiteral("Tablet"));
+    QCOMPARE(r.lendDate, QStringLiteral("80001"));
+    QCOMPARE(r.buyPrice, 500);
+    QVERIFY(r.givenTo.isEmpty());
+    QVERIFY(r.dateGiven.isEmpty());
+    QCOMPARE(r.category, QStringLiteral("Cat"));
+    QCOMPARE(r.createdDate, 1);
+    QCOMPARE(r.changedTime, 4);
+    QCOMPARE(r.titleKey, QStringLiteral("kept as written"));
+    QCOMPARE(r.listByStars, 0);
+    QCOMPARE(r.contents, QStringLiteral("notes"));
+    QCOMPARE(r.rating, QStringLiteral("5"));
+    QCOMPARE(r.songs, QStringLiteral("songs"));
+}
+
+void TestCsvExchange::importWindows1252()
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("old.CSV"));
+    const QString target = dir.filePath(QStringLiteral("old.ZTY"));
+    QVERIFY(writeFile(source, "\"\"\r\n\"Caf\xe9tier\",\"\",0.00,\"\",\"\",\"B\xfcro\",\"Soci\xe9t\xe9 "
+                              "G\xe9n\xe9rale\"\r\n\"\x80 100 \x96 \x93quote\x94\"\r\n"));
+    QVERIFY(exchange::importFromCsv(source, target).error.ok());
+    const QList<AssetRecord> records = readCatalogue(target);
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.at(1).title, QStringLiteral("Cafétier"));
+    QCOMPARE(records.at(1).category, QStringLiteral("Büro"));
+    QCOMPARE(records.at(1).artist, QStringLiteral("Société Générale"));
+    QCOMPARE(records.at(2).title, QStringLiteral("€ 100 – “quote”"));
+}
+
+void TestCsvExchange::importFailures()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("missing.CSV"));
+    exchange::Result result =
+        exchange::importFromCsv(missing, dir.filePath(QStringLiteral("missing.ZTY")));
+    QCOMPARE(result.error.code, platform::Error::NotFound);
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing.ZTY"))));
+
+    // A comma-delimited file named like a catalogue is not overwritten by its own import.
+    const QString odd = dir.filePath(QStringLiteral("odd.ZTY"));
+    QVERIFY(writeFile(odd, "\"a\"\r\n"));
+    result = exchange::importFromCsv(odd, odd);
+    QCOMPARE(result.error.code, platform::Error::AccessDenied);
+    QCOMPARE(readFile(odd), QByteArray("\"a\"\r\n"));
+
+    const QString source = dir.filePath(QStringLiteral("ok.CSV"));
+    QVERIFY(writeFile(source, "\"a\"\r\n"));
+    result = exchange::importFromCsv(source, dir.filePath(QStringLiteral("nofolder/ok.ZTY")));
+    QVERIFY(!result.error.ok());
+    QCOMPARE(platform::lastError().code, result.error.code);
+}
+
+void TestCsvExchange::importFailedAppendRemovesTarget()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs a file size limit");
+#else
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("big.CSV"));
+    const QString target = dir.filePath(QStringLiteral("big.ZTY"));
+    QByteArray csv;
+    AssetRecord r = asset(QStringLiteral("Server"));
+    r.songs = QString(4000, QLatin1Char('s'));
+    for (int i = 0; i < 400; ++i)
+        platform::CsvWriter::appendLine(csv, r);
+    QVERIFY(writeFile(source, csv));
+
+    // The disk "fills up" at 256 KB while the target grows.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 256 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const exchange::Result result = exchange::importFromCsv(source, target);
+    setrlimit(RLIMIT_FSIZE, &old);
+
+    QVERIFY(!result.error.ok());
+    QVERIFY(result.targetRemoved);
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(platform::lastError().code, result.error.code);
+    QCOMPARE(readFile(source), csv);
+#endif
+}
+
+void TestCsvExchange::importReadErrorStops()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs /proc/self/mem");
+#else
+    // Reading the first page of our own memory fails with an I/O error.
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("mem.ZTY"));
+    const exchange::Result result =
+        exchange::importFromCsv(QStringLiteral("/proc/self/mem"), target);
+    QCOMPARE(result.error.code, platform::Error::SystemError);
+    QVERIFY(!result.error.systemText.isEmpty());
+    QCOMPARE(result.records, 0u);
+    QVERIFY(result.targetRemoved);
+    QVERIFY(!QFile::exists(target));
+#endif
+}
+
+QTEST_GUILESS_MAIN(TestCsvExchange)
+#include "tst_csvexchange.moc"
