@@ -35,6 +35,10 @@ public:
 
     /// The list box shows the session's active list; refreshList() re-reads it.
     virtual void refreshList() = 0;
+    /// Lines first .. first + count - 1 (1-based) were inserted or removed; the list already
+    /// holds the new state. A window that cannot do better re-reads the list.
+    virtual void rowsInserted(int first, int count) { (void)first; (void)count; refreshList(); }
+    virtual void rowsRemoved(int first, int count) { (void)first; (void)count; refreshList(); }
     /// Selected line, 1-based; 0 when none.
     virtual int selectedLine() const = 0;
     virtual void selectLine(int line) = 0;
@@ -56,6 +60,8 @@ public:
     virtual void focusList() = 0;
     virtual void focusNew() = 0;
     virtual void redraw() = 0;
+    /// The field labels changed: prompts and the Reports menu texts follow them.
+    virtual void labelsChanged() {}
 };
 
 } // namespace mainwindow

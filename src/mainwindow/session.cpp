@@ -1,50 +1,1220 @@
 #include "mainwindow/session.h"
 
+#include "catalogue/dates.h"
+#include "catalogue/fieldlabels.h"
 #include "mainwindow/dialogs.h"
+#include "mainwindow/entrylist.h"
+#include "mainwindow/finder.h"
 #include "mainwindow/mainview.h"
+#include "mainwindow/picklists.h"
+#include "mainwindow/undostack.h"
+#include "platform/settings/inifile.h"
+#include "platform/ui/messagebox.h"
+#include "windows/checkerror.h"
+#include "windows/createcatalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <vector>
 
 namespace mainwindow {
 
+using catalogue::AssetRecord;
+using catalogue::isBlank;
+using catalogue::rtrim;
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("mainwindow::Session", text); }
+
+const QString kAll = QStringLiteral("ALL");
+
+QString catalogueFilter() { return QStringLiteral("Zentory|*.zty|ALL|*.*"); }
+
+QString pictureFilter()
+{
+    return QStringLiteral(
+        "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*");
+}
+
+/// The title's fixed prefix, used at its full 40 characters.
+QString titleString() { return QStringLiteral("'Zentory'").leftJustified(40, QLatin1Char(' ')); }
+
+} // namespace
+
 struct Session::Impl {
     Impl(MainView &v, Dialogs &dl) : view(v), dialogs(dl) {}
+
+    enum class View { All, Category, Find };
+
+    struct FindRow {
+        qint64 pointer = 0;
+        QString sortKey;
+        quint8 keyType = 0;
+    };
+
     MainView &view;
     Dialogs &dialogs;
     platform::RecordFile file;
-    catalogue::AssetRecord record;
-    QString name;
+    AssetRecord record;        // the buffer the form edits
+    AssetRecord currentRecord; // the shown record as fetched
+
+    QString dorvaneFile; // as given: what the title and the settings show
+    QString changeFile;
+    QString baseFolder; // relative names resolve against the folder of the start
+
+    bool listByStars = false;
+    int currentTab = 0; // tab position, 0 being ALL
+    int sheetTab = 0;   // the tab the sheet shows as chosen
+    QString currentText = kAll;
+    bool pendingFind = false;
+    int tabBeforeFind = 0;
+    qint64 currentPointer = 0;
+    QString currentSortKey;
+    QString newSortKey;
+    quint8 currentKeyType = 0;
+    int letter = 0;
+    int total = 0;
+    qint64 pendingAdd = 0;
+    bool recordChanged = false;
+    int line = 0; // selected line, 1-based; 0 none
+
+    EntryList all;
+    View active = View::All;
+    int tabCategory = -1;
+    std::vector<qint64> tabPending; // blank lines appended to a category tab
+    std::vector<FindRow> findRows;
+    qsizetype findSorted = 0;
+    QString findTab;
+
+    PickList categories;
+    PickList artists;
+    UndoStack undoStack;
+    quint64 fileId = 1;
+
+    QString findString;
+    bool ignoreCase = false;
+
+    bool postedTabChange = false;
+    int depth = 0;
+
+    // ---- names and files
+
+    QString resolved(const QString &name) const
+    {
+        const QString n = rtrim(name);
+        if (n.isEmpty() || QDir::isAbsolutePath(n))
+            return n;
+        return QDir(baseFolder).absoluteFilePath(n);
+    }
+
+    void reportError(const QString &caption) { windows::checkError(caption); }
+
+    // ---- the active list (ACTQUEUE)
+
+    qsizetype activeCount() const
+    {
+        switch (active) {
+        case View::All:
+            return all.count();
+        case View::Category:
+            return all.categoryCount(tabCategory) + qsizetype(tabPending.size());
+        case View::Find:
+            return qsizetype(findRows.size());
+        }
+        return 0;
+    }
+
+    qsizetype activeSorted() const
+    {
+        switch (active) {
+        case View::All:
+            return all.sortedCount();
+        case View::Category:
+            return all.categoryCount(tabCategory);
+        case View::Find:
+            return findSorted;
+        }
+        return 0;
+    }
+
+    qint64 activePointer(qsizetype row) const
+    {
+        switch (active) {
+        case View::All:
+            return all.at(row).pointer;
+        case View::Category: {
+            const qsizetype n = all.categoryCount(tabCategory);
+            return row < n ? all.categoryAt(tabCategory, row).pointer
+                           : tabPending[size_t(row - n)];
+        }
+        case View::Find:
+            return findRows[size_t(row)].pointer;
+        }
+        return 0;
+    }
+
+    QStringView activeText(qsizetype row) const
+    {
+        switch (active) {
+        case View::All:
+            return all.sortText(row);
+        case View::Category: {
+            const qsizetype n = all.categoryCount(tabCategory);
+            return row < n ? QStringView(all.categorySortText(tabCategory, row)) : QStringView();
+        }
+        case View::Find:
+            return findRows[size_t(row)].sortKey;
+        }
+        return {};
+    }
+
+    quint8 activeKeyType(qsizetype row) const
+    {
+        return active == View::Find ? findRows[size_t(row)].keyType : 0;
+    }
+
+    qsizetype activeRowOf(const QString &text) const
+    {
+        return rowOfText(activeSorted(), activeCount(),
+                         [this](qsizetype row) { return activeText(row); }, rtrim(text));
+    }
+
+    bool validLine(int l) const { return l >= 1 && l <= activeCount(); }
+
+    void selectLine(int l)
+    {
+        line = l;
+        view.selectLine(validLine(l) ? l : 0);
+    }
+
+    // ---- tabs
+
+    QString tabTextAt(int index) const
+    {
+        if (index == 0)
+            return kAll;
+        if (index >= 1 && index <= categories.count())
+            return categories.at(index - 1);
+        if (pendingFind && index == categories.count() + 1)
+            return findTab;
+        return QString();
+    }
+
+    void chooseTab(int index)
+    {
+        sheetTab = index;
+        view.setCurrentTab(index);
+    }
+
+    /// A tab change the program asks for runs once the current command is done, as the user's
+    /// would.
+    void chooseAllLater()
+    {
+        chooseTab(0);
+        postedTabChange = true;
+    }
+
+    void renameCategories()
+    {
+        for (qsizetype i = 0; i < categories.count(); ++i)
+            view.setTabText(int(i) + 1, categories.at(i));
+        if (pendingFind)
+            view.setTabText(int(categories.count()) + 1, findTab);
+    }
+
+    // ---- command states
+
+    void enableNewDuplicate(bool buttons, bool menus)
+    {
+        view.setCommandEnabled(Command::NewButton, buttons);
+        view.setCommandEnabled(Command::DuplicateButton, buttons);
+        view.setCommandEnabled(Command::NewMenu, menus);
+        view.setCommandEnabled(Command::DuplicateMenu, menus);
+    }
+
+    void enableSave(bool on)
+    {
+        view.setCommandEnabled(Command::SaveButton, on);
+        view.setCommandEnabled(Command::SaveMenu, on);
+    }
+
+    void enableUndo(bool on)
+    {
+        view.setCommandEnabled(Command::UndoButton, on);
+        view.setCommandEnabled(Command::UndoMenu, on);
+    }
+
+    /// Undo is available while the stack holds entries and no find tab shows.
+    void updateUndo() { enableUndo(!undoStack.isEmpty() && !pendingFind); }
+
+    // ---- list upkeep
+
+    /// INSERTQUEUE: the buffer's record at position.
+    void insertQueue(qint64 position)
+    {
+        const qsizetype row = all.insert(position, rtrim(record.titleKey), rtrim(record.artistKey),
+                                         rtrim(record.category));
+        if (active == View::All)
+            view.rowsInserted(int(row) + 1, 1);
+    }
+
+    /// DELETEQUEUE for the record at position; the category tab is rebuilt unless rebuild is
+    /// false (a save or an undo rebuilds it once, after it re-inserts).
+    void deleteQueue(qint64 position, bool rebuild = true)
+    {
+        const qsizetype row = all.remove(position);
+        if (row >= 0 && active == View::All)
+            view.rowsRemoved(int(row) + 1, 1);
+        if (active == View::Find) {
+            for (size_t i = 0; i < findRows.size(); ++i)
+                if (findRows[i].pointer == position) {
+                    if (qsizetype(i) < findSorted)
+                        --findSorted;
+                    findRows.erase(findRows.begin() + qsizetype(i));
+                    view.rowsRemoved(int(i) + 1, 1);
+                    break;
+                }
+        }
+        if (rebuild && currentText != kAll)
+            buildTabQueue();
+    }
+
+    /// BUILDTABQUEUE. The find tab's list is not a category's: it keeps its rows, and only
+    /// when it has none left does the sheet go back to ALL.
+    void buildTabQueue()
+    {
+        if (active == View::Find) {
+            if (findRows.empty())
+                chooseAllLater();
+            return;
+        }
+        tabCategory = all.categoryId(currentText);
+        tabPending.clear();
+        if (active == View::Category)
+            view.refreshList();
+        if (all.categoryCount(tabCategory) == 0)
+            chooseAllLater();
+    }
+
+    /// The find tab keeps a saved entry: its new version takes the old one's place.
+    void insertFindRow(qint64 position)
+    {
+        FindRow row{position, rtrim(record.titleKey), 1};
+        if (isBlank(row.sortKey)) {
+            row.sortKey = rtrim(record.artistKey);
+            row.keyType = 2;
+        }
+        const qsizetype at = upperBoundRow(
+            findSorted, [this](qsizetype r) -> QStringView { return findRows[size_t(r)].sortKey; },
+            row.sortKey);
+        findRows.insert(findRows.begin() + at, row);
+        ++findSorted;
+        view.rowsInserted(int(at) + 1, 1);
+    }
+
+    /// INSERTCATEGORY: the index it got, or -1 when it was not new.
+    qsizetype insertCategory()
+    {
+        const qsizetype at = categories.insert(record.category);
+        if (at < 0) {
+            if (!isBlank(record.category) && categories.indexOf(record.category) < 0)
+                reportError(tr("Can't Add Category"));
+            return -1;
+        }
+        // The new tab goes behind the last category tab, before the find tab.
+        view.addTab(pendingFind ? findTab : categories.at(categories.count() - 1));
+        renameCategories();
+        view.setCategoryChoices(categories.values());
+        return at;
+    }
+
+    void insertArtist()
+    {
+        if (artists.insert(record.artist) >= 0)
+            view.setSupplierChoices(artists.values());
+    }
+
+    /// After a category went in before the current tab, the choice moves on with its text.
+    void followCurrentTab()
+    {
+        if (currentTab != 0 && tabTextAt(currentTab) != currentText) {
+            ++currentTab;
+            chooseTab(currentTab);
+        }
+    }
+
+    /// DELETECATEGORY: the current tab's category leaves the list and the sheet.
+    void deleteCategory()
+    {
+        const qsizetype index = currentTab - 1;
+        if (index < 0 || index >= categories.count())
+            return;
+        const int lastCategoryTab = int(categories.count());
+        categories.removeAt(index);
+        view.removeTab(lastCategoryTab);
+        renameCategories();
+        view.setCategoryChoices(categories.values());
+    }
+
+    // ---- showing entries
+
+    void refreshPicture() { view.showPicture(rtrim(record.graphicFile)); }
+
+    void clearShown()
+    {
+        record.clear();
+        currentRecord.clear();
+        currentPointer = 0;
+        currentSortKey.clear();
+        currentKeyType = 0;
+        recordChanged = false;
+        view.showRecord(record);
+        enableSave(false);
+        refreshPicture();
+    }
+
+    /// DISPLAYSELECTION.
+    void displaySelection()
+    {
+        if (all.count() == 0)
+            return;
+        total = int(all.count());
+        view.setTotal(total);
+        QStringView text;
+        if (validLine(line)) {
+            currentPointer = activePointer(line - 1);
+            text = activeText(line - 1);
+            currentKeyType = activeKeyType(line - 1);
+        }
+        letter = letterOf(text);
+        view.setLetter(letter);
+        if (activeCount() == 0 && currentText != kAll) {
+            if (active == View::Category)
+                deleteCategory();
+            chooseAllLater();
+        }
+        AssetRecord fetched;
+        if (file.fetch(currentPointer, fetched))
+            record = fetched;
+        else
+            reportError(tr("Can't Select Zentory"));
+        view.showRecord(record);
+        currentRecord = record;
+        currentSortKey = listByStars ? rtrim(record.artistKey) : rtrim(record.titleKey);
+        recordChanged = false;
+        enableSave(false);
+        if (pendingFind)
+            for (const Highlight &h : highlights(record, rtrim(findString), ignoreCase))
+                view.selectInField(h.column, h.start, h.length);
+        refreshPicture();
+    }
+
+    /// SELECTCURRENTENTRY.
+    void selectCurrentEntry()
+    {
+        if (!isBlank(newSortKey))
+            currentSortKey = newSortKey;
+        const qsizetype row = activeRowOf(currentSortKey);
+        if (row >= 0)
+            selectLine(int(row) + 1);
+        refreshPicture();
+    }
+
+    // ---- loading
+
+    /// Walks the file once: passes the header, purges deleted and nameless records, lists the
+    /// others (and collects the pick lists when asked). One transaction.
+    void loadList(bool pickLists)
+    {
+        all.reset(listByStars);
+        const qint64 n = file.records();
+        if (n > 0)
+            all.reserve(n);
+        if (!file.isOpen())
+            return;
+        const bool inTransaction = file.begin(1);
+        AssetRecord r;
+        if (file.setStart() && file.next(r)) {
+            while (file.next(r)) {
+                if (r.deleted != 0 || isBlank(r.title)) {
+                    file.remove();
+                    continue;
+                }
+                if (pickLists) {
+                    categories.collect(r.category);
+                    artists.collect(r.artist);
+                }
+                all.append(file.position(), rtrim(r.titleKey), rtrim(r.artistKey),
+                           rtrim(r.category));
+            }
+        }
+        if (inTransaction)
+            file.commit();
+        all.sortAll();
+        if (pickLists) {
+            categories.finish();
+            artists.finish();
+        }
+    }
+
+    void removeFindTab()
+    {
+        if (!pendingFind)
+            return;
+        view.removeTab(int(categories.count()) + 1);
+        pendingFind = false;
+        findRows.clear();
+        findSorted = 0;
+    }
+
+    /// OPENDORVANE.
+    void openDorvane()
+    {
+        view.setTitle(titleString() + QStringLiteral(" (") + rtrim(dorvaneFile)
+                      + QLatin1Char(')'));
+        currentText = kAll;
+        enableNewDuplicate(true, true);
+        listByStars = false;
+        view.setListByStars(false);
+        active = View::All;
+        // The find tab's rows name records of the file as it was: it goes with the load.
+        removeFindTab();
+        for (int i = int(categories.count()); i >= 1; --i)
+            view.removeTab(i);
+        categories.clear();
+        artists.clear();
+        if (file.isOpen())
+            file.close();
+        file.setName(resolved(dorvaneFile));
+        file.open();
+        platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
+                                  rtrim(dorvaneFile));
+        tabPending.clear();
+        // Pending and shown positions belonged to the file as it was before the load.
+        pendingAdd = 0;
+        loadList(true);
+        for (qsizetype i = 0; i < categories.count(); ++i)
+            view.addTab(categories.at(i));
+        view.setCategoryChoices(categories.values());
+        view.setSupplierChoices(artists.values());
+        currentTab = 0;
+        chooseTab(0);
+        view.refreshList();
+        selectLine(1);
+        total = int(all.count());
+        view.setTotal(total);
+        updateUndo();
+        if (all.count() == 0) {
+            letter = 0;
+            view.setLetter(0);
+            clearShown();
+        } else {
+            displaySelection();
+        }
+        view.redraw();
+    }
+
+    // ---- editing
+
+    void readForm() { view.readForm(record); }
+
+    /// The focus rule of the form.
+    void fieldFocused()
+    {
+        if (pendingFind) {
+            enableSave(false);
+        } else if (all.count() > 0) {
+            enableSave(true);
+            recordChanged = true;
+        } else {
+            dialogs.pressAdd();
+        }
+    }
+
+    /// ADDRECORD. False when the file refused the record: nothing is pending then.
+    bool addRecord()
+    {
+        record.deleted = 1;
+        record.createdDate = catalogue::today();
+        record.createdTime = catalogue::now();
+        record.changedDate = record.createdDate;
+        record.changedTime = record.createdTime;
+        if (!file.add(record)) {
+            reportError(tr("Can't Add New Asset"));
+            return false;
+        }
+        pendingAdd = file.position();
+        enableNewDuplicate(false, false);
+        switch (active) {
+        case View::All:
+            all.appendPending(pendingAdd);
+            break;
+        case View::Category:
+            tabPending.push_back(pendingAdd);
+            break;
+        case View::Find:
+            findRows.push_back(FindRow{pendingAdd, {}, 0});
+            break;
+        }
+        view.rowsInserted(int(activeCount()), 1);
+        selectLine(int(activeCount()));
+        displaySelection();
+        view.focusField("title");
+        fieldFocused();
+        return true;
+    }
+
+    /// New and Duplicate: the buffer becomes a pending record.
+    void addEntry(bool clearFirst)
+    {
+        UndoEntry undo;
+        undo.action = UndoEntry::NewOrDuplicate;
+        undo.sortKey = currentSortKey;
+        undo.keyType = currentKeyType;
+        undo.oldPointer = currentPointer;
+        undo.file = fileId;
+        if (clearFirst) {
+            record.clear();
+            if (currentText != kAll)
+                record.category = currentText;
+        }
+        if (!addRecord())
+            return;
+        currentPointer = pendingAdd;
+        undo.pointer = currentPointer;
+        undoStack.push(undo);
+        updateUndo();
+    }
+
+    /// DELETEPENDINGADD.
+    void deletePendingAdd()
+    {
+        if (pendingAdd == 0)
+            return;
+        const bool inTransaction = file.begin(1);
+        AssetRecord r;
+        const bool fetched = file.fetch(pendingAdd, r);
+        deleteQueue(pendingAdd);
+        if (active == View::Find)
+            buildTabQueue();
+        if (fetched)
+            file.remove();
+        if (inTransaction)
+            file.commit();
+        pendingAdd = 0;
+        enableNewDuplicate(true, true);
+    }
+
+    /// SAVERECORD: the buffer becomes the shown entry's new version. The file work is one
+    /// transaction; when any of it fails the transaction is rolled back, so the stored version
+    /// stays live and the lists stay as they were.
+    void saveRecord()
+    {
+        if (currentPointer == 0)
+            return; // nothing is shown that could be saved
+        const AssetRecord edited = record;
+        if (!file.begin(1)) {
+            reportError(tr("Can't Save Asset"));
+            return;
+        }
+        AssetRecord stored;
+        AssetRecord old = currentRecord;
+        old.deleted = 1;
+        if (!file.fetch(currentPointer, stored) || !file.put(old)) {
+            reportError(tr("Can't Save Asset"));
+            file.rollback();
+            return;
+        }
+        UndoEntry undo;
+        undo.action = UndoEntry::Save;
+        undo.oldPointer = currentPointer;
+        undo.sortKey = currentSortKey;
+        undo.keyType = currentKeyType;
+        undo.file = fileId;
+        record = edited;
+        catalogue::buildKeys(record);
+        record.deleted = 0;
+        record.changedDate = catalogue::today();
+        record.changedTime = catalogue::now();
+        if (!file.add(record)) {
+            reportError(tr("Can't Add Saved Record"));
+            file.rollback();
+            record = edited;
+            return;
+        }
+        const qint64 position = file.position();
+        if (!file.commit()) {
+            reportError(tr("Can't Save Asset"));
+            file.rollback();
+            record = edited;
+            return;
+        }
+        // The file holds the new version: now the lists follow.
+        deleteQueue(undo.oldPointer, false);
+        insertQueue(position);
+        insertCategory();
+        insertArtist();
+        followCurrentTab();
+        currentPointer = position;
+        currentSortKey = listByStars ? rtrim(record.artistKey) : rtrim(record.titleKey);
+        undo.pointer = currentPointer;
+        undoStack.push(undo);
+        pendingAdd = 0;
+        if (active == View::Find)
+            insertFindRow(position);
+        else if (currentText != kAll)
+            buildTabQueue();
+        enableNewDuplicate(true, true);
+        updateUndo();
+        selectCurrentEntry();
+    }
+
+    /// Fetches a position named by an undo entry; one made in another file is never fetched.
+    bool fetchForUndo(const UndoEntry &entry, qint64 position, AssetRecord &into)
+    {
+        if (entry.file != fileId || position <= 0)
+            return false;
+        return file.fetch(position, into);
+    }
+
+    void restoreEntry()
+    {
+        insertQueue(file.position());
+        insertCategory();
+        insertArtist();
+        followCurrentTab();
+        if (currentText != kAll)
+            buildTabQueue();
+    }
+
+    void undo()
+    {
+        if (undoStack.isEmpty() || pendingFind)
+            return;
+        const UndoEntry entry = undoStack.top();
+        AssetRecord r;
+        switch (entry.action) {
+        case UndoEntry::NewOrDuplicate:
+            deletePendingAdd();
+            // Nothing was shown before the first entry of an empty catalogue.
+            if (entry.oldPointer != 0) {
+                if (!fetchForUndo(entry, entry.oldPointer, r))
+                    return;
+                currentSortKey = entry.sortKey;
+                currentKeyType = entry.keyType;
+                selectCurrentEntry();
+                displaySelection();
+            }
+            break;
+        case UndoEntry::Save:
+            if (!fetchForUndo(entry, entry.pointer, r))
+                return;
+            record = r;
+            record.deleted = 1;
+            if (!file.put(record))
+                reportError(tr("Can't Put Undo Save Record"));
+            deleteQueue(entry.pointer, false);
+            if (fetchForUndo(entry, entry.oldPointer, r))
+                record = r;
+            else
+                reportError(tr("Can't Get Undo Old Record"));
+            record.deleted = 0;
+            file.put(record);
+            currentPointer = entry.oldPointer;
+            restoreEntry();
+            currentSortKey = entry.sortKey;
+            currentKeyType = entry.keyType;
+            selectCurrentEntry();
+            displaySelection();
+            break;
+        case UndoEntry::Delete:
+            if (!fetchForUndo(entry, entry.pointer, r))
+                return;
+            record = r;
+            record.deleted = 0;
+            file.put(record);
+            restoreEntry();
+            currentSortKey = entry.sortKey;
+            currentKeyType = entry.keyType;
+            selectCurrentEntry();
+            displaySelection();
+            break;
+        default:
+            break;
+        }
+        undoStack.pop();
+        updateUndo();
+        view.focusList();
+    }
+
+    // ---- the sheet
+
+    void tabChosen(int index)
+    {
+        if (pendingFind && index != categories.count() + 1) {
+            removeFindTab();
+            if (index > categories.count())
+                index = int(categories.count());
+            chooseTab(index);
+            updateUndo();
+        }
+        sheetTab = index;
+        currentTab = index;
+        const QString text = tabTextAt(index);
+        if (text == currentText)
+            return;
+        deletePendingAdd();
+        if (index == 0) {
+            currentText = kAll;
+            active = View::All;
+            view.refreshList();
+        } else {
+            currentText = text;
+            active = View::Category;
+            buildTabQueue();
+            if (all.categoryCount(tabCategory) == 0) {
+                deleteCategory();
+                chooseAllLater();
+                return;
+            }
+        }
+        selectLine(1);
+        displaySelection();
+        enableNewDuplicate(true, true);
+        selectLine(line);
+    }
+
+    void runPostedTabChange()
+    {
+        // A posted change may post another one (an empty category tab sends it on to ALL).
+        for (int guard = 0; postedTabChange && guard < 4; ++guard) {
+            postedTabChange = false;
+            tabChosen(sheetTab);
+        }
+    }
+
+    void lineSelected(int l)
+    {
+        readForm();
+        line = l;
+        newSortKey = validLine(l) ? activeText(l - 1).toString() : QString();
+        bool save = recordChanged;
+        if (pendingAdd != 0) {
+            if (!isBlank(record.title)) {
+                pendingAdd = 0;
+            } else {
+                deletePendingAdd();
+                save = false;
+            }
+        }
+        if (save)
+            saveRecord();
+        displaySelection();
+        newSortKey.clear();
+        selectLine(line);
+    }
+
+    void letterChosen(int l)
+    {
+        letter = l;
+        const qsizetype row = rowForLetter(activeSorted(), activeCount(),
+                                           [this](qsizetype r) { return activeText(r); }, l);
+        if (row >= 0)
+            selectLine(int(row) + 1);
+        displaySelection();
+    }
+
+    void listByStarsChanged(bool ticked)
+    {
+        listByStars = ticked;
+        deletePendingAdd();
+        loadList(false);
+        currentTab = sheetTab;
+        if (active == View::Find) {
+            // The find list keeps its order; rows whose records the walk purged go.
+            std::vector<FindRow> kept;
+            for (const FindRow &row : findRows)
+                if (all.contains(row.pointer))
+                    kept.push_back(row);
+            findRows.swap(kept);
+            findSorted = qsizetype(findRows.size());
+        } else if (tabTextAt(currentTab) == kAll) {
+            currentText = kAll;
+            active = View::All;
+        } else {
+            currentText = tabTextAt(currentTab);
+            active = View::Category;
+            buildTabQueue();
+        }
+        view.refreshList();
+        selectLine(1);
+        if (validLine(1)) {
+            currentPointer = activePointer(0);
+            letter = letterOf(activeText(0));
+            view.setLetter(letter);
+            currentKeyType = activeKeyType(0);
+            AssetRecord fetched;
+            if (file.fetch(currentPointer, fetched))
+                record = fetched;
+            view.showRecord(record);
+            currentRecord = record;
+            currentSortKey = listByStars ? rtrim(record.artistKey) : rtrim(record.titleKey);
+        }
+        recordChanged = false;
+        enableNewDuplicate(true, true);
+        view.setCommandEnabled(Command::ListByStars, true);
+        refreshPicture();
+    }
+
+    // ---- find
+
+    void find()
+    {
+        dialogs.getFindString(findString, ignoreCase);
+        if (isBlank(findString))
+            return;
+        const QString text = findTabText(rtrim(findString));
+        if (ignoreCase)
+            findString = findString.toUpper();
+        const FindResults results = findMatches(file, rtrim(findString), ignoreCase);
+        if (results.isEmpty()) {
+            platform::messageBox().show(tr("No Matching Assets Were Found"),
+                                        tr("Find Matching Asset Entries"), platform::Icon::None,
+                                        platform::Button::Ok, platform::Button::Ok);
+            if (pendingFind) {
+                removeFindTab();
+                updateUndo();
+                chooseTab(qMin(tabBeforeFind, int(categories.count())));
+                postedTabChange = true;
+            }
+            return;
+        }
+        findTab = text;
+        const int index = int(categories.count()) + 1;
+        if (pendingFind) {
+            view.setTabText(index, findTab);
+        } else {
+            tabBeforeFind = currentTab;
+            view.addTab(findTab);
+        }
+        pendingFind = true;
+        enableSave(false);
+        enableUndo(false);
+        currentTab = index;
+        chooseTab(index);
+        currentText = findTab;
+        active = View::Find;
+        findRows.clear();
+        findRows.reserve(size_t(results.size()));
+        for (const FindMatch &m : results)
+            findRows.push_back(FindRow{m.position, m.sortKey, quint8(m.keyType)});
+        findSorted = qsizetype(findRows.size());
+        view.refreshList();
+        selectLine(1);
+        displaySelection();
+        selectLine(line);
+    }
 };
 
-Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs)) {}
+/// Every command runs inside one of these: a tab change the command asked for follows it.
+class Session::Guard {
+public:
+    explicit Guard(Impl *d) : m_d(d) { ++m_d->depth; }
+    ~Guard()
+    {
+        if (--m_d->depth == 0) {
+            ++m_d->depth;
+            m_d->runPostedTabChange();
+            --m_d->depth;
+        }
+    }
+
+private:
+    Impl *m_d;
+};
+
+Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
+{
+    d->baseFolder = QDir::currentPath();
+}
+
 Session::~Session() { delete d; }
 
-void Session::startupOpen() {}
-void Session::openDorvane() {}
-void Session::fileNew() {}
-void Session::fileOpen() {}
-void Session::fileSaveAs() {}
-void Session::close() {}
-QString Session::dorvaneFile() const { return d->name; }
+void Session::startupOpen()
+{
+    Guard g(d);
+    d->baseFolder = QDir::currentPath();
+    d->enableUndo(false);
+    bool newFile = false;
+    d->dorvaneFile = platform::IniFile().read(QStringLiteral("CurrentFile"),
+                                              QStringLiteral("DorvaneFile"));
+    if (isBlank(d->dorvaneFile)) {
+        d->dorvaneFile = QStringLiteral("Example.zty");
+        if (d->file.isOpen())
+            d->file.close();
+        d->file.setName(d->resolved(d->dorvaneFile));
+        if (!d->file.open()) {
+            d->dorvaneFile = QStringLiteral("Newfile.zty");
+            d->file.setName(d->resolved(d->dorvaneFile));
+            // A catalogue already under that name is kept, not replaced.
+            if (d->file.open())
+                d->file.close();
+            else
+                windows::createCatalogue(d->file);
+            newFile = true;
+        }
+    }
+    d->openDorvane();
+    d->view.focusNew();
+    d->view.redraw();
+    if (newFile)
+        d->dialogs.newFileOpened();
+}
 
-void Session::tabChosen(int) {}
-void Session::letterChosen(int) {}
-void Session::lineSelected(int) {}
-void Session::listByStarsChanged(bool) {}
-void Session::fieldFocused() {}
+void Session::openDorvane()
+{
+    Guard g(d);
+    d->openDorvane();
+}
 
-void Session::pressNew() {}
-void Session::pressDuplicate() {}
-void Session::pressDelete() {}
-void Session::pressSave() {}
-void Session::undo() {}
-void Session::find() {}
-void Session::comment() {}
-void Session::songs() {}
-void Session::viewGraphic(bool) {}
-void Session::newGraphic() {}
-void Session::customNames() {}
+void Session::fileNew()
+{
+    Guard g(d);
+    const auto name = d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(),
+                                          d->dorvaneFile);
+    if (!name)
+        return;
+    d->dorvaneFile = *name;
+    if (d->file.isOpen())
+        d->file.close();
+    d->file.setName(d->resolved(d->dorvaneFile));
+    windows::createCatalogue(d->file);
+    d->enableNewDuplicate(true, true);
+    ++d->fileId;
+    d->openDorvane();
+}
 
-int Session::activeCount() const { return 0; }
-QString Session::activeText(int) const { return QString(); }
+void Session::fileOpen()
+{
+    Guard g(d);
+    const auto name = d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(),
+                                          d->dorvaneFile);
+    if (!name)
+        return;
+    d->dorvaneFile = *name;
+    if (d->file.isOpen())
+        d->file.close();
+    ++d->fileId;
+    d->openDorvane();
+}
+
+void Session::fileSaveAs()
+{
+    Guard g(d);
+    const auto name = d->dialogs.saveFile(tr("Save Zentory File As ..."), catalogueFilter(),
+                                          d->changeFile);
+    if (!name)
+        return;
+    d->changeFile = *name;
+    if (d->file.isOpen()) {
+        d->file.close();
+        d->reportError(tr("Can't Close Zentory"));
+    }
+    d->file.copyTo(d->resolved(d->changeFile));
+    d->reportError(tr("Can't Copy Zentory"));
+    d->dorvaneFile = d->changeFile;
+    ++d->fileId;
+    d->openDorvane();
+}
+
+void Session::close()
+{
+    if (d->file.isOpen())
+        d->file.close();
+}
+
+QString Session::dorvaneFile() const { return d->dorvaneFile; }
+
+void Session::tabChosen(int index)
+{
+    Guard g(d);
+    d->tabChosen(index);
+}
+
+void Session::letterChosen(int letter)
+{
+    Guard g(d);
+    d->letterChosen(letter);
+}
+
+void Session::lineSelected(int line)
+{
+    Guard g(d);
+    d->lineSelected(line);
+}
+
+void Session::listByStarsChanged(bool ticked)
+{
+    Guard g(d);
+    d->listByStarsChanged(ticked);
+}
+
+void Session::fieldFocused()
+{
+    Guard g(d);
+    d->fieldFocused();
+}
+
+void Session::pressNew()
+{
+    Guard g(d);
+    d->readForm();
+    d->addEntry(true);
+}
+
+void Session::pressDuplicate()
+{
+    Guard g(d);
+    d->readForm();
+    d->addEntry(false);
+    if (d->pendingAdd != 0)
+        d->enableNewDuplicate(false, true);
+}
+
+void Session::pressDelete()
+{
+    Guard g(d);
+    d->readForm();
+    if (d->pendingAdd != 0) {
+        d->deletePendingAdd();
+        return;
+    }
+    AssetRecord stored;
+    if (d->all.count() == 0 || d->currentPointer == 0
+        || !d->file.fetch(d->currentPointer, stored))
+        return; // nothing shown that could be deleted
+    UndoEntry undo;
+    undo.action = UndoEntry::Delete;
+    undo.pointer = d->currentPointer;
+    undo.sortKey = d->currentSortKey;
+    undo.keyType = d->currentKeyType;
+    undo.file = d->fileId;
+    d->undoStack.push(undo);
+    d->deleteQueue(d->currentPointer);
+    d->record.deleted = 1;
+    d->file.put(d->record);
+    d->updateUndo();
+    if (!d->validLine(d->line))
+        d->selectLine(int(d->activeCount()));
+    d->total = int(d->all.count());
+    d->view.setTotal(d->total);
+    d->displaySelection();
+    d->selectLine(d->line);
+    d->view.focusList();
+}
+
+void Session::pressSave()
+{
+    Guard g(d);
+    d->readForm();
+    if (d->pendingAdd != 0 && isBlank(d->record.title)) {
+        d->deletePendingAdd();
+        d->total = int(d->all.count());
+        d->view.setTotal(d->total);
+        return;
+    }
+    d->pendingAdd = 0;
+    d->saveRecord();
+    d->total = int(d->all.count());
+    d->view.setTotal(d->total);
+    d->recordChanged = false;
+    if (d->all.sortPending()) {
+        if (d->active == Impl::View::All)
+            d->view.refreshList();
+        d->selectCurrentEntry();
+    }
+    d->displaySelection();
+    d->selectLine(d->line);
+}
+
+void Session::undo()
+{
+    Guard g(d);
+    d->undo();
+}
+
+void Session::find()
+{
+    Guard g(d);
+    d->find();
+}
+
+void Session::comment()
+{
+    Guard g(d);
+    d->readForm();
+    if (d->all.count() == 0) {
+        d->dialogs.pressAdd();
+        return;
+    }
+    d->dialogs.commentWindow(d->record);
+    d->saveRecord();
+}
+
+void Session::songs()
+{
+    Guard g(d);
+    d->readForm();
+    if (d->all.count() == 0) {
+        d->dialogs.pressAdd();
+        return;
+    }
+    d->dialogs.songsWindow(d->record);
+    d->saveRecord();
+}
+
+void Session::viewGraphic(bool save)
+{
+    Guard g(d);
+    d->readForm();
+    d->dialogs.viewGraphic(rtrim(d->record.graphicFile));
+    if (save)
+        d->saveRecord();
+}
+
+void Session::newGraphic()
+{
+    Guard g(d);
+    d->readForm();
+    const auto name = d->dialogs.openFile(tr("Pick a Graphic File"), pictureFilter(),
+                                          rtrim(d->record.graphicFile));
+    if (!name)
+        return;
+    d->record.graphicFile = *name;
+    d->view.showRecord(d->record);
+    d->refreshPicture();
+    d->saveRecord();
+}
+
+void Session::customNames()
+{
+    Guard g(d);
+    d->dialogs.customNames();
+    catalogue::labels().fieldComma();
+    catalogue::labels().buildFieldQueue();
+    d->view.labelsChanged();
+}
+
+int Session::activeCount() const { return int(d->activeCount()); }
+
+QString Session::activeText(int line) const
+{
+    if (!d->validLine(line))
+        return QString();
+    return d->activeText(line - 1).toString();
+}
 
 catalogue::AssetRecord &Session::record() { return d->record; }
 platform::RecordFile &Session::file() { return d->file; }

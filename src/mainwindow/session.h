@@ -56,6 +56,7 @@ public:
 
 private:
     struct Impl;
+    class Guard;
     Impl *d;
 };
 
