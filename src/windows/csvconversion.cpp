@@ -54,16 +54,13 @@ public:
         m_counter->setObjectName(QStringLiteral("COUNTER"));
         m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_counter->setGeometry(du.rect(68, 12, 34, 10));
-        setCount(0);
+        showCount(0);
     }
 
+    /// Shows count, opening the window at the first call.
     void setCount(quint32 count)
     {
-        const catalogue::Picture n8 = catalogue::Picture::number(8);
-        QString text = n8.format(count);
-        if (text.size() > n8.width())
-            text = QString(n8.width(), QLatin1Char('#'));
-        m_counter->setText(text);
+        showCount(count);
         if (!isVisible()) {
             // Shown when the first record is written, centred on the screen.
             if (QScreen *screen = QGuiApplication::primaryScreen())
@@ -76,6 +73,15 @@ public:
     }
 
 private:
+    void showCount(quint32 count)
+    {
+        const catalogue::Picture n8 = catalogue::Picture::number(8);
+        QString text = n8.format(count);
+        if (text.size() > n8.width())
+            text = QString(n8.width(), QLatin1Char('#'));
+        m_counter->setText(text);
+    }
+
     void repaintNow()
     {
         // No event loop runs during a conversion: let the window draw itself.
