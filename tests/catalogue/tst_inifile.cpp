@@ -124,6 +124,9 @@ void TestIniFile::writeKeepsTheRest_data()
         << QByteArray("[a]\nx=1") << "a" << "x" << "2" << QByteArray("[a]\nx=2");
     QTest::newRow("empty value")
         << QByteArray("[a]\nx=1\n") << "a" << "x" << "" << QByteArray("[a]\nx=\n");
+    QTest::newRow("old encoding kept")
+        << QByteArray("[a]\nname=Caf\xe9\n") << "b" << "x" << "1"
+        << QByteArray("[a]\nname=Caf\xe9\n\n[b]\nx=1\n");
     QTest::newRow("new file") << QByteArray() << "field1" << "f1" << "Asset"
                               << QByteArray("[field1]\nf1=Asset\n");
 }
@@ -142,6 +145,8 @@ void TestIniFile::writeKeepsTheRest()
     QVERIFY(ini.write(section, entry, value));
     QCOMPARE(readFile(path), after);
     QCOMPARE(ini.read(section, entry, "<def>"), value);
+    if (before.contains('\xe9'))
+        QCOMPARE(ini.read("A", "Name"), QStringLiteral("Caf\u00e9"));
 }
 
 void TestIniFile::nameMatchesWithoutCase()

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -14,8 +17,13 @@ QString g_configFolder;
 
 struct Lines {
     QStringList lines;
+#ifdef Q_OS_WIN
+    QString newline = QStringLiteral("\r\n");
+#else
     QString newline = QStringLiteral("\n");
+#endif
     bool finalNewline = true;
+    bool latin1 = false; // an old file that is not UTF-8 is written back as it was encoded
 };
 
 Lines readLines(const QString &path)
@@ -24,11 +32,19 @@ Lines readLines(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError()) {
+        text = QString::fromLatin1(bytes);
+        result.latin1 = true;
+    }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
     if (text.contains(QLatin1String("\r\n")))
         result.newline = QStringLiteral("\r\n");
+    else if (text.contains(QLatin1Char('\n')))
+        result.newline = QStringLiteral("\n");
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     if (text.isEmpty())
         return result;
@@ -187,7 +203,10 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
     QString text = lines.join(file.newline);
     if (file.finalNewline || !done)
         text += file.newline;
-    out.write(text.toUtf8());
+    const bool keepLatin1 = file.latin1 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+                                return c.unicode() < 256;
+                            });
+    out.write(keepLatin1 ? text.toLatin1() : text.toUtf8());
     return out.commit();
 }
 
