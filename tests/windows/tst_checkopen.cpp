@@ -216,6 +216,20 @@ void TestCheckOpen::notACatalogue_data()
     for (int i = 0; i < noise.size(); ++i)
         noise[i] = char((i * 7919 + 13) % 251);
     QTest::newRow("random bytes") << noise;
+
+    QTemporaryDir scratch;
+    const QString other = scratch.filePath(QStringLiteral("other.db"));
+    QVERIFY(runSql(other, "CREATE TABLE asset (title TEXT); INSERT INTO asset VALUES ('x')"));
+    const QString newer = scratch.filePath(QStringLiteral("newer.zty"));
+    RecordFile catalogueFile(newer);
+    QVERIFY(catalogueFile.create());
+    QVERIFY(runSql(newer, "PRAGMA user_version = 9999"));
+    for (const QString &name : {other, newer}) {
+        QFile f(name);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QTest::newRow(name == other ? "another program's database" : "newer format")
+            << f.readAll();
+    }
 }
 
 void TestCheckOpen::notACatalogue()
