@@ -1,1 +1,946 @@
 #include "mainwindow/mainwindow.h"
+
+#include "catalogue/fieldlabels.h"
+#include "mainwindow/dialogs.h"
+#include "mainwindow/entrylistmodel.h"
+#include "mainwindow/fieldentry.h"
+#include "mainwindow/fieldprintmenu.h"
+#include "mainwindow/reportcommands.h"
+#include "mainwindow/session.h"
+#include "platform/images/pictureloader.h"
+#include "platform/shell/shell.h"
+#include "platform/ui/messagebox.h"
+#include "windows/artwork.h"
+#include "windows/csvconversion.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace mainwindow {
+
+namespace {
+
+/// Counts a MainView call in progress: nothing the window does then reports to the session.
+class Silent {
+public:
+    explicit Silent(int &depth) : m_depth(depth) { ++m_depth; }
+    ~Silent() { --m_depth; }
+    Silent(const Silent &) = delete;
+    Silent &operator=(const Silent &) = delete;
+
+private:
+    int &m_depth;
+};
+
+QPalette navyText(QPalette p)
+{
+    p.setColor(QPalette::WindowText, windows::navy());
+    p.setColor(QPalette::ButtonText, windows::navy());
+    return p;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_units(platform::windowFont(8))
+{
+    setObjectName(QStringLiteral("MAINWINDOW"));
+    setFont(platform::windowFont(8));
+    setWindowIcon(windows::artwork::applicationIcon());
+    m_fields = {
+        {1, "MOV:TITLE", "title", Entry::Text, 100},
+        {2, "MOV:CATEGORY", "category", Entry::Combo, 80},
+        {3, "MOV:ARTIST", "artist", Entry::Combo, 80},
+        {6, "MOV:RATING", "rating", Entry::Text, 15},
+        {4, "MOV:LOCATION", "location", Entry::Text, 80},
+        {7, "MOV:LENGTH", "length", Entry::Text, 25},
+        {5, "MOV:MEDIA", "media", Entry::Text, 80},
+        {8, "MOV:VALUE", "value", Entry::Money, 0},
+        {9, "MOV:LABEL", "label", Entry::Text, 50},
+        {10, "MOV:COPYDATE", "copydate", Entry::Date, 0},
+        {11, "MOV:ENGINEER", "engineer", Entry::Text, 50},
+        {17, "MOV:CUSTOM1", "custom1", Entry::Text, 50},
+        {12, "MOV:PRODUCER", "producer", Entry::Text, 80},
+        {18, "MOV:CUSTOM2", "custom2", Entry::Text, 50},
+        {13, "MOV:CONDITION", "condition", Entry::Text, 80},
+        {14, "MOV:BUYPRICE", "buyprice", Entry::Money, 0},
+        {15, "MOV:LENTTO", "lentto", Entry::Text, 80},
+        {16, "MOV:LENDDATE", "lenddate", Entry::Date, 0},
+    };
+    m_session = std::make_unique<Session>(*this, dialogs);
+    createControls();
+    createMenus();
+    for (const Placement &p : ScreenLayout::defined())
+        place(p);
+    // The defined layout puts the picture and its buttons at 0,0, over the sheet's tabs and
+    // the list: they show only where the enlarged layout gives them room.
+    for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
+        m_controls.value(QString::fromLatin1(name))->hide();
+}
+
+MainWindow::~MainWindow()
+{
+    // The session may still talk to the view while it goes.
+    m_session.reset();
+}
+
+// ---------------------------------------------------------------- controls
+
+void MainWindow::createControls()
+{
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("CLIENT"));
+    setCentralWidget(client);
+    auto keep = [this](QWidget *w, const QString &name) {
+        w->setObjectName(name);
+        m_controls.insert(name, w);
+        return w;
+    };
+
+    m_sheet = new QTabWidget(client);
+    keep(m_sheet, QStringLiteral("SHEET"));
+    m_sheet->setUsesScrollButtons(true);
+    auto *all = new QWidget;
+    all->setObjectName(QStringLiteral("ALL"));
+    m_sheet->addTab(all, tr("ALL"));
+    connect(m_sheet, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!m_silent && index >= 0)
+            m_session->tabChosen(index);
+    });
+
+    m_letter = new QButtonGroup(this);
+    m_letter->setObjectName(QStringLiteral("LETTER"));
+    for (int n = 0; n < 26; ++n) {
+        auto *radio = new QToolButton(client);
+        keep(radio, ScreenLayout::letterName(n));
+        radio->setCheckable(true);
+        radio->setAutoRaise(true);
+        radio->setIcon(windows::artwork::letterIcon(n));
+        radio->setIconSize(QSize(m_units.x(13) - 4, m_units.y(13) - 4));
+        radio->setFocusPolicy(Qt::TabFocus);
+        m_letter->addButton(radio, n + 1);
+    }
+    connect(m_letter, &QButtonGroup::idClicked, this, [this](int id) {
+        if (!m_silent)
+            m_session->letterChosen(id);
+    });
+
+    struct Tool {
+        const char *name;
+        const char *icon;
+        const char *tip;
+        void (MainWindow::*handler)();
+    };
+    const Tool tools[] = {
+        {"NEW", "tower", QT_TR_NOOP("Add New Asset"), &MainWindow::pressNew},
+        {"DUPLICATE", "towercop", QT_TR_NOOP("Create Duplicate Asset"),
+         &MainWindow::pressDuplicate},
+        {"DELETE", "cancel", QT_TR_NOOP("Delete Asset"), &MainWindow::pressDelete},
+        {"SAVE", "save", QT_TR_NOOP("Save Asset Contents"), &MainWindow::pressSave},
+        {"UNDO", "undo", QT_TR_NOOP("Undo Last Operation"), &MainWindow::pressUndo},
+        {"FIND", "gFind", QT_TR_NOOP("Find Matching Asset"), &MainWindow::pressFind},
+        {"COMMENT", "write", QT_TR_NOOP("Notes About Asset"), &MainWindow::comment},
+        {"SONGSWINDOW", "key", QT_TR_NOOP("Asset Peripherals"), &MainWindow::songsWindow},
+    };
+    for (const Tool &t : tools) {
+        auto *b = new QToolButton(client);
+        keep(b, QString::fromLatin1(t.name));
+        b->setIcon(windows::artwork::toolbarIcon(QString::fromLatin1(t.icon)));
+        b->setIconSize(QSize(m_units.x(25) - 10, m_units.y(25) - 10));
+        b->setToolTip(tr(t.tip));
+        b->setFont(platform::windowFont(5));
+        connect(b, &QToolButton::clicked, this, t.handler);
+    }
+
+    m_image = new QLabel(client);
+    keep(m_image, QStringLiteral("IMAGE"));
+    m_image->setAlignment(Qt::AlignCenter);
+    m_image->setPixmap(QPixmap::fromImage(platform::noImagePicture()));
+
+    auto *view = new QPushButton(tr("View Graphic"), client);
+    keep(view, QStringLiteral("IMAGEBUTTON"));
+    view->setToolTip(tr("View Full Size Image"));
+    auto *add = new QPushButton(tr("Add Graphic"), client);
+    keep(add, QStringLiteral("ADDBUTTON"));
+    add->setToolTip(tr("Add Graphic"));
+    for (QPushButton *b : {view, add}) {
+        b->setFont(windows::arialFont(9));
+        b->setPalette(navyText(b->palette()));
+        b->setAutoDefault(false);
+    }
+    connect(view, &QPushButton::clicked, this, &MainWindow::imageButton);
+    connect(add, &QPushButton::clicked, this, &MainWindow::graphicNew);
+
+    const char *captions[] = {QT_TR_NOOP("ADD"),  QT_TR_NOOP("COPY"),  QT_TR_NOOP("DELETE"),
+                              QT_TR_NOOP("SAVE"), QT_TR_NOOP("UNDO"),  QT_TR_NOOP("FIND"),
+                              QT_TR_NOOP("NOTES"), QT_TR_NOOP("EXTRAS")};
+    for (int n = 0; n < 8; ++n) {
+        auto *c = new QLabel(tr(captions[n]), client);
+        keep(c, ScreenLayout::captionNames().at(n));
+        c->setFont(windows::arialFont(9, true));
+        c->setPalette(navyText(c->palette()));
+    }
+
+    m_list = new QListView(client);
+    keep(m_list, QStringLiteral("FILMLIST"));
+    m_model = new EntryListModel([this] { return m_session->activeCount(); },
+                                 [this](int line) { return m_session->activeText(line); }, this);
+    m_list->setModel(m_model);
+    m_list->setUniformItemSizes(true);
+    m_list->setLayoutMode(QListView::SinglePass);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setFont(platform::windowFont(8, true));
+    m_list->setItemDelegate(new IndentDelegate(m_units.x(2), m_list));
+    m_list->installEventFilter(this);
+    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) {
+                if (!m_silent && current.isValid())
+                    m_session->lineSelected(current.row() + 1);
+            });
+
+    auto *panel = new QFrame(client);
+    keep(panel, QStringLiteral("PANELUSE"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+
+    m_listByStars = new QCheckBox(tr("Sort by Supplier:"), client);
+    keep(m_listByStars, QStringLiteral("LISTBYSTARS"));
+    m_listByStars->setFont(windows::arialFont(12, true));
+    m_listByStars->setPalette(navyText(m_listByStars->palette()));
+    connect(m_listByStars, &QCheckBox::clicked, this, [this](bool ticked) {
+        if (!m_silent)
+            m_session->listByStarsChanged(ticked);
+    });
+
+    auto *totMov = new QLabel(tr("Total Assets:"), client);
+    keep(totMov, QStringLiteral("TOTMOV"));
+    totMov->setFont(windows::arialFont(12, true));
+    totMov->setPalette(navyText(totMov->palette()));
+
+    m_total = new QLabel(QStringLiteral("0"), client);
+    keep(m_total, QStringLiteral("TOTALENTRIES"));
+    m_total->setFont(windows::arialFont(10, true));
+    m_total->setPalette(navyText(m_total->palette()));
+
+    for (Field &f : m_fields)
+        createField(f);
+    showPrompts();
+}
+
+void MainWindow::createField(Field &f)
+{
+    QWidget *client = centralWidget();
+    f.promptLabel = new QLabel(client);
+    const QString promptName = QStringLiteral("FC%1").arg(f.prompt);
+    f.promptLabel->setObjectName(promptName);
+    m_controls.insert(promptName, f.promptLabel);
+
+    if (f.entry == Entry::Combo) {
+        f.combo = new QComboBox(client);
+        f.combo->setEditable(true);
+        f.combo->setInsertPolicy(QComboBox::NoInsert);
+        f.combo->setMaxVisibleItems(6);
+        f.combo->setDuplicatesEnabled(false);
+        f.edit = f.combo->lineEdit();
+        f.widget = f.combo;
+        f.combo->installEventFilter(this);
+    } else {
+        f.edit = new QLineEdit(client);
+        f.widget = f.edit;
+    }
+    const QString name = QString::fromLatin1(f.control);
+    f.widget->setObjectName(name);
+    m_controls.insert(name, f.widget);
+    if (f.entry == Entry::Text || f.entry == Entry::Combo)
+        f.edit->setMaxLength(f.limit);
+    else
+        f.edit->setMaxLength(f.entry == Entry::Money ? 20 : 10);
+    if (f.entry == Entry::Money)
+        f.edit->setAlignment(Qt::AlignRight);
+    f.edit->installEventFilter(this);
+    connect(f.edit, &QLineEdit::editingFinished, this, [this, &f] { tidyField(f); });
+}
+
+QAction *MainWindow::addItem(QMenu *menu, const QString &name, const QString &text,
+                             const QKeySequence &shortcut, void (MainWindow::*handler)())
+{
+    return addItem(menu, name, text, [this, handler] { (this->*handler)(); }, shortcut);
+}
+
+QAction *MainWindow::addItem(QMenu *menu, const QString &name, const QString &text,
+                             std::function<void()> handler, const QKeySequence &shortcut)
+{
+    auto *a = menu->addAction(text);
+    a->setObjectName(name);
+    a->setMenuRole(QAction::NoRole);
+    if (!shortcut.isEmpty())
+        a->setShortcut(shortcut);
+    connect(a, &QAction::triggered, this, std::move(handler));
+    m_actions.insert(name, a);
+    return a;
+}
+
+void MainWindow::createMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MENUBAR"));
+    auto menu = [this, bar](const QString &name, const QString &text) {
+        QMenu *m = bar->addMenu(text);
+        m->setObjectName(name);
+        m->menuAction()->setObjectName(name);
+        m->setSeparatorsCollapsible(false);
+        return m;
+    };
+    const QKeySequence none;
+
+    QMenu *file = menu(QStringLiteral("FILE"), tr("&File"));
+    addItem(file, QStringLiteral("FILENEW"), tr("&New Zentory File..."), none,
+            &MainWindow::fileNew);
+    addItem(file, QStringLiteral("FILEOPEN"), tr("&Open Zentory File ..."), none,
+            &MainWindow::fileOpen);
+    addItem(file, QStringLiteral("FILESAVEAS"), tr("&Save Zentory File As ..."), none,
+            &MainWindow::fileSaveAs);
+    file->addSeparator();
+    addItem(file, QStringLiteral("CONVERTTOCSV"), tr("Convert To .CSV (comma-delimited) File..."),
+            none, &MainWindow::convertToCsv);
+    addItem(file, QStringLiteral("CONVERTFROMCSV"),
+            tr("Convert From .CSV (comma-delimited) File..."), none, &MainWindow::convertFromCsv);
+    file->addSeparator();
+    file->addSeparator();
+    addItem(file, QStringLiteral("FILEEXIT"), tr("E&xit"), none, &MainWindow::fileExit);
+
+    QMenu *film = menu(QStringLiteral("FILM"), tr("&Asset"));
+    addItem(film, QStringLiteral("FILMNEW"), tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+            &MainWindow::pressNew);
+    addItem(film, QStringLiteral("FILMDUPLICATE"), tr("Duplicate"),
+            QKeySequence(Qt::CTRL | Qt::Key_M), &MainWindow::pressDuplicate);
+    addItem(film, QStringLiteral("FILMDELETE"), tr("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_D),
+            &MainWindow::pressDelete);
+    addItem(film, QStringLiteral("FILMSAVE"), tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+            &MainWindow::pressSave);
+    addItem(film, QStringLiteral("FILMUNDO"), tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U),
+            &MainWindow::pressUndo);
+    addItem(film, QStringLiteral("FILMFIND"), tr("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
+            &MainWindow::pressFind);
+
+    QMenu *graphics = menu(QStringLiteral("GRAPHICS"), tr("&Graphics"));
+    addItem(graphics, QStringLiteral("GRAPHICVIEW"), tr("View Graphic"),
+            QKeySequence(Qt::CTRL | Qt::Key_I), &MainWindow::graphicView);
+    graphics->addSeparator();
+    addItem(graphics, QStringLiteral("GRAPHICNEW"), tr("New Graphic"),
+            QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::graphicNew);
+
+    namespace rc = reportcommands;
+    QMenu *labelsMenu = menu(QStringLiteral("LABELS"), tr("&Labels"));
+    auto labelItem = [&](const char *name, const QString &text, void (*procedure)()) {
+        addItem(labelsMenu, QString::fromLatin1(name), text,
+                [this, procedure] { labelRun(procedure); });
+    };
+    labelItem("AVERY5160", tr("Print Address Labels (1\" x 2.63\")"), rc::avery5160);
+    labelItem("BUSINESSCARDS5371", tr("Print Business Cards (2\" x 3.5\")"),
+              rc::businessCards5371);
+    labelItem("DISKETTE5196", tr("Print Diskette Labels (2.75\" x 2.75\")"), rc::diskette5196);
+    labelItem("NOTECARD5315", tr("Print Note Cards (3.75\" x 5\")"), rc::noteCard5315);
+    labelItem("RETURNADDRESS5167", tr("Print Return Address Labels (.5\" x 1.75\")"),
+              rc::returnAddress5167);
+    labelItem("FILEFOLDER5066", tr("Print File Folder Labels (.5\" x 3\")"), rc::fileFolder5066);
+
+    QMenu *reports = menu(QStringLiteral("REPORTS"), tr("&Reports"));
+    addItem(reports, QStringLiteral("CUSTOMREPORT"), tr("Custom Report"), none,
+            &MainWindow::customReport);
+    auto reportItem = [&](const char *name, void (*procedure)()) {
+        addItem(reports, QString::fromLatin1(name), QString(),
+                [this, procedure] { labelRun(procedure); });
+    };
+    reports->addSeparator();
+    reportItem("PRINTTITLELIST", rc::printTitleList);
+    reports->addSeparator();
+    reportItem("JUSTTITLEREPORT", rc::justTitleReport);
+    reportItem("JUSTARTISTREPORT", rc::justArtistReport);
+    reportItem("JUSTCATEGORYREPORT", rc::justCategoryReport);
+    reportItem("JUSTRATINGREPORT", rc::justRatingReport);
+    reportItem("JUSTLOCATIONREPORT", rc::justLocationReport);
+    reportItem("JUSTDATEREPORT", rc::justDateReport);
+    reportItem("JUSTMEDIAREPORT", rc::justMediaReport);
+    reportItem("JUSTLABELREPORT", rc::justLabelReport);
+    reportItem("JUSTCUSTOM1REPORT", rc::justCustom1Report);
+    reportItem("JUSTCUSTOM2REPORT", rc::justCustom2Report);
+    reportItem("JUSTLENTTOREPORT", rc::justLentToReport);
+    reportItem("JUSTLENTDATEREPORT", rc::justLentDateReport);
+    reports->addSeparator();
+    reportItem("JUSTVALUEREPORT", rc::justValueReport);
+    reports->addSeparator();
+    reportItem("TITLEREPORT", rc::titleReport);
+    reportItem("TITLEREVIEWREPORT", rc::titleReviewReport);
+    // The texts of the definition, until FIELDPRINTMENU sets them from the labels.
+    catalogue::FieldLabels defaults;
+    for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
+        defaults.setLabel(k, catalogue::FieldLabels::defaultLabel(k));
+    for (const MenuText &t : fieldPrintMenuTexts(defaults))
+        m_actions.value(t.item)->setText(t.text);
+
+    QMenu *custom = menu(QStringLiteral("CUSTOM"), tr("&Custom Fields"));
+    addItem(custom, QStringLiteral("CUSTOMFIELDS"), tr("Set up Custom Field Names"), none,
+            &MainWindow::customFields);
+
+    QMenu *help = menu(QStringLiteral("HELP"), tr("&Help"));
+    addItem(help, QStringLiteral("HELPCONTENTS"), tr("How to Use Zentory ..."),
+            [this] { platform::showHelpContents(this); });
+    addItem(help, QStringLiteral("HELPSEARCH"), tr("Search Zentory Help..."),
+            [this] { platform::showHelpSearch(this); });
+    help->addSeparator();
+    addItem(help, QStringLiteral("ZENTORY"), tr("Go to Zentory Home Page..."),
+            [] { platform::openUrl(platform::productHomePage()); });
+    help->addSeparator();
+    addItem(help, QStringLiteral("QUENBRYSOFTWARE"), tr("Go to Quenbry Software..."),
+            [] { platform::openUrl(platform::makerHomePage()); });
+    help->addSeparator();
+    addItem(help, QStringLiteral("HELPABOUT"), tr("About Zentory ..."), none,
+            &MainWindow::helpAbout);
+}
+
+void MainWindow::place(const Placement &p)
+{
+    QWidget *w = m_controls.value(p.control);
+    if (!w)
+        return;
+    if (p.width < 0 || p.height < 0)
+        w->adjustSize();
+    QRect g = w->geometry();
+    if (p.x >= 0)
+        g.moveLeft(m_units.x(p.x));
+    if (p.y >= 0)
+        g.moveTop(m_units.y(p.y));
+    if (p.width >= 0)
+        g.setWidth(m_units.x(p.width));
+    if (p.height >= 0)
+        g.setHeight(m_units.y(p.height));
+    w->setGeometry(g);
+}
+
+// ---------------------------------------------------------------- start-up and layout
+
+QSize MainWindow::initialSize() const
+{
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QRect avail = s ? s->availableGeometry() : QRect(0, 0, 800, 600);
+    const int menu = menuBar()->sizeHint().height();
+    const QSize least(m_units.x(423), m_units.y(255) + menu);
+    QSize size(avail.width() * 3 / 4, avail.height() * 3 / 4);
+    size = size.expandedTo(least).boundedTo(avail.size());
+    return size;
+}
+
+int MainWindow::widthInUnits() const { return m_units.unitsX(width()); }
+
+bool MainWindow::applyScreenDecision()
+{
+    if (!ScreenLayout::wantsEnlarged(widthInUnits()))
+        return false;
+    resolution();
+    platform::messageBox().beep();
+    return true;
+}
+
+void MainWindow::resolution()
+{
+    if (m_enlarged)
+        return;
+    m_enlarged = true;
+    for (const Placement &p : ScreenLayout::enlarged())
+        place(p);
+    for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
+        m_controls.value(QString::fromLatin1(name))->show();
+    showPicture(m_session->record().graphicFile);
+    // Grow the window to hold the enlarged sheet where the screen allows.
+    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (s) {
+        const QSize need(m_units.x(654), m_units.y(393) + menuBar()->height());
+        const QSize grown = size().expandedTo(need).boundedTo(s->availableGeometry().size());
+        if (grown != size())
+            resize(grown);
+    }
+}
+
+void MainWindow::fieldPrintMenu()
+{
+    for (const MenuText &t : fieldPrintMenuTexts(catalogue::labels()))
+        if (QAction *a = m_actions.value(t.item))
+            a->setText(t.text);
+}
+
+void MainWindow::showPrompts()
+{
+    for (Field &f : m_fields) {
+        f.promptLabel->setText(catalogue::rtrim(catalogue::labels().prompt(f.prompt)));
+        const int height = f.promptLabel->height();
+        f.promptLabel->adjustSize();
+        if (m_enlarged)
+            f.promptLabel->resize(f.promptLabel->width(), height);
+    }
+}
+
+void MainWindow::startUp()
+{
+    // Open the window with its icon.
+    setWindowIcon(windows::artwork::applicationIcon());
+    resize(initialSize());
+    show();
+    QCoreApplication::processEvents();
+    applyScreenDecision();
+    setCommandEnabled(Command::UndoButton, false);
+    setCommandEnabled(Command::UndoMenu, false);
+    fieldPrintMenu();
+    catalogue::labels().buildFieldQueue();
+    catalogue::labels().fieldComma();
+    showPrompts();
+    setCurrentTab(0);
+    // The notice of a new catalogue appears over a drawn window.
+    redraw();
+    m_session->startupOpen();
+}
+
+// ---------------------------------------------------------------- events
+
+bool MainWindow::event(QEvent *e)
+{
+    switch (e->type()) {
+    case QEvent::WindowActivate:
+        // Ticks nobody handles, as long as the window has the focus.
+        m_timer.start(200, this);
+        break;
+    case QEvent::WindowDeactivate:
+        m_timer.stop();
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(e);
+}
+
+void MainWindow::timerEvent(QTimerEvent *e)
+{
+    if (e->timerId() != m_timer.timerId())
+        QMainWindow::timerEvent(e);
+}
+
+void MainWindow::closeEvent(QCloseEvent *e)
+{
+    m_timer.stop();
+    if (!m_closed) {
+        m_closed = true;
+        m_session->close();
+    }
+    e->accept();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *e)
+{
+    if (watched == m_list && e->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(e);
+        if (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier) {
+            // Posted, as if the menu item had been chosen once the key is done.
+            const char *target = key->key() == Qt::Key_Insert   ? "FILMNEW"
+                                 : key->key() == Qt::Key_Delete ? "FILMDELETE"
+                                                                : nullptr;
+            if (target) {
+                QAction *a = m_actions.value(QString::fromLatin1(target));
+                QMetaObject::invokeMethod(a, &QAction::trigger, Qt::QueuedConnection);
+                return true;
+            }
+        }
+    }
+    if (e->type() == QEvent::FocusIn)
+        onFieldFocused(static_cast<QFocusEvent *>(e));
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::onFieldFocused(QFocusEvent *e)
+{
+    // Coming back from another window or a drop-down is no new visit to the field.
+    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
+        return;
+    if (m_silent || m_inFieldFocus)
+        return;
+    m_inFieldFocus = true;
+    m_session->fieldFocused();
+    m_inFieldFocus = false;
+}
+
+// ---------------------------------------------------------------- dispatch
+
+void MainWindow::customReport()
+{
+    catalogue::labels().buildTempFieldQueue();
+    const bool cancelPrint = reportcommands::customOptions();
+    if (!cancelPrint)
+        m_session->openDorvane();
+}
+
+void MainWindow::graphicView() { m_session->viewGraphic(true); }
+
+void MainWindow::customFields()
+{
+    m_session->customNames();
+    catalogue::labels().fieldComma();
+    fieldPrintMenu();
+    catalogue::labels().buildFieldQueue();
+    showPrompts();
+}
+
+void MainWindow::graphicNew() { m_session->newGraphic(); }
+void MainWindow::imageButton() { m_session->viewGraphic(false); }
+
+void MainWindow::convertToCsv()
+{
+    windows::toCsv([this](const QString &title, const QString &filter, const QString &initial) {
+        return m_dialogs.openFile(title, filter, initial);
+    });
+}
+
+void MainWindow::convertFromCsv()
+{
+    windows::fromCsv([this](const QString &title, const QString &filter, const QString &initial) {
+        return m_dialogs.openFile(title, filter, initial);
+    });
+}
+
+void MainWindow::comment() { m_session->comment(); }
+void MainWindow::songsWindow() { m_session->songs(); }
+
+void MainWindow::labelRun(void (*procedure)())
+{
+    procedure();
+    m_session->openDorvane();
+}
+
+void MainWindow::fileNew() { m_session->fileNew(); }
+void MainWindow::fileOpen() { m_session->fileOpen(); }
+void MainWindow::fileSaveAs() { m_session->fileSaveAs(); }
+void MainWindow::fileExit() { close(); }
+void MainWindow::pressNew() { m_session->pressNew(); }
+void MainWindow::pressDuplicate() { m_session->pressDuplicate(); }
+void MainWindow::pressDelete() { m_session->pressDelete(); }
+void MainWindow::pressSave() { m_session->pressSave(); }
+void MainWindow::pressUndo() { m_session->undo(); }
+void MainWindow::pressFind() { m_session->find(); }
+void MainWindow::helpAbout() { m_dialogs.about(); }
+
+// ---------------------------------------------------------------- the form
+
+MainWindow::Field *MainWindow::fieldOf(const char *column)
+{
+    for (Field &f : m_fields)
+        if (qstrcmp(f.column, column) == 0)
+            return &f;
+    return nullptr;
+}
+
+const MainWindow::Field *MainWindow::fieldOf(const char *column) const
+{
+    return const_cast<MainWindow *>(this)->fieldOf(column);
+}
+
+QString MainWindow::displayText(const Field &f, const catalogue::AssetRecord &record) const
+{
+    const catalogue::Column *c = catalogue::column(f.column);
+    switch (f.entry) {
+    case Entry::Money:
+        return fieldentry::formatMoney(record.*(c->money));
+    case Entry::Date:
+        return fieldentry::formatDate(record.*(c->text));
+    case Entry::Text:
+    case Entry::Combo:
+        break;
+    }
+    return (record.*(c->text)).left(f.limit);
+}
+
+void MainWindow::tidyField(Field &f)
+{
+    // A money or date entry shows its value in its picture once it is left; what is no
+    // amount or no date goes back to what was there.
+    if (f.entry != Entry::Money && f.entry != Entry::Date)
+        return;
+    const QString typed = f.edit->text();
+    QString shown;
+    if (f.entry == Entry::Money) {
+        const auto cents = fieldentry::parseMoney(typed);
+        if (!cents) {
+            platform::messageBox().beep();
+            f.edit->setText(f.shownText);
+            return;
+        }
+        shown = fieldentry::formatMoney(*cents);
+    } else {
+        const auto day = fieldentry::parseDate(typed);
+        if (!day) {
+            platform::messageBox().beep();
+            f.edit->setText(f.shownText);
+            return;
+        }
+        shown = fieldentry::formatDate(*day);
+    }
+    if (shown != typed)
+        f.edit->setText(shown);
+}
+
+void MainWindow::showRecord(const catalogue::AssetRecord &record)
+{
+    Silent s(m_silent);
+    m_shownRecord = record;
+    for (Field &f : m_fields) {
+        f.shownText = displayText(f, record);
+        const QSignalBlocker b(f.widget);
+        if (f.combo)
+            f.combo->setEditText(f.shownText);
+        else
+            f.edit->setText(f.shownText);
+        f.edit->setCursorPosition(0);
+    }
+}
+
+void MainWindow::readForm(catalogue::AssetRecord &record) const
+{
+    for (const Field &f : m_fields) {
+        const catalogue::Column *c = catalogue::column(f.column);
+        const QString typed = f.edit->text();
+        // An untouched field gives back the value shown whole, even where its picture
+        // shows less of it.
+        if (typed == f.shownText) {
+            if (c->money)
+                record.*(c->money) = m_shownRecord.*(c->money);
+            else
+                record.*(c->text) = m_shownRecord.*(c->text);
+            continue;
+        }
+        switch (f.entry) {
+        case Entry::Money:
+            if (const auto cents = fieldentry::parseMoney(typed))
+                record.*(c->money) = *cents;
+            break;
+        case Entry::Date:
+            if (const auto day = fieldentry::parseDate(typed))
+                record.*(c->text) = *day;
+            break;
+        case Entry::Text:
+        case Entry::Combo:
+            record.*(c->text) = catalogue::fitText(typed, c->width);
+            break;
+        }
+    }
+}
+
+void MainWindow::focusField(const char *column)
+{
+    Silent s(m_silent);
+    if (Field *f = fieldOf(column))
+        f->edit->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::selectInField(const char *column, int start, int length)
+{
+    Silent s(m_silent);
+    if (Field *f = fieldOf(column)) {
+        f->edit->setFocus(Qt::OtherFocusReason);
+        f->edit->setSelection(start, length);
+    }
+}
+
+// ---------------------------------------------------------------- the rest of MainView
+
+void MainWindow::setTitle(const QString &title) { setWindowTitle(title); }
+
+void MainWindow::setCommandEnabled(Command command, bool enabled)
+{
+    Silent s(m_silent);
+    switch (command) {
+    case Command::NewButton:
+        m_controls.value(QStringLiteral("NEW"))->setEnabled(enabled);
+        break;
+    case Command::DuplicateButton:
+        m_controls.value(QStringLiteral("DUPLICATE"))->setEnabled(enabled);
+        break;
+    case Command::NewMenu:
+        m_actions.value(QStringLiteral("FILMNEW"))->setEnabled(enabled);
+        break;
+    case Command::DuplicateMenu:
+        m_actions.value(QStringLiteral("FILMDUPLICATE"))->setEnabled(enabled);
+        break;
+    case Command::SaveButton:
+        m_controls.value(QStringLiteral("SAVE"))->setEnabled(enabled);
+        break;
+    case Command::SaveMenu:
+        m_actions.value(QStringLiteral("FILMSAVE"))->setEnabled(enabled);
+        break;
+    case Command::UndoButton:
+        m_controls.value(QStringLiteral("UNDO"))->setEnabled(enabled);
+        break;
+    case Command::UndoMenu:
+        m_actions.value(QStringLiteral("FILMUNDO"))->setEnabled(enabled);
+        break;
+    case Command::ListByStars:
+        m_listByStars->setEnabled(enabled);
+        break;
+    }
+}
+
+void MainWindow::setListByStars(bool ticked)
+{
+    Silent s(m_silent);
+    const QSignalBlocker b(m_listByStars);
+    m_listByStars->setChecked(ticked);
+}
+
+int MainWindow::tabCount() const { return m_sheet->count(); }
+
+void MainWindow::addTab(const QString &text)
+{
+    Silent s(m_silent);
+    m_sheet->addTab(new QWidget, text);
+}
+
+void MainWindow::removeTab(int index)
+{
+    // ALL stays.
+    if (index <= 0 || index >= m_sheet->count())
+        return;
+    Silent s(m_silent);
+    QWidget *page = m_sheet->widget(index);
+    m_sheet->removeTab(index);
+    delete page;
+}
+
+void MainWindow::setTabText(int index, const QString &text)
+{
+    m_sheet->setTabText(index, text);
+}
+
+QString MainWindow::tabText(int index) const { return m_sheet->tabText(index); }
+
+void MainWindow::setCurrentTab(int index)
+{
+    Silent s(m_silent);
+    m_sheet->setCurrentIndex(index);
+}
+
+int MainWindow::currentTab() const { return m_sheet->currentIndex(); }
+
+void MainWindow::refreshList()
+{
+    Silent s(m_silent);
+    m_model->refresh();
+}
+
+int MainWindow::selectedLine() const
+{
+    const QModelIndex i = m_list->selectionModel()->currentIndex();
+    return i.isValid() ? i.row() + 1 : 0;
+}
+
+void MainWindow::selectLine(int line)
+{
+    Silent s(m_silent);
+    if (line < 1 || line > m_model->rowCount()) {
+        m_list->selectionModel()->clear();
+        return;
+    }
+    const QModelIndex i = m_model->index(line - 1);
+    m_list->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    m_list->scrollTo(i);
+}
+
+void MainWindow::setTotal(int total)
+{
+    m_total->setText(QString::number(total).left(10));
+    m_total->adjustSize();
+}
+
+void MainWindow::setLetter(int letter)
+{
+    Silent s(m_silent);
+    if (letter >= 1 && letter <= 26) {
+        m_letter->button(letter)->setChecked(true);
+        return;
+    }
+    m_letter->setExclusive(false);
+    for (QAbstractButton *b : m_letter->buttons())
+        b->setChecked(false);
+    m_letter->setExclusive(true);
+}
+
+void MainWindow::setCategoryChoices(const QStringList &categories)
+{
+    Silent s(m_silent);
+    Field *f = fieldOf("category");
+    const QSignalBlocker b(f->combo);
+    const QString text = f->combo->currentText();
+    f->combo->clear();
+    f->combo->addItems(categories);
+    f->combo->setEditText(text);
+}
+
+void MainWindow::setSupplierChoices(const QStringList &suppliers)
+{
+    Silent s(m_silent);
+    Field *f = fieldOf("artist");
+    const QSignalBlocker b(f->combo);
+    const QString text = f->combo->currentText();
+    f->combo->clear();
+    f->combo->addItems(suppliers);
+    f->combo->setEditText(text);
+}
+
+void MainWindow::showPicture(const QString &path)
+{
+    // The picture box is 60 by 80 units; a picture is shown centred, shrunk to fit.
+    const QSize box(m_units.x(60), m_units.y(80));
+    QImage image;
+    if (!catalogue::isBlank(path))
+        image = platform::loadPicture(path, box);
+    if (image.isNull())
+        image = platform::noImagePicture();
+    if (!image.isNull() && (image.width() > box.width() || image.height() > box.height()))
+        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_image->setPixmap(QPixmap::fromImage(image));
+    m_image->resize(box);
+}
+
+void MainWindow::focusList()
+{
+    Silent s(m_silent);
+    m_list->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::focusNew()
+{
+    Silent s(m_silent);
+    m_controls.value(QStringLiteral("NEW"))->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::redraw()
+{
+    if (isVisible())
+        centralWidget()->repaint();
+}
+
+} // namespace mainwindow

@@ -1,0 +1,176 @@
+#pragma once
+
+#include "mainwindow/mainview.h"
+#include "mainwindow/screenlayout.h"
+#include "platform/ui/dialogunits.h"
+
+#include <QBasicTimer>
+#include <QHash>
+#include <QMainWindow>
+
+#include <functional>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+
+namespace mainwindow {
+
+class Dialogs;
+class EntryListModel;
+class Session;
+
+/// MAINWINDOW: the program's one window. It places the controls of its definition, turns
+/// every command and event into a call on the session, and shows what the session tells it.
+class MainWindow final : public QMainWindow, public MainView {
+    Q_OBJECT
+public:
+    explicit MainWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Session &session() { return *m_session; }
+
+    /// Start-up once the labels are loaded: open the window, decide its layout, set the menu
+    /// texts and prompts, choose ALL and open the catalogue.
+    void startUp();
+    /// The first size: about three quarters of the available screen, never smaller than
+    /// the defined layout.
+    QSize initialSize() const;
+    /// The screen-size decision on the window's present width; true when it enlarged.
+    bool applyScreenDecision();
+    /// RESOLUTION: moves and scales the controls into the enlarged layout.
+    void resolution();
+    bool isEnlarged() const { return m_enlarged; }
+    /// Window width in dialog units, as the decision reads it.
+    int widthInUnits() const;
+    const platform::DialogUnits &units() const { return m_units; }
+
+    /// FIELDPRINTMENU: the Reports menu texts from the labels.
+    void fieldPrintMenu();
+    /// Shows FC1 .. FC18 in the prompts.
+    void showPrompts();
+
+    /// A control of the window by its name ("FILMLIST", "MOV:TITLE", "SAVE" ...).
+    QWidget *control(const QString &name) const { return m_controls.value(name); }
+    /// A menu item by its name ("FILMNEW", "GRAPHICVIEW" ...).
+    QAction *action(const QString &name) const { return m_actions.value(name); }
+    bool timerRunning() const { return m_timer.isActive(); }
+
+    // MainView
+    void setTitle(const QString &title) override;
+    void setCommandEnabled(Command command, bool enabled) override;
+    void setListByStars(bool ticked) override;
+    int tabCount() const override;
+    void addTab(const QString &text) override;
+    void removeTab(int index) override;
+    void setTabText(int index, const QString &text) override;
+    QString tabText(int index) const override;
+    void setCurrentTab(int index) override;
+    int currentTab() const override;
+    void refreshList() override;
+    int selectedLine() const override;
+    void selectLine(int line) override;
+    void showRecord(const catalogue::AssetRecord &record) override;
+    void readForm(catalogue::AssetRecord &record) const override;
+    void setTotal(int total) override;
+    void setLetter(int letter) override;
+    void setCategoryChoices(const QStringList &categories) override;
+    void setSupplierChoices(const QStringList &suppliers) override;
+    void showPicture(const QString &path) override;
+    void focusField(const char *column) override;
+    void selectInField(const char *column, int start, int length) override;
+    void focusList() override;
+    void focusNew() override;
+    void redraw() override;
+
+protected:
+    bool event(QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Entry { Text, Combo, Money, Date };
+    struct Field {
+        int prompt;          // k of FCk
+        const char *control; // "MOV:TITLE"
+        const char *column;  // "title"
+        Entry entry;
+        int limit;           // sN
+        QLabel *promptLabel = nullptr;
+        QWidget *widget = nullptr; // the control itself
+        QLineEdit *edit = nullptr; // where the text is typed
+        QComboBox *combo = nullptr;
+        QString shownText;   // what showRecord put there
+    };
+
+    void createControls();
+    void createMenus();
+    void createField(Field &field);
+    QAction *addItem(QMenu *menu, const QString &name, const QString &text,
+                     const QKeySequence &shortcut, void (MainWindow::*handler)());
+    QAction *addItem(QMenu *menu, const QString &name, const QString &text,
+                     std::function<void()> handler, const QKeySequence &shortcut = {});
+    void place(const Placement &placement);
+    Field *fieldOf(const char *column);
+    const Field *fieldOf(const char *column) const;
+    QString displayText(const Field &field, const catalogue::AssetRecord &record) const;
+    void tidyField(Field &field);
+    void onFieldFocused(QFocusEvent *event);
+
+    // Dispatch
+    void customReport();
+    void graphicView();
+    void customFields();
+    void graphicNew();
+    void imageButton();
+    void convertToCsv();
+    void convertFromCsv();
+    void comment();
+    void songsWindow();
+    void labelRun(void (*procedure)());
+    void fileNew();
+    void fileOpen();
+    void fileSaveAs();
+    void fileExit();
+    void pressNew();
+    void pressDuplicate();
+    void pressDelete();
+    void pressSave();
+    void pressUndo();
+    void pressFind();
+    void helpAbout();
+
+    Dialogs &m_dialogs;
+    std::unique_ptr<Session> m_session;
+    platform::DialogUnits m_units;
+    QHash<QString, QWidget *> m_controls;
+    QHash<QString, QAction *> m_actions;
+    std::vector<Field> m_fields;
+    QTabWidget *m_sheet = nullptr;
+    QButtonGroup *m_letter = nullptr;
+    QListView *m_list = nullptr;
+    EntryListModel *m_model = nullptr;
+    QCheckBox *m_listByStars = nullptr;
+    QLabel *m_total = nullptr;
+    QLabel *m_image = nullptr;
+    catalogue::AssetRecord m_shownRecord;
+    QBasicTimer m_timer;
+    bool m_enlarged = false;
+    bool m_inFieldFocus = false;
+    int m_silent = 0; // inside a MainView call
+    bool m_closed = false;
+};
+
+} // namespace mainwindow

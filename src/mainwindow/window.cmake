@@ -1,1 +1,9 @@
-target_sources(zt_mainwindow PRIVATE mainwindow.h mainwindow.cpp)
+target_sources(zt_mainwindow PRIVATE
+  mainwindow.h mainwindow.cpp
+  screenlayout.h screenlayout.cpp
+  entrylistmodel.h entrylistmodel.cpp
+  fieldentry.h fieldentry.cpp
+  fieldprintmenu.h fieldprintmenu.cpp
+  reportcommands.h reportcommands.cpp
+  realdialogs.h realdialogs.cpp
+)

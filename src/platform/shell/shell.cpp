@@ -1,1 +1,140 @@
 #include "platform/shell/shell.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+std::function<bool(const QUrl &)> &opener()
+{
+    static std::function<bool(const QUrl &)> f;
+    return f;
+}
+
+QString &helpName()
+{
+    static QString name;
+    return name;
+}
+
+/// A plain browser over the help pages, with back, contents and a find-in-page line.
+class HelpWindow final : public QWidget {
+public:
+    HelpWindow()
+    {
+        setObjectName(QStringLiteral("HELPWINDOW"));
+        setWindowTitle(QCoreApplication::translate("platform", "Zentory Help"));
+        setAttribute(Qt::WA_DeleteOnClose);
+        m_browser = new QTextBrowser(this);
+        m_browser->setObjectName(QStringLiteral("HELPBROWSER"));
+        m_browser->setOpenExternalLinks(true);
+        auto *back = new QPushButton(QCoreApplication::translate("platform", "&Back"), this);
+        auto *contents =
+            new QPushButton(QCoreApplication::translate("platform", "&Contents"), this);
+        auto *index = new QPushButton(QCoreApplication::translate("platform", "&Index"), this);
+        m_find = new QLineEdit(this);
+        m_find->setPlaceholderText(QCoreApplication::translate("platform", "Find on this page"));
+        connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
+        connect(contents, &QPushButton::clicked, this,
+                [this] { show(helpPage(QStringLiteral("index.html"))); });
+        connect(index, &QPushButton::clicked, this,
+                [this] { show(helpPage(QStringLiteral("search.html"))); });
+        connect(m_find, &QLineEdit::returnPressed, this, [this] {
+            if (!m_browser->find(m_find->text())) {
+                m_browser->moveCursor(QTextCursor::Start);
+                m_browser->find(m_find->text());
+            }
+        });
+        auto *bar = new QHBoxLayout;
+        bar->addWidget(back);
+        bar->addWidget(contents);
+        bar->addWidget(index);
+        bar->addWidget(m_find, 1);
+        auto *layout = new QVBoxLayout(this);
+        layout->addLayout(bar);
+        layout->addWidget(m_browser, 1);
+        resize(640, 520);
+    }
+    void show(const QUrl &url)
+    {
+        m_browser->setSource(url);
+        QWidget::show();
+        raise();
+        activateWindow();
+    }
+
+private:
+    QTextBrowser *m_browser;
+    QLineEdit *m_find;
+};
+
+QPointer<HelpWindow> &helpWindow()
+{
+    static QPointer<HelpWindow> w;
+    return w;
+}
+
+void showHelp(const QString &page, QWidget *parent)
+{
+    if (!helpWindow()) {
+        helpWindow() = new HelpWindow;
+        if (parent)
+            helpWindow()->setWindowIcon(parent->windowIcon());
+    }
+    helpWindow()->show(helpPage(page));
+}
+
+} // namespace
+
+QUrl makerHomePage() { return QUrl(QStringLiteral("https://www.quenbry.example/")); }
+QUrl productHomePage() { return QUrl(QStringLiteral("https://www.quenbry.example/zentory/")); }
+
+bool openUrl(const QUrl &url)
+{
+    if (opener())
+        return opener()(url);
+    return QDesktopServices::openUrl(url);
+}
+
+void setUrlOpener(std::function<bool(const QUrl &)> f) { opener() = std::move(f); }
+
+void setHelpFile(const QString &name) { helpName() = name; }
+QString helpFile() { return helpName(); }
+
+QString helpFolder()
+{
+    QStringList candidates;
+    const QString app = QCoreApplication::applicationDirPath();
+    candidates << app + QStringLiteral("/../share/zentory/help") << app + QStringLiteral("/help");
+#ifdef ZT_SOURCE_HELP_DIR
+    candidates << QStringLiteral(ZT_SOURCE_HELP_DIR);
+#endif
+    for (const QString &c : candidates)
+        if (QFileInfo::exists(c + QStringLiteral("/index.html")))
+            return QDir(c).canonicalPath();
+    return QString();
+}
+
+QUrl helpPage(const QString &page)
+{
+    const QString folder = helpFolder();
+    if (folder.isEmpty())
+        return QUrl();
+    return QUrl::fromLocalFile(folder + QLatin1Char('/') + page);
+}
+
+void showHelpContents(QWidget *parent) { showHelp(QStringLiteral("index.html"), parent); }
+void showHelpSearch(QWidget *parent) { showHelp(QStringLiteral("search.html"), parent); }
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+namespace windows {
+
+/// The program's built-in pictures, drawn from its own SVG resources.
+namespace artwork {
+
+QIcon applicationIcon();
+/// Toolbar icons by name: "tower", "towercop", "cancel", "save", "undo", "gFind", "write", "key".
+QIcon toolbarIcon(const QString &name);
+/// Letter radio icon, 0 for A ("LA") .. 25 for Z.
+QIcon letterIcon(int index);
+/// "comp2.BMP": the splash window's 48 x 48 desktop computer.
+QPixmap splashComputer();
+/// The maker's logo, 146 x 107.
+QPixmap makerLogo();
+/// A resource picture rendered at size (pixels); null when there is no such resource.
+QPixmap render(const QString &resource, const QSize &size);
+
+} // namespace artwork
+
+/// "Arial" (and its misspelling "Ariel" in the window definitions) falls back to the system
+/// sans-serif font with Arial's metrics.
+QFont arialFont(int pointSize, bool bold = false, bool italic = false);
+/// Navy, the 800000H of the window definitions (blue in the high byte).
+QColor navy();
+
+} // namespace windows

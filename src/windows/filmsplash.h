@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+namespace windows {
+
+/// FILMSPLASH: the start-up picture. Closes after its time or at a left, right or double
+/// click anywhere on it; keys do nothing.
+class FilmSplash final : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int DefaultMilliseconds = 5000;
+
+    explicit FilmSplash(QWidget *parent = nullptr, int milliseconds = DefaultMilliseconds);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    int m_milliseconds;
+    bool m_started = false;
+};
+
+/// Shows the splash window and returns once it has closed.
+void filmSplash(QWidget *parent = nullptr);
+
+} // namespace windows
