@@ -27,6 +27,8 @@ int main(int argc, char **argv)
         return 1;
     }
     file.close();
-    std::fprintf(stderr, "%lld records, %lld characters\n", count, chars);
+    // Keeps the reads from being optimised away.
+    if (count < 0 || chars < 0)
+        std::fprintf(stderr, "%lld %lld\n", count, chars);
     return 0;
 }

@@ -540,6 +540,8 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
     sqlite3_busy_timeout(db, kDefaultWaitMs);
     // Nothing may be written before the file is known to be a catalogue.
     exec("PRAGMA query_only = ON");
+    // Reads straight from the mapped file instead of copying every page through read().
+    exec("PRAGMA mmap_size = 1073741824");
     if (!checkFormat() || (checkKeysToo && !checkKeys())) {
         const ErrorState e = err;
         closeDb();

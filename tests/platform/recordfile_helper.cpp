@@ -1,0 +1,78 @@
+// Second process for the record-file tests.
+//   hold FILE          open FILE, print "open" (or the error code), wait for a line on stdin
+//   write FILE COUNT   COUNT transactions of adds and rewrites, each reported after its commit:
+//                      "commit N ADDED_POS REWRITTEN_POS"
+#include "catalogue/assetrecord.h"
+#include "platform/recordfile/recordfile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+using catalogue::AssetRecord;
+using platform::RecordFile;
+
+namespace {
+
+AssetRecord content(int n, const char *what)
+{
+    AssetRecord r;
+    r.title = QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(n);
+    r.category = QStringLiteral("Category %1").arg(n % 7);
+    r.contents = QString(2500, QLatin1Char('a' + n % 26));
+    r.songs = QString(4000, QLatin1Char('z' - n % 26));
+    r.value = n * 100;
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return 2;
+    RecordFile file(QString::fromLocal8Bit(argv[2]));
+    if (std::strcmp(argv[1], "hold") == 0) {
+        if (!file.open()) {
+            std::printf("error %d\n", file.error().code);
+            return 1;
+        }
+        std::printf("open\n");
+        std::fflush(stdout);
+        char line[16];
+        std::fgets(line, sizeof line, stdin);
+        return 0;
+    }
+    if (std::strcmp(argv[1], "write") == 0 && argc > 3) {
+        const int count = std::atoi(argv[3]);
+        if (!file.open())
+            return 1;
+        qint64 first = 0;
+        for (int n = 1; n <= count; ++n) {
+            if (!file.begin())
+                return 1;
+            AssetRecord r = content(n, "added");
+            for (int extra = 0; extra < 3; ++extra) {
+                AssetRecord filler = content(n, "filler");
+                if (!file.add(filler))
+                    return 1;
+            }
+            if (!file.add(r))
+                return 1;
+            const qint64 added = file.position();
+            if (first == 0)
+                first = added;
+            // Rewrite the first added record so the last committed rewrite can be checked.
+            AssetRecord old;
+            if (!file.fetch(first, old))
+                return 1;
+            AssetRecord rewritten = content(n, "rewritten");
+            if (!file.put(rewritten) || !file.commit())
+                return 1;
+            std::printf("commit %d %lld %lld\n", n, added, first);
+            std::fflush(stdout);
+        }
+        return 0;
+    }
+    return 2;
+}

@@ -1,0 +1,722 @@
+#include "catalogue/assetrecord.h"
+#include "platform/recordfile/recordfile.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using catalogue::AssetRecord;
+using platform::Key;
+using platform::RecordFile;
+namespace Error = platform::Error;
+
+namespace {
+
+AssetRecord asset(const QString &title, const QString &category = QString())
+{
+    AssetRecord r;
+    r.title = title;
+    r.category = category;
+    r.artist = QStringLiteral("Supplier of ") + title;
+    r.contents = QStringLiteral("line one\nline two\r\nend");
+    r.value = 1234567890123LL;
+    r.buyPrice = -250;
+    r.createdDate = 73052;
+    r.createdTime = 8640000;
+    r.copyDate = QStringLiteral("73052");
+    r.deleted = 0;
+    return r;
+}
+
+// One value from the file through SQLite itself, read only.
+QVariant sqlValue(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    QVariant v;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt *st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+            if (sqlite3_column_type(st, 0) == SQLITE_INTEGER)
+                v = sqlite3_column_int64(st, 0);
+            else
+                v = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return v;
+}
+
+bool sqlExec(const QString &path, const char *sql)
+{
+    sqlite3 *db = nullptr;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+              && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList titles(RecordFile &file)
+{
+    QStringList out;
+    AssetRecord r;
+    file.setStart();
+    while (file.next(r))
+        out << r.title;
+    return out;
+}
+
+QStringList viewTitles(RecordFile &file, Key key, RecordFile::View::Filter filter = {})
+{
+    QStringList out;
+    RecordFile::View view(file, key, std::move(filter));
+    if (!view.open() || !view.setStart())
+        return {QStringLiteral("<view failed %1>").arg(file.error().code)};
+    AssetRecord r;
+    while (view.next(r))
+        out << r.title;
+    if (file.error().code != Error::NoRecord)
+        out << QStringLiteral("<walk failed %1>").arg(file.error().code);
+    return out;
+}
+
+} // namespace
+
+class TestRecordFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void createReplacesAndLeavesClosed();
+    void addFetchPutRemove();
+    void positionsAreNeverReused();
+    void textsAreCutToWidth();
+    void storageWalkWithRemovalsInOneTransaction();
+    void transactions();
+
+    void openErrors();
+    void createErrors();
+    void foreignFileIsRefusedUntouched_data();
+    void foreignFileIsRefusedUntouched();
+
+    void secondProcessIsLockedOut();
+    void lockDiesWithItsProcess();
+    void sameProcessSharesTheFile();
+
+    void damagedKeysAreReportedAndRebuilt_data();
+    void damagedKeysAreReportedAndRebuilt();
+
+    void viewsFollowTheirKey_data();
+    void viewsFollowTheirKey();
+    void viewFilter();
+
+    void appendThenBuildKeys();
+    void copyIsByteForByte();
+
+    void killedWriterLosesNoCommit_data();
+    void killedWriterLosesNoCommit();
+
+private:
+    QString path(const char *name = "cat.zty") const { return m_dir->filePath(QString::fromLatin1(name)); }
+    QString newCatalogue(const QStringList &titles = {}, const char *name = "cat.zty");
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestRecordFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QString TestRecordFile::newCatalogue(const QStringList &list, const char *name)
+{
+    const QString p = path(name);
+    RecordFile f(p);
+    if (!f.create() || !f.open() || !f.begin())
+        return QString();
+    for (const QString &t : list) {
+        AssetRecord r = asset(t);
+        if (!f.add(r))
+            return QString();
+    }
+    return f.commit() && f.close() ? p : QString();
+}
+
+void TestRecordFile::createReplacesAndLeavesClosed()
+{
+    const QString p = newCatalogue({"one", "two"});
+    QVERIFY(!p.isEmpty());
+    RecordFile f(p);
+    QVERIFY(f.create());
+    QVERIFY(!f.isOpen());
+    QVERIFY(f.open());
+    QCOMPARE(f.records(), 0);
+    QCOMPARE(sqlValue(p, "PRAGMA application_id").toLongLong(), 0x5A545931);
+    QCOMPARE(sqlValue(p, "PRAGMA user_version").toLongLong(), 1);
+    QVERIFY(f.close());
+    QVERIFY(!QFile::exists(p + ".zt-new"));
+}
+
+void TestRecordFile::addFetchPutRemove()
+{
+    RecordFile f(newCatalogue());
+    QVERIFY(f.open());
+    AssetRecord a = asset("Laptop");
+    QVERIFY(f.add(a));
+    const qint64 pa = f.position();
+    AssetRecord b = asset("Printer");
+    QVERIFY(f.add(b));
+    const qint64 pb = f.position();
+    QVERIFY(pb > pa);
+    QCOMPARE(f.records(), 2);
+
+    AssetRecord got;
+    QVERIFY(f.fetch(pa, got));
+    QCOMPARE(got, a);
+    QCOMPARE(f.position(), pa);
+
+    got.location = QStringLiteral("Room 4");
+    got.deleted = 1;
+    QVERIFY(f.put(got));
+    AssetRecord again;
+    QVERIFY(f.fetch(pb, again));
+    QCOMPARE(again, b);
+    QVERIFY(f.fetch(pa, again));
+    QCOMPARE(again, got);
+
+    QVERIFY(f.remove());
+    QVERIFY(!f.fetch(pa, again));
+    QCOMPARE(f.error().code, Error::NoRecord);
+    QCOMPARE(f.error().text, QStringLiteral("Record Not Available"));
+    QCOMPARE(platform::lastError().code, Error::NoRecord);
+    QVERIFY(!f.remove());
+    QCOMPARE(f.error().code, Error::NoRecord);
+    QCOMPARE(f.records(), 1);
+    QVERIFY(f.fetch(pb, again));
+    QCOMPARE(platform::lastError().code, 0);
+}
+
+void TestRecordFile::positionsAreNeverReused()
+{
+    RecordFile f(newCatalogue());
+    QVERIFY(f.open());
+    AssetRecord r = asset("a");
+    QVERIFY(f.add(r));
+    QVERIFY(f.add(r));
+    const qint64 last = f.position();
+    QVERIFY(f.remove());
+    QVERIFY(f.close());
+    QVERIFY(f.open()); // the counter lives in the file, not in the object
+    QVERIFY(f.add(r));
+    QVERIFY(f.position() > last);
+}
+
+void TestRecordFile::textsAreCutToWidth()
+{
+    const QString p = newCatalogue();
+    RecordFile f(p);
+    QVERIFY(f.open());
+    AssetRecord r;
+    for (const catalogue::Column &c : catalogue::columns())
+        if (c.text)
+            r.*c.text = QString(c.width + 7, QChar(0x00e9)); // é: two bytes in UTF-8
+    r.location = QStringLiteral("Shelf   ");
+    AssetRecord written = r;
+    QVERIFY(f.add(written));
+    const qint64 pos = f.position();
+    AssetRecord back;
+    QVERIFY(f.fetch(pos, back));
+    for (const catalogue::Column &c : catalogue::columns()) {
+        if (!c.text)
+            continue;
+        const int expected = QByteArray(c.name) == "location" ? 5 : c.width;
+        QCOMPARE((back.*c.text).size(), expected);
+    }
+    QCOMPARE(back, written); // add() hands back what it stored
+    QCOMPARE(sqlValue(p, "SELECT length(songs) FROM asset").toInt(), 5000);
+    QCOMPARE(sqlValue(p, "SELECT location FROM asset").toString(), QStringLiteral("Shelf"));
+
+    // A rewrite is cut as well.
+    r.title = QString(300, QLatin1Char('x'));
+    QVERIFY(f.put(r));
+    QVERIFY(f.fetch(pos, back));
+    QCOMPARE(back.title, QString(100, QLatin1Char('x')));
+}
+
+void TestRecordFile::storageWalkWithRemovalsInOneTransaction()
+{
+    RecordFile f(newCatalogue({"r1", "r2", "r3", "r4", "r5", "r6"}));
+    QVERIFY(f.open());
+    QCOMPARE(titles(f), QStringList({"r1", "r2", "r3", "r4", "r5", "r6"}));
+    QCOMPARE(f.error().code, Error::NoRecord);
+    AssetRecord r;
+    QVERIFY(!f.next(r)); // stays at the end
+    QCOMPARE(f.error().code, Error::NoRecord);
+
+    // Remove every second record and add one while walking, as a load with its purge does.
+    QVERIFY(f.begin());
+    QVERIFY(f.setStart());
+    QStringList seen;
+    int i = 0;
+    while (f.next(r)) {
+        seen << r.title;
+        if (i++ % 2 == 1)
+            QVERIFY(f.remove());
+        if (r.title == QLatin1String("r3")) {
+            AssetRecord added = asset("r7");
+            QVERIFY(f.add(added));
+        }
+    }
+    QCOMPARE(f.error().code, Error::NoRecord);
+    QVERIFY(f.commit());
+    QCOMPARE(seen, QStringList({"r1", "r2", "r3", "r4", "r5", "r6", "r7"}));
+    QCOMPARE(titles(f), QStringList({"r1", "r3", "r5", "r7"}));
+    QCOMPARE(f.records(), 4);
+}
+
+void TestRecordFile::transactions()
+{
+    const QString p = newCatalogue({"kept"});
+    RecordFile f(p);
+    QVERIFY(f.open());
+    QVERIFY(!f.inTransaction());
+    QVERIFY(f.begin());
+    QVERIFY(f.inTransaction());
+    AssetRecord r = asset("dropped");
+    QVERIFY(f.add(r));
+    AssetRecord kept;
+    QVERIFY(f.fetch(1, kept));
+    kept.title = QStringLiteral("changed");
+    QVERIFY(f.put(kept));
+    QVERIFY(f.rollback());
+    QVERIFY(!f.inTransaction());
+    QCOMPARE(titles(f), QStringList({"kept"}));
+
+    QVERIFY(f.begin(1));
+    QVERIFY(f.add(r));
+    QVERIFY(f.commit());
+    QCOMPARE(titles(f), QStringList({"kept", "dropped"}));
+    // Committed means on disk for any other reader.
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 2);
+}
+
+void TestRecordFile::openErrors()
+{
+    RecordFile missing(path("missing.zty"));
+    QVERIFY(!missing.open());
+    QCOMPARE(missing.error().code, Error::NotFound);
+    QCOMPARE(missing.error().text, QStringLiteral("File Not Found"));
+    QCOMPARE(platform::lastError().code, Error::NotFound);
+    QVERIFY(!missing.isOpen());
+
+    RecordFile f(newCatalogue({"x"}));
+    QVERIFY(f.open());
+    QVERIFY(!f.open());
+    QCOMPARE(f.error().code, Error::AlreadyOpen);
+    QCOMPARE(f.error().text, QStringLiteral("File Already Open"));
+    QVERIFY(f.isOpen());
+    AssetRecord r;
+    QVERIFY(f.fetch(1, r)); // still usable
+    QVERIFY(!f.fetch(99, r));
+    QCOMPARE(f.error().code, Error::NoRecord);
+    QVERIFY(f.close());
+
+    QVERIFY(!f.fetch(1, r));
+    QCOMPARE(f.error().code, Error::NotOpen);
+    QVERIFY(!f.setStart());
+    QCOMPARE(f.records(), -1);
+
+    RecordFile folder(m_dir->path());
+    QVERIFY(!folder.open());
+    QCOMPARE(folder.error().code, Error::SystemError);
+    QCOMPARE(folder.error().systemCode, EISDIR);
+}
+
+void TestRecordFile::createErrors()
+{
+    RecordFile nowhere(m_dir->filePath(QStringLiteral("no/such/folder/cat.zty")));
+    QVERIFY(!nowhere.create());
+    QCOMPARE(nowhere.error().code, Error::SystemError);
+    QCOMPARE(nowhere.error().text, QStringLiteral("File System Error"));
+    QCOMPARE(nowhere.error().systemCode, ENOENT);
+    QVERIFY(!nowhere.error().systemText.isEmpty());
+    QCOMPARE(platform::lastError().systemCode, ENOENT);
+
+    if (::geteuid() == 0)
+        QSKIP("root may write anywhere, so access cannot be denied");
+    const QString ro = m_dir->filePath(QStringLiteral("ro"));
+    QVERIFY(QDir().mkdir(ro));
+    QVERIFY(::chmod(QFile::encodeName(ro).constData(), 0555) == 0);
+    RecordFile denied(ro + QStringLiteral("/cat.zty"));
+    QVERIFY(!denied.create());
+    QCOMPARE(denied.error().code, Error::AccessDenied);
+    QCOMPARE(denied.error().text, QStringLiteral("Access Denied"));
+    ::chmod(QFile::encodeName(ro).constData(), 0755);
+}
+
+void TestRecordFile::foreignFileIsRefusedUntouched_data()
+{
+    QTest::addColumn<QByteArray>("kind");
+    QTest::newRow("random bytes") << QByteArray("random");
+    QTest::newRow("empty file") << QByteArray("empty");
+    QTest::newRow("text file") << QByteArray("text");
+    QTest::newRow("other program's database") << QByteArray("sqlite");
+    QTest::newRow("other application id") << QByteArray("appid");
+    QTest::newRow("newer format") << QByteArray("newer");
+    QTest::newRow("asset table changed") << QByteArray("columns");
+}
+
+void TestRecordFile::foreignFileIsRefusedUntouched()
+{
+    QFETCH(QByteArray, kind);
+    const QString p = path("foreign.zty");
+    if (kind == "random" || kind == "empty" || kind == "text") {
+        QByteArray bytes;
+        if (kind == "random") {
+            QRandomGenerator g(7);
+            for (int i = 0; i < 8192; ++i)
+                bytes.append(char(g.bounded(256)));
+        } else if (kind == "text") {
+            bytes = "Title,Category\r\nLaptop,Computers\r\n";
+        }
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    } else if (kind == "sqlite") {
+        sqlite3 *db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(p).constData(), &db), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(db, "CREATE TABLE asset (pos INTEGER PRIMARY KEY, title TEXT);"
+                                  "INSERT INTO asset (title) VALUES ('theirs')", nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(db);
+    } else {
+        QCOMPARE(newCatalogue({"one"}, "foreign.zty"), p);
+        const char *sql = kind == "appid"   ? "PRAGMA application_id = 1"
+                          : kind == "newer" ? "PRAGMA user_version = 2"
+                                            : "ALTER TABLE asset ADD COLUMN extra TEXT";
+        QVERIFY(sqlExec(p, sql));
+    }
+    const QByteArray before = fileBytes(p);
+
+    RecordFile f(p);
+    QVERIFY(!f.open());
+    QCOMPARE(f.error().code, Error::NotCatalogue);
+    QCOMPARE(f.error().text, QStringLiteral("Invalid Record Declaration"));
+    QVERIFY(!f.isOpen());
+    QVERIFY(!f.buildKeys());
+    QCOMPARE(f.error().code, Error::NotCatalogue);
+    QCOMPARE(fileBytes(p), before);
+
+    // Its lock is given back: a catalogue created in its place opens.
+    QVERIFY(f.create());
+    QVERIFY(f.open());
+}
+
+void TestRecordFile::secondProcessIsLockedOut()
+{
+    const QString p = newCatalogue({"shared"});
+    QProcess holder;
+    holder.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine().trimmed(), QByteArray("open"));
+
+    RecordFile f(p);
+    QVERIFY(!f.open());
+    QCOMPARE(f.error().code, Error::Locked);
+    QCOMPARE(f.error().text, QStringLiteral("File Is Already Locked"));
+    QVERIFY(!f.isOpen());
+    QVERIFY(!f.create()); // and it is not replaced under the holder's feet
+    QCOMPARE(f.error().code, Error::Locked);
+    QVERIFY(!f.buildKeys());
+    QCOMPARE(f.error().code, Error::Locked);
+
+    // Readers are welcome meanwhile.
+    RecordFile reader(p);
+    QVERIFY(reader.open(platform::OpenMode::ReadOnly));
+    QCOMPARE(titles(reader), QStringList({"shared"}));
+    AssetRecord r = asset("nope");
+    QVERIFY(!reader.add(r));
+    QCOMPARE(reader.error().code, Error::AccessDenied);
+    QCOMPARE(sqlValue(p, "SELECT title FROM asset").toString(), QStringLiteral("shared"));
+
+    // The holder quits while we wait for the lock.
+    holder.write("quit\n");
+    QVERIFY(holder.waitForBytesWritten(10000));
+    QVERIFY(f.sendOption(QStringLiteral("Recover=10")));
+    QVERIFY(f.open());
+    QVERIFY(holder.waitForFinished(10000));
+    QCOMPARE(holder.exitCode(), 0);
+    QCOMPARE(titles(f), QStringList({"shared"}));
+
+    // Now the roles are swapped.
+    QProcess second;
+    second.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.readAll().trimmed(), QByteArray("error 32"));
+}
+
+void TestRecordFile::lockDiesWithItsProcess()
+{
+    const QString p = newCatalogue({"x"});
+    QProcess holder;
+    holder.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
+    QVERIFY(holder.waitForReadyRead(10000));
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    RecordFile f(p);
+    QVERIFY(f.open());
+}
+
+void TestRecordFile::sameProcessSharesTheFile()
+{
+    const QString p = newCatalogue({"x"});
+    RecordFile main(p);
+    QVERIFY(main.open());
+    RecordFile exporter(p);
+    QVERIFY(exporter.open());
+    QCOMPARE(titles(exporter), QStringList({"x"}));
+    QVERIFY(exporter.close());
+    // The lock stays with the file that is still open.
+    QProcess other;
+    other.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.readAll().trimmed(), QByteArray("error 32"));
+    QVERIFY(main.close());
+}
+
+void TestRecordFile::damagedKeysAreReportedAndRebuilt_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::newRow("index pages overwritten") << QByteArray("pages");
+    QTest::newRow("index dropped") << QByteArray("dropped");
+}
+
+void TestRecordFile::damagedKeysAreReportedAndRebuilt()
+{
+    QFETCH(QByteArray, damage);
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("asset %1").arg(i, 3, 10, QLatin1Char('0'));
+    const QString p = newCatalogue(names);
+    if (damage == "pages") {
+        const qint64 pageSize = sqlValue(p, "PRAGMA page_size").toLongLong();
+        const qint64 root = sqlValue(p, "SELECT rootpage FROM sqlite_schema WHERE name = 'locationkey'").toLongLong();
+        QVERIFY(root > 1);
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek((root - 1) * pageSize));
+        f.write(QByteArray(int(pageSize), '\xA5'));
+    } else {
+        QVERIFY(sqlExec(p, "DROP INDEX titlekeykey"));
+    }
+
+    RecordFile f(p);
+    QVERIFY(!f.open());
+    QCOMPARE(f.error().code, Error::KeysDamaged);
+    QCOMPARE(f.error().text, QStringLiteral("Key File Must Be Rebuilt"));
+    QVERIFY(!f.isOpen());
+
+    QVERIFY(f.buildKeys());
+    QVERIFY(!f.isOpen());
+    QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QVERIFY(f.open());
+    QCOMPARE(titles(f), names);
+    QCOMPARE(viewTitles(f, Key::TitleKeyKey), names);
+    AssetRecord r = asset("after");
+    QVERIFY(f.add(r));
+    QVERIFY(f.position() > 300); // the position counter survived the rebuild
+}
+
+void TestRecordFile::viewsFollowTheirKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("expected");
+    // Records below: "" header (all blank), then banana, Apple, cherry, apple pie, and a record
+    // with no name but a location.
+    QTest::newRow("name, no case, header left out")
+        << int(Key::TitleKeyKey) << QStringList({"Apple", "apple pie", "banana", "cherry"});
+    QTest::newRow("location, blank first")
+        << int(Key::Location) << QStringList({"Apple", "apple pie", "banana", "cherry", ""});
+    QTest::newRow("value, money order")
+        << int(Key::Value) << QStringList({"cherry", "Apple", "apple pie", "banana"});
+    QTest::newRow("created, not optional: header kept")
+        << int(Key::Created) << QStringList({"", "banana", "Apple", "cherry", "apple pie", ""});
+    QTest::newRow("dynamic key: storage order")
+        << int(Key::Stars) << QStringList({"", "banana", "Apple", "cherry", "apple pie", ""});
+}
+
+void TestRecordFile::viewsFollowTheirKey()
+{
+    QFETCH(int, key);
+    QFETCH(QStringList, expected);
+    RecordFile f(newCatalogue());
+    QVERIFY(f.open());
+    AssetRecord header;
+    QVERIFY(f.add(header));
+    struct Row { const char *title; const char *location; qint64 value; };
+    const Row rows[] = {{"banana", "", 300}, {"Apple", "", 0}, {"cherry", "", -5},
+                        {"apple pie", "", 0}, {"", "Hall", 0}};
+    for (const Row &row : rows) {
+        AssetRecord r;
+        r.title = QString::fromLatin1(row.title);
+        r.location = QString::fromLatin1(row.location);
+        r.value = row.value;
+        r.createdDate = 80000;
+        QVERIFY(f.add(r));
+    }
+    QCOMPARE(viewTitles(f, Key(key)), expected);
+}
+
+void TestRecordFile::viewFilter()
+{
+    RecordFile f(newCatalogue());
+    QVERIFY(f.open());
+    const char *names[] = {"delta", "Alpha", "charlie", "Bravo"};
+    int n = 0;
+    for (const char *name : names) {
+        AssetRecord r = asset(QString::fromLatin1(name), QStringLiteral("Cat"));
+        r.deleted = n++ % 2;
+        QVERIFY(f.add(r));
+    }
+    const QString needle = QStringLiteral("L");
+    const QStringList live = viewTitles(f, Key::Category, [](const AssetRecord &r) { return r.deleted == 0; });
+    QCOMPARE(live, QStringList({"charlie", "delta"}));
+    const QStringList withA = viewTitles(f, Key::TitleKeyKey, [&](const AssetRecord &r) {
+        return r.upper().title.contains(needle);
+    });
+    QCOMPARE(withA, QStringList({"Alpha", "charlie", "delta"}));
+
+    // A view restarts and outlives a close of its file without harm.
+    RecordFile::View view(f, Key::TitleKeyKey);
+    QVERIFY(view.open());
+    AssetRecord r;
+    QVERIFY(view.next(r));
+    QCOMPARE(r.title, QStringLiteral("Alpha"));
+    QCOMPARE(f.position(), view.position());
+    QVERIFY(view.setStart());
+    QVERIFY(view.next(r));
+    QCOMPARE(r.title, QStringLiteral("Alpha"));
+    QVERIFY(f.close());
+    QVERIFY(!view.next(r));
+    QCOMPARE(platform::lastError().code, Error::NotOpen);
+}
+
+void TestRecordFile::appendThenBuildKeys()
+{
+    const QString p = path();
+    RecordFile f(p);
+    QVERIFY(f.create());
+    QVERIFY(f.open());
+    QVERIFY(f.stream());
+    QStringList expected;
+    for (int i = 0; i < 500; ++i) {
+        AssetRecord r = asset(QStringLiteral("item %1").arg(499 - i, 3, 10, QLatin1Char('0')));
+        QVERIFY(f.append(r));
+        expected.prepend(r.title);
+    }
+    QVERIFY(f.flush());
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 500); // flushed means written
+    QVERIFY(f.buildKeys());
+    QCOMPARE(f.records(), 500);
+    QCOMPARE(viewTitles(f, Key::TitleKeyKey), expected);
+    QVERIFY(f.close());
+    QVERIFY(f.open()); // every key is there again
+
+    // Appends whose keys were never built leave a file that asks for the rebuild.
+    AssetRecord r = asset("late");
+    QVERIFY(f.append(r));
+    QVERIFY(f.close());
+    QVERIFY(!f.open());
+    QCOMPARE(f.error().code, Error::KeysDamaged);
+    QVERIFY(f.buildKeys());
+    QVERIFY(f.open());
+    QCOMPARE(f.records(), 501);
+}
+
+void TestRecordFile::copyIsByteForByte()
+{
+    const QString p = newCatalogue({"a", "b"});
+    const QString target = path("copy.zty");
+    QVERIFY(QFile(target).open(QIODevice::WriteOnly)); // replaced
+    RecordFile f(p);
+    QVERIFY(f.copyTo(target));
+    QCOMPARE(fileBytes(target), fileBytes(p));
+    RecordFile copy(target);
+    QVERIFY(copy.open());
+    QCOMPARE(titles(copy), QStringList({"a", "b"}));
+    QVERIFY(copy.close());
+
+    RecordFile missing(path("missing.zty"));
+    QVERIFY(!missing.copyTo(target));
+    QCOMPARE(missing.error().code, Error::NotFound);
+    QVERIFY(!f.copyTo(m_dir->filePath(QStringLiteral("no/folder/x.zty"))));
+    QCOMPARE(f.error().code, Error::SystemError);
+}
+
+void TestRecordFile::killedWriterLosesNoCommit_data()
+{
+    QTest::addColumn<int>("commits");
+    QTest::newRow("after the first commit") << 1;
+    QTest::newRow("after 6 commits") << 6;
+    QTest::newRow("after 23 commits") << 23;
+}
+
+void TestRecordFile::killedWriterLosesNoCommit()
+{
+    QFETCH(int, commits);
+    const QString p = newCatalogue({"header"});
+    QProcess writer;
+    writer.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"write", p, "1000"});
+    QVERIFY(writer.waitForStarted());
+    QList<QList<QByteArray>> reported;
+    while (reported.size() < commits) {
+        if (!writer.canReadLine())
+            QVERIFY2(writer.waitForReadyRead(20000), "writer stopped reporting");
+        while (writer.canReadLine() && reported.size() < commits)
+            reported << writer.readLine().trimmed().split(' ');
+    }
+    ::kill(pid_t(writer.processId()), SIGKILL);
+    QVERIFY(writer.waitForFinished(10000));
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+    RecordFile f(p);
+    QVERIFY(f.open()); // rolls back the interrupted transaction
+    QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    AssetRecord r;
+    for (const QList<QByteArray> &line : reported) {
+        QCOMPARE(line.value(0), QByteArray("commit"));
+        const int n = line.value(1).toInt();
+        if (n == 1)
+            continue; // its record is the one rewritten by every later commit
+        QVERIFY(f.fetch(line.value(2).toLongLong(), r));
+        QCOMPARE(r.title, QStringLiteral("added %1").arg(n));
+        QCOMPARE(r.contents, QString(2500, QLatin1Char('a' + n % 26)));
+    }
+    // The rewrite of the last reported commit, or of one committed just before the kill.
+    QVERIFY(f.fetch(reported.last().value(3).toLongLong(), r));
+    QVERIFY2(r.title == QStringLiteral("rewritten %1").arg(commits)
+                 || r.title == QStringLiteral("rewritten %1").arg(commits + 1),
+             qPrintable(r.title));
+    const qint64 count = f.records();
+    QVERIFY(count == 1 + 4 * commits || count == 1 + 4 * (commits + 1));
+}
+
+QTEST_GUILESS_MAIN(TestRecordFile)
+#include "tst_recordfile.moc"
