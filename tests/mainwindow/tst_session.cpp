@@ -1,0 +1,745 @@
+#include "mainwindow/sessionfakes.h"
+
+#include "catalogue/dates.h"
+#include "platform/settings/inifile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using catalogue::AssetRecord;
+using mainwindow::Command;
+using mainwindow::Session;
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_oldCurrent;
+    FakeMessages m_messages;
+    FakeView m_view;
+    FakeDialogs m_dialogs;
+    std::unique_ptr<Session> m_session;
+
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    QString setting() const
+    {
+        return platform::IniFile().read(QStringLiteral("CurrentFile"),
+                                        QStringLiteral("DorvaneFile"));
+    }
+
+    void startSession()
+    {
+        m_view = FakeView();
+        m_session = std::make_unique<Session>(m_view, m_dialogs);
+        m_view.session = m_session.get();
+        m_session->startupOpen();
+    }
+
+    /// Writes cat.zty with the records and starts on it, as a second start would.
+    void start(const QList<AssetRecord> &records)
+    {
+        QVERIFY(writeCatalogue(path("cat.zty"), records));
+        platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
+        startSession();
+    }
+
+    /// Live assets of the file (deleted flag 0, header left out), by name.
+    QStringList liveNames(const QString &file) const
+    {
+        QStringList out;
+        const auto records = readCatalogue(file);
+        for (qsizetype i = 1; i < records.size(); ++i)
+            if (records[i].second.deleted == 0)
+                out << records[i].second.title;
+        out.sort();
+        return out;
+    }
+
+    QList<QPair<qint64, AssetRecord>> records(const QString &file) const
+    {
+        return readCatalogue(file);
+    }
+
+    int lineOf(const QString &text) const { return int(m_view.lines().indexOf(text)) + 1; }
+
+    void click(const QString &text)
+    {
+        const int line = lineOf(text);
+        QVERIFY2(line > 0, qPrintable(text));
+        m_view.selected = line;
+        m_session->lineSelected(line);
+    }
+
+    /// The user types into the shown entry: focus first, as a real field would get it.
+    void edit(const std::function<void(AssetRecord &)> &change)
+    {
+        m_session->fieldFocused();
+        change(m_view.form);
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_dir->isValid());
+        m_oldCurrent = QDir::currentPath();
+        QDir::setCurrent(m_dir->path());
+        QDir().mkpath(path("config"));
+        platform::IniFile::setConfigFolder(path("config"));
+        m_messages.shown.clear();
+        platform::setMessageBox(&m_messages);
+        m_dialogs = FakeDialogs();
+    }
+
+    void cleanup()
+    {
+        if (m_session)
+            m_session->close();
+        m_session.reset();
+        platform::setMessageBox(nullptr);
+        QDir::setCurrent(m_oldCurrent);
+        m_dir.reset();
+    }
+
+    // ---- start-up and files
+
+    void firstStartCreatesNewfile()
+    {
+        startSession();
+        QVERIFY(QFile::exists(path("Newfile.zty")));
+        const auto recs = records(path("Newfile.zty"));
+        QCOMPARE(recs.size(), qsizetype(1)); // the header alone
+        QVERIFY(recs[0].second.createdDate > 0);
+        QCOMPARE(m_dialogs.newFileOpenedShown, 1);
+        QCOMPARE(m_view.total, 0);
+        QCOMPARE(m_view.lines(), QStringList());
+        QCOMPARE(setting(), QStringLiteral("Newfile.zty"));
+        // The title shows the name as given, behind the full 40-character prefix.
+        QCOMPARE(m_view.title, QStringLiteral("'Zentory'%1 (Newfile.zty)").arg(QString(31, ' ')));
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(m_view.focused, QStringLiteral("NEW"));
+        QVERIFY(!m_view.on(Command::UndoButton));
+    }
+
+    void firstStartOpensExample()
+    {
+        QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop", "Acme")}));
+        startSession();
+        QCOMPARE(m_dialogs.newFileOpenedShown, 0);
+        QCOMPARE(m_view.lines(), QStringList{"Laptop (Acme)"});
+        QCOMPARE(setting(), QStringLiteral("Example.zty"));
+        QVERIFY(!QFile::exists(path("Newfile.zty")));
+    }
+
+    void secondStartWithTheRememberedFileGone()
+    {
+        QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop")}));
+        platform::IniFile().write("CurrentFile", "DorvaneFile", "gone.zty");
+        startSession();
+        QCOMPARE(m_dialogs.newFileOpenedShown, 0);
+        QVERIFY(m_view.title.endsWith(" (gone.zty)"));
+        QCOMPARE(m_view.lines(), QStringList());
+        QCOMPARE(m_view.total, 0);
+        QCOMPARE(setting(), QStringLiteral("gone.zty"));
+        QVERIFY(!QFile::exists(path("gone.zty")));
+        QVERIFY(!QFile::exists(path("Newfile.zty")));
+        // The window stays usable: the focus rule asks to press ADD, nothing crashes.
+        m_session->fieldFocused();
+        QCOMPARE(m_dialogs.pressAddShown, 1);
+        m_session->pressSave();
+        m_session->pressDelete();
+        m_session->undo();
+    }
+
+    void relativeNameResolvedAtStart()
+    {
+        QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop")}));
+        startSession();
+        // A dialog moving the working folder must not move the catalogue.
+        QDir().mkpath(path("elsewhere"));
+        QDir::setCurrent(path("elsewhere"));
+        m_session->openDorvane();
+        QCOMPARE(m_view.lines(), QStringList{"Laptop ()"});
+        QCOMPARE(setting(), QStringLiteral("Example.zty"));
+    }
+
+    void newOverAnExistingFile()
+    {
+        start({asset("Laptop"), asset("Mouse")});
+        QVERIFY(writeCatalogue(path("other.zty"), {asset("Printer")}));
+        m_dialogs.fileAnswers = {path("other.zty")};
+        m_session->fileNew();
+        QCOMPARE(m_dialogs.fileAsks.size(), qsizetype(1));
+        QCOMPARE(m_dialogs.fileAsks[0].title, QStringLiteral("Create a New Zentory File"));
+        QCOMPARE(m_dialogs.fileAsks[0].filter, QStringLiteral("Zentory|*.zty|ALL|*.*"));
+        QCOMPARE(m_dialogs.fileAsks[0].initial, path("cat.zty"));
+        QCOMPARE(records(path("other.zty")).size(), qsizetype(1));
+        QCOMPARE(m_view.lines(), QStringList());
+        QCOMPARE(m_view.total, 0);
+        QCOMPARE(m_view.tabs, QStringList{"ALL"});
+        QCOMPARE(setting(), path("other.zty"));
+        QCOMPARE(m_dialogs.newFileOpenedShown, 0);
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Laptop", "Mouse"}));
+    }
+
+    void cancelChangesNothing()
+    {
+        start({asset("Laptop")});
+        const QString title = m_view.title;
+        m_session->fileNew();
+        m_session->fileOpen();
+        m_session->fileSaveAs();
+        QCOMPARE(m_dialogs.fileAsks.size(), qsizetype(3));
+        QCOMPARE(m_dialogs.fileAsks[1].title, QStringLiteral("Open a Different Zentory File"));
+        QCOMPARE(m_dialogs.fileAsks[2].title, QStringLiteral("Save Zentory File As ..."));
+        QCOMPARE(m_dialogs.fileAsks[2].initial, QString());
+        QCOMPARE(m_view.title, title);
+        QCOMPARE(m_view.lines(), QStringList{"Laptop ()"});
+    }
+
+    void saveAsThenAdd()
+    {
+        start({asset("Laptop")});
+        m_dialogs.fileAnswers = {path("copy.zty")};
+        m_session->fileSaveAs();
+        QVERIFY(m_messages.shown.isEmpty());
+        QVERIFY(m_view.title.endsWith(QStringLiteral(" (%1)").arg(path("copy.zty"))));
+        m_session->pressNew();
+        m_view.form.title = QStringLiteral("Scanner");
+        m_session->pressSave();
+        QCOMPARE(liveNames(path("copy.zty")), (QStringList{"Laptop", "Scanner"}));
+        QCOMPARE(liveNames(path("cat.zty")), QStringList{"Laptop"});
+        // The next start opens the copy.
+        m_session->close();
+        startSession();
+        QCOMPARE(m_view.lines(), (QStringList{"Laptop ()", "Scanner ()"}));
+        QVERIFY(m_view.title.endsWith(QStringLiteral(" (%1)").arg(path("copy.zty"))));
+    }
+
+    void failedCopyReportedAndWindowOnTheTarget()
+    {
+        start({asset("Laptop")});
+        const QString target = path("missing-folder/copy.zty");
+        m_dialogs.fileAnswers = {target};
+        m_session->fileSaveAs();
+        QCOMPARE(m_messages.captions(), QStringList{"Can't Copy Zentory"});
+        QVERIFY(m_messages.shown[0].text.startsWith(QString(10, ' ')));
+        QVERIFY(m_view.title.endsWith(QStringLiteral(" (%1)").arg(target)));
+        QCOMPARE(m_view.lines(), QStringList());
+        QCOMPARE(setting(), target);
+        QCOMPARE(liveNames(path("cat.zty")), QStringList{"Laptop"});
+    }
+
+    void openAnotherFile()
+    {
+        start({asset("Laptop", "", "Computers")});
+        QVERIFY(writeCatalogue(path("b.zty"), {asset("Printer", "", "Printers"),
+                                               asset("Scanner", "", "Scanners")}));
+        m_dialogs.fileAnswers = {path("b.zty")};
+        m_session->fileOpen();
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Printers", "Scanners"}));
+        QCOMPARE(m_view.lines(), (QStringList{"Printer ()", "Scanner ()"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Printer"));
+        QCOMPARE(m_view.categoryChoices, (QStringList{"Printers", "Scanners"}));
+    }
+
+    // ---- loading
+
+    void loadPurgesAndSortsByCharacterCode()
+    {
+        AssetRecord gone = asset("Old version", "", "Gone");
+        gone.deleted = 1;
+        AssetRecord nameless = asset("", "Acme", "Nameless");
+        start({asset("printer", "zeta", "printer"), gone, asset("Printer", "acme", "Printer"),
+               nameless, asset("Printer", "Acme", "Printer")});
+        QCOMPARE(m_view.lines(),
+                 (QStringList{"Printer (Acme)", "Printer (acme)", "printer (zeta)"}));
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Printer", "printer"}));
+        QCOMPARE(m_view.supplierChoices, (QStringList{"Acme", "acme", "zeta"}));
+        QCOMPARE(m_view.total, 3);
+        QCOMPARE(m_view.selected, 1);
+        QCOMPARE(m_view.form.artist, QStringLiteral("Acme"));
+        const auto recs = records(path("cat.zty"));
+        QCOMPARE(recs.size(), qsizetype(4)); // header and the three live assets
+        for (qsizetype i = 1; i < recs.size(); ++i)
+            QVERIFY(!recs[i].second.title.isEmpty());
+        QVERIFY(!m_view.listByStars);
+        QCOMPARE(m_view.letter, 16);
+    }
+
+    void headerIsNeverListed()
+    {
+        QVERIFY(writeCatalogue(path("cat.zty"), {asset("Laptop")}));
+        {
+            platform::RecordFile f(path("cat.zty"));
+            QVERIFY(f.open());
+            AssetRecord header;
+            QVERIFY(f.fetch(1, header));
+            header.title = QStringLiteral("Not an asset");
+            QVERIFY(f.put(header));
+            f.close();
+        }
+        platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
+        startSession();
+        QCOMPARE(m_view.lines(), QStringList{"Laptop ()"});
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
+    }
+
+    // ---- views, letters, sort by supplier
+
+    void sortBySupplier()
+    {
+        start({asset("Mouse", "Zeta"), asset("Router"), asset("Laptop", "Acme")});
+        m_view.listByStars = true;
+        m_session->listByStarsChanged(true);
+        QCOMPARE(m_view.lines(), (QStringList{"", "Acme (Laptop)", "Zeta (Mouse)"}));
+        QCOMPARE(m_view.selected, 1);
+        QCOMPARE(m_view.form.title, QStringLiteral("Router"));
+        m_session->listByStarsChanged(false);
+        QCOMPARE(m_view.lines(), (QStringList{"Laptop (Acme)", "Mouse (Zeta)", "Router ()"}));
+    }
+
+    void letterJump()
+    {
+        start({asset("Keyboard"), asset("Laptop"), asset("Router")});
+        m_session->letterChosen(13);
+        QCOMPARE(m_view.selected, 3);
+        QCOMPARE(m_view.form.title, QStringLiteral("Router"));
+        QCOMPARE(m_view.letter, 18);
+        m_session->letterChosen(26);
+        QCOMPARE(m_view.selected, 3);
+        m_session->letterChosen(1);
+        QCOMPARE(m_view.form.title, QStringLiteral("Keyboard"));
+    }
+
+    void letterJumpDropsEditsAndKeepsPending()
+    {
+        start({asset("Keyboard"), asset("Laptop")});
+        edit([](AssetRecord &r) { r.title = "Changed"; });
+        m_session->letterChosen(12);
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Keyboard", "Laptop"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Laptop"));
+    }
+
+    void categoryTabs()
+    {
+        start({asset("Laser", "B", "Printers"), asset("Desk", "", "Furniture"),
+               asset("Inkjet", "A", "Printers")});
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Furniture", "Printers"}));
+        m_view.current = 2;
+        m_session->tabChosen(2);
+        QCOMPARE(m_view.lines(), (QStringList{"Inkjet (A)", "Laser (B)"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Inkjet"));
+        m_session->tabChosen(0);
+        QCOMPARE(m_view.lines().size(), qsizetype(3));
+    }
+
+    void emptiedCategoryTabGoesWhenChosen()
+    {
+        start({asset("Desk", "", "Furniture"), asset("Laptop", "", "Computers")});
+        // Move the desk to another category from the ALL tab: its tab stays for now.
+        click("Desk ()");
+        edit([](AssetRecord &r) { r.category = "Office"; });
+        m_session->pressSave();
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Furniture", "Office"}));
+        m_view.current = 2;
+        m_session->tabChosen(2);
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Office"}));
+        QCOMPARE(m_view.current, 0);
+        QCOMPARE(m_view.lines().size(), qsizetype(2));
+    }
+
+    // ---- editing
+
+    void saveMovesTheClickedLine()
+    {
+        start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
+        QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
+        const qint64 created = m_view.form.createdDate;
+        edit([](AssetRecord &r) { r.title = "Zulu"; });
+        click("Bravo ()");
+        QCOMPARE(m_view.lines(), (QStringList{"Bravo ()", "Charlie ()", "Zulu ()"}));
+        // The clicked line stays selected although it moved up.
+        QCOMPARE(m_view.selected, 1);
+        QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
+        QVERIFY(!m_view.on(Command::SaveButton));
+        const auto recs = records(path("cat.zty"));
+        QCOMPARE(recs.size(), qsizetype(5));
+        QCOMPARE(recs[1].second.title, QStringLiteral("Alpha"));
+        QCOMPARE(recs[1].second.deleted, quint8(1));
+        QCOMPARE(recs[4].second.title, QStringLiteral("Zulu"));
+        QCOMPARE(recs[4].second.deleted, quint8(0));
+        QCOMPARE(recs[4].second.titleKey, QStringLiteral("Zulu ()"));
+        QCOMPARE(recs[4].second.createdDate, created);
+        QCOMPARE(recs[4].second.changedDate, catalogue::today());
+        QVERIFY(recs[4].first > recs[3].first);
+    }
+
+    void clickWithoutEditSavesNothing()
+    {
+        start({asset("Alpha"), asset("Bravo")});
+        click("Bravo ()");
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
+        QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
+    }
+
+    void saveWithoutChangeWritesAVersion()
+    {
+        start({asset("Alpha")});
+        m_session->pressSave();
+        const auto recs = records(path("cat.zty"));
+        QCOMPARE(recs.size(), qsizetype(3));
+        QCOMPARE(recs[1].second.deleted, quint8(1));
+        QCOMPARE(recs[2].second.deleted, quint8(0));
+        QCOMPARE(recs[2].second.changedDate, catalogue::today());
+        QVERIFY(m_view.on(Command::UndoButton));
+    }
+
+    void newOnACategoryTab()
+    {
+        start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
+        m_view.current = 2;
+        m_session->tabChosen(2);
+        m_session->pressNew();
+        QCOMPARE(m_view.form.category, QStringLiteral("Printers"));
+        QCOMPARE(m_view.lines(), (QStringList{"Laser ()", ""}));
+        QCOMPARE(m_view.selected, 2);
+        QCOMPARE(m_view.focused, QStringLiteral("title"));
+        QVERIFY(!m_view.on(Command::NewButton));
+        QVERIFY(!m_view.on(Command::DuplicateMenu));
+        QVERIFY(m_view.on(Command::SaveButton));
+        // The pending record is in the file, marked deleted, stamped now.
+        auto recs = records(path("cat.zty"));
+        QCOMPARE(recs.size(), qsizetype(4));
+        QCOMPARE(recs[3].second.deleted, quint8(1));
+        QCOMPARE(recs[3].second.category, QStringLiteral("Printers"));
+        QCOMPARE(recs[3].second.createdDate, catalogue::today());
+        m_view.form.title = QStringLiteral("Inkjet");
+        m_session->pressSave();
+        QCOMPARE(m_view.lines(), (QStringList{"Inkjet ()", "Laser ()"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Inkjet"));
+        QVERIFY(m_view.on(Command::NewButton));
+        recs = records(path("cat.zty"));
+        QCOMPARE(recs.size(), qsizetype(5));
+        QCOMPARE(recs[4].second.title, QStringLiteral("Inkjet"));
+        QCOMPARE(recs[4].second.category, QStringLiteral("Printers"));
+        QCOMPARE(recs[4].second.deleted, quint8(0));
+        QCOMPARE(m_view.total, 3);
+    }
+
+    void savingAPendingEntryWithABlankName()
+    {
+        start({asset("Alpha")});
+        m_session->pressNew();
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", ""}));
+        QCOMPARE(m_view.total, 2); // the pending line counts in the ALL view
+        m_session->pressSave();
+        QCOMPARE(m_view.lines(), QStringList{"Alpha ()"});
+        QCOMPARE(m_view.total, 1);
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
+        QVERIFY(m_view.on(Command::NewButton));
+    }
+
+    void leavingAPendingEntryWithANameSavesIt()
+    {
+        start({asset("Alpha"), asset("Bravo")});
+        m_session->pressNew();
+        m_view.form.title = QStringLiteral("Charlie");
+        click("Bravo ()");
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()", "Charlie ()"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
+        QCOMPARE(m_view.selected, 2);
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Bravo", "Charlie"}));
+    }
+
+    void leavingABlankPendingEntryDiscardsIt()
+    {
+        start({asset("Alpha"), asset("Bravo")});
+        m_session->pressNew();
+        click("Bravo ()");
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
+    }
+
+    void duplicateEnablesTheMenuItemsOnly()
+    {
+        start({asset("Alpha", "Acme", "Computers")});
+        edit([](AssetRecord &r) { r.location = "Desk 4"; });
+        m_session->pressDuplicate();
+        QVERIFY(!m_view.on(Command::NewButton));
+        QVERIFY(!m_view.on(Command::DuplicateButton));
+        QVERIFY(m_view.on(Command::NewMenu));
+        QVERIFY(m_view.on(Command::DuplicateMenu));
+        QCOMPARE(m_view.form.location, QStringLiteral("Desk 4"));
+        m_session->pressSave();
+        const auto recs = records(path("cat.zty"));
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Alpha"}));
+        QCOMPARE(recs.last().second.location, QStringLiteral("Desk 4"));
+        QCOMPARE(recs.last().second.category, QStringLiteral("Computers"));
+        // The original was not saved with the edit.
+        QCOMPARE(recs[1].second.location, QString());
+    }
+
+    void deleteWithoutConfirmation()
+    {
+        start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
+        click("Charlie ()");
+        m_session->pressDelete();
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        // Deleting the last line selects the new last line.
+        QCOMPARE(m_view.selected, 2);
+        QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
+        QCOMPARE(m_view.total, 2);
+        QCOMPARE(m_view.focused, QStringLiteral("FILMLIST"));
+        const auto recs = records(path("cat.zty"));
+        QCOMPARE(recs.size(), qsizetype(4));
+        QCOMPARE(recs[3].second.deleted, quint8(1));
+        // The next load purges it.
+        m_session->openDorvane();
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
+    }
+
+    void deleteStoresUnsavedEdits()
+    {
+        start({asset("Alpha")});
+        edit([](AssetRecord &r) { r.location = "Shelf"; });
+        m_session->pressDelete();
+        const auto recs = records(path("cat.zty"));
+        QCOMPARE(recs[1].second.deleted, quint8(1));
+        QCOMPARE(recs[1].second.location, QStringLiteral("Shelf"));
+    }
+
+    void newCategorySortingFirstMovesTheCurrentTab()
+    {
+        start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
+        m_view.current = 2;
+        m_session->tabChosen(2);
+        edit([](AssetRecord &r) { r.title = "Ink"; });
+        m_session->pressSave();
+        m_session->pressDuplicate();
+        m_view.form.title = QStringLiteral("Cable");
+        m_view.form.category = QStringLiteral("Cables");
+        m_session->pressSave();
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Cables", "Furniture", "Printers"}));
+        QCOMPARE(m_view.current, 3);
+        QCOMPARE(m_view.categoryChoices, (QStringList{"Cables", "Furniture", "Printers"}));
+        QCOMPARE(m_view.lines(), (QStringList{"Ink ()"}));
+    }
+
+    void supplierJoinsItsPickListOnSave()
+    {
+        start({asset("Alpha")});
+        edit([](AssetRecord &r) { r.artist = "Newco"; });
+        m_session->pressSave();
+        QCOMPARE(m_view.supplierChoices, QStringList{"Newco"});
+    }
+
+    void notesAndPeripheralsSave()
+    {
+        start({asset("Alpha")});
+        m_dialogs.notes = QStringLiteral("Bought second hand");
+        m_session->comment();
+        m_dialogs.peripherals = QStringLiteral("Mouse, keyboard");
+        m_session->songs();
+        const auto recs = records(path("cat.zty"));
+        QCOMPARE(recs.last().second.contents, QStringLiteral("Bought second hand"));
+        QCOMPARE(recs.last().second.songs, QStringLiteral("Mouse, keyboard"));
+        QCOMPARE(liveNames(path("cat.zty")), QStringList{"Alpha"});
+    }
+
+    void notesOnAnEmptyCatalogueAskToPressAdd()
+    {
+        start({});
+        m_session->comment();
+        m_session->songs();
+        m_session->fieldFocused();
+        QCOMPARE(m_dialogs.pressAddShown, 3);
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(1));
+    }
+
+    void pictures()
+    {
+        start({asset("Alpha")});
+        QCOMPARE(m_view.picture, QString());
+        // The button shows the picture without saving.
+        m_session->viewGraphic(false);
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
+        m_dialogs.fileAnswers = {std::nullopt, path("pic.gif")};
+        m_session->newGraphic();
+        QCOMPARE(m_dialogs.fileAsks[0].title, QStringLiteral("Pick a Graphic File"));
+        QCOMPARE(m_dialogs.fileAsks[0].filter,
+                 QStringLiteral("Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|"
+                                "Windows Metafile|*.WMF|Icon|*.ICO|ALL|*.*"));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(2)); // cancelled: unchanged
+        m_session->newGraphic();
+        QCOMPARE(m_view.picture, path("pic.gif"));
+        QCOMPARE(records(path("cat.zty")).last().second.graphicFile, path("pic.gif"));
+        // The menu saves after the window.
+        m_session->viewGraphic(true);
+        QCOMPARE(m_dialogs.viewed, (QStringList{QString(), path("pic.gif")}));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(4));
+    }
+
+    // ---- undo
+
+    void newThenUndo()
+    {
+        start({asset("Alpha"), asset("Bravo")});
+        click("Bravo ()");
+        m_session->pressNew();
+        m_session->undo();
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        QCOMPARE(m_view.selected, 2);
+        QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
+        QVERIFY(!m_view.on(Command::UndoButton));
+    }
+
+    void threeSavesThenThreeUndos()
+    {
+        start({asset("Alpha"), asset("Mike")});
+        for (const char *name : {"Bravo", "Charlie", "Zulu"}) {
+            edit([name](AssetRecord &r) { r.title = name; });
+            m_session->pressSave();
+        }
+        QCOMPARE(m_view.lines(), (QStringList{"Mike ()", "Zulu ()"}));
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Mike", "Zulu"}));
+        m_session->undo();
+        QCOMPARE(m_view.lines(), (QStringList{"Charlie ()", "Mike ()"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Charlie"));
+        m_session->undo();
+        QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
+        m_session->undo();
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Mike ()"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
+        QCOMPARE(m_view.selected, 1);
+        QVERIFY(!m_view.on(Command::UndoMenu));
+        const auto recs = records(path("cat.zty"));
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Mike"}));
+        // The original record is live again, at its own position.
+        QCOMPARE(recs[1].second.title, QStringLiteral("Alpha"));
+        QCOMPARE(recs[1].second.deleted, quint8(0));
+        QCOMPARE(recs.size(), qsizetype(6));
+        m_session->undo(); // empty stack: nothing
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Mike"}));
+    }
+
+    void deleteThenUndoRestoresAnEmptiedCategoryTab()
+    {
+        start({asset("Desk", "", "Furniture"), asset("Laptop", "Acme", "Computers")});
+        m_view.current = 2;
+        m_session->tabChosen(2);
+        QCOMPARE(m_view.lines(), QStringList{"Desk ()"});
+        m_session->pressDelete();
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers"}));
+        QCOMPARE(m_view.current, 0);
+        QCOMPARE(m_view.lines(), (QStringList{"Laptop (Acme)"}));
+        m_session->undo();
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Furniture"}));
+        QCOMPARE(m_view.lines(), (QStringList{"Desk ()", "Laptop (Acme)"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Desk"));
+        QCOMPARE(m_view.selected, 1);
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Desk", "Laptop"}));
+    }
+
+    void undoOfAFirstSaveBringsThePendingRecordBack()
+    {
+        start({asset("Alpha")});
+        m_session->pressNew();
+        m_view.form.title = QStringLiteral("Bravo");
+        m_session->pressSave();
+        m_session->undo();
+        // The consumed pending record is live again with what New stored: a blank name,
+        // so the next load removes it.
+        QCOMPARE(m_view.lines(), (QStringList{"", "Alpha ()"}));
+        m_session->undo();
+        QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
+        m_session->openDorvane();
+        QCOMPARE(liveNames(path("cat.zty")), QStringList{"Alpha"});
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
+    }
+
+    void undoNeverActsOnAnotherFile()
+    {
+        start({asset("Alpha")});
+        edit([](AssetRecord &r) { r.title = "Bravo"; });
+        m_session->pressSave();
+        QVERIFY(writeCatalogue(path("b.zty"),
+                               {asset("One"), asset("Two"), asset("Three"), asset("Four")}));
+        m_dialogs.fileAnswers = {path("b.zty")};
+        m_session->fileOpen();
+        const auto before = records(path("b.zty"));
+        m_session->undo();
+        QCOMPARE(records(path("b.zty")), before);
+        QCOMPARE(m_view.lines().size(), qsizetype(4));
+    }
+
+    // ---- find
+
+    void findMakesAndRemovesItsTab()
+    {
+        start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers"),
+               asset("Dell monitor", "", "Computers")});
+        m_dialogs.findText = QStringLiteral("Dell");
+        m_session->find();
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Printers", "Has \"Dell\""}));
+        QCOMPARE(m_view.current, 3);
+        QCOMPARE(m_view.lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
+        QVERIFY(!m_view.on(Command::SaveButton));
+        QVERIFY(!m_view.on(Command::UndoButton));
+        QCOMPARE(m_view.selections.size(), qsizetype(1));
+        QCOMPARE(m_view.selections[0].first, QStringLiteral("title"));
+        QCOMPARE(m_view.selections[0].second, qMakePair(0, 4));
+        // Focus does not enable Save while the find tab shows.
+        m_session->fieldFocused();
+        QVERIFY(!m_view.on(Command::SaveButton));
+        // A second find replaces text and list.
+        m_dialogs.findText = QStringLiteral("HP");
+        m_session->find();
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Printers", "Has \"HP\""}));
+        QCOMPARE(m_view.lines(), QStringList{"HP printer ()"});
+        // Choosing another tab removes it.
+        m_view.current = 1;
+        m_session->tabChosen(1);
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Printers"}));
+        QCOMPARE(m_view.lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
+    }
+
+    void findNothing()
+    {
+        start({asset("Dell laptop"), asset("HP printer")});
+        m_dialogs.findText = QStringLiteral("Dell");
+        m_session->find();
+        m_dialogs.findText = QStringLiteral("Apple");
+        m_session->find();
+        QCOMPARE(m_messages.captions(), QStringList{"Find Matching Asset Entries"});
+        QCOMPARE(m_messages.shown[0].text, QStringLiteral("No Matching Assets Were Found"));
+        QCOMPARE(m_view.tabs, QStringList{"ALL"});
+        QCOMPARE(m_view.lines().size(), qsizetype(2));
+        // Cancel: no search, no message.
+        m_dialogs.findText.clear();
+        m_session->find();
+        QCOMPARE(m_messages.shown.size(), qsizetype(1));
+    }
+
+    void findIgnoringCase()
+    {
+        start({asset("Dell laptop")});
+        m_dialogs.findText = QStringLiteral("dell");
+        m_session->find();
+        QCOMPARE(m_view.tabs, QStringList{"ALL"});
+        m_dialogs.findIgnoreCase = true;
+        m_session->find();
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Has \"dell\""}));
+        QCOMPARE(m_view.lines(), QStringList{"Dell laptop ()"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"
