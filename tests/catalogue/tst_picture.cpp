@@ -8,8 +8,8 @@ class TestPicture : public QObject {
     Q_OBJECT
 
 private slots:
-    void specs_data();
-    void specs();
+    void pictures_data();
+    void pictures();
     void formatNumbers_data();
     void formatNumbers();
     void parseNumbers_data();
@@ -21,9 +21,9 @@ private slots:
     void texts();
 };
 
-void TestPicture::specs_data()
+void TestPicture::pictures_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("picture");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("decimals");
@@ -43,15 +43,15 @@ void TestPicture::specs_data()
     QTest::newRow("n$") << "n$" << int(K::Invalid) << 0 << 0 << false << false;
 }
 
-void TestPicture::specs()
+void TestPicture::pictures()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, picture);
     QFETCH(int, kind);
     QFETCH(int, width);
     QFETCH(int, decimals);
     QFETCH(bool, currency);
     QFETCH(bool, blank);
-    const Picture p(spec);
+    const Picture p(picture);
     QCOMPARE(int(p.kind()), kind);
     QCOMPARE(p.width(), width);
     QCOMPARE(p.decimals(), decimals);
@@ -61,7 +61,7 @@ void TestPicture::specs()
 
 void TestPicture::formatNumbers_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("picture");
     QTest::addColumn<qint64>("value");
     QTest::addColumn<QString>("shown");
     QTest::newRow("money zero is blank") << "N$14.2B" << qint64(0) << "";
@@ -84,15 +84,15 @@ void TestPicture::formatNumbers_data()
 
 void TestPicture::formatNumbers()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, picture);
     QFETCH(qint64, value);
     QFETCH(QString, shown);
-    QCOMPARE(Picture(spec).format(value), shown);
+    QCOMPARE(Picture(picture).format(value), shown);
 }
 
 void TestPicture::parseNumbers_data()
 {
-    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<qint64>("value");
@@ -130,12 +130,12 @@ void TestPicture::parseNumbers_data()
 
 void TestPicture::parseNumbers()
 {
-    QFETCH(QString, spec);
+    QFETCH(QString, picture);
     QFETCH(QString, typed);
     QFETCH(bool, ok);
     QFETCH(qint64, value);
     QFETCH(QString, stored);
-    const Picture p(spec);
+    const Picture p(picture);
     const std::optional<qint64> parsed = p.parse(typed);
     QCOMPARE(parsed.has_value(), ok);
     QCOMPARE(p.parseText(typed).has_value(), ok);
