@@ -71,12 +71,16 @@ QString words(int length, bool lineBreaks)
     return s.left(length).trimmed();
 }
 
+// Exactly length characters, no blank at either end.
 QString textOfLength(const QString &start, int length)
 {
     QString s = start;
     while (s.size() < length)
         s += QLatin1Char(' ') + any(kWords);
-    return s.left(length).trimmed();
+    s.truncate(length);
+    if (s.endsWith(QLatin1Char(' ')))
+        s[s.size() - 1] = QLatin1Char('X');
+    return s;
 }
 
 qint32 dayNumber(const QDate &d) { return qint32(QDate(1800, 12, 28).daysTo(d)); }
