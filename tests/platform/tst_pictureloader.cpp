@@ -279,6 +279,7 @@ private slots:
     void scaledRead_data();
     void scaledRead();
     void pcxFuzz();
+    void wmfText();
     void wmfMutations();
     void placeholder();
     void boxCap_data();
@@ -495,6 +496,20 @@ void TestPictureLoader::pcxFuzz()
             QCOMPARE(rgb.size(), image.size());
         }
     }
+}
+
+void TestPictureLoader::wmfText()
+{
+    // Text needs the renderer's fonts: a metafile with a word must still show, word and all.
+    const QImage image = loadPicture(fixture(QStringLiteral("red-blue-text.wmf")));
+    QCOMPARE(image.size(), QSize(40, 30));
+    int white = 0;
+    for (int y = 14; y < 30; ++y)
+        for (int x = 0; x < 20; ++x)
+            white += image.pixel(x, y) == qRgb(255, 255, 255) ? 1 : 0;
+    QVERIFY2(white > 10, qPrintable(QString::number(white)));
+    QCOMPARE(image.pixel(30, 15), qRgb(0, 0, 255));
+    QCOMPARE(image.pixel(10, 5), qRgb(255, 0, 0));
 }
 
 void TestPictureLoader::wmfMutations()

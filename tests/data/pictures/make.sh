@@ -12,6 +12,6 @@ $C base.png ICO:red-blue.ico
 $C base.png red-blue.png
 $C base.png -type palette red-blue-8bit.pcx
 $C base.png -type truecolor red-blue-24bit.pcx
-$C -size 20x30 xc:black -size 20x30 xc:white +append +repage -monochrome black-white-1bit.pcx
 rm base.png
 python3 make_wmf.py red-blue.wmf
+python3 make_wmf.py red-blue-text.wmf text

@@ -1,5 +1,6 @@
 """Writes a small placeable metafile: 40 x 30 units at 96 per inch, a red rectangle on the
-left half, a blue ellipse-free rectangle on the right half, a black polyline and a text."""
+left half and a blue one on the right half; with the argument "text", also a white word
+in a font of its own along the bottom."""
 import struct
 import sys
 
@@ -25,11 +26,21 @@ records = [
     rec(0x041B, 30, 20, 0, 0),  # RECTANGLE bottom, right, top, left
     rec(0x012D, 2),             # SELECTOBJECT blue brush
     rec(0x041B, 30, 40, 0, 20),
-    rec(0x0000),                # EOF
 ]
+if len(sys.argv) > 2 and sys.argv[2] == "text":
+    face = b"Arial\0\0\0"
+    font = [-10 & 0xFFFF, 0, 0, 0, 700, 0, 0, 0] + list(struct.unpack("<4H", face))
+    records += [
+        rec(0x02FB, *font),               # CREATEFONTINDIRECT -> 3
+        rec(0x012D, 3),                   # SELECTOBJECT font
+        rec(0x0209, *colorref(255, 255, 255)),  # SETTEXTCOLOR white
+        rec(0x0102, 1),                   # SETBKMODE transparent
+        rec(0x0521, 2, *struct.unpack("<H", b"Hi"), 16, 2),  # TEXTOUT count, text, y, x
+    ]
+records.append(rec(0x0000))     # EOF
 body = b"".join(records)
 max_record = max(len(r) // 2 for r in records)
-header = struct.pack("<HHHIHIH", 1, 9, 0x0300, (18 + len(body)) // 2, 3, max_record, 0)
+header = struct.pack("<HHHIHIH", 1, 9, 0x0300, (18 + len(body)) // 2, 4, max_record, 0)
 words = [0xCDD7, 0x9AC6, 0, 0, 0, 40, 30, 96, 0, 0]
 checksum = 0
 for w in words:
