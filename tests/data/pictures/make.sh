@@ -1,6 +1,7 @@
 #!/bin/sh
 # Rebuilds the picture fixtures of the loader tests. Every picture is 40 x 30 pixels:
-# the left half red, the right half blue (the WMF draws the same with records).
+# the left half red, the right half blue. The metafiles draw the same with records, the
+# second one with a word over it. Other PCX depths are written by the loader test itself.
 set -e
 cd "$(dirname "$0")"
 C=/usr/bin/convert
