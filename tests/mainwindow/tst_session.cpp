@@ -3,6 +3,8 @@
 #include "catalogue/dates.h"
 #include "platform/settings/inifile.h"
 
+#include <sqlite3.h>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -63,6 +65,17 @@ class TestSession : public QObject {
     QList<QPair<qint64, AssetRecord>> records(const QString &file) const
     {
         return readCatalogue(file);
+    }
+
+    /// Runs SQL on a closed catalogue file behind the engine's back.
+    static bool tamper(const QString &file, const char *sql)
+    {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open(QFile::encodeName(file).constData(), &db) != SQLITE_OK)
+            return false;
+        const bool ok = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        return ok;
     }
 
     int lineOf(const QString &text) const { return int(m_view.lines().indexOf(text)) + 1; }
@@ -378,6 +391,59 @@ private slots:
         QCOMPARE(recs[4].second.createdDate, created);
         QCOMPARE(recs[4].second.changedDate, catalogue::today());
         QVERIFY(recs[4].first > recs[3].first);
+    }
+
+    void failedAddRollsTheSaveBack()
+    {
+        QVERIFY(writeCatalogue(path("cat.zty"), {asset("Alpha"), asset("Bravo")}));
+        // The engine refuses one name, so the add of the new version fails.
+        QVERIFY(tamper(path("cat.zty"),
+                       "CREATE TRIGGER refuse BEFORE INSERT ON asset WHEN NEW.title = 'Boom' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
+        startSession();
+        edit([](AssetRecord &r) { r.title = "Boom"; });
+        m_session->pressSave();
+        QCOMPARE(m_messages.captions(), QStringList{"Can't Add Saved Record"});
+        // The stored version stays live and listed; the edit is still in the form.
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Bravo"}));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        // Nothing to undo: the failed save pushed no entry.
+        QVERIFY(!m_view.on(Command::UndoButton));
+        m_session->undo();
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Bravo"}));
+        // The next save of the same entry works normally.
+        m_view.form.title = QStringLiteral("Charlie");
+        m_session->pressSave();
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Bravo", "Charlie"}));
+    }
+
+    void positionsBeyondThirtyTwoBits()
+    {
+        QVERIFY(writeCatalogue(path("cat.zty"), {asset("Alpha")}));
+        QVERIFY(tamper(path("cat.zty"),
+                       "UPDATE sqlite_sequence SET seq = 8589934592 WHERE name = 'asset';"));
+        platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
+        startSession();
+        edit([](AssetRecord &r) { r.title = "Bravo"; });
+        m_session->pressSave();
+        m_session->pressNew();
+        m_view.form.title = QStringLiteral("Charlie");
+        m_session->pressSave();
+        auto recs = records(path("cat.zty"));
+        QVERIFY(recs.last().first > (qint64(1) << 33));
+        QCOMPARE(m_view.lines(), (QStringList{"Bravo ()", "Charlie ()"}));
+        click("Bravo ()");
+        m_session->pressDelete();
+        for (int i = 0; i < 4; ++i)
+            m_session->undo();
+        // Back to Alpha, with the blank record New made live again until the next load.
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"", "Alpha"}));
+        QCOMPARE(m_view.lines(), (QStringList{"", "Alpha ()"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
+        m_session->openDorvane();
+        QCOMPARE(m_view.lines(), QStringList{"Alpha ()"});
     }
 
     void clickWithoutEditSavesNothing()
