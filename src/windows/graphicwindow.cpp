@@ -20,7 +20,7 @@ constexpr int kButtonBand = 30;
 constexpr int kOkWidth = 30;
 constexpr int kOkHeight = 14;
 // Room kept free around a window as large as the screen, for its frame.
-constexpr int kScreenMargin = 16;
+constexpr int kScreenMargin = 64;
 
 /// Pixels to dialog units, rounded up so that the units hold every pixel.
 QSize unitsHolding(QSize pixels, const platform::DialogUnits &du)

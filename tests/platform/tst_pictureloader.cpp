@@ -7,11 +7,16 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QLabel>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace platform;
 
@@ -278,6 +283,7 @@ private slots:
     void hugeHeaders();
     void scaledRead_data();
     void scaledRead();
+    void orientation();
     void pcxFuzz();
     void wmfText();
     void wmfMutations();
@@ -367,6 +373,9 @@ void TestPictureLoader::unreadable_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("missing") << "missing.gif" << QByteArray();
     QTest::newRow("directory") << "folder.gif" << QByteArray();
+#ifdef Q_OS_UNIX
+    QTest::newRow("named pipe") << "pipe.gif" << QByteArray();
+#endif
     QTest::newRow("0-byte") << "empty.jpg" << QByteArray("");
     QTest::newRow("garbage") << "garbage.gif" << QByteArray("this is not a picture at all\n");
     QTest::newRow("PNG signature only") << "cut.png" << QByteArray("\x89PNG\r\n\x1a\n", 8);
@@ -381,15 +390,20 @@ void TestPictureLoader::unreadable()
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
     QString path;
-    if (name.isEmpty())
-        path = QString();
-    else if (name.startsWith(QLatin1String("folder"))) {
+    if (name.startsWith(QLatin1String("folder"))) {
         QVERIFY(QDir(dir.path()).mkdir(name));
         path = dir.filePath(name);
-    } else if (name.startsWith(QLatin1String("missing")))
+    } else if (name.startsWith(QLatin1String("pipe"))) {
+#ifdef Q_OS_UNIX
+        // Opening a pipe with no writer would block for ever.
         path = dir.filePath(name);
-    else
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+    } else if (name.startsWith(QLatin1String("missing"))) {
+        path = dir.filePath(name);
+    } else if (!name.isEmpty()) {
         path = writeFile(dir, name, bytes);
+    }
     QVERIFY(loadPicture(path).isNull());
     QVERIFY(loadPicture(path, QSize(90, 120)).isNull());
     // The box falls back to the placeholder and no error reaches the user.
@@ -450,6 +464,29 @@ void TestPictureLoader::scaledRead()
     const QImage image = loadPicture(path, maxSize);
     QCOMPARE(image.size(), expected);
     QVERIFY(near(image.pixel(expected.width() / 2, expected.height() / 2), qRgb(10, 200, 30), 12));
+}
+
+void TestPictureLoader::orientation()
+{
+    // A photograph stored on its side with the orientation tag shows upright.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("side.jpg"));
+    QImage stored(80, 40, QImage::Format_RGB32);
+    stored.fill(Qt::white);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 20; ++x)
+            stored.setPixel(x, y, qRgb(0, 0, 0));
+    QImageWriter writer(path);
+    writer.setTransformation(QImageIOHandler::TransformationRotate90);
+    QVERIFY(writer.write(stored));
+    QCOMPARE(naturalSize(path), QSize(40, 80));
+    const QImage image = loadPicture(path);
+    QCOMPARE(image.size(), QSize(40, 80));
+    // Turned clockwise, the black left end of the stored picture is now at the top.
+    QVERIFY(near(image.pixel(20, 5), qRgb(0, 0, 0), 40));
+    QVERIFY(near(image.pixel(20, 75), qRgb(255, 255, 255), 40));
+    QCOMPARE(loadPicture(path, QSize(60, 80)).size(), QSize(40, 80));
+    QCOMPARE(loadPicture(path, QSize(20, 80)).size(), QSize(20, 40));
 }
 
 void TestPictureLoader::pcxFuzz()

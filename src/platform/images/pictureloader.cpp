@@ -108,6 +108,8 @@ QImage loadPicture(const QString &path, QSize maxSize)
     }
 
     QImageReader reader(path);
+    // Photographs carry their orientation; show them upright.
+    reader.setAutoTransform(true);
     const QSize natural = reader.size();
     if (natural.isValid()) {
         const QSize target = targetSize(natural, maxSize);
@@ -143,7 +145,10 @@ QSize naturalSize(const QString &path)
         break;
     }
     QImageReader reader(path);
-    return reader.size();
+    reader.setAutoTransform(true);
+    const QSize stored = reader.size();
+    return reader.transformation() & QImageIOHandler::TransformationRotate90 ? stored.transposed()
+                                                                             : stored;
 }
 
 QImage noImagePicture()
