@@ -492,6 +492,13 @@ void TestRecordFile::sameProcessSharesTheFile()
     RecordFile exporter(p);
     QVERIFY(exporter.open());
     QCOMPARE(titles(exporter), QStringList({"x"}));
+    // One writer at a time: the second transaction does not get the file while the first runs.
+    QVERIFY(main.begin());
+    QVERIFY(!exporter.begin(0));
+    QCOMPARE(exporter.error().code, Error::Locked);
+    QVERIFY(main.commit());
+    QVERIFY(exporter.begin(0));
+    QVERIFY(exporter.rollback());
     QVERIFY(exporter.close());
     // The lock stays with the file that is still open.
     QProcess other;

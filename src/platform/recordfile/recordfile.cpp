@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QThread>
 #include <QDeadlineTimer>
 
@@ -297,16 +298,24 @@ void bindRecord(sqlite3_stmt *st, const AssetRecord &r)
 // Reads the columns of a row that starts with pos.
 void readRecord(sqlite3_stmt *st, AssetRecord &r)
 {
+    static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     int i = 1;
     for (const catalogue::Column &c : catalogue::columns()) {
         switch (c.kind) {
         case ColumnKind::Text: {
             const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
             const int n = sqlite3_column_bytes(st, i);
-            if (n == 0)
-                (r.*c.text).clear();
-            else
-                r.*c.text = QString::fromUtf8(p, n);
+            QString &text = r.*c.text;
+            if (n == 0) {
+                text.clear();
+            } else if (text.isDetached() && text.capacity() >= n) {
+                // A record read over and over keeps its buffers: decode in place.
+                text.resize(n);
+                QChar *end = utf8.appendToBuffer(text.data(), QByteArrayView(p, n));
+                text.truncate(end - text.constData());
+            } else {
+                text = QString::fromUtf8(p, n);
+            }
             break;
         }
         case ColumnKind::Money: r.*c.money = sqlite3_column_int64(st, i); break;
