@@ -23,8 +23,7 @@ constexpr int kOkHeight = 14;
 constexpr int kScreenMargin = 64;
 
 /// Pixels to dialog units, rounded up so that the units hold every pixel.
-QSize unitsHolding(QSize pixels, const platform::DialogUnits &du)
-{
+QSize unitsHolding(QSize pixels, const platform::DialogUnits &du) {
     int w = du.unitsX(pixels.width());
     int h = du.unitsY(pixels.height());
     if (du.x(w) < pixels.width())
@@ -36,8 +35,7 @@ QSize unitsHolding(QSize pixels, const platform::DialogUnits &du)
 
 } // namespace
 
-GraphicGeometry graphicGeometry(QSize pictureUnits, QSize screenUnits)
-{
+GraphicGeometry graphicGeometry(QSize pictureUnits, QSize screenUnits) {
     int w = std::max(pictureUnits.width(), kMinWidth);
     int h = std::max(pictureUnits.height(), kMinHeight);
     if (screenUnits.isValid()) {
@@ -51,8 +49,7 @@ GraphicGeometry graphicGeometry(QSize pictureUnits, QSize screenUnits)
     return g;
 }
 
-GraphicDialog::GraphicDialog(const QString &path, QWidget *parent) : QDialog(parent)
-{
+GraphicDialog::GraphicDialog(const QString &path, QWidget *parent) : QDialog(parent) {
     setWindowTitle(tr("Display Graphic"));
     setWindowIcon(QApplication::windowIcon());
     setFont(platform::windowFont());
@@ -61,8 +58,8 @@ GraphicDialog::GraphicDialog(const QString &path, QWidget *parent) : QDialog(par
     if (!path.trimmed().isEmpty())
         m_picture = platform::loadPicture(path);
 
-    const QScreen *screen = parent && parent->screen() ? parent->screen()
-                                                       : QGuiApplication::primaryScreen();
+    const QScreen *screen =
+        parent && parent->screen() ? parent->screen() : QGuiApplication::primaryScreen();
     QSize screenUnits;
     QRect available;
     if (screen) {
@@ -70,9 +67,7 @@ GraphicDialog::GraphicDialog(const QString &path, QWidget *parent) : QDialog(par
         screenUnits = QSize(du.unitsX(available.width() - kScreenMargin),
                             du.unitsY(available.height() - kScreenMargin));
     }
-    const QSize pictureUnits = m_picture.isNull()
-        ? QSize()
-        : unitsHolding(m_picture.size(), du);
+    const QSize pictureUnits = m_picture.isNull() ? QSize() : unitsHolding(m_picture.size(), du);
     m_geometry = graphicGeometry(pictureUnits, screenUnits);
 
     m_scroll = new QScrollArea(this);
@@ -103,8 +98,7 @@ GraphicDialog::GraphicDialog(const QString &path, QWidget *parent) : QDialog(par
     }
 }
 
-void viewGraphic(const QString &path, QWidget *parent)
-{
+void viewGraphic(const QString &path, QWidget *parent) {
     GraphicDialog dialog(path, parent);
     dialog.exec();
 }

@@ -21,8 +21,7 @@ constexpr int kNotesWidth = 3000;
 constexpr int kPeripheralsWidth = 5000;
 constexpr int kHeadingWidth = 80;
 
-int length(const QPlainTextEdit &edit)
-{
+int length(const QPlainTextEdit &edit) {
     // Each line break counts as one character, as the record stores it.
     return edit.document()->characterCount() - 1;
 }
@@ -30,24 +29,22 @@ int length(const QPlainTextEdit &edit)
 } // namespace
 
 LimitedTextEdit::LimitedTextEdit(int limit, QWidget *parent)
-    : QPlainTextEdit(parent), m_limit(limit)
-{
+    : QPlainTextEdit(parent), m_limit(limit) {
     // Anything that slips past the input paths below (undo of a cut, a drop) is cut back.
     connect(this, &QPlainTextEdit::textChanged, this, &LimitedTextEdit::enforceLimit);
 }
 
-int LimitedTextEdit::room() const
-{
+int LimitedTextEdit::room() const {
     const QTextCursor c = textCursor();
     return m_limit - length(*this) + (c.selectionEnd() - c.selectionStart());
 }
 
-void LimitedTextEdit::keyPressEvent(QKeyEvent *event)
-{
+void LimitedTextEdit::keyPressEvent(QKeyEvent *event) {
     const QString typed = event->text();
-    const bool inserts = !typed.isEmpty()
-        && (typed.at(0).isPrint() || typed == QLatin1String("\r") || typed == QLatin1String("\t"))
-        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool inserts =
+        !typed.isEmpty() &&
+        (typed.at(0).isPrint() || typed == QLatin1String("\r") || typed == QLatin1String("\t")) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (inserts && room() < 1) {
         event->accept();
         return;
@@ -55,8 +52,7 @@ void LimitedTextEdit::keyPressEvent(QKeyEvent *event)
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event)
-{
+void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event) {
     const QString commit = event->commitString();
     if (!commit.isEmpty() && commit.size() > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
@@ -68,8 +64,7 @@ void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event)
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-void LimitedTextEdit::insertFromMimeData(const QMimeData *source)
-{
+void LimitedTextEdit::insertFromMimeData(const QMimeData *source) {
     if (!source || !source->hasText())
         return;
     QString text = source->text();
@@ -82,8 +77,7 @@ void LimitedTextEdit::insertFromMimeData(const QMimeData *source)
     ensureCursorVisible();
 }
 
-void LimitedTextEdit::enforceLimit()
-{
+void LimitedTextEdit::enforceLimit() {
     if (m_enforcing || length(*this) <= m_limit)
         return;
     m_enforcing = true;
@@ -94,10 +88,9 @@ void LimitedTextEdit::enforceLimit()
     m_enforcing = false;
 }
 
-NoteDialog::NoteDialog(const QString &title, const QString &heading, const QString &text,
-                       int limit, const QString &textName, QWidget *parent)
-    : QDialog(parent)
-{
+NoteDialog::NoteDialog(const QString &title, const QString &heading, const QString &text, int limit,
+                       const QString &textName, QWidget *parent)
+    : QDialog(parent) {
     setWindowTitle(title);
     setWindowIcon(QApplication::windowIcon());
     setFont(platform::windowFont());
@@ -145,13 +138,14 @@ NoteDialog::NoteDialog(const QString &title, const QString &heading, const QStri
     }
 }
 
-QString NoteDialog::text() const { return m_text->toPlainText(); }
+QString NoteDialog::text() const {
+    return m_text->toPlainText();
+}
 
 namespace {
 
 void runNoteWindow(const QString &title, const catalogue::AssetRecord &record, QString &column,
-                   int width, const QString &name, QWidget *parent)
-{
+                   int width, const QString &name, QWidget *parent) {
     NoteDialog dialog(title, record.titleKey, column, width, name, parent);
     dialog.exec();
     // No cancel: the close box keeps the text as well.
@@ -160,14 +154,12 @@ void runNoteWindow(const QString &title, const catalogue::AssetRecord &record, Q
 
 } // namespace
 
-void commentWindow(catalogue::AssetRecord &record, QWidget *parent)
-{
+void commentWindow(catalogue::AssetRecord &record, QWidget *parent) {
     runNoteWindow(NoteDialog::tr("Zentory Notes Page"), record, record.contents, kNotesWidth,
                   QStringLiteral("MOV:CONTENTS"), parent);
 }
 
-void songsWindow(catalogue::AssetRecord &record, QWidget *parent)
-{
+void songsWindow(catalogue::AssetRecord &record, QWidget *parent) {
     runNoteWindow(NoteDialog::tr("Zentory Peripherals Page"), record, record.songs,
                   kPeripheralsWidth, QStringLiteral("MOV:SONGS"), parent);
 }

@@ -34,34 +34,41 @@ private:
     platform::DialogUnits du{platform::windowFont()};
 };
 
-void TestGraphicWindow::initTestCase()
-{
+void TestGraphicWindow::initTestCase() {
     QVERIFY(m_dir.isValid());
     QPixmap icon(16, 16);
     icon.fill(QColor(200, 10, 10));
     QApplication::setWindowIcon(QIcon(icon));
 }
 
-void TestGraphicWindow::geometry_data()
-{
+void TestGraphicWindow::geometry_data() {
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QSize>("window");
     QTest::addColumn<QSize>("viewport");
     QTest::addColumn<QPoint>("ok");
-    QTest::newRow("no picture") << QSize() << QSize() << QSize(100, 90) << QSize(100, 60) << QPoint(35, 68);
-    QTest::newRow("40 x 30") << QSize(40, 30) << QSize() << QSize(100, 90) << QSize(100, 60) << QPoint(35, 68);
-    QTest::newRow("300 x 200") << QSize(300, 200) << QSize() << QSize(300, 230) << QSize(300, 200) << QPoint(135, 208);
-    QTest::newRow("minimum exactly") << QSize(100, 60) << QSize() << QSize(100, 90) << QSize(100, 60) << QPoint(35, 68);
-    QTest::newRow("narrow and tall") << QSize(20, 200) << QSize() << QSize(100, 230) << QSize(100, 200) << QPoint(35, 208);
-    QTest::newRow("odd width") << QSize(151, 61) << QSize() << QSize(151, 91) << QSize(151, 61) << QPoint(60, 69);
-    QTest::newRow("fits the screen") << QSize(300, 200) << QSize(400, 300) << QSize(300, 230) << QSize(300, 200) << QPoint(135, 208);
-    QTest::newRow("larger than the screen") << QSize(5000, 4000) << QSize(400, 300) << QSize(400, 300) << QSize(400, 270) << QPoint(185, 278);
-    QTest::newRow("tiny screen keeps the minimum") << QSize(500, 500) << QSize(50, 50) << QSize(100, 90) << QSize(100, 60) << QPoint(35, 68);
+    QTest::newRow("no picture") << QSize() << QSize() << QSize(100, 90) << QSize(100, 60)
+                                << QPoint(35, 68);
+    QTest::newRow("40 x 30") << QSize(40, 30) << QSize() << QSize(100, 90) << QSize(100, 60)
+                             << QPoint(35, 68);
+    QTest::newRow("300 x 200") << QSize(300, 200) << QSize() << QSize(300, 230) << QSize(300, 200)
+                               << QPoint(135, 208);
+    QTest::newRow("minimum exactly")
+        << QSize(100, 60) << QSize() << QSize(100, 90) << QSize(100, 60) << QPoint(35, 68);
+    QTest::newRow("narrow and tall")
+        << QSize(20, 200) << QSize() << QSize(100, 230) << QSize(100, 200) << QPoint(35, 208);
+    QTest::newRow("odd width") << QSize(151, 61) << QSize() << QSize(151, 91) << QSize(151, 61)
+                               << QPoint(60, 69);
+    QTest::newRow("fits the screen") << QSize(300, 200) << QSize(400, 300) << QSize(300, 230)
+                                     << QSize(300, 200) << QPoint(135, 208);
+    QTest::newRow("larger than the screen")
+        << QSize(5000, 4000) << QSize(400, 300) << QSize(400, 300) << QSize(400, 270)
+        << QPoint(185, 278);
+    QTest::newRow("tiny screen keeps the minimum")
+        << QSize(500, 500) << QSize(50, 50) << QSize(100, 90) << QSize(100, 60) << QPoint(35, 68);
 }
 
-void TestGraphicWindow::geometry()
-{
+void TestGraphicWindow::geometry() {
     QFETCH(QSize, picture);
     QFETCH(QSize, screen);
     QFETCH(QSize, window);
@@ -73,8 +80,7 @@ void TestGraphicWindow::geometry()
     QCOMPARE(g.ok, ok);
 }
 
-void TestGraphicWindow::withoutPicture_data()
-{
+void TestGraphicWindow::withoutPicture_data() {
     QTest::addColumn<QString>("path");
     QTest::newRow("blank") << QString();
     QTest::newRow("blanks") << QStringLiteral("      ");
@@ -82,8 +88,7 @@ void TestGraphicWindow::withoutPicture_data()
     QTest::newRow("directory") << QDir::tempPath();
 }
 
-void TestGraphicWindow::withoutPicture()
-{
+void TestGraphicWindow::withoutPicture() {
     QFETCH(QString, path);
     GraphicDialog d(path);
     QCOMPARE(d.windowTitle(), QStringLiteral("Display Graphic"));
@@ -95,8 +100,7 @@ void TestGraphicWindow::withoutPicture()
     QCOMPARE(d.okButton()->text(), QStringLiteral("OK"));
 }
 
-void TestGraphicWindow::naturalSize()
-{
+void TestGraphicWindow::naturalSize() {
     // 300 x 200 pixels, shown in its natural size with the window fitted around it.
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -119,8 +123,7 @@ void TestGraphicWindow::naturalSize()
     QCOMPARE(d.scrollArea()->verticalScrollBar()->maximum(), 0);
 }
 
-void TestGraphicWindow::hugePictureFitsScreen()
-{
+void TestGraphicWindow::hugePictureFitsScreen() {
     QImage image(6000, 4500, QImage::Format_RGB32);
     image.fill(Qt::yellow);
     const QString path = m_dir.filePath(QStringLiteral("big.png"));
@@ -140,8 +143,7 @@ void TestGraphicWindow::hugePictureFitsScreen()
     QVERIFY(d.okButton()->y() >= d.scrollArea()->geometry().bottom());
 }
 
-void TestGraphicWindow::viewGraphicRunsModal()
-{
+void TestGraphicWindow::viewGraphicRunsModal() {
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto *d = qobject_cast<GraphicDialog *>(QApplication::activeModalWidget());
@@ -149,7 +151,8 @@ void TestGraphicWindow::viewGraphicRunsModal()
         seen = true;
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    viewGraphic(qEnvironmentVariable("ZENTORY_TEST_DATA") + QStringLiteral("/pictures/red-blue.gif"));
+    viewGraphic(qEnvironmentVariable("ZENTORY_TEST_DATA") +
+                QStringLiteral("/pictures/red-blue.gif"));
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
 }

@@ -17,8 +17,7 @@ namespace {
 
 using Window = void (*)(catalogue::AssetRecord &, QWidget *);
 
-catalogue::AssetRecord sampleRecord()
-{
+catalogue::AssetRecord sampleRecord() {
     catalogue::AssetRecord r;
     r.title = QStringLiteral("Printer");
     r.artist = QStringLiteral("Acme");
@@ -29,11 +28,12 @@ catalogue::AssetRecord sampleRecord()
     return r;
 }
 
-QString &column(catalogue::AssetRecord &r, bool notes) { return notes ? r.contents : r.songs; }
+QString &column(catalogue::AssetRecord &r, bool notes) {
+    return notes ? r.contents : r.songs;
+}
 
 /// Runs action on the modal window once it is open.
-void whenOpen(std::function<void(NoteDialog *)> action)
-{
+void whenOpen(std::function<void(NoteDialog *)> action) {
     QTimer::singleShot(0, [action] {
         auto *dialog = qobject_cast<NoteDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -60,15 +60,13 @@ private slots:
     void editsOnlyItsColumn();
 };
 
-void TestNoteWindow::initTestCase()
-{
+void TestNoteWindow::initTestCase() {
     QPixmap icon(16, 16);
     icon.fill(QColor(12, 34, 56));
     QApplication::setWindowIcon(QIcon(icon));
 }
 
-void TestNoteWindow::windows_data()
-{
+void TestNoteWindow::windows_data() {
     QTest::addColumn<bool>("notes");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("limit");
@@ -77,8 +75,7 @@ void TestNoteWindow::windows_data()
     QTest::newRow("peripherals") << false << "Zentory Peripherals Page" << 5000 << "MOV:SONGS";
 }
 
-void TestNoteWindow::layout()
-{
+void TestNoteWindow::layout() {
     QFETCH(bool, notes);
     QFETCH(QString, title);
     QFETCH(QString, name);
@@ -101,15 +98,15 @@ void TestNoteWindow::layout()
         QCOMPARE(d->okButton()->pos(), du.point(100, 129));
         QCOMPARE(d->windowIcon().pixmap(16).toImage(),
                  QApplication::windowIcon().pixmap(16).toImage());
-        QCOMPARE(d->text(), notes ? QStringLiteral("old notes") : QStringLiteral("old peripherals"));
+        QCOMPARE(d->text(),
+                 notes ? QStringLiteral("old notes") : QStringLiteral("old peripherals"));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     (notes ? commentWindow : songsWindow)(record, nullptr);
     QCOMPARE(seen, title);
 }
 
-void TestNoteWindow::typingStopsAtLimit()
-{
+void TestNoteWindow::typingStopsAtLimit() {
     QFETCH(bool, notes);
     QFETCH(int, limit);
     catalogue::AssetRecord record = sampleRecord();
@@ -146,8 +143,7 @@ void TestNoteWindow::typingStopsAtLimit()
     QVERIFY(text.endsWith(QLatin1String("xabc")));
 }
 
-void TestNoteWindow::pasteStopsAtLimit()
-{
+void TestNoteWindow::pasteStopsAtLimit() {
     QFETCH(bool, notes);
     QFETCH(int, limit);
     catalogue::AssetRecord record = sampleRecord();
@@ -177,8 +173,7 @@ void TestNoteWindow::pasteStopsAtLimit()
     QCOMPARE(column(record, notes), QString(limit, QLatin1Char('p')));
 }
 
-void TestNoteWindow::closingKeepsText_data()
-{
+void TestNoteWindow::closingKeepsText_data() {
     QTest::addColumn<bool>("notes");
     QTest::addColumn<int>("how");
     QTest::newRow("notes, OK") << true << 0;
@@ -188,8 +183,7 @@ void TestNoteWindow::closingKeepsText_data()
     QTest::newRow("peripherals, Escape") << false << 2;
 }
 
-void TestNoteWindow::closingKeepsText()
-{
+void TestNoteWindow::closingKeepsText() {
     QFETCH(bool, notes);
     QFETCH(int, how);
     catalogue::AssetRecord record = sampleRecord();
@@ -204,12 +198,11 @@ void TestNoteWindow::closingKeepsText()
             QTest::keyClick(d, Qt::Key_Escape);
     });
     (notes ? commentWindow : songsWindow)(record, nullptr);
-    QCOMPARE(column(record, notes),
-             notes ? QStringLiteral("old notes and more") : QStringLiteral("old peripherals and more"));
+    QCOMPARE(column(record, notes), notes ? QStringLiteral("old notes and more")
+                                          : QStringLiteral("old peripherals and more"));
 }
 
-void TestNoteWindow::editsOnlyItsColumn()
-{
+void TestNoteWindow::editsOnlyItsColumn() {
     catalogue::AssetRecord record = sampleRecord();
     const catalogue::AssetRecord before = record;
     whenOpen([](NoteDialog *d) {

@@ -23,11 +23,14 @@ struct Header {
     int bytesPerLine = 0;
 };
 
-int byteAt(const QByteArray &data, qsizetype i) { return quint8(data.at(i)); }
-int word(const QByteArray &data, qsizetype i) { return byteAt(data, i) | (byteAt(data, i + 1) << 8); }
+int byteAt(const QByteArray &data, qsizetype i) {
+    return quint8(data.at(i));
+}
+int word(const QByteArray &data, qsizetype i) {
+    return byteAt(data, i) | (byteAt(data, i + 1) << 8);
+}
 
-std::optional<Header> parseHeader(const QByteArray &data)
-{
+std::optional<Header> parseHeader(const QByteArray &data) {
     if (data.size() < kHeaderSize || byteAt(data, 0) != 0x0A)
         return std::nullopt;
     Header h;
@@ -36,14 +39,16 @@ std::optional<Header> parseHeader(const QByteArray &data)
     h.bitsPerPixel = byteAt(data, 3);
     h.planes = byteAt(data, 65);
     h.bytesPerLine = word(data, 66);
-    const int xMin = word(data, 4), yMin = word(data, 6), xMax = word(data, 8), yMax = word(data, 10);
+    const int xMin = word(data, 4), yMin = word(data, 6), xMax = word(data, 8),
+              yMax = word(data, 10);
     if (h.version > 5 || h.version == 1 || h.encoding > 1 || xMax < xMin || yMax < yMin)
         return std::nullopt;
     h.width = xMax - xMin + 1;
     h.height = yMax - yMin + 1;
-    const bool supported = (h.bitsPerPixel == 1 && h.planes >= 1 && h.planes <= 4)
-        || ((h.bitsPerPixel == 2 || h.bitsPerPixel == 4) && h.planes == 1)
-        || (h.bitsPerPixel == 8 && (h.planes == 1 || h.planes == 3 || h.planes == 4));
+    const bool supported =
+        (h.bitsPerPixel == 1 && h.planes >= 1 && h.planes <= 4) ||
+        ((h.bitsPerPixel == 2 || h.bitsPerPixel == 4) && h.planes == 1) ||
+        (h.bitsPerPixel == 8 && (h.planes == 1 || h.planes == 3 || h.planes == 4));
     if (!supported)
         return std::nullopt;
     const qint64 neededBytes = (qint64(h.width) * h.bitsPerPixel + 7) / 8;
@@ -58,8 +63,7 @@ public:
     Reader(const QByteArray &data, qsizetype begin, qsizetype end, bool rle)
         : m_data(data), m_pos(begin), m_end(end), m_rle(rle) {}
 
-    void readLine(QByteArray &line)
-    {
+    void readLine(QByteArray &line) {
         char *out = line.data();
         qsizetype i = 0;
         const qsizetype n = line.size();
@@ -94,11 +98,11 @@ private:
     int m_runValue = 0;
 };
 
-QList<QRgb> headerPalette(const QByteArray &data, const Header &h)
-{
+QList<QRgb> headerPalette(const QByteArray &data, const Header &h) {
     QList<QRgb> table(256, qRgb(0, 0, 0));
     for (int i = 0; i < 16; ++i)
-        table[i] = qRgb(byteAt(data, 16 + 3 * i), byteAt(data, 17 + 3 * i), byteAt(data, 18 + 3 * i));
+        table[i] =
+            qRgb(byteAt(data, 16 + 3 * i), byteAt(data, 17 + 3 * i), byteAt(data, 18 + 3 * i));
     // Monochrome files often leave the palette empty: black on white then.
     if (h.bitsPerPixel == 1 && h.planes == 1 && table[0] == table[1]) {
         table[0] = qRgb(0, 0, 0);
@@ -109,16 +113,16 @@ QList<QRgb> headerPalette(const QByteArray &data, const Header &h)
 
 } // namespace
 
-bool canDecode(const QByteArray &data) { return parseHeader(data).has_value(); }
+bool canDecode(const QByteArray &data) {
+    return parseHeader(data).has_value();
+}
 
-QSize size(const QByteArray &data)
-{
+QSize size(const QByteArray &data) {
     const auto h = parseHeader(data);
     return h ? QSize(h->width, h->height) : QSize();
 }
 
-QImage decode(const QByteArray &data, qint64 maxPixels)
-{
+QImage decode(const QByteArray &data, qint64 maxPixels) {
     const auto parsed = parseHeader(data);
     if (!parsed)
         return {};
@@ -127,9 +131,9 @@ QImage decode(const QByteArray &data, qint64 maxPixels)
         return {};
 
     qsizetype end = data.size();
-    const bool vgaPalette = h.bitsPerPixel == 8 && h.planes == 1
-        && data.size() >= kHeaderSize + kVgaPaletteSize
-        && byteAt(data, data.size() - kVgaPaletteSize) == 0x0C;
+    const bool vgaPalette = h.bitsPerPixel == 8 && h.planes == 1 &&
+                            data.size() >= kHeaderSize + kVgaPaletteSize &&
+                            byteAt(data, data.size() - kVgaPaletteSize) == 0x0C;
     if (vgaPalette)
         end = data.size() - kVgaPaletteSize;
 

@@ -8,14 +8,12 @@
 
 namespace platform::picturebox {
 
-QSize cappedUnits(QSize readBack)
-{
+QSize cappedUnits(QSize readBack) {
     return QSize(std::min(readBack.width(), kMaxUnits.width()),
                  std::min(readBack.height(), kMaxUnits.height()));
 }
 
-QImage pictureFor(const QString &path, QSize boxPixels)
-{
+QImage pictureFor(const QString &path, QSize boxPixels) {
     QImage image;
     if (!path.trimmed().isEmpty())
         image = loadPicture(path, boxPixels);
@@ -27,8 +25,7 @@ QImage pictureFor(const QString &path, QSize boxPixels)
     return image;
 }
 
-QSize refresh(QLabel &box, const QString &path, const DialogUnits &units)
-{
+QSize refresh(QLabel &box, const QString &path, const DialogUnits &units) {
     const QSize initial(units.x(kInitialUnits.width()), units.y(kInitialUnits.height()));
     box.setFixedSize(initial);
     box.setAlignment(Qt::AlignCenter);

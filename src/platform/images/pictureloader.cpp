@@ -10,31 +10,27 @@
 #include <QImageReader>
 #include <QPainter>
 
-
 namespace platform {
 
 namespace {
 
 enum class Kind { Missing, Pcx, Wmf, Other };
 
-bool usableFile(const QString &path)
-{
+bool usableFile(const QString &path) {
     const QFileInfo info(path);
     // Regular files only: a directory, a pipe or a device never reaches a decoder.
     return !path.isEmpty() && info.isFile() && info.size() > 0;
 }
 
 /// Whole file for our own decoders; empty when too large for them.
-QByteArray readSmallFile(const QString &path)
-{
+QByteArray readSmallFile(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
         return {};
     return file.read(kMaxPictureFileBytes);
 }
 
-Kind kindOf(const QString &path, QByteArray *data)
-{
+Kind kindOf(const QString &path, QByteArray *data) {
     if (!usableFile(path))
         return Kind::Missing;
     QFile file(path);
@@ -52,8 +48,7 @@ Kind kindOf(const QString &path, QByteArray *data)
     return Kind::Other;
 }
 
-void setAllocationLimit()
-{
+void setAllocationLimit() {
     static const bool done = [] {
         QImageReader::setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)));
         return true;
@@ -63,8 +58,7 @@ void setAllocationLimit()
 
 /// Target size for a picture of natural size: within maxSize when given and within the
 /// pixel budget always.
-QSize targetSize(QSize natural, QSize maxSize)
-{
+QSize targetSize(QSize natural, QSize maxSize) {
     QSize target = natural;
     if (maxSize.isValid() && !maxSize.isEmpty())
         target = fitWithin(target, maxSize);
@@ -76,8 +70,7 @@ QSize targetSize(QSize natural, QSize maxSize)
 
 } // namespace
 
-QSize fitWithin(QSize size, QSize bounds)
-{
+QSize fitWithin(QSize size, QSize bounds) {
     if (size.isEmpty() || bounds.isEmpty())
         return size.isEmpty() ? size : QSize();
     if (size.width() <= bounds.width() && size.height() <= bounds.height())
@@ -85,8 +78,7 @@ QSize fitWithin(QSize size, QSize bounds)
     return size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-QImage loadPicture(const QString &path, QSize maxSize)
-{
+QImage loadPicture(const QString &path, QSize maxSize) {
     setAllocationLimit();
     QByteArray data;
     switch (kindOf(path, &data)) {
@@ -100,8 +92,8 @@ QImage loadPicture(const QString &path, QSize maxSize)
             return {};
         const QSize target = targetSize(full.size(), maxSize);
         return target == full.size()
-            ? full
-            : full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                   ? full
+                   : full.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
     case Kind::Other:
         break;
@@ -130,8 +122,7 @@ QImage loadPicture(const QString &path, QSize maxSize)
     return image;
 }
 
-QSize naturalSize(const QString &path)
-{
+QSize naturalSize(const QString &path) {
     setAllocationLimit();
     QByteArray data;
     switch (kindOf(path, &data)) {
@@ -151,8 +142,7 @@ QSize naturalSize(const QString &path)
                                                                              : stored;
 }
 
-QImage noImagePicture()
-{
+QImage noImagePicture() {
     static const QImage picture = [] {
         QImage image(60, 80, QImage::Format_RGB32);
         image.fill(Qt::white);

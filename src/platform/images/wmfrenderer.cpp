@@ -21,11 +21,14 @@ constexpr int kHeaderSize = 18;
 constexpr int kMaxSide = 4096;
 constexpr qint64 kMaxRasterPixels = 4LL * 1024 * 1024;
 
-quint16 word(const QByteArray &data, int i) { return qFromLittleEndian<quint16>(data.constData() + i); }
-quint32 dword(const QByteArray &data, int i) { return qFromLittleEndian<quint32>(data.constData() + i); }
+quint16 word(const QByteArray &data, int i) {
+    return qFromLittleEndian<quint16>(data.constData() + i);
+}
+quint32 dword(const QByteArray &data, int i) {
+    return qFromLittleEndian<quint32>(data.constData() + i);
+}
 
-bool plainHeaderAt(const QByteArray &data, int offset)
-{
+bool plainHeaderAt(const QByteArray &data, int offset) {
     if (data.size() < offset + kHeaderSize)
         return false;
     const quint16 type = word(data, offset);
@@ -36,16 +39,14 @@ bool plainHeaderAt(const QByteArray &data, int offset)
 
 struct Api {
     wmfAPI *api = nullptr;
-    ~Api()
-    {
+    ~Api() {
         if (api)
             wmf_api_destroy(api);
     }
 };
 
 /// Length of the PNG stream libwmf wrote to memory, found by walking its chunks to IEND.
-qsizetype pngLength(const char *png, qsizetype limit)
-{
+qsizetype pngLength(const char *png, qsizetype limit) {
     static const char signature[] = "\x89PNG\r\n\x1a\n";
     if (std::memcmp(png, signature, 8) != 0)
         return 0;
@@ -62,33 +63,31 @@ qsizetype pngLength(const char *png, qsizetype limit)
 
 } // namespace
 
-bool looksLikeWmf(const QByteArray &data)
-{
+bool looksLikeWmf(const QByteArray &data) {
     if (data.size() >= kPlaceableSize && dword(data, 0) == kPlaceableKey)
         return plainHeaderAt(data, kPlaceableSize);
     return plainHeaderAt(data, 0);
 }
 
 /// Opens and scans the metafile; w and h receive its size at 96 dpi.
-static bool openMetafile(Api &a, QByteArray &copy, wmfD_Rect &bbox, unsigned int &w, unsigned int &h)
-{
+static bool openMetafile(Api &a, QByteArray &copy, wmfD_Rect &bbox, unsigned int &w,
+                         unsigned int &h) {
     if (!looksLikeWmf(copy))
         return false;
     wmfAPI_Options options{};
     options.function = wmf_gd_function;
-    const unsigned long flags = WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR
-        | WMF_OPT_NO_DEBUG;
+    const unsigned long flags =
+        WMF_OPT_FUNCTION | WMF_OPT_IGNORE_NONFATAL | WMF_OPT_NO_ERROR | WMF_OPT_NO_DEBUG;
     if (wmf_api_create(&a.api, flags, &options) != wmf_E_None)
         return false;
-    return wmf_mem_open(a.api, reinterpret_cast<unsigned char *>(copy.data()), long(copy.size()))
-            == wmf_E_None
-        && wmf_scan(a.api, 0, &bbox) == wmf_E_None
-        && wmf_display_size(a.api, &w, &h, 96, 96) == wmf_E_None && w > 0 && h > 0
-        && w <= unsigned(INT_MAX) && h <= unsigned(INT_MAX);
+    return wmf_mem_open(a.api, reinterpret_cast<unsigned char *>(copy.data()), long(copy.size())) ==
+               wmf_E_None &&
+           wmf_scan(a.api, 0, &bbox) == wmf_E_None &&
+           wmf_display_size(a.api, &w, &h, 96, 96) == wmf_E_None && w > 0 && h > 0 &&
+           w <= unsigned(INT_MAX) && h <= unsigned(INT_MAX);
 }
 
-QSize size(const QByteArray &data)
-{
+QSize size(const QByteArray &data) {
     Api a;
     QByteArray copy(data);
     wmfD_Rect bbox{};
@@ -98,8 +97,7 @@ QSize size(const QByteArray &data)
     return QSize(int(w), int(h));
 }
 
-QImage render(const QByteArray &data, QSize maxSize, qint64 maxPixels)
-{
+QImage render(const QByteArray &data, QSize maxSize, qint64 maxPixels) {
     Api a;
     QByteArray copy(data);
     wmfD_Rect bbox{};
@@ -136,8 +134,8 @@ QImage render(const QByteArray &data, QSize maxSize, qint64 maxPixels)
     const qsizetype length = pngLength(device->memory, limit);
     if (length == 0)
         return {};
-    QImage image = QImage::fromData(reinterpret_cast<const uchar *>(device->memory), int(length),
-                                    "PNG");
+    QImage image =
+        QImage::fromData(reinterpret_cast<const uchar *>(device->memory), int(length), "PNG");
     return image.convertToFormat(QImage::Format_ARGB32);
 }
 
