@@ -2,6 +2,8 @@
 //   hold FILE          open FILE, print "open" (or the error code), wait for a line on stdin
 //   write FILE COUNT   COUNT transactions of adds and rewrites, each reported after its commit:
 //                      "commit N ADDED_POS REWRITTEN_POS"
+//   spill FILE         one committed add ("commit 1 POS POS"), then a transaction big enough to
+//                      reach the file before its commit; prints "pending" and waits
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
 
@@ -72,6 +74,27 @@ int main(int argc, char **argv)
             std::printf("commit %d %lld %lld\n", n, added, first);
             std::fflush(stdout);
         }
+        return 0;
+    }
+    if (std::strcmp(argv[1], "spill") == 0) {
+        if (!file.open())
+            return 1;
+        AssetRecord r = content(1, "added");
+        if (!file.add(r))
+            return 1;
+        std::printf("commit 1 %lld %lld\n", file.position(), file.position());
+        std::fflush(stdout);
+        if (!file.begin())
+            return 1;
+        for (int n = 2; n < 6000; ++n) { // about 45 MB, well past the page cache
+            AssetRecord big = content(n, "uncommitted");
+            if (!file.add(big))
+                return 1;
+        }
+        std::printf("pending\n");
+        std::fflush(stdout);
+        char line[16];
+        std::fgets(line, sizeof line, stdin);
         return 0;
     }
     return 2;

@@ -131,6 +131,7 @@ private slots:
 
     void killedWriterLosesNoCommit_data();
     void killedWriterLosesNoCommit();
+    void killedInsideATransactionRollsBack();
 
 private:
     QString path(const char *name = "cat.zty") const { return m_dir->filePath(QString::fromLatin1(name)); }
@@ -723,6 +724,29 @@ void TestRecordFile::killedWriterLosesNoCommit()
              qPrintable(r.title));
     const qint64 count = f.records();
     QVERIFY(count == 1 + 4 * commits || count == 1 + 4 * (commits + 1));
+}
+
+void TestRecordFile::killedInsideATransactionRollsBack()
+{
+    const QString p = newCatalogue({"header"});
+    QProcess writer;
+    writer.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"spill", p});
+    QVERIFY(writer.waitForStarted());
+    QByteArray out;
+    while (!out.contains("pending")) {
+        QVERIFY2(writer.waitForReadyRead(60000), out.constData());
+        out += writer.readAll();
+    }
+    // The transaction has already written into the file, with its journal beside it.
+    QVERIFY(QFile::exists(p + QStringLiteral("-journal")));
+    QVERIFY(QFileInfo(p).size() > 20 * 1024 * 1024);
+    ::kill(pid_t(writer.processId()), SIGKILL);
+    QVERIFY(writer.waitForFinished(10000));
+
+    RecordFile f(p);
+    QVERIFY(f.open());
+    QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(titles(f), QStringList({"header", "added 1"}));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)

@@ -238,6 +238,18 @@ bool lockedElsewhere(const QByteArray &path)
     return locked;
 }
 
+// Makes a rename in the folder of path last through a crash of the machine.
+void syncFolder(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
 void removeSideFiles(const QByteArray &path)
 {
     for (const char *suffix : {"-journal", "-wal", "-shm"})
@@ -807,6 +819,7 @@ bool RecordFile::create()
         ::unlink(tmp.constData());
         return d->fail(errnoError(err));
     }
+    syncFolder(path);
     return d->ok();
 }
 
@@ -891,6 +904,8 @@ bool RecordFile::copyTo(const QString &target)
         removeSideFiles(dst);
         if (::rename(tmp.constData(), dst.constData()) != 0)
             failure = errno;
+        else
+            syncFolder(dst);
     }
     if (failure) {
         ::unlink(tmp.constData());
