@@ -41,10 +41,9 @@ int LimitedTextEdit::room() const {
 
 void LimitedTextEdit::keyPressEvent(QKeyEvent *event) {
     const QString typed = event->text();
-    const bool inserts =
-        !typed.isEmpty() &&
-        (typed.at(0).isPrint() || typed == QLatin1String("\r") || typed == QLatin1String("\t")) &&
-        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool inserts = !typed.isEmpty() &&
+                         (typed.at(0).isPrint() || typed == QLatin1String("\r")) &&
+                         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (inserts && room() < 1) {
         event->accept();
         return;
@@ -73,7 +72,9 @@ void LimitedTextEdit::insertFromMimeData(const QMimeData *source) {
     const int free = room();
     if (free <= 0)
         return;
-    textCursor().insertText(text.left(free));
+    QTextCursor c = textCursor();
+    c.insertText(text.left(free));
+    setTextCursor(c);
     ensureCursorVisible();
 }
 

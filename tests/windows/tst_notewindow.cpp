@@ -157,6 +157,7 @@ void TestNoteWindow::pasteStopsAtLimit() {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(d->text().size(), limit);
         QVERIFY(d->text().startsWith(QLatin1String("01234x")));
+        QCOMPARE(box->textCursor().position(), 5);
         QVERIFY(d->text().endsWith(QLatin1String("END")));
         // A full box takes nothing more.
         box->moveCursor(QTextCursor::End);

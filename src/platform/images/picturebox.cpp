@@ -20,7 +20,7 @@ QImage pictureFor(const QString &path, QSize boxPixels) {
     if (image.isNull())
         image = noImagePicture();
     const QSize fitted = fitWithin(image.size(), boxPixels);
-    if (fitted.isValid() && fitted != image.size())
+    if (fitted != image.size())
         image = image.scaled(fitted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return image;
 }

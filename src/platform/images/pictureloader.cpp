@@ -71,9 +71,8 @@ QSize targetSize(QSize natural, QSize maxSize) {
 } // namespace
 
 QSize fitWithin(QSize size, QSize bounds) {
-    if (size.isEmpty() || bounds.isEmpty())
-        return size.isEmpty() ? size : QSize();
-    if (size.width() <= bounds.width() && size.height() <= bounds.height())
+    if (size.isEmpty() || bounds.isEmpty() ||
+        (size.width() <= bounds.width() && size.height() <= bounds.height()))
         return size;
     return size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }

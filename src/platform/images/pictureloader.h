@@ -23,7 +23,8 @@ QSize naturalSize(const QString &path);
 /// The built-in "noimage.gif": 60 x 80, white, the words No Image in red.
 QImage noImagePicture();
 
-/// size shrunk to fit within bounds keeping its aspect; never enlarged. Empty stays empty.
+/// size shrunk to fit within bounds keeping its aspect; never enlarged. An empty size or
+/// empty bounds leave size as it is.
 QSize fitWithin(QSize size, QSize bounds);
 
 } // namespace platform
