@@ -150,6 +150,7 @@ private slots:
     void money();
     void textField_data();
     void textField();
+    void loneSurrogateBecomesReplacement();
     void numbersOfEveryKind();
     void writerBuffersAndFlushes();
 
@@ -221,6 +222,8 @@ void TestCsvCodec::textField_data()
     QTest::newRow("trailing blanks") << QStringLiteral("  lead  ") << QByteArray("\"  lead\"");
     QTest::newRow("blank") << QStringLiteral("   ") << QByteArray("\"\"");
     QTest::newRow("accents") << QStringLiteral("Café €") << QByteArray("\"Caf\xc3\xa9 \xe2\x82\xac\"");
+    QTest::newRow("outside the BMP") << QString::fromUtf8("\xf0\x9f\x96\xa8 printer")
+                                     << QByteArray("\"\xf0\x9f\x96\xa8 printer\"");
 }
 
 void TestCsvCodec::textField()
@@ -241,6 +244,14 @@ void TestCsvCodec::textField()
         QCOMPARE(b.title, QStringLiteral("x"));
         QCOMPARE(b.songs, QStringLiteral("y"));
     }
+}
+
+void TestCsvCodec::loneSurrogateBecomesReplacement()
+{
+    AssetRecord r;
+    r.title = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
+    QVERIFY(CsvWriter::line(r).startsWith("\"a\xef\xbf\xbd" "b\","));
+    QVERIFY(CsvReader::isUtf8(CsvWriter::line(r)));
 }
 
 void TestCsvCodec::numbersOfEveryKind()

@@ -12,23 +12,40 @@ namespace {
 
 constexpr qsizetype kFlushAt = 256 * 1024;
 
-void appendText(QByteArray &out, const QString &text)
+// Writes text as a quoted field in UTF-8 at out, inner quotes doubled; returns the end.
+// Room needed: 3 bytes per UTF-16 unit and the two quotes.
+char *putText(char *out, const QString &text)
 {
-    const QByteArray bytes = catalogue::rtrim(text).toUtf8();
-    out.append('"');
-    const char *p = bytes.constData();
-    const char *end = p + bytes.size();
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *end = p + text.size();
+    while (end > p && end[-1] == u' ')
+        --end;
+    *out++ = '"';
     while (p < end) {
-        const char *q = static_cast<const char *>(std::memchr(p, '"', end - p));
-        if (!q) {
-            out.append(p, end - p);
-            break;
+        const char16_t c = *p++;
+        if (c < 0x80) {
+            *out++ = char(c);
+            if (c == u'"')
+                *out++ = '"';
+        } else if (c < 0x800) {
+            *out++ = char(0xC0 | (c >> 6));
+            *out++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && p < end && QChar::isLowSurrogate(*p)) {
+            const char32_t u = QChar::surrogateToUcs4(c, *p++);
+            *out++ = char(0xF0 | (u >> 18));
+            *out++ = char(0x80 | ((u >> 12) & 0x3F));
+            *out++ = char(0x80 | ((u >> 6) & 0x3F));
+            *out++ = char(0x80 | (u & 0x3F));
+        } else {
+            // A lone surrogate has no UTF-8 form: the replacement character stands in.
+            const char16_t v = QChar::isSurrogate(c) ? char16_t(0xFFFD) : c;
+            *out++ = char(0xE0 | (v >> 12));
+            *out++ = char(0x80 | ((v >> 6) & 0x3F));
+            *out++ = char(0x80 | (v & 0x3F));
         }
-        out.append(p, q - p + 1);
-        out.append('"');
-        p = q + 1;
     }
-    out.append('"');
+    *out++ = '"';
+    return out;
 }
 
 void appendNumber(QByteArray &out, qint64 value)
@@ -69,28 +86,34 @@ void CsvWriter::appendMoney(QByteArray &out, qint64 cents)
 
 void CsvWriter::appendLine(QByteArray &out, const catalogue::AssetRecord &record)
 {
+    const auto cols = catalogue::columns();
+    qsizetype room = 2;
+    for (const catalogue::Column &c : cols)
+        room += c.text ? 3 * (record.*c.text).size() + 3 : 24;
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char *p = out.data() + start;
+    QByteArray number;
     bool first = true;
-    for (const catalogue::Column &c : catalogue::columns()) {
+    for (const catalogue::Column &c : cols) {
         if (!first)
-            out.append(',');
+            *p++ = ',';
         first = false;
-        switch (c.kind) {
-        case catalogue::ColumnKind::Text:
-            appendText(out, record.*c.text);
-            break;
-        case catalogue::ColumnKind::Money:
-            appendMoney(out, record.*c.money);
-            break;
-        case catalogue::ColumnKind::Byte:
-            appendNumber(out, record.*c.byte);
-            break;
-        case catalogue::ColumnKind::Date:
-        case catalogue::ColumnKind::Time:
-            appendNumber(out, record.*c.stamp);
-            break;
+        if (c.kind == catalogue::ColumnKind::Text) {
+            p = putText(p, record.*c.text);
+            continue;
         }
+        number.clear();
+        if (c.kind == catalogue::ColumnKind::Money)
+            appendMoney(number, record.*c.money);
+        else
+            appendNumber(number, c.byte ? qint64(record.*c.byte) : qint64(record.*c.stamp));
+        std::memcpy(p, number.constData(), number.size());
+        p += number.size();
     }
-    out.append("\r\n", 2);
+    *p++ = '\r';
+    *p++ = '\n';
+    out.resize(p - out.constData());
 }
 
 QByteArray CsvWriter::line(const catalogue::AssetRecord &record)
