@@ -87,7 +87,7 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
     createControls();
     createMenus();
     for (const Placement &p : ScreenLayout::defined())
-        place(p);
+        place(p, true);
     // The defined layout puts the picture and its buttons at 0,0, over the sheet's tabs and
     // the list: they show only where the enlarged layout gives them room.
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
@@ -418,12 +418,12 @@ void MainWindow::createMenus()
             &MainWindow::helpAbout);
 }
 
-void MainWindow::place(const Placement &p)
+void MainWindow::place(const Placement &p, bool natural)
 {
     QWidget *w = m_controls.value(p.control);
     if (!w)
         return;
-    if (p.width < 0 || p.height < 0)
+    if (natural && (p.width < 0 || p.height < 0))
         w->adjustSize();
     QRect g = w->geometry();
     if (p.x >= 0)
@@ -454,7 +454,7 @@ int MainWindow::widthInUnits() const { return m_units.unitsX(width()); }
 
 bool MainWindow::applyScreenDecision()
 {
-    if (!ScreenLayout::wantsEnlarged(widthInUnits()))
+    if (m_enlarged || !ScreenLayout::wantsEnlarged(widthInUnits()))
         return false;
     resolution();
     platform::messageBox().beep();
@@ -467,7 +467,7 @@ void MainWindow::resolution()
         return;
     m_enlarged = true;
     for (const Placement &p : ScreenLayout::enlarged())
-        place(p);
+        place(p, false);
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
         m_controls.value(QString::fromLatin1(name))->show();
     showPicture(m_session->record().graphicFile);
@@ -598,12 +598,12 @@ void MainWindow::customReport()
 
 void MainWindow::graphicView() { m_session->viewGraphic(true); }
 
-void MainWindow::customFields()
+// The session runs FIELDCOMMA and BUILDFIELDQUEUE and calls labelsChanged().
+void MainWindow::customFields() { m_session->customNames(); }
+
+void MainWindow::labelsChanged()
 {
-    m_session->customNames();
-    catalogue::labels().fieldComma();
     fieldPrintMenu();
-    catalogue::labels().buildFieldQueue();
     showPrompts();
 }
 

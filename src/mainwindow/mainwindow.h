@@ -93,6 +93,7 @@ public:
     void focusList() override;
     void focusNew() override;
     void redraw() override;
+    void labelsChanged() override;
 
 protected:
     bool event(QEvent *event) override;
@@ -122,7 +123,8 @@ private:
                      const QKeySequence &shortcut, void (MainWindow::*handler)());
     QAction *addItem(QMenu *menu, const QString &name, const QString &text,
                      std::function<void()> handler, const QKeySequence &shortcut = {});
-    void place(const Placement &placement);
+    /// Sets what placement gives; natural: sizes it leaves open take the control's own.
+    void place(const Placement &placement, bool natural);
     Field *fieldOf(const char *column);
     const Field *fieldOf(const char *column) const;
     QString displayText(const Field &field, const catalogue::AssetRecord &record) const;

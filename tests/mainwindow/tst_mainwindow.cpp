@@ -1,0 +1,553 @@
+#include "mainwindow/windowfakes.h"
+
+#include "catalogue/fieldlabels.h"
+#include "mainwindow/entrylistmodel.h"
+#include "mainwindow/fieldprintmenu.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/realdialogs.h"
+#include "mainwindow/session.h"
+#include "platform/settings/inifile.h"
+#include "platform/shell/shell.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+using mainwindow::MainWindow;
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void controls_data();
+    void controls();
+    void letterRadios();
+    void entryLimits_data();
+    void entryLimits();
+    void formShowsAndReadsPictures();
+    void formKeepsUntouchedValuesWhole();
+    void formRejectsWhatIsNoAmountOrDate();
+
+    void menuItems_data();
+    void menuItems();
+    void menuOrder();
+    void reportTextsFollowLabels();
+    void reportTextsWithDefaultLabels();
+
+    void viewCallsAreSilent();
+    void timerRunsWhileActive();
+    void helpAndWebItems();
+    void aboutAndFind();
+    void customFieldsRefreshesPromptsAndMenus();
+
+    void listModelReadsOnlyWhatIsShown();
+    void fileFilterConversion_data();
+    void fileFilterConversion();
+
+private:
+    QTemporaryDir m_dir;
+    FakeMessageBox m_box;
+    FakeDialogs *m_dialogs = nullptr;
+    MainWindow *m_window = nullptr;
+};
+
+void TestMainWindow::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    platform::IniFile::setConfigFolder(m_dir.path());
+    QDir::setCurrent(m_dir.path());
+    platform::setMessageBox(&m_box);
+}
+
+void TestMainWindow::init()
+{
+    catalogue::labels().load();
+    catalogue::labels().fieldComma();
+    m_dialogs = new FakeDialogs;
+    m_window = new MainWindow(*m_dialogs);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void TestMainWindow::cleanup()
+{
+    delete m_window;
+    delete m_dialogs;
+    m_window = nullptr;
+    m_dialogs = nullptr;
+}
+
+void TestMainWindow::cleanupTestCase() { platform::setMessageBox(nullptr); }
+
+void TestMainWindow::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("units"); // width or height -1: natural size
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("tip");
+    QTest::newRow("sheet") << "SHEET" << QRect(3, 3, 417, 249) << "" << "";
+    QTest::newRow("new") << "NEW" << QRect(205, 20, 25, 25) << "" << "Add New Asset";
+    QTest::newRow("duplicate") << "DUPLICATE" << QRect(230, 20, 25, 25) << ""
+                               << "Create Duplicate Asset";
+    QTest::newRow("delete") << "DELETE" << QRect(255, 20, 25, 25) << "" << "Delete Asset";
+    QTest::newRow("save") << "SAVE" << QRect(280, 20, 25, 25) << "" << "Save Asset Contents";
+    QTest::newRow("undo") << "UNDO" << QRect(305, 20, 25, 25) << "" << "Undo Last Operation";
+    QTest::newRow("find") << "FIND" << QRect(330, 20, 25, 25) << "" << "Find Matching Asset";
+    QTest::newRow("comment") << "COMMENT" << QRect(355, 20, 25, 25) << ""
+                             << "Notes About Asset";
+    QTest::newRow("songs") << "SONGSWINDOW" << QRect(380, 20, 25, 25) << ""
+                           << "Asset Peripherals";
+    QTest::newRow("view graphic") << "IMAGEBUTTON" << QRect(0, 0, -1, -1) << "View Graphic"
+                                  << "View Full Size Image";
+    QTest::newRow("add graphic") << "ADDBUTTON" << QRect(0, 0, -1, -1) << "Add Graphic"
+                                 << "Add Graphic";
+    QTest::newRow("add caption") << "ADDPIC" << QRect(207, 45, -1, -1) << "ADD" << "";
+    QTest::newRow("copy caption") << "COPYPIC" << QRect(230, 45, -1, -1) << "COPY" << "";
+    QTest::newRow("delete caption") << "DELETEPIC" << QRect(255, 45, -1, -1) << "DELETE" << "";
+    QTest::newRow("save caption") << "SAVEPIC" << QRect(280, 45, -1, -1) << "SAVE" << "";
+    QTest::newRow("undo caption") << "UNDOPIC" << QRect(305, 45, -1, -1) << "UNDO" << "";
+    QTest::newRow("find caption") << "FINDPIC" << QRect(330, 45, -1, -1) << "FIND" << "";
+    QTest::newRow("notes caption") << "REVIEWPIC" << QRect(354, 45, -1, -1) << "NOTES" << "";
+    QTest::newRow("extras caption") << "CASTPIC" << QRect(380, 45, -1, -1) << "EXTRAS" << "";
+    QTest::newRow("list") << "FILMLIST" << QRect(9, 21, 185, 192) << "" << "";
+    QTest::newRow("panel") << "PANELUSE" << QRect(199, 58, 213, 173) << "" << "";
+    QTest::newRow("sort box") << "LISTBYSTARS" << QRect(9, 217, -1, -1) << "Sort by Supplier:"
+                              << "";
+    QTest::newRow("total text") << "TOTMOV" << QRect(105, 217, -1, -1) << "Total Assets:" << "";
+    QTest::newRow("total") << "TOTALENTRIES" << QRect(170, 219, -1, -1) << "0" << "";
+    QTest::newRow("prompt 1") << "FC1" << QRect(203, 65, -1, -1) << "Asset:" << "";
+    QTest::newRow("prompt 10") << "FC10" << QRect(317, 149, -1, -1) << "Install Date:" << "";
+    QTest::newRow("prompt 16") << "FC16" << QRect(317, 216, -1, -1) << "Buy Date:" << "";
+    QTest::newRow("name") << "MOV:TITLE" << QRect(239, 63, 150, 12) << "" << "";
+    QTest::newRow("category") << "MOV:CATEGORY" << QRect(239, 80, 100, 12) << "" << "";
+    QTest::newRow("supplier") << "MOV:ARTIST" << QRect(239, 96, 70, 12) << "" << "";
+    QTest::newRow("install date") << "MOV:COPYDATE" << QRect(365, 147, 40, 12) << "" << "";
+    QTest::newRow("buy price") << "MOV:BUYPRICE" << QRect(355, 197, 50, 12) << "" << "";
+    QTest::newRow("user") << "MOV:LENTTO" << QRect(239, 214, 70, 12) << "" << "";
+}
+
+void TestMainWindow::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, units);
+    QFETCH(QString, text);
+    QFETCH(QString, tip);
+    QWidget *w = m_window->control(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(m_window->findChild<QWidget *>(name), w);
+    const platform::DialogUnits &du = m_window->units();
+    QCOMPARE(w->pos(), du.point(units.x(), units.y()));
+    if (units.width() >= 0)
+        QCOMPARE(w->size(), QSize(du.x(units.width()), du.y(units.height())));
+    if (auto *l = qobject_cast<QLabel *>(w))
+        QCOMPARE(l->text(), text);
+    else if (auto *b = qobject_cast<QAbstractButton *>(w))
+        QCOMPARE(b->text(), text);
+    QCOMPARE(w->toolTip(), tip);
+}
+
+void TestMainWindow::letterRadios()
+{
+    const platform::DialogUnits &du = m_window->units();
+    const QString names = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    for (int n = 0; n < 26; ++n) {
+        const QString name = n == 10 ? QStringLiteral("KA") : QString(names.at(n));
+        auto *radio = qobject_cast<QAbstractButton *>(m_window->control(name));
+        QVERIFY2(radio, qPrintable(name));
+        QCOMPARE(radio->geometry(), du.rect(9 + 13 * n, 235, 13, 13));
+        QVERIFY(!radio->icon().isNull());
+    }
+    QVERIFY(!m_window->control("K"));
+    auto *sheet = qobject_cast<QTabWidget *>(m_window->control("SHEET"));
+    QCOMPARE(sheet->count(), 1);
+    QCOMPARE(sheet->tabText(0), QStringLiteral("ALL"));
+}
+
+void TestMainWindow::entryLimits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("limit");
+    QTest::newRow("name") << "MOV:TITLE" << 100;
+    QTest::newRow("category") << "MOV:CATEGORY" << 80;
+    QTest::newRow("supplier") << "MOV:ARTIST" << 80;
+    QTest::newRow("contact takes 15 of 30") << "MOV:RATING" << 15;
+    QTest::newRow("support") << "MOV:LENGTH" << 25;
+    QTest::newRow("email") << "MOV:LABEL" << 50;
+    QTest::newRow("user types 80") << "MOV:LENTTO" << 80;
+    QTest::newRow("custom2") << "MOV:CUSTOM2" << 50;
+}
+
+void TestMainWindow::entryLimits()
+{
+    QFETCH(QString, name);
+    QFETCH(int, limit);
+    QWidget *w = m_window->control(name);
+    QLineEdit *edit = qobject_cast<QLineEdit *>(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        edit = combo->lineEdit();
+    QVERIFY(edit);
+    edit->clear();
+    QTest::keyClicks(edit, QString(limit + 7, QLatin1Char('x')));
+    QCOMPARE(edit->text().size(), limit);
+}
+
+void TestMainWindow::formShowsAndReadsPictures()
+{
+    catalogue::AssetRecord r;
+    r.title = QStringLiteral("Laser printer");
+    r.value = 123450;
+    r.buyPrice = 0;
+    r.copyDate = QStringLiteral("73052"); // 31 December 2000
+    r.category = QStringLiteral("Printers");
+    m_window->showRecord(r);
+    auto text = [this](const char *name) {
+        QWidget *w = m_window->control(QString::fromLatin1(name));
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            return c->currentText();
+        return qobject_cast<QLineEdit *>(w)->text();
+    };
+    QCOMPARE(text("MOV:TITLE"), QStringLiteral("Laser printer"));
+    QCOMPARE(text("MOV:CATEGORY"), QStringLiteral("Printers"));
+    QCOMPARE(text("MOV:VALUE"), QStringLiteral("$1,234.50"));
+    QCOMPARE(text("MOV:BUYPRICE"), QString()); // blank when zero
+    QCOMPARE(text("MOV:COPYDATE"), QStringLiteral("12/31/2000"));
+
+    // Typed entries reach the buffer in the stored form.
+    auto type = [this](const char *name, const QString &typed) {
+        auto *e = qobject_cast<QLineEdit *>(m_window->control(QString::fromLatin1(name)));
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, typed);
+        QTest::keyClick(e, Qt::Key_Tab);
+    };
+    type("MOV:BUYPRICE", QStringLiteral("99.5"));
+    type("MOV:LENDDATE", QStringLiteral("1/2/2001"));
+    type("MOV:LENTTO", QString(80, QLatin1Char('u')));
+    QCOMPARE(text("MOV:BUYPRICE"), QStringLiteral("$99.50"));
+    QCOMPARE(text("MOV:LENDDATE"), QStringLiteral("01/02/2001"));
+    catalogue::AssetRecord read;
+    m_window->readForm(read);
+    QCOMPARE(read.title, r.title);
+    QCOMPARE(read.value, qint64(123450));
+    QCOMPARE(read.buyPrice, qint64(9950));
+    QCOMPARE(read.copyDate, QStringLiteral("73052"));
+    QCOMPARE(read.lendDate, QStringLiteral("73054"));
+    QCOMPARE(read.lentTo, QString(50, QLatin1Char('u'))); // the column keeps its first 50
+}
+
+void TestMainWindow::formKeepsUntouchedValuesWhole()
+{
+    // Contact is 30 wide but shows and takes 15: an untouched field loses nothing.
+    catalogue::AssetRecord r;
+    r.title = QStringLiteral("Router");
+    r.rating = QStringLiteral("Jane Longname-Of-Support Desk"); // 29 characters
+    r.value = 1; // one cent
+    m_window->showRecord(r);
+    auto *contact = qobject_cast<QLineEdit *>(m_window->control("MOV:RATING"));
+    QCOMPARE(contact->text(), r.rating.left(15));
+    catalogue::AssetRecord read;
+    read.title = QStringLiteral("something else");
+    m_window->readForm(read);
+    QCOMPARE(read.rating, r.rating);
+    QCOMPARE(read.title, r.title);
+    QCOMPARE(read.value, qint64(1));
+}
+
+void TestMainWindow::formRejectsWhatIsNoAmountOrDate()
+{
+    catalogue::AssetRecord r;
+    r.title = QStringLiteral("Scanner");
+    r.value = 500;
+    r.lendDate = QStringLiteral("73052");
+    m_window->showRecord(r);
+    auto *value = qobject_cast<QLineEdit *>(m_window->control("MOV:VALUE"));
+    auto *date = qobject_cast<QLineEdit *>(m_window->control("MOV:LENDDATE"));
+    m_box.beeps = 0;
+    for (QLineEdit *e : {value, date}) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("abc"));
+        QTest::keyClick(e, Qt::Key_Tab);
+    }
+    QCOMPARE(m_box.beeps, 2);
+    QCOMPARE(value->text(), QStringLiteral("$5.00"));
+    QCOMPARE(date->text(), QStringLiteral("12/31/2000"));
+    catalogue::AssetRecord read;
+    m_window->readForm(read);
+    QCOMPARE(read.value, qint64(500));
+    QCOMPARE(read.lendDate, QStringLiteral("73052"));
+}
+
+void TestMainWindow::menuItems_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("shortcut");
+    const QKeySequence none;
+    QTest::newRow("file new") << "FILENEW" << "&New Zentory File..." << none;
+    QTest::newRow("file open") << "FILEOPEN" << "&Open Zentory File ..." << none;
+    QTest::newRow("save as") << "FILESAVEAS" << "&Save Zentory File As ..." << none;
+    QTest::newRow("to csv") << "CONVERTTOCSV" << "Convert To .CSV (comma-delimited) File..."
+                            << none;
+    QTest::newRow("from csv") << "CONVERTFROMCSV"
+                              << "Convert From .CSV (comma-delimited) File..." << none;
+    QTest::newRow("exit") << "FILEEXIT" << "E&xit" << none;
+    QTest::newRow("new") << "FILMNEW" << "&New" << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("duplicate") << "FILMDUPLICATE" << "Duplicate"
+                               << QKeySequence(Qt::CTRL | Qt::Key_M);
+    QTest::newRow("delete") << "FILMDELETE" << "&Delete" << QKeySequence(Qt::CTRL | Qt::Key_D);
+    QTest::newRow("save") << "FILMSAVE" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("undo") << "FILMUNDO" << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_U);
+    QTest::newRow("find") << "FILMFIND" << "&Find" << QKeySequence(Qt::CTRL | Qt::Key_F);
+    QTest::newRow("view graphic") << "GRAPHICVIEW" << "View Graphic"
+                                  << QKeySequence(Qt::CTRL | Qt::Key_I);
+    QTest::newRow("new graphic") << "GRAPHICNEW" << "New Graphic"
+                                 << QKeySequence(Qt::CTRL | Qt::Key_G);
+    QTest::newRow("5160") << "AVERY5160" << "Print Address Labels (1\" x 2.63\")" << none;
+    QTest::newRow("5371") << "BUSINESSCARDS5371" << "Print Business Cards (2\" x 3.5\")" << none;
+    QTest::newRow("5196") << "DISKETTE5196" << "Print Diskette Labels (2.75\" x 2.75\")" << none;
+    QTest::newRow("5315") << "NOTECARD5315" << "Print Note Cards (3.75\" x 5\")" << none;
+    QTest::newRow("5167") << "RETURNADDRESS5167"
+                          << "Print Return Address Labels (.5\" x 1.75\")" << none;
+    QTest::newRow("5066") << "FILEFOLDER5066" << "Print File Folder Labels (.5\" x 3\")" << none;
+    QTest::newRow("custom report") << "CUSTOMREPORT" << "Custom Report" << none;
+    QTest::newRow("custom fields") << "CUSTOMFIELDS" << "Set up Custom Field Names" << none;
+    QTest::newRow("help contents") << "HELPCONTENTS" << "How to Use Zentory ..." << none;
+    QTest::newRow("help search") << "HELPSEARCH" << "Search Zentory Help..." << none;
+    QTest::newRow("home page") << "ZENTORY" << "Go to Zentory Home Page..." << none;
+    QTest::newRow("maker") << "QUENBRYSOFTWARE" << "Go to Quenbry Software..." << none;
+    QTest::newRow("about") << "HELPABOUT" << "About Zentory ..." << none;
+}
+
+void TestMainWindow::menuItems()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, shortcut);
+    QAction *a = m_window->action(name);
+    QVERIFY2(a, qPrintable(name));
+    QCOMPARE(a->objectName(), name);
+    QCOMPARE(a->text(), text);
+    QCOMPARE(a->shortcut(), shortcut);
+}
+
+void TestMainWindow::menuOrder()
+{
+    auto texts = [this](const char *menu) {
+        QStringList t;
+        auto *m = m_window->menuBar()->findChild<QMenu *>(QString::fromLatin1(menu));
+        for (QAction *a : m->actions())
+            t << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return t;
+    };
+    QStringList menus;
+    for (QAction *a : m_window->menuBar()->actions())
+        menus << a->text();
+    QCOMPARE(menus, QStringList({"&File", "&Asset", "&Graphics", "&Labels", "&Reports",
+                                 "&Custom Fields", "&Help"}));
+    QCOMPARE(texts("FILE"), QStringList({"FILENEW", "FILEOPEN", "FILESAVEAS", "-", "CONVERTTOCSV",
+                                         "CONVERTFROMCSV", "-", "-", "FILEEXIT"}));
+    QCOMPARE(texts("FILM"), QStringList({"FILMNEW", "FILMDUPLICATE", "FILMDELETE", "FILMSAVE",
+                                         "FILMUNDO", "FILMFIND"}));
+    QCOMPARE(texts("GRAPHICS"), QStringList({"GRAPHICVIEW", "-", "GRAPHICNEW"}));
+    QCOMPARE(texts("REPORTS"),
+             QStringList({"CUSTOMREPORT", "-", "PRINTTITLELIST", "-", "JUSTTITLEREPORT",
+                          "JUSTARTISTREPORT", "JUSTCATEGORYREPORT", "JUSTRATINGREPORT",
+                          "JUSTLOCATIONREPORT", "JUSTDATEREPORT", "JUSTMEDIAREPORT",
+                          "JUSTLABELREPORT", "JUSTCUSTOM1REPORT", "JUSTCUSTOM2REPORT",
+                          "JUSTLENTTOREPORT", "JUSTLENTDATEREPORT", "-", "JUSTVALUEREPORT", "-",
+                          "TITLEREPORT", "TITLEREVIEWREPORT"}));
+    QCOMPARE(texts("HELP"), QStringList({"HELPCONTENTS", "HELPSEARCH", "-", "ZENTORY", "-",
+                                         "QUENBRYSOFTWARE", "-", "HELPABOUT"}));
+}
+
+void TestMainWindow::reportTextsFollowLabels()
+{
+    catalogue::FieldLabels &labels = catalogue::labels();
+    labels.setLabel(1, QStringLiteral("Gadget"));
+    labels.setLabel(4, QStringLiteral("Warehouse")); // nine letters, shown whole
+    labels.setLabel(2, QString());
+    m_window->fieldPrintMenu();
+    auto text = [this](const char *name) {
+        return m_window->action(QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(text("JUSTLOCATIONREPORT"), QStringLiteral("Print Sorted by Warehouse - Short Report"));
+    QCOMPARE(text("JUSTCATEGORYREPORT"), QStringLiteral("Print Sorted by  - Short Report"));
+    // Label 1 names four items.
+    QCOMPARE(text("PRINTTITLELIST"), QStringLiteral("Print Gadget List"));
+    QCOMPARE(text("JUSTTITLEREPORT"), QStringLiteral("Print Sorted by Gadget - Short Report"));
+    QCOMPARE(text("TITLEREPORT"), QStringLiteral("Print Sorted by Gadget - All Fields Included"));
+    QCOMPARE(text("TITLEREVIEWREPORT"), QStringLiteral("Print Sorted by Gadget - Notes Included"));
+    QCOMPARE(text("CUSTOMREPORT"), QStringLiteral("Custom Report"));
+}
+
+void TestMainWindow::reportTextsWithDefaultLabels()
+{
+    catalogue::FieldLabels labels;
+    for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
+        labels.setLabel(k, catalogue::FieldLabels::defaultLabel(k));
+    QStringList got;
+    for (const mainwindow::MenuText &t : mainwindow::fieldPrintMenuTexts(labels))
+        got << t.item + QLatin1Char('=') + t.text;
+    QCOMPARE(got.size(), 16);
+    for (const char *expected :
+         {"PRINTTITLELIST=Print Asset List", "JUSTTITLEREPORT=Print Sorted by Asset - Short Report",
+          "JUSTCATEGORYREPORT=Print Sorted by Category - Short Report",
+          "JUSTARTISTREPORT=Print Sorted by Supplier - Short Report",
+          "JUSTRATINGREPORT=Print Sorted by Contact - Short Report",
+          "JUSTVALUEREPORT=Print Sorted by Value - Short Report",
+          "JUSTDATEREPORT=Print Sorted by Install Date - Short Report",
+          "JUSTLENTTOREPORT=Print Sorted by User - Short Report",
+          "JUSTLENTDATEREPORT=Print Sorted by Buy Date - Short Report",
+          "JUSTCUSTOM2REPORT=Print Sorted by Custom2 - Short Report"})
+        QVERIFY2(got.contains(QString::fromUtf8(expected)), expected);
+}
+
+void TestMainWindow::viewCallsAreSilent()
+{
+    // Nothing the session sets may come back to it as a user's choice.
+    int calls = 0;
+    m_dialogs->onCustomNames = [&calls] { ++calls; };
+    m_window->addTab(QStringLiteral("Printers"));
+    m_window->addTab(QStringLiteral("Scanners"));
+    m_window->setCurrentTab(2);
+    QCOMPARE(m_window->currentTab(), 2);
+    QCOMPARE(m_window->tabText(2), QStringLiteral("Scanners"));
+    m_window->removeTab(1);
+    QCOMPARE(m_window->tabCount(), 2);
+    m_window->removeTab(0); // ALL stays
+    QCOMPARE(m_window->tabText(0), QStringLiteral("ALL"));
+    m_window->setListByStars(true);
+    QVERIFY(qobject_cast<QCheckBox *>(m_window->control("LISTBYSTARS"))->isChecked());
+    m_window->setLetter(3);
+    QVERIFY(qobject_cast<QAbstractButton *>(m_window->control("C"))->isChecked());
+    m_window->setLetter(0);
+    QVERIFY(!qobject_cast<QAbstractButton *>(m_window->control("C"))->isChecked());
+    m_window->focusField("title");
+    QCOMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 0);
+    m_window->setTotal(1234567);
+    QCOMPARE(qobject_cast<QLabel *>(m_window->control("TOTALENTRIES"))->text(),
+             QStringLiteral("1234567"));
+    m_window->setCommandEnabled(mainwindow::Command::SaveButton, false);
+    QVERIFY(!m_window->control("SAVE")->isEnabled());
+    QVERIFY(m_window->action("FILMSAVE")->isEnabled());
+    m_window->setCommandEnabled(mainwindow::Command::DuplicateMenu, false);
+    QVERIFY(!m_window->action("FILMDUPLICATE")->isEnabled());
+    QVERIFY(m_window->control("DUPLICATE")->isEnabled());
+    QCOMPARE(calls, 0);
+    QVERIFY(m_dialogs->calls.isEmpty());
+}
+
+void TestMainWindow::timerRunsWhileActive()
+{
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QVERIFY(m_window->timerRunning());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(!m_window->timerRunning());
+}
+
+void TestMainWindow::helpAndWebItems()
+{
+    QList<QUrl> opened;
+    platform::setUrlOpener([&opened](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    m_window->action("ZENTORY")->trigger();
+    m_window->action("QUENBRYSOFTWARE")->trigger();
+    platform::setUrlOpener({});
+    QCOMPARE(opened, QList<QUrl>({platform::productHomePage(), platform::makerHomePage()}));
+    // The help opens our own pages.
+    QVERIFY(!platform::helpFolder().isEmpty());
+    m_window->action("HELPCONTENTS")->trigger();
+    QWidget *help = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("HELPWINDOW") && w->isVisible())
+            help = w;
+    QVERIFY(help);
+    help->close();
+}
+
+void TestMainWindow::aboutAndFind()
+{
+    m_window->action("HELPABOUT")->trigger();
+    QCOMPARE(m_dialogs->calls, QStringList({"about"}));
+    QTest::keyClick(m_window, Qt::Key_F, Qt::ControlModifier);
+    QTest::mouseClick(qobject_cast<QToolButton *>(m_window->control("FIND")), Qt::LeftButton);
+    QCOMPARE(m_dialogs->count(QStringLiteral("getFindString")), 2);
+}
+
+void TestMainWindow::customFieldsRefreshesPromptsAndMenus()
+{
+    m_dialogs->onCustomNames = [] { catalogue::labels().setLabel(4, QStringLiteral("Room")); };
+    m_window->action("CUSTOMFIELDS")->trigger();
+    QCOMPARE(m_dialogs->count(QStringLiteral("customNames")), 1);
+    QCOMPARE(qobject_cast<QLabel *>(m_window->control("FC4"))->text(), QStringLiteral("Room:"));
+    QCOMPARE(m_window->action("JUSTLOCATIONREPORT")->text(),
+             QStringLiteral("Print Sorted by Room - Short Report"));
+}
+
+void TestMainWindow::listModelReadsOnlyWhatIsShown()
+{
+    int reads = 0;
+    mainwindow::EntryListModel model([] { return 100000; },
+                                     [&reads](int line) {
+                                         ++reads;
+                                         return QStringLiteral("Entry %1").arg(line);
+                                     });
+    model.refresh();
+    QListView view;
+    view.setUniformItemSizes(true);
+    view.setModel(&model);
+    view.resize(300, 400);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.scrollToBottom();
+    view.scrollTo(model.index(50000));
+    QCoreApplication::processEvents();
+    QCOMPARE(model.rowCount(), 100000);
+    QCOMPARE(model.data(model.index(99999)).toString(), QStringLiteral("Entry 100000"));
+    QVERIFY2(reads < 1000, qPrintable(QString::number(reads)));
+}
+
+void TestMainWindow::fileFilterConversion_data()
+{
+    QTest::addColumn<QString>("pairs");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("catalogue") << "Zentory|*.zty|ALL|*.*" << "Zentory (*.zty);;ALL (*.*)";
+    QTest::newRow("pictures")
+        << "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|"
+           "ALL|*.*"
+        << "Gif (*.GIF);;JPEG (*.jpg);;Bitmap (*.BMP);;Paintbrush (*.PCX);;"
+           "Windows Metafile (*.WMF);;Icon (*.ICO);;ALL (*.*)";
+    QTest::newRow("odd piece dropped") << "CSV|*.csv|broken" << "CSV (*.csv)";
+}
+
+void TestMainWindow::fileFilterConversion()
+{
+    QFETCH(QString, pairs);
+    QFETCH(QString, filter);
+    QCOMPARE(mainwindow::qtFileFilter(pairs), filter);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

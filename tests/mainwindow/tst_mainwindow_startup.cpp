@@ -1,0 +1,245 @@
+#include "mainwindow/windowfakes.h"
+
+#include "catalogue/fieldlabels.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/session.h"
+#include "platform/recordfile/recordfile.h"
+#include "platform/settings/inifile.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using mainwindow::MainWindow;
+
+namespace {
+
+QString expectedTitle(const QString &file)
+{
+    return QStringLiteral("'Zentory'").leftJustified(40) + QStringLiteral(" (") + file +
+           QLatin1Char(')');
+}
+
+qint64 recordsIn(const QString &path)
+{
+    platform::RecordFile f(path);
+    if (!f.open())
+        return -1;
+    const qint64 n = f.records();
+    f.close();
+    return n;
+}
+
+} // namespace
+
+/// Start-up and the commands that need a catalogue, each in a fresh folder with fresh settings.
+class TestMainWindowStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void firstStartCreatesNewfile();
+    void secondStartOpensRememberedFile();
+    void rememberedFileThatIsGone();
+    void exampleIsOpenedWhenPresent();
+    void startUpOrder();
+
+    void insertAndDeleteInListActLikeNewAndDelete();
+    void fieldFocusOnEmptyCatalogueAsksForAddOnce();
+    void notesOnEmptyCatalogueAsksForAdd();
+    void reportItemsReload();
+    void exitClosesTheCatalogue();
+
+private:
+    std::unique_ptr<MainWindow> start();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    FakeMessageBox m_box;
+    std::unique_ptr<FakeDialogs> m_dialogs;
+};
+
+void TestMainWindowStartup::initTestCase() { platform::setMessageBox(&m_box); }
+void TestMainWindowStartup::cleanupTestCase() { platform::setMessageBox(nullptr); }
+
+void TestMainWindowStartup::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QDir(m_dir->path()).mkdir(QStringLiteral("config"));
+    platform::IniFile::setConfigFolder(m_dir->filePath(QStringLiteral("config")));
+    QDir::setCurrent(m_dir->path());
+    catalogue::labels().load();
+    m_dialogs = std::make_unique<FakeDialogs>();
+}
+
+void TestMainWindowStartup::cleanup()
+{
+    QDir::setCurrent(QDir::tempPath());
+    m_dialogs.reset();
+    m_dir.reset();
+}
+
+std::unique_ptr<MainWindow> TestMainWindowStartup::start()
+{
+    auto w = std::make_unique<MainWindow>(*m_dialogs);
+    w->startUp();
+    return w;
+}
+
+void TestMainWindowStartup::firstStartCreatesNewfile()
+{
+    auto w = start();
+    QCOMPARE(m_dialogs->calls, QStringList({"newFileOpened"}));
+    QCOMPARE(w->windowTitle(), expectedTitle(QStringLiteral("Newfile.zty")));
+    QCOMPARE(qobject_cast<QLabel *>(w->control("TOTALENTRIES"))->text(), QStringLiteral("0"));
+    QCOMPARE(qobject_cast<QListView *>(w->control("FILMLIST"))->model()->rowCount(), 0);
+    QCOMPARE(platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile")),
+             QStringLiteral("Newfile.zty"));
+    w->close();
+    w.reset();
+    QCOMPARE(recordsIn(m_dir->filePath(QStringLiteral("Newfile.zty"))), qint64(1));
+}
+
+void TestMainWindowStartup::secondStartOpensRememberedFile()
+{
+    start()->close();
+    m_dialogs->calls.clear();
+    auto w = start();
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QCOMPARE(w->windowTitle(), expectedTitle(QStringLiteral("Newfile.zty")));
+    w->close();
+    w.reset();
+    QCOMPARE(recordsIn(m_dir->filePath(QStringLiteral("Newfile.zty"))), qint64(1));
+}
+
+void TestMainWindowStartup::rememberedFileThatIsGone()
+{
+    QVERIFY(platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
+                                      QStringLiteral("Gone.zty")));
+    auto w = start();
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QCOMPARE(w->windowTitle(), expectedTitle(QStringLiteral("Gone.zty")));
+    QCOMPARE(qobject_cast<QListView *>(w->control("FILMLIST"))->model()->rowCount(), 0);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("Newfile.zty"))));
+    QCOMPARE(platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile")),
+             QStringLiteral("Gone.zty"));
+}
+
+void TestMainWindowStartup::exampleIsOpenedWhenPresent()
+{
+    {
+        platform::RecordFile f(m_dir->filePath(QStringLiteral("Example.zty")));
+        QVERIFY(f.create());
+        QVERIFY(f.open());
+        catalogue::AssetRecord header;
+        QVERIFY(f.add(header));
+        catalogue::AssetRecord r;
+        r.title = QStringLiteral("Desktop PC");
+        catalogue::buildKeys(r);
+        QVERIFY(f.add(r));
+        QVERIFY(f.close());
+    }
+    auto w = start();
+    QVERIFY(m_dialogs->calls.isEmpty());
+    QCOMPARE(w->windowTitle(), expectedTitle(QStringLiteral("Example.zty")));
+    QCOMPARE(qobject_cast<QLabel *>(w->control("TOTALENTRIES"))->text(), QStringLiteral("1"));
+    QCOMPARE(qobject_cast<QListView *>(w->control("FILMLIST"))->model()->rowCount(), 1);
+    QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("Newfile.zty"))));
+}
+
+void TestMainWindowStartup::startUpOrder()
+{
+    catalogue::labels().setLabel(1, QStringLiteral("Machine"));
+    auto w = start();
+    // Undo is off, menus and prompts follow the labels, ALL is chosen, focus is on ADD.
+    QVERIFY(!w->control("UNDO")->isEnabled());
+    QVERIFY(!w->action("FILMUNDO")->isEnabled());
+    QVERIFY(w->control("NEW")->isEnabled());
+    QCOMPARE(w->action("PRINTTITLELIST")->text(), QStringLiteral("Print Machine List"));
+    QCOMPARE(qobject_cast<QLabel *>(w->control("FC1"))->text(), QStringLiteral("Machine:"));
+    QCOMPARE(w->currentTab(), 0);
+    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
+             QStringLiteral("NEW"));
+    QVERIFY(!w->windowIcon().isNull());
+}
+
+void TestMainWindowStartup::insertAndDeleteInListActLikeNewAndDelete()
+{
+    auto w = start();
+    auto *list = qobject_cast<QListView *>(w->control("FILMLIST"));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Insert);
+    // Posted: nothing happens until the key is done.
+    QVERIFY(w->control("NEW")->isEnabled());
+    QTRY_VERIFY(!w->control("NEW")->isEnabled());
+    QVERIFY(!w->action("FILMNEW")->isEnabled());
+    QVERIFY(w->control("UNDO")->isEnabled());
+    QCOMPARE(w->session().file().records(), qint64(2)); // header and the pending record
+
+    QTest::keyClick(list, Qt::Key_Delete);
+    QTRY_VERIFY(w->control("NEW")->isEnabled());
+    QVERIFY(w->action("FILMNEW")->isEnabled());
+}
+
+void TestMainWindowStartup::fieldFocusOnEmptyCatalogueAsksForAddOnce()
+{
+    auto w = start();
+    m_dialogs->calls.clear();
+    m_dialogs->modalPressAdd = true;
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto *name = qobject_cast<QLineEdit *>(w->control("MOV:TITLE"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    QTRY_COMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 1);
+    // The notice gives the focus back: that is no new visit to the field.
+    QCoreApplication::processEvents();
+    QCOMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 1);
+    // Back in the window, moving on to the next field is a new visit.
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 1);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_Tab);
+    QTRY_COMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 2);
+}
+
+void TestMainWindowStartup::notesOnEmptyCatalogueAsksForAdd()
+{
+    auto w = start();
+    m_dialogs->calls.clear();
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("COMMENT")), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("SONGSWINDOW")), Qt::LeftButton);
+    QCOMPARE(m_dialogs->calls, QStringList({"pressAdd", "pressAdd"}));
+}
+
+void TestMainWindowStartup::reportItemsReload()
+{
+    auto w = start();
+    w->session().pressNew();
+    QVERIFY(!w->control("NEW")->isEnabled());
+    // After a report the catalogue is reloaded: the pending record is purged, New is back.
+    w->action("JUSTLOCATIONREPORT")->trigger();
+    QVERIFY(w->control("NEW")->isEnabled());
+    QCOMPARE(w->session().file().records(), qint64(1));
+}
+
+void TestMainWindowStartup::exitClosesTheCatalogue()
+{
+    auto w = start();
+    QVERIFY(w->session().file().isOpen());
+    w->action("FILEEXIT")->trigger();
+    QVERIFY(!w->isVisible());
+    QVERIFY(!w->session().file().isOpen());
+}
+
+QTEST_MAIN(TestMainWindowStartup)
+#include "tst_mainwindow_startup.moc"

@@ -1,0 +1,226 @@
+#include "mainwindow/windowfakes.h"
+
+#include "catalogue/fieldlabels.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/screenlayout.h"
+#include "platform/settings/inifile.h"
+
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using mainwindow::MainWindow;
+using mainwindow::Placement;
+using mainwindow::ScreenLayout;
+
+namespace {
+
+Placement find(const QList<Placement> &list, const QString &name)
+{
+    for (const Placement &p : list)
+        if (p.control == name)
+            return p;
+    return Placement{};
+}
+
+/// The narrowest window width in pixels that reads as `units` dialog units.
+int pixelsFor(const platform::DialogUnits &du, int units)
+{
+    int p = 0;
+    while (du.unitsX(p) < units)
+        ++p;
+    return p;
+}
+
+} // namespace
+
+class TestResolution : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void decision_data();
+    void decision();
+    void enlargedValues_data();
+    void enlargedValues();
+    void toolbarAndLetters();
+    void everyControlHasOneEnlargedEntry();
+
+    void windowAt429KeepsDefinedLayout();
+    void windowAt430GetsEnlargedLayout();
+
+private:
+    QTemporaryDir m_dir;
+    FakeMessageBox m_box;
+};
+
+void TestResolution::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    platform::IniFile::setConfigFolder(m_dir.path());
+    QDir::setCurrent(m_dir.path());
+    platform::setMessageBox(&m_box);
+    catalogue::labels().load();
+    catalogue::labels().fieldComma();
+}
+
+void TestResolution::cleanupTestCase() { platform::setMessageBox(nullptr); }
+
+void TestResolution::decision_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("enlarged");
+    QTest::newRow("narrow") << 300 << false;
+    QTest::newRow("428") << 428 << false;
+    QTest::newRow("exactly 429") << 429 << false;
+    QTest::newRow("430") << 430 << true;
+    QTest::newRow("wide") << 1200 << true;
+}
+
+void TestResolution::decision()
+{
+    QFETCH(int, width);
+    QFETCH(bool, enlarged);
+    QCOMPARE(ScreenLayout::wantsEnlarged(width), enlarged);
+}
+
+void TestResolution::enlargedValues_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    // The reference values of the enlarged layout; -1 leaves the property alone.
+    QTest::newRow("sheet") << "SHEET" << 4 << 4 << 646 << 385;
+    QTest::newRow("list") << "FILMLIST" << 13 << 32 << 286 << 232;
+    QTest::newRow("panel") << "PANELUSE" << 308 << 89 << 330 << 268;
+    QTest::newRow("picture") << "IMAGE" << 201 << 271 << -1 << -1;
+    QTest::newRow("check box") << "LISTBYSTARS" << 23 << 279 << -1 << -1;
+    QTest::newRow("total text") << "TOTMOV" << 23 << 302 << -1 << -1;
+    QTest::newRow("total") << "TOTALENTRIES" << 124 << 302 << -1 << -1;
+    QTest::newRow("view graphic") << "IMAGEBUTTON" << 23 << 325 << -1 << -1;
+    QTest::newRow("add graphic") << "ADDBUTTON" << 108 << 325 << -1 << -1;
+    QTest::newRow("first caption") << "ADDPIC" << 320 << 69 << -1 << -1;
+    QTest::newRow("seventh caption") << "REVIEWPIC" << 553 << 69 << -1 << -1;
+    QTest::newRow("last caption") << "CASTPIC" << 589 << 69 << -1 << -1;
+    QTest::newRow("name prompt") << "FC1" << 314 << 100 << -1 << 18;
+    QTest::newRow("name") << "MOV:TITLE" << 370 << 97 << 232 << 18;
+    QTest::newRow("category") << "MOV:CATEGORY" << 370 << 124 << 155 << 18;
+    QTest::newRow("supplier") << "MOV:ARTIST" << 370 << 148 << 108 << 18;
+    QTest::newRow("right prompt") << "FC6" << 491 << 151 << -1 << 18;
+    QTest::newRow("right entry") << "MOV:RATING" << 550 << 148 << 77 << 18;
+    // Row 9 has its own base y (200, 198), not the defined one.
+    QTest::newRow("row 9 prompt") << "FC13" << 314 << 310 << -1 << 18;
+    QTest::newRow("row 9 entry") << "MOV:BUYPRICE" << 550 << 306 << 77 << 18;
+    QTest::newRow("install date") << "MOV:COPYDATE" << 550 << 227 << 77 << 18;
+    QTest::newRow("last entry") << "MOV:LENDDATE" << 550 << 331 << 77 << 18;
+}
+
+void TestResolution::enlargedValues()
+{
+    QFETCH(QString, control);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const Placement p = find(ScreenLayout::enlarged(), control);
+    QCOMPARE(p.control, control);
+    QCOMPARE(p, (Placement{control, x, y, width, height}));
+}
+
+void TestResolution::toolbarAndLetters()
+{
+    const QList<Placement> enlarged = ScreenLayout::enlarged();
+    const int toolbarX[] = {317, 355, 394, 433, 472, 510, 549, 588};
+    for (int n = 0; n < 8; ++n) {
+        const Placement p = find(enlarged, ScreenLayout::toolbarNames().at(n));
+        QCOMPARE(p.x, toolbarX[n]);
+        QCOMPARE(p.y, 34);
+        QCOMPARE(p.width, -1);
+    }
+    const int letterX[] = {29,  49,  69,  89,  110, 130, 150, 170, 190, 210, 230, 251, 271,
+                           291, 311, 331, 351, 372, 392, 412, 432, 452, 472, 492, 513, 533};
+    for (int n = 0; n < 26; ++n) {
+        const Placement p = find(enlarged, ScreenLayout::letterName(n));
+        QCOMPARE(p.x, letterX[n]);
+        QCOMPARE(p.y, 364);
+    }
+    QCOMPARE(ScreenLayout::letterName(10), QStringLiteral("KA"));
+}
+
+void TestResolution::everyControlHasOneEnlargedEntry()
+{
+    // Every control the defined layout places, and nothing else, is moved exactly once.
+    QStringList defined;
+    for (const Placement &p : ScreenLayout::defined())
+        defined << p.control;
+    QStringList enlarged;
+    for (const Placement &p : ScreenLayout::enlarged())
+        enlarged << p.control;
+    QCOMPARE(enlarged.size(), int(QSet<QString>(enlarged.begin(), enlarged.end()).size()));
+    QCOMPARE(QSet<QString>(enlarged.begin(), enlarged.end()),
+             QSet<QString>(defined.begin(), defined.end()));
+}
+
+void TestResolution::windowAt429KeepsDefinedLayout()
+{
+    FakeDialogs dialogs;
+    MainWindow w(dialogs);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const platform::DialogUnits &du = w.units();
+    w.resize(pixelsFor(du, 429), w.height());
+    QCOMPARE(w.widthInUnits(), 429);
+    m_box.beeps = 0;
+    QVERIFY(!w.applyScreenDecision());
+    QCOMPARE(m_box.beeps, 0);
+    QVERIFY(!w.isEnlarged());
+    QCOMPARE(w.control("SHEET")->geometry(), du.rect(3, 3, 417, 249));
+    QCOMPARE(w.control("FILMLIST")->geometry(), du.rect(9, 21, 185, 192));
+    QCOMPARE(w.control("NEW")->geometry(), du.rect(205, 20, 25, 25));
+    QCOMPARE(w.control("MOV:TITLE")->geometry(), du.rect(239, 63, 150, 12));
+    QCOMPARE(w.control("Z")->geometry(), du.rect(334, 235, 13, 13));
+}
+
+void TestResolution::windowAt430GetsEnlargedLayout()
+{
+    FakeDialogs dialogs;
+    MainWindow w(dialogs);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const platform::DialogUnits &du = w.units();
+    w.resize(pixelsFor(du, 430), w.height());
+    QCOMPARE(w.widthInUnits(), 430);
+    const QSize toolSize = w.control("NEW")->size();
+    const QSize radioSize = w.control("A")->size();
+    m_box.beeps = 0;
+    QVERIFY(w.applyScreenDecision());
+    QCOMPARE(m_box.beeps, 1);
+    QVERIFY(w.isEnlarged());
+    QCOMPARE(w.control("SHEET")->geometry(), du.rect(4, 4, 646, 385));
+    QCOMPARE(w.control("FILMLIST")->geometry(), du.rect(13, 32, 286, 232));
+    QCOMPARE(w.control("PANELUSE")->geometry(), du.rect(308, 89, 330, 268));
+    QCOMPARE(w.control("MOV:TITLE")->geometry(), du.rect(370, 97, 232, 18));
+    QCOMPARE(w.control("MOV:LENDDATE")->geometry(), du.rect(550, 331, 77, 18));
+    // Positions move; the sizes the tables leave alone stay.
+    QCOMPARE(w.control("NEW")->geometry(), QRect(du.point(317, 34), toolSize));
+    QCOMPARE(w.control("SONGSWINDOW")->pos(), du.point(588, 34));
+    QCOMPARE(w.control("A")->geometry(), QRect(du.point(29, 364), radioSize));
+    QCOMPARE(w.control("Z")->pos(), du.point(533, 364));
+    QCOMPARE(w.control("FC1")->pos(), du.point(314, 100));
+    QCOMPARE(w.control("FC1")->height(), du.y(18));
+    QCOMPARE(w.control("IMAGE")->pos(), du.point(201, 271));
+    QVERIFY(w.control("IMAGE")->isVisible());
+    QVERIFY(w.control("ADDBUTTON")->isVisible());
+    // Fonts keep their sizes.
+    QCOMPARE(w.control("TOTMOV")->font().pointSize(), 12);
+    // Once per run: a second decision neither scales again nor beeps.
+    QVERIFY(!w.applyScreenDecision());
+    QCOMPARE(m_box.beeps, 1);
+    QCOMPARE(w.control("SHEET")->geometry(), du.rect(4, 4, 646, 385));
+}
+
+QTEST_MAIN(TestResolution)
+#include "tst_resolution.moc"

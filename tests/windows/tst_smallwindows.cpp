@@ -1,0 +1,220 @@
+#include "platform/shell/shell.h"
+#include "platform/ui/dialogunits.h"
+#include "windows/aboutdorvane.h"
+#include "windows/artwork.h"
+#include "windows/filmsplash.h"
+#include "windows/notices.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+using windows::FilmSplash;
+using windows::Notice;
+
+class TestSmallWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void splashClosesAtClick_data();
+    void splashClosesAtClick();
+    void splashIgnoresKeys();
+    void splashClosesByItself();
+    void splashShowsProductAndPicture();
+
+    void aboutBoxLinkOpensPageEachTime();
+    void aboutBoxContent();
+
+    void notices_data();
+    void notices();
+    void noticeClosesWithEnterOrClose();
+
+    void artwork();
+};
+
+void TestSmallWindows::splashClosesAtClick_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QString>("child"); // where the click lands; empty: the window itself
+    QTest::newRow("left") << int(Qt::LeftButton) << false << QString();
+    QTest::newRow("right") << int(Qt::RightButton) << false << QString();
+    QTest::newRow("double") << int(Qt::LeftButton) << true << QString();
+    QTest::newRow("on the picture") << int(Qt::LeftButton) << false << "COMP2";
+    QTest::newRow("on the name") << int(Qt::RightButton) << false << "PRODUCTNAME";
+}
+
+void TestSmallWindows::splashClosesAtClick()
+{
+    QFETCH(int, button);
+    QFETCH(bool, doubleClick);
+    QFETCH(QString, child);
+    FilmSplash splash(nullptr, 60 * 60 * 1000);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    QWidget *target = &splash;
+    QPoint at = splash.rect().center();
+    if (!child.isEmpty()) {
+        QWidget *c = splash.findChild<QWidget *>(child);
+        QVERIFY(c);
+        at = c->geometry().center();
+    }
+    if (doubleClick)
+        QTest::mouseDClick(target, Qt::MouseButton(button), {}, at);
+    else
+        QTest::mouseClick(target, Qt::MouseButton(button), {}, at);
+    QVERIFY(!splash.isVisible());
+    QCOMPARE(splash.result(), int(QDialog::Accepted));
+}
+
+void TestSmallWindows::splashIgnoresKeys()
+{
+    FilmSplash splash(nullptr, 60 * 60 * 1000);
+    splash.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&splash));
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_A})
+        QTest::keyClick(&splash, key);
+    QTest::keyClick(&splash, Qt::Key_F4, Qt::AltModifier);
+    QVERIFY(splash.isVisible());
+}
+
+void TestSmallWindows::splashClosesByItself()
+{
+    FilmSplash splash(nullptr, 10);
+    QTimer guard; // a safety net, so a splash that never closes fails instead of hanging
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, &splash, &QDialog::reject);
+    guard.start(20000);
+    const int result = splash.exec();
+    QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void TestSmallWindows::splashShowsProductAndPicture()
+{
+    FilmSplash splash;
+    QCOMPARE(splash.findChild<QLabel *>("PRODUCTNAME")->text(), QStringLiteral("Zentory"));
+    QCOMPARE(splash.findChild<QLabel *>("VERSION")->text(), QStringLiteral("Version 5.1"));
+    QVERIFY(!splash.findChild<QLabel *>("NOTICE")->text().isEmpty());
+    const QPixmap comp = splash.findChild<QLabel *>("COMP2")->pixmap();
+    QCOMPARE(comp.size(), QSize(48, 48));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    const platform::DialogUnits du(splash.font());
+    QCOMPARE(splash.size(), QSize(du.x(204), du.y(94)));
+    QCOMPARE(splash.findChild<QLabel *>("VERSION")->geometry(), du.rect(90, 59, 95, 12));
+}
+
+void TestSmallWindows::aboutBoxLinkOpensPageEachTime()
+{
+    QList<QUrl> opened;
+    platform::setUrlOpener([&opened](const QUrl &u) {
+        opened << u;
+        return true;
+    });
+    windows::AboutDorvane box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QTest::mouseClick(box.linkButton(), Qt::LeftButton);
+    QTest::mouseClick(box.linkButton(), Qt::LeftButton);
+    platform::setUrlOpener({});
+    QCOMPARE(opened, QList<QUrl>({platform::makerHomePage(), platform::makerHomePage()}));
+    QVERIFY(box.isVisible());
+    QTest::mouseClick(box.okButton(), Qt::LeftButton);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+}
+
+void TestSmallWindows::aboutBoxContent()
+{
+    windows::AboutDorvane box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("About Zentory"));
+    QVERIFY(!box.windowIcon().isNull());
+    QStringList texts;
+    for (QLabel *l : box.findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            texts << l->text();
+    QVERIFY(texts.contains(QStringLiteral("Zentory v5.1")));
+    QVERIFY(texts.contains(QStringLiteral("Written by:")));
+    QVERIFY(texts.contains(QStringLiteral("Quenbry Software")));
+    QCOMPARE(box.findChild<QLabel *>("LOGO")->pixmap().size(), QSize(146, 107));
+    QCOMPARE(box.linkButton()->objectName(), QStringLiteral("LINK"));
+    QCOMPARE(box.linkButton()->text(), platform::makerHomePage().toString());
+    QCOMPARE(box.okButton()->text(), QStringLiteral("OK"));
+    const platform::DialogUnits du(box.font());
+    QCOMPARE(box.linkButton()->pos(), du.point(53, 110));
+    QCOMPARE(box.linkButton()->width(), du.x(150));
+    QCOMPARE(box.okButton()->pos(), du.point(105, 142));
+}
+
+void TestSmallWindows::notices_data()
+{
+    QTest::addColumn<bool>("newFile");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("new file opened")
+        << true << "NEWFILEOPENED" << "New File Opened"
+        << QStringList({"First Time User", "A New Zentory File was opened using the",
+                        "name 'NewFile.zty'.", "If you would like to rename this file, use the",
+                        "File Menu command 'Save Zentory File As..'",
+                        "and give the file a different name.",
+                        "If you would like to open an existing file, use the",
+                        "File Menu command 'Open Zentory File'.",
+                        "When you open this program in the future, it will",
+                        "automatically open the last Zentory file you", "used."});
+    QTest::newRow("press add") << false << "PRESSADD" << "How to Add Asset Entries"
+                               << QStringList({"Please press ADD to enter a new Asset."});
+}
+
+void TestSmallWindows::notices()
+{
+    QFETCH(bool, newFile);
+    QFETCH(QString, name);
+    QFETCH(QString, title);
+    QFETCH(QStringList, texts);
+    std::unique_ptr<Notice> n(newFile ? Notice::newFileOpened() : Notice::pressAdd());
+    QCOMPARE(n->objectName(), name);
+    QCOMPARE(n->windowTitle(), title);
+    QCOMPARE(n->texts(), texts);
+    QCOMPARE(n->okButton()->text(), QStringLiteral("&OK"));
+    QVERIFY(n->okButton()->isDefault());
+    QVERIFY(!n->windowIcon().isNull());
+    // Lines stand one under the other, top to bottom.
+    int y = -1;
+    for (QLabel *l : n->findChildren<QLabel *>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY(l->y() > y);
+        y = l->y();
+    }
+    QVERIFY(n->okButton()->y() > y);
+}
+
+void TestSmallWindows::noticeClosesWithEnterOrClose()
+{
+    std::unique_ptr<Notice> n(Notice::pressAdd());
+    n->show();
+    QVERIFY(QTest::qWaitForWindowExposed(n.get()));
+    QTest::keyClick(n.get(), Qt::Key_Return);
+    QVERIFY(!n->isVisible());
+    n.reset(Notice::newFileOpened());
+    n->show();
+    QVERIFY(QTest::qWaitForWindowExposed(n.get()));
+    n->close();
+    QVERIFY(!n->isVisible());
+}
+
+void TestSmallWindows::artwork()
+{
+    namespace a = windows::artwork;
+    QVERIFY(!a::applicationIcon().isNull());
+    for (const char *name : {"tower", "towercop", "cancel", "save", "undo", "gFind", "write", "key"})
+        QVERIFY2(!a::toolbarIcon(QString::fromLatin1(name)).pixmap(32).isNull(), name);
+    for (int n = 0; n < 26; ++n)
+        QVERIFY(!a::letterIcon(n).pixmap(16).isNull());
+    QVERIFY(a::letterIcon(26).isNull());
+    // Letters differ from one another.
+    QVERIFY(a::letterIcon(0).pixmap(32).toImage() != a::letterIcon(1).pixmap(32).toImage());
+    QVERIFY(a::render(QStringLiteral(":/icons/nothing.svg"), QSize(8, 8)).isNull());
+}
+
+QTEST_MAIN(TestSmallWindows)
+#include "tst_smallwindows.moc"
