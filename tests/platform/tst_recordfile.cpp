@@ -611,6 +611,10 @@ void TestRecordFile::viewFilter()
     });
     QCOMPARE(withA, QStringList({"Alpha", "charlie", "delta"}));
 
+    QVERIFY(f.sendOption(QStringLiteral("QUICKSCAN=on")));
+    QCOMPARE(viewTitles(f, Key::TitleKeyKey).size(), 4);
+    QVERIFY(f.sendOption(QStringLiteral("QUICKSCAN=off")));
+
     // A view restarts and outlives a close of its file without harm.
     RecordFile::View view(f, Key::TitleKeyKey);
     QVERIFY(view.open());

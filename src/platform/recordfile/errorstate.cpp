@@ -12,7 +12,22 @@ ErrorState &state()
     return s;
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("platform::ErrorState", text); }
+// The engine's own texts for the codes it produces.
+struct CodeText {
+    int code;
+    const char *text;
+};
+const CodeText kTexts[] = {
+    {Error::NotFound, QT_TRANSLATE_NOOP("platform::ErrorState", "File Not Found")},
+    {Error::AccessDenied, QT_TRANSLATE_NOOP("platform::ErrorState", "Access Denied")},
+    {Error::Locked, QT_TRANSLATE_NOOP("platform::ErrorState", "File Is Already Locked")},
+    {Error::NoRecord, QT_TRANSLATE_NOOP("platform::ErrorState", "Record Not Available")},
+    {Error::NotOpen, QT_TRANSLATE_NOOP("platform::ErrorState", "File Not Open")},
+    {Error::KeysDamaged, QT_TRANSLATE_NOOP("platform::ErrorState", "Key File Must Be Rebuilt")},
+    {Error::NotCatalogue, QT_TRANSLATE_NOOP("platform::ErrorState", "Invalid Record Declaration")},
+    {Error::AlreadyOpen, QT_TRANSLATE_NOOP("platform::ErrorState", "File Already Open")},
+    {Error::SystemError, QT_TRANSLATE_NOOP("platform::ErrorState", "File System Error")},
+};
 
 } // namespace
 
@@ -24,22 +39,12 @@ void clearLastError() { state() = ErrorState(); }
 
 QString errorText(int code)
 {
-    switch (code) {
-    case Error::None: return QString();
-    case Error::NotFound: return tr("File Not Found");
-    case 3: return tr("Path Not Found");
-    case 4: return tr("Too Many Open Files");
-    case Error::AccessDenied: return tr("Access Denied");
-    case 8: return tr("Insufficient Memory");
-    case Error::Locked: return tr("File Is Already Locked");
-    case Error::NoRecord: return tr("Record Not Available");
-    case Error::NotOpen: return tr("File Not Open");
-    case Error::KeysDamaged: return tr("Key File Must Be Rebuilt");
-    case Error::NotCatalogue: return tr("Invalid Record Declaration");
-    case Error::AlreadyOpen: return tr("File Already Open");
-    case Error::SystemError: return tr("File System Error");
-    default: return tr("Unknown Error");
-    }
+    if (code == Error::None)
+        return QString();
+    for (const CodeText &t : kTexts)
+        if (t.code == code)
+            return QCoreApplication::translate("platform::ErrorState", t.text);
+    return QCoreApplication::translate("platform::ErrorState", "Unknown Error");
 }
 
 ErrorState makeError(int code)
