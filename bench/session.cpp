@@ -6,7 +6,8 @@
 //       NAME-growth ratio=R ours=BIG-SECONDS peer=SMALL-SECONDS (medians of RUNS).
 //   zt_bench_session memory EMPTY BIG
 //       prints list-memory bytes-per-asset=N: heap held by the loaded list beyond an empty
-//       catalogue's, per listed asset.
+//       catalogue's, per listed asset. SQLite's own page cache is not the list's and is left
+//       out.
 // The catalogues are changed (purged, saved into): give copies.
 #include "catalogue/assetrecord.h"
 #include "mainwindow/dialogs.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <malloc.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -204,15 +206,15 @@ int main(int argc, char **argv)
         Run r;
         r.session.startupOpen();
         malloc_trim(0);
-        const size_t before = mallinfo2().uordblks;
+        const double before = double(mallinfo2().uordblks) - double(sqlite3_memory_used());
         r.dialogs.next = QFileInfo(args[3]).absoluteFilePath();
         r.session.fileOpen();
         malloc_trim(0);
-        const size_t after = mallinfo2().uordblks;
+        const double after = double(mallinfo2().uordblks) - double(sqlite3_memory_used());
         const int count = r.session.activeCount();
         r.session.close();
         std::printf("list-memory bytes-per-asset=%.0f\n",
-                    count > 0 ? double(after - before) / count : 0.0);
+                    count > 0 ? (after - before) / count : 0.0);
         return 0;
     }
     std::fprintf(stderr, "usage: zt_bench_session load CATALOGUE | growth BIG SMALL [RUNS] | "

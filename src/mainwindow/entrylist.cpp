@@ -99,19 +99,56 @@ void EntryList::append(qint64 pointer, const QString &titleKey, const QString &s
     const quint32 slot = newSlot();
     ListEntry &e = m_pool[slot];
     e.pointer = pointer;
-    e.titleKey = titleKey;
-    e.starKey = starKey;
+    e.sortKey = m_byStars ? starKey : titleKey;
     e.category = internCategory(category);
     m_order.push_back(slot);
     m_byPointer.insert(pointer, slot);
 }
 
+namespace {
+
+/// Four code units of a text from offset as one number that orders like compareText() (a
+/// shorter text, being padded with zeros, comes first).
+quint64 sortPrefix(QStringView text, qsizetype offset)
+{
+    quint64 key = 0;
+    for (qsizetype i = offset; i < offset + 4; ++i) {
+        char16_t c = i < text.size() ? text.utf16()[i] : 0;
+        if (c >= 0xD800)
+            c = c >= 0xE000 ? char16_t(c - 0x800) : char16_t(c + 0x2000);
+        // Zero stands for "no character": a real U+0000 still sorts after it.
+        key = (key << 16) | (i < text.size() ? quint64(c) + (c < 0xFFFF ? 1 : 0) : 0);
+    }
+    return key;
+}
+
+} // namespace
+
 void EntryList::sortAll()
 {
-    // Equal texts keep the order they came in (storage order at a load).
-    std::stable_sort(m_order.begin(), m_order.end(), [this](quint32 a, quint32 b) {
-        return compareText(keyOf(m_pool[a]), keyOf(m_pool[b])) < 0;
+    // One sorted pass over compact keys; equal texts keep the order they came in (storage
+    // order at a load), which the slot number gives.
+    struct Item {
+        quint64 prefix;
+        quint64 prefix2;
+        quint32 slot;
+    };
+    std::vector<Item> items;
+    items.reserve(m_order.size());
+    for (quint32 slot : m_order) {
+        const QString &key = keyOf(m_pool[slot]);
+        items.push_back({sortPrefix(key, 0), sortPrefix(key, 4), slot});
+    }
+    std::sort(items.begin(), items.end(), [this](const Item &a, const Item &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        if (a.prefix2 != b.prefix2)
+            return a.prefix2 < b.prefix2;
+        const int c = compareText(keyOf(m_pool[a.slot]), keyOf(m_pool[b.slot]));
+        return c != 0 ? c < 0 : a.slot < b.slot;
     });
+    for (size_t i = 0; i < items.size(); ++i)
+        m_order[i] = items[i].slot;
     m_sorted = count();
     for (auto &order : m_categoryOrder)
         order.clear();
@@ -158,8 +195,7 @@ qsizetype EntryList::insert(qint64 pointer, const QString &titleKey, const QStri
     const quint32 slot = newSlot();
     ListEntry &e = m_pool[slot];
     e.pointer = pointer;
-    e.titleKey = titleKey;
-    e.starKey = starKey;
+    e.sortKey = m_byStars ? starKey : titleKey;
     e.category = internCategory(category);
     m_byPointer.insert(pointer, slot);
     const qsizetype row = insertInOrder(m_order, m_sorted, slot);
@@ -175,7 +211,7 @@ qsizetype EntryList::appendPending(qint64 pointer)
 {
     remove(pointer);
     const quint32 slot = newSlot();
-    m_pool[slot] = ListEntry{pointer, {}, {}, -1};
+    m_pool[slot] = ListEntry{pointer, {}, -1};
     m_byPointer.insert(pointer, slot);
     m_order.push_back(slot);
     return count() - 1;

@@ -16,11 +16,11 @@ int compareText(QStringView a, QStringView b);
 /// Z is 26); an empty or blank start gives -32.
 int letterOf(QStringView text);
 
-/// One listed record: never the record itself, only what the list needs of it.
+/// One listed record: never the record itself, only what the list needs of it. Only the sort
+/// text the list is ordered by is kept; a re-sort rebuilds the list from the file anyway.
 struct ListEntry {
     qint64 pointer = 0;
-    QString titleKey;
-    QString starKey;
+    QString sortKey;
     int category = -1; // id from EntryList::categoryId(), -1 for blank
 };
 
@@ -146,7 +146,7 @@ public:
     }
 
 private:
-    const QString &keyOf(const ListEntry &e) const { return m_byStars ? e.starKey : e.titleKey; }
+    static const QString &keyOf(const ListEntry &e) { return e.sortKey; }
     int internCategory(const QString &category);
     quint32 newSlot();
     qsizetype findInOrder(const std::vector<quint32> &order, qsizetype sorted, quint32 slot) const;
