@@ -1,11 +1,15 @@
 #include "mainwindow/finder.h"
 
-#include "catalogue/money.h"
 #include "platform/recordfile/recordfile.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mainwindow {
 
@@ -26,6 +30,73 @@ bool allBlank(QStringView text)
         if (c != u' ')
             return false;
     return true;
+}
+
+/// First index of needle in hay, or -1. Candidates are the places where both the first and
+/// the last character of needle fit, eight at a time where the processor allows; the rest of
+/// needle is compared only there. Much faster than a general search on long notes.
+qsizetype findIn(QStringView hay, QStringView needle)
+{
+    const qsizetype n = needle.size();
+    if (n == 0)
+        return 0;
+    if (n > hay.size())
+        return -1;
+    const char16_t *h = hay.utf16();
+    const char16_t *s = needle.utf16();
+    const char16_t first = s[0];
+    const char16_t last = s[n - 1];
+    const qsizetype end = hay.size() - n + 1; // candidate starts are below end
+    const size_t middle = n > 2 ? size_t(n - 2) * sizeof(char16_t) : 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i vf = _mm_set1_epi16(short(first));
+    const __m128i vl = _mm_set1_epi16(short(last));
+    for (; i + 8 <= end; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(h + i + n - 1));
+        unsigned mask = unsigned(
+            _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi16(a, vf), _mm_cmpeq_epi16(b, vl))));
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            const qsizetype at = i + bit / 2;
+            if (middle == 0 || std::memcmp(h + at + 1, s + 1, middle) == 0)
+                return at;
+            mask &= ~(3u << bit);
+        }
+    }
+#endif
+    for (; i < end; ++i)
+        if (h[i] == first && h[i + n - 1] == last
+            && (middle == 0 || std::memcmp(h + i + 1, s + 1, middle) == 0))
+            return i;
+    return -1;
+}
+
+/// Plain decimal text of a non-zero amount into buffer (at least MoneyWidth long), as
+/// catalogue::moneyToText() writes it; returns the view of it.
+QStringView formatMoney(qint64 cents, char16_t *buffer)
+{
+    const bool negative = cents < 0;
+    quint64 magnitude = negative ? 0 - quint64(cents) : quint64(cents);
+    char16_t digits[24];
+    int n = 0;
+    digits[n++] = u'0' + char16_t(magnitude % 10);
+    magnitude /= 10;
+    digits[n++] = u'0' + char16_t(magnitude % 10);
+    magnitude /= 10;
+    digits[n++] = u'.';
+    do {
+        digits[n++] = u'0' + char16_t(magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (negative)
+        digits[n++] = u'-';
+    // Amounts beyond the 15 digits of a column would not fit the room: cut like a text.
+    const int length = std::min(n, MoneyWidth);
+    for (int i = 0; i < length; ++i)
+        buffer[i] = digits[n - 1 - i];
+    return QStringView(buffer, length);
 }
 
 /// Searches the record image column by column, never building it. A match ends on a
@@ -53,12 +124,12 @@ public:
         const QStringView v = fitted(value, width);
         const qsizetype keep = m_needle.size() - 1;
         if (!v.isEmpty()) {
-            if (v.indexOf(m_needle) >= 0)
+            if (findIn(v, m_needle) >= 0)
                 return true;
             if (keep > 0 && !m_tail.isEmpty() && (m_leadingBlank || !m_tailBlank)) {
                 m_scratch = m_tail;
                 m_scratch.append(v.left(keep));
-                if (QStringView(m_scratch).indexOf(m_needle) >= 0)
+                if (findIn(m_scratch, m_needle) >= 0)
                     return true;
             }
         }
@@ -89,8 +160,8 @@ public:
                     return true;
             } else if (c.kind == ColumnKind::Money) {
                 const qint64 cents = r.*c.money;
-                if (feed(cents == 0 ? QStringView() : QStringView(moneySearchText(cents)),
-                         MoneyWidth))
+                char16_t buffer[MoneyWidth];
+                if (feed(cents == 0 ? QStringView() : formatMoney(cents, buffer), MoneyWidth))
                     return true;
             }
         }
@@ -149,7 +220,8 @@ qsizetype originalIndex(QStringView original, qsizetype pos)
 
 QString moneySearchText(qint64 cents)
 {
-    return cents == 0 ? QString() : catalogue::moneyToText(cents);
+    char16_t buffer[MoneyWidth];
+    return cents == 0 ? QString() : formatMoney(cents, buffer).toString();
 }
 
 QString recordImage(const AssetRecord &record, bool ignoreCase)
@@ -180,6 +252,47 @@ bool recordMatches(const AssetRecord &record, QStringView text, bool ignoreCase)
     return search.record(ignoreCase ? record.upper() : record);
 }
 
+namespace {
+
+/// Upper-cases text in place as QString::toUpper() does. ASCII letters are done here, eight
+/// at a time where the processor allows; only a text with other characters goes through the
+/// general case tables (upper-casing its ASCII letters first changes nothing there).
+void toUpperInPlace(QString &text)
+{
+    const qsizetype n = text.size();
+    if (n == 0)
+        return;
+    char16_t *d = reinterpret_cast<char16_t *>(text.data());
+    char16_t beyondAscii = 0;
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i beforeA = _mm_set1_epi16(u'a' - 1);
+    const __m128i afterZ = _mm_set1_epi16(u'z' + 1);
+    const __m128i caseBit = _mm_set1_epi16(0x20);
+    const __m128i high = _mm_set1_epi16(short(0xFF80));
+    __m128i beyond = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+        beyond = _mm_or_si128(beyond, _mm_and_si128(v, high));
+        // Signed compares: units from 0x8000 up count as negative, never as letters.
+        const __m128i lower = _mm_and_si128(_mm_cmpgt_epi16(v, beforeA), _mm_cmplt_epi16(v, afterZ));
+        v = _mm_sub_epi16(v, _mm_and_si128(lower, caseBit));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + i), v);
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(beyond, _mm_setzero_si128())) != 0xFFFF)
+        beyondAscii = 0x80;
+#endif
+    for (; i < n; ++i) {
+        beyondAscii |= d[i] & 0xFF80;
+        if (char16_t(d[i] - u'a') < 26)
+            d[i] -= u'a' - u'A';
+    }
+    if (beyondAscii != 0)
+        text = std::move(text).toUpper();
+}
+
+} // namespace
+
 FindResults findMatches(platform::RecordFile &file, const QString &text, bool ignoreCase)
 {
     FindResults results;
@@ -191,26 +304,30 @@ FindResults findMatches(platform::RecordFile &file, const QString &text, bool ig
     AssetRecord r;
     if (!file.next(r)) // the header
         return results;
+    // A failed read ends the walk like the end of the file.
     while (file.next(r)) {
         if (r.deleted != 0)
             continue;
         // The sort texts are searched upper-cased too, but listed as stored.
-        const QString titleKey = r.titleKey;
-        const QString artistKey = r.artistKey;
+        QString titleKey, artistKey;
         if (ignoreCase) {
+            titleKey = r.titleKey;
+            artistKey = r.artistKey;
             for (const Column &c : catalogue::columns())
                 if (c.text)
-                    r.*c.text = std::move(r.*c.text).toUpper();
+                    toUpperInPlace(r.*c.text);
         }
         if (!search.record(r))
             continue;
+        const QString &title = ignoreCase ? titleKey : r.titleKey;
+        const QString &supplier = ignoreCase ? artistKey : r.artistKey;
         FindMatch m;
         m.position = file.position();
-        if (catalogue::isBlank(titleKey)) {
-            m.sortKey = catalogue::rtrim(artistKey);
+        if (catalogue::isBlank(title)) {
+            m.sortKey = catalogue::rtrim(supplier);
             m.keyType = 2;
         } else {
-            m.sortKey = catalogue::rtrim(titleKey);
+            m.sortKey = catalogue::rtrim(title);
             m.keyType = 1;
         }
         results.append(std::move(m));

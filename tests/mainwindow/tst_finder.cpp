@@ -1,5 +1,6 @@
 // The record image, matching and highlighting, without a catalogue file.
 #include "catalogue/assetrecord.h"
+#include "catalogue/money.h"
 #include "mainwindow/finder.h"
 
 #include <QRandomGenerator>
@@ -28,6 +29,8 @@ class TestFinder : public QObject {
 
 private slots:
     void imageLayout();
+    void moneyText_data();
+    void moneyText();
     void matches_data();
     void matches();
     void matchesAgreeWithImage_data();
@@ -66,6 +69,27 @@ void TestFinder::imageLayout()
 
     r.title = QStringLiteral("router ß");
     QVERIFY(mainwindow::recordImage(r, true).startsWith(QStringLiteral("ROUTER SS ")));
+}
+
+void TestFinder::moneyText_data()
+{
+    QTest::addColumn<qint64>("cents");
+    QTest::newRow("zero is blank") << qint64(0);
+    QTest::newRow("cents") << qint64(5);
+    QTest::newRow("negative cents") << qint64(-7);
+    QTest::newRow("whole") << qint64(100);
+    QTest::newRow("amount") << qint64(123450);
+    QTest::newRow("largest") << catalogue::MaxCents;
+    QTest::newRow("most negative") << -catalogue::MaxCents;
+}
+
+// The searched and highlighted text is the amount's plain decimal text.
+void TestFinder::moneyText()
+{
+    QFETCH(qint64, cents);
+    const QString text = mainwindow::moneySearchText(cents);
+    QCOMPARE(text, cents == 0 ? QString() : catalogue::moneyToText(cents));
+    QVERIFY(text.size() <= mainwindow::MoneyWidth);
 }
 
 void TestFinder::matches_data()

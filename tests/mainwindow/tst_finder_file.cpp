@@ -1,0 +1,195 @@
+// Find over a real catalogue file: storage order, the header, deleted records, sorting.
+#include "catalogue/assetrecord.h"
+#include "mainwindow/finder.h"
+#include "platform/recordfile/recordfile.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using catalogue::AssetRecord;
+using mainwindow::FindMatch;
+using mainwindow::FindResults;
+
+namespace {
+
+AssetRecord asset(const QString &title, const QString &supplier, quint8 deleted = 0)
+{
+    AssetRecord r;
+    r.title = title;
+    r.artist = supplier;
+    r.deleted = deleted;
+    catalogue::buildKeys(r);
+    return r;
+}
+
+} // namespace
+
+class TestFinderFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void caseAndColumns_data();
+    void caseAndColumns();
+    void headerAndDeletedNeverFound();
+    void sortedBySortText();
+    void nameless();
+    void closedFile();
+
+private:
+    /// Adds the record and returns its position.
+    qint64 add(AssetRecord r)
+    {
+        if (!m_file->add(r))
+            qFatal("add failed: %s", qPrintable(m_file->error().text));
+        return m_file->position();
+    }
+    QList<qint64> positions(const FindResults &results) const
+    {
+        QList<qint64> p;
+        for (const FindMatch &m : results)
+            p << m.position;
+        return p;
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<platform::RecordFile> m_file;
+};
+
+void TestFinderFile::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_file = std::make_unique<platform::RecordFile>(m_dir->filePath(QStringLiteral("find.zty")));
+    QVERIFY(m_file->create());
+    QVERIFY(m_file->open());
+    AssetRecord header;
+    header.createdDate = header.changedDate = 82000;
+    add(header);
+}
+
+void TestFinderFile::cleanup()
+{
+    m_file->close();
+    m_file.reset();
+    m_dir.reset();
+}
+
+void TestFinderFile::caseAndColumns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ignoreCase");
+    QTest::addColumn<QStringList>("found"); // sort texts
+
+    QTest::newRow("dell, case kept") << "dell" << false << QStringList{};
+    QTest::newRow("Dell, case kept") << "Dell" << false << QStringList{"Dell Latitude (Acme)"};
+    QTest::newRow("dell, ignoring case")
+        << "dell" << true << QStringList{"Dell Latitude (Acme)", "Laptop bag (DELL direct)"};
+    QTest::newRow("only in the notes") << "drawer" << false << QStringList{"Printer (Zeta)"};
+    QTest::newRow("only in the peripherals") << "trackball" << false << QStringList{"Printer (Zeta)"};
+    QTest::newRow("only in the picture path") << "zx81.gif" << false << QStringList{"Router ()"};
+    QTest::newRow("only in the name sort text") << "Router ()" << false << QStringList{"Router ()"};
+    QTest::newRow("only in the supplier sort text")
+        << "Acme (Dell" << false << QStringList{"Dell Latitude (Acme)"};
+    QTest::newRow("across two columns") << "Lat200" << false << QStringList{"Dell Latitude (Acme)"};
+    QTest::newRow("nothing") << "Commodore" << true << QStringList{};
+}
+
+void TestFinderFile::caseAndColumns()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ignoreCase);
+    QFETCH(QStringList, found);
+
+    AssetRecord dell = asset(QStringLiteral("Dell Latitude"), QStringLiteral("Acme"));
+    // The buy date follows the name: the name fills its 100 characters, so "Lat" + "200"
+    // meet only across the boundary.
+    dell.title = QString(97, u'x') + QStringLiteral("Lat");
+    dell.lendDate = QStringLiteral("200");
+    dell.titleKey = QStringLiteral("Dell Latitude (Acme)");
+    dell.artistKey = QStringLiteral("Acme (Dell Latitude)");
+    add(dell);
+    add(asset(QStringLiteral("Laptop bag"), QStringLiteral("DELL direct")));
+    AssetRecord printer = asset(QStringLiteral("Printer"), QStringLiteral("Zeta"));
+    printer.contents = QStringLiteral("toner in the drawer");
+    printer.songs = QStringLiteral("trackball");
+    add(printer);
+    AssetRecord router = asset(QStringLiteral("Router"), QString());
+    router.graphicFile = QStringLiteral("/pics/zx81.gif");
+    add(router);
+
+    QStringList keys;
+    for (const FindMatch &m : mainwindow::findMatches(*m_file, text, ignoreCase))
+        keys << m.sortKey;
+    QCOMPARE(keys, found);
+}
+
+void TestFinderFile::headerAndDeletedNeverFound()
+{
+    // A header that holds the text (it never should) is still passed over as the first record.
+    AssetRecord header;
+    QVERIFY(m_file->fetch(m_file->position(), header));
+    header.title = QStringLiteral("Dell");
+    QVERIFY(m_file->put(header));
+
+    add(asset(QStringLiteral("Dell old"), QString(), 1));
+    const qint64 live = add(asset(QStringLiteral("Dell new"), QString()));
+    add(asset(QStringLiteral("Dell pending"), QString(), 1));
+    AssetRecord odd = asset(QStringLiteral("Dell odd"), QString(), 2);
+    add(odd);
+
+    const FindResults results = mainwindow::findMatches(*m_file, QStringLiteral("Dell"), false);
+    QCOMPARE(positions(results), QList<qint64>{live});
+    QCOMPARE(results.at(0).sortKey, QStringLiteral("Dell new ()"));
+    QCOMPARE(results.at(0).keyType, 1);
+}
+
+void TestFinderFile::sortedBySortText()
+{
+    const qint64 router = add(asset(QStringLiteral("Router"), QStringLiteral("Acme")));
+    const qint64 printerLower = add(asset(QStringLiteral("Printer"), QStringLiteral("acme")));
+    const qint64 keyboard = add(asset(QStringLiteral("Keyboard"), QStringLiteral("Acme")));
+    const qint64 printerUpper = add(asset(QStringLiteral("Printer"), QStringLiteral("Acme")));
+    const qint64 printerSmall = add(asset(QStringLiteral("printer"), QStringLiteral("Acme")));
+    // Two equal sort texts keep file order.
+    const qint64 twinA = add(asset(QStringLiteral("Keyboard"), QStringLiteral("Acme")));
+    add(asset(QStringLiteral("Monitor"), QStringLiteral("Zeta")));
+
+    const FindResults results = mainwindow::findMatches(*m_file, QStringLiteral("cme"), false);
+    QCOMPARE(positions(results),
+             (QList<qint64>{keyboard, twinA, printerUpper, printerLower, router, printerSmall}));
+    QCOMPARE(results.at(2).sortKey, QStringLiteral("Printer (Acme)"));
+    for (const FindMatch &m : results)
+        QCOMPARE(m.keyType, 1);
+}
+
+void TestFinderFile::nameless()
+{
+    // A record whose name sort text is blank sorts by its supplier sort text, key type 2.
+    AssetRecord r;
+    r.artist = QStringLiteral("Zeta");
+    r.artistKey = QStringLiteral("Zeta ()");
+    const qint64 nameless = add(r);
+    const qint64 named = add(asset(QStringLiteral("Zeta box"), QString()));
+
+    const FindResults results = mainwindow::findMatches(*m_file, QStringLiteral("Zeta"), false);
+    QCOMPARE(positions(results), (QList<qint64>{nameless, named}));
+    QCOMPARE(results.at(0).sortKey, QStringLiteral("Zeta ()"));
+    QCOMPARE(results.at(0).keyType, 2);
+    QCOMPARE(results.at(1).sortKey, QStringLiteral("Zeta box ()"));
+    QCOMPARE(results.at(1).keyType, 1);
+}
+
+void TestFinderFile::closedFile()
+{
+    add(asset(QStringLiteral("Dell"), QString()));
+    QVERIFY(m_file->close());
+    // A walk that cannot start finds nothing, and does not crash.
+    QVERIFY(mainwindow::findMatches(*m_file, QStringLiteral("Dell"), false).isEmpty());
+    QVERIFY(m_file->open());
+    QCOMPARE(mainwindow::findMatches(*m_file, QStringLiteral("Dell"), false).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestFinderFile)
+#include "tst_finder_file.moc"
