@@ -650,18 +650,13 @@ bool RecordFile::Impl::endBatch()
     return true;
 }
 
+// Only the keys' own names are used: no SQL is made from what the file holds.
 bool RecordFile::Impl::dropKeys()
 {
-    QByteArrayList indexes;
-    int rc = names(db, "SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'asset' AND sql IS NOT NULL",
-                   indexes);
-    if (rc != SQLITE_DONE)
-        return failSql(rc);
-    for (const QByteArray &n : indexes) {
-        // Index names come from the file's own schema; quote them as identifiers.
-        QByteArray quoted = n;
-        quoted.replace('"', "\"\"");
-        rc = exec("DROP INDEX \"" + quoted + "\"");
+    for (const KeyDef &k : keyDefs()) {
+        if (!k.name)
+            continue;
+        const int rc = exec(QByteArray("DROP INDEX IF EXISTS ") + k.name);
         if (rc != SQLITE_OK)
             return failSql(rc);
     }
