@@ -514,6 +514,7 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt_data()
     QTest::addColumn<QByteArray>("damage");
     QTest::newRow("index pages overwritten") << QByteArray("pages");
     QTest::newRow("index dropped") << QByteArray("dropped");
+    QTest::newRow("index defined otherwise") << QByteArray("redefined");
 }
 
 void TestRecordFile::damagedKeysAreReportedAndRebuilt()
@@ -531,8 +532,10 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt()
         QVERIFY(f.open(QIODevice::ReadWrite));
         QVERIFY(f.seek((root - 1) * pageSize));
         f.write(QByteArray(int(pageSize), '\xA5'));
-    } else {
+    } else if (damage == "dropped") {
         QVERIFY(sqlExec(p, "DROP INDEX titlekeykey"));
+    } else {
+        QVERIFY(sqlExec(p, "DROP INDEX titlekeykey; CREATE INDEX titlekeykey ON asset (title)"));
     }
 
     RecordFile f(p);

@@ -505,20 +505,20 @@ bool RecordFile::Impl::checkFormat()
     return true;
 }
 
-// 46 when a key is missing or its index cannot be read through. Walking each index touches
-// only the index pages, which are small next to the records.
+// 46 when a key is missing, defined otherwise, or its index cannot be read through. Walking
+// each index touches only the index pages, which are small next to the records.
 bool RecordFile::Impl::checkKeys()
 {
     QByteArrayList present;
     sqlite3_stmt *st = nullptr;
-    int rc = names(db, "SELECT name FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'asset'",
+    int rc = names(db, "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'asset'",
                    present);
     if (rc != SQLITE_DONE)
         return failSql(rc);
     for (const KeyDef &k : keyDefs()) {
         if (!k.name)
             continue;
-        if (!present.contains(k.name))
+        if (!present.contains(k.name + QByteArray("\n") + createIndexSql(k)))
             return fail(Error::KeysDamaged);
         QByteArray sql = QByteArray("SELECT count(*) FROM asset INDEXED BY ") + k.name;
         if (k.optional)
