@@ -58,6 +58,7 @@ private slots:
     void closingKeepsText_data();
     void closingKeepsText();
     void editsOnlyItsColumn();
+    void longHeadingIsCut();
 };
 
 void TestNoteWindow::initTestCase() {
@@ -218,6 +219,14 @@ void TestNoteWindow::editsOnlyItsColumn() {
     // Stored as every text is: without trailing blanks.
     expected.contents = QStringLiteral("line one\nline two");
     QCOMPARE(record, expected);
+}
+
+void TestNoteWindow::longHeadingIsCut() {
+    // The heading shows at most 80 characters of the display name.
+    const QString name = QString(70, QLatin1Char('n')) + QStringLiteral(" (") +
+                         QString(40, QLatin1Char('s')) + QLatin1Char(')');
+    NoteDialog d(QStringLiteral("t"), name, QString(), 3000, QStringLiteral("MOV:CONTENTS"));
+    QCOMPARE(d.heading()->text(), name.left(80));
 }
 
 QTEST_MAIN(TestNoteWindow)
