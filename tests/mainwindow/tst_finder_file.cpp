@@ -3,6 +3,8 @@
 #include "mainwindow/finder.h"
 #include "platform/recordfile/recordfile.h"
 
+#include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -36,6 +38,8 @@ private slots:
     void sortedBySortText();
     void nameless();
     void closedFile();
+    void agreesWithImage_data();
+    void agreesWithImage();
 
 private:
     /// Adds the record and returns its position.
@@ -189,6 +193,66 @@ void TestFinderFile::closedFile()
     QVERIFY(mainwindow::findMatches(*m_file, QStringLiteral("Dell"), false).isEmpty());
     QVERIFY(m_file->open());
     QCOMPARE(mainwindow::findMatches(*m_file, QStringLiteral("Dell"), false).size(), 1);
+}
+
+void TestFinderFile::agreesWithImage_data()
+{
+    QTest::addColumn<bool>("ignoreCase");
+    QTest::newRow("case kept") << false;
+    QTest::newRow("ignoring case") << true;
+}
+
+// Mixed-case texts, some beyond ASCII, long and short: the walk's in-place upper-casing and
+// column-wise search must find exactly the records whose upper-cased image holds the text.
+void TestFinderFile::agreesWithImage()
+{
+    QFETCH(bool, ignoreCase);
+    QRandomGenerator rng(7);
+    const QString alphabet = QStringLiteral("aAbBzZ  éÉßq");
+    auto randomText = [&](int length) {
+        QString s;
+        for (int i = 0; i < length; ++i)
+            s += alphabet.at(rng.bounded(alphabet.size()));
+        return s;
+    };
+    QList<AssetRecord> stored;
+    QList<qint64> where;
+    QVERIFY(m_file->begin());
+    for (int i = 0; i < 200; ++i) {
+        AssetRecord r;
+        for (const catalogue::Column &c : catalogue::columns())
+            if (c.text && rng.bounded(3) == 0)
+                r.*c.text = randomText(int(rng.bounded(std::min(c.width, 40))));
+        r.deleted = rng.bounded(8) == 0 ? 1 : 0;
+        where << add(r); // add() leaves r as stored
+        stored << r;
+    }
+    QVERIFY(m_file->commit());
+    for (int probe = 0; probe < 40; ++probe) {
+        // A piece of some record's text, perhaps running on into the padding behind it.
+        QString text;
+        while (catalogue::isBlank(text)) {
+            const AssetRecord &from = stored.at(rng.bounded(stored.size()));
+            const auto &column = catalogue::columns()[rng.bounded(int(catalogue::columns().size()))];
+            if (!column.text || (from.*column.text).isEmpty())
+                continue;
+            const QString padded = (from.*column.text).leftJustified(column.width);
+            const int at = int(rng.bounded((from.*column.text).size()));
+            text = padded.mid(at, 1 + int(rng.bounded(5)));
+        }
+        if (ignoreCase && probe % 2 == 0)
+            text = text.toLower();
+        const QString needle = ignoreCase ? catalogue::rtrim(text).toUpper() : catalogue::rtrim(text);
+        QSet<qint64> expected;
+        for (int i = 0; i < stored.size(); ++i)
+            if (stored.at(i).deleted == 0 && !catalogue::isBlank(needle)
+                && mainwindow::recordImage(stored.at(i), ignoreCase).contains(needle))
+                expected << where.at(i);
+        const FindResults results = mainwindow::findMatches(*m_file, text, ignoreCase);
+        const QList<qint64> got = positions(results);
+        QCOMPARE(QSet<qint64>(got.begin(), got.end()), expected);
+        QCOMPARE(got.size(), expected.size());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFinderFile)
