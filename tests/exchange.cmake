@@ -1,3 +1,12 @@
 zt_add_test(tst_csvcodec SOURCES exchange/tst_csvcodec.cpp LIBS zt_csv zt_catalogue)
 zt_add_test(tst_csvexchange SOURCES exchange/tst_csvexchange.cpp LIBS zt_exchange zt_csv)
 zt_add_test(tst_csvconversion SOURCES exchange/tst_csvconversion.cpp LIBS zt_windows)
+
+# libFuzzer target for the reader (clang only): cmake -DZT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+option(ZT_FUZZ "Build the libFuzzer targets" OFF)
+if(ZT_FUZZ AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  add_executable(fuzz_csvreader exchange/fuzz_csvreader.cpp)
+  target_compile_options(fuzz_csvreader PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(fuzz_csvreader PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_libraries(fuzz_csvreader PRIVATE zt_csv zt_catalogue)
+endif()
