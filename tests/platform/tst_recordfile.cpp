@@ -259,6 +259,15 @@ void TestRecordFile::textsAreCutToWidth()
     QVERIFY(f.put(r));
     QVERIFY(f.fetch(pos, back));
     QCOMPARE(back.title, QString(100, QLatin1Char('x')));
+
+    // Reading a short record into the buffer of a long one leaves nothing of the long one.
+    AssetRecord shorter = asset(QStringLiteral("Zoë"));
+    shorter.songs = QStringLiteral("mouse");
+    QVERIFY(f.add(shorter));
+    QVERIFY(f.fetch(f.position(), back));
+    QCOMPARE(back, shorter);
+    QVERIFY(f.fetch(pos, back));
+    QCOMPARE(back.songs, QString(5000, QChar(0x00e9)));
 }
 
 void TestRecordFile::storageWalkWithRemovalsInOneTransaction()

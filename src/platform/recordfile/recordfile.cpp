@@ -315,12 +315,19 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
     for (const catalogue::Column &c : catalogue::columns()) {
         switch (c.kind) {
         case ColumnKind::Text: {
-            const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+            // The texts are stored as UTF-8, so asking for the length first converts nothing
+            // and spares the text call for the many blank columns.
             const int n = sqlite3_column_bytes(st, i);
             QString &text = r.*c.text;
             if (n == 0) {
-                text.clear();
-            } else if (text.isDetached() && text.capacity() >= n) {
+                if (text.isDetached())
+                    text.truncate(0); // keeps the buffer for the next record
+                else
+                    text.clear();
+                break;
+            }
+            const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+            if (text.isDetached() && text.capacity() >= n) {
                 // A record read over and over keeps its buffers: decode in place.
                 text.resize(n);
                 QChar *end = utf8.appendToBuffer(text.data(), QByteArrayView(p, n));
