@@ -143,8 +143,10 @@ public:
     void commentWindow(catalogue::AssetRecord &r) override { r.contents = notes; }
     void songsWindow(catalogue::AssetRecord &r) override { r.songs = peripherals; }
     void viewGraphic(const QString &path) override { viewed << path; }
+    QStringList findShown; // what the find window showed each time
     void getFindString(QString &text, bool &ignore) override
     {
+        findShown << text;
         text = findText;
         ignore = findIgnoreCase;
     }

@@ -804,6 +804,89 @@ private slots:
         m_session->find();
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Has \"dell\""}));
         QCOMPARE(m_view.lines(), QStringList{"Dell laptop ()"});
+        // The window shows the text upper-cased next time.
+        m_session->find();
+        QCOMPARE(m_dialogs.findShown.last(), QStringLiteral("DELL"));
+    }
+
+    void leavingTheFindTabEnablesUndoAgain()
+    {
+        start({asset("Dell laptop"), asset("HP printer")});
+        m_session->pressSave();
+        QVERIFY(m_view.on(Command::UndoButton));
+        m_dialogs.findText = QStringLiteral("HP");
+        m_session->find();
+        QVERIFY(!m_view.on(Command::UndoButton));
+        m_session->undo(); // not available while the find tab shows
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(4));
+        m_view.current = 0;
+        m_session->tabChosen(0);
+        QVERIFY(m_view.on(Command::UndoButton));
+        QVERIFY(!m_view.on(Command::SaveButton));
+        QCOMPARE(m_view.tabs, QStringList{"ALL"});
+    }
+
+    void deleteInTheFindTabKeepsItsOtherRows()
+    {
+        start({asset("Dell laptop"), asset("Dell monitor"), asset("HP printer")});
+        m_dialogs.findText = QStringLiteral("Dell");
+        m_session->find();
+        m_session->pressDelete();
+        QCOMPARE(m_view.lines(), QStringList{"Dell monitor ()"});
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Has \"Dell\""}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Dell monitor"));
+        m_session->pressDelete();
+        QCOMPARE(m_view.tabs, QStringList{"ALL"});
+        QCOMPARE(m_view.lines(), QStringList{"HP printer ()"});
+        QCOMPARE(liveNames(path("cat.zty")), QStringList{"HP printer"});
+    }
+
+    // ---- bad input
+
+    void everyEntryWithTheSameName()
+    {
+        QList<AssetRecord> same;
+        for (int i = 0; i < 60; ++i)
+            same << asset("Same");
+        start(same);
+        click("Same ()");
+        m_session->letterChosen(19);
+        for (int i = 0; i < 3; ++i)
+            m_session->pressSave();
+        m_session->pressDelete();
+        QCOMPARE(m_view.lines().size(), qsizetype(59));
+        m_session->undo();
+        m_session->undo();
+        QCOMPARE(m_view.lines().size(), qsizetype(60));
+        QCOMPARE(liveNames(path("cat.zty")).size(), qsizetype(60));
+        m_session->openDorvane();
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(61));
+    }
+
+    void textsAtFullWidthAndManyCategories()
+    {
+        QList<AssetRecord> recs;
+        for (int i = 0; i < 2000; ++i)
+            recs << asset(QStringLiteral("Asset %1").arg(i), QString(), QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')));
+        AssetRecord full = asset(QString(100, 'W'), QString(80, 'S'), QString(80, 'C'));
+        for (const catalogue::Column &c : catalogue::columns())
+            if (c.text && c.text != &AssetRecord::titleKey && c.text != &AssetRecord::artistKey)
+                full.*(c.text) = QString(c.width, 'x');
+        full.title = QString(100, 'W');
+        catalogue::buildKeys(full);
+        recs << full;
+        start(recs);
+        QCOMPARE(m_view.tabs.size(), qsizetype(2002));
+        m_session->letterChosen(23);
+        QCOMPARE(m_view.form.title, QString(100, 'W'));
+        edit([](AssetRecord &r) { r.category = "A first category"; });
+        m_session->pressSave();
+        QCOMPARE(m_view.tabs.at(1), QStringLiteral("A first category"));
+        QCOMPARE(m_view.tabs.size(), qsizetype(2003));
+        const auto stored = records(path("cat.zty")).last().second;
+        QCOMPARE(stored.contents.size(), qsizetype(3000));
+        QCOMPARE(stored.songs.size(), qsizetype(5000));
+        QCOMPARE(stored.titleKey.size(), qsizetype(50));
     }
 };
 
