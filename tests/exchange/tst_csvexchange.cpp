@@ -11,6 +11,8 @@
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 using catalogue::AssetRecord;
@@ -132,6 +134,7 @@ private slots:
     void emptyCatalogueIsOneLine();
     void exportWritesStorageOrderWithProgress();
     void exportWhileOpenElsewhere();
+    void exportWhileAnotherProcessHoldsIt();
     void exportFailures_data();
     void exportFailures();
     void exportWriteFailureKeepsLines();
@@ -269,6 +272,48 @@ void TestCsvExchange::exportWhileOpenElsewhere()
     QVERIFY(mine.add(more));
     QVERIFY(mine.close());
     QCOMPARE(readCatalogue(zty).size(), 4);
+}
+
+void TestCsvExchange::exportWhileAnotherProcessHoldsIt()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs fork");
+#else
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("held.zty"));
+    QVERIFY(makeCatalogue(zty, {header(), asset(QStringLiteral("Desk"))}));
+    int ready[2], done[2];
+    QCOMPARE(pipe(ready), 0);
+    QCOMPARE(pipe(done), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // The other program: holds the file open as the main window does until told to stop.
+        RecordFile held(zty);
+        const char ok = held.open() ? 'y' : 'n';
+        (void)!write(ready[1], &ok, 1);
+        char stop;
+        (void)!read(done[0], &stop, 1);
+        held.close();
+        _exit(0);
+    }
+    char ok = 0;
+    QCOMPARE(read(ready[0], &ok, 1), 1);
+    QCOMPARE(ok, 'y');
+    {
+        RecordFile writer(zty);
+        QVERIFY(!writer.open());
+        QCOMPARE(writer.error().code, platform::Error::Locked);
+    }
+    const exchange::Result result =
+        exchange::exportToCsv(zty, dir.filePath(QStringLiteral("held.CSV")));
+    (void)!write(done[1], "x", 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    QVERIFY2(result.error.ok(), qPrintable(result.error.text));
+    QCOMPARE(result.records, 2u);
+    QVERIFY(readFile(dir.filePath(QStringLiteral("held.CSV"))).contains("\"Desk\""));
+#endif
 }
 
 void TestCsvExchange::exportFailures_data()
