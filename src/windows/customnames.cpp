@@ -2,8 +2,10 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/ui/dialogunits.h"
+#include "platform/ui/messagebox.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +62,7 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
         edit->setText(labels().trimmed(k));
         edit->setGeometry(du.rect(left ? 81 : 269, y, 60, 10));
         connect(edit, &QLineEdit::editingFinished, this, [this, k] { commit(k); });
+        edit->installEventFilter(this);
         m_entries[k - 1] = edit;
     }
 
@@ -91,6 +94,21 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
     connect(m_ok, &QPushButton::clicked, this, &CustomNamesDialog::ok);
     connect(m_reset, &QPushButton::clicked, this, &CustomNamesDialog::resetToDefaults);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    // A character that does not fit the label is refused: say so with the warning beep.
+    if (event->type() == QEvent::KeyPress) {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString text = key->text();
+        if (edit && !text.isEmpty() && text.at(0).isPrint()
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            && !edit->hasSelectedText() && edit->text().size() >= edit->maxLength())
+            platform::messageBox().beep();
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CustomNamesDialog::commit(int k) { labels().setLabel(k, entry(k)->text()); }

@@ -22,6 +22,9 @@ public:
     QPushButton *resetButton() const { return m_reset; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void commit(int k);
     void ok();

@@ -3,6 +3,7 @@
 #include "catalogue/assetrecord.h"
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
+#include "platform/ui/messagebox.h"
 #include "windows/customnames.h"
 
 #include <QApplication>
@@ -22,6 +23,20 @@ using catalogue::labels;
 using windows::CustomNamesDialog;
 
 namespace {
+
+/// Counts beeps; no box is ever expected here.
+class FakeBox final : public platform::MessageBox {
+public:
+    int show(const QString &, const QString &, platform::Icon, int, int) override
+    {
+        ++shown;
+        return platform::Button::Ok;
+    }
+    void halt(const QString &) override { ++shown; }
+    void beep() override { ++beeps; }
+    int shown = 0;
+    int beeps = 0;
+};
 
 /// Runs customNames() and lets act() work the window once it is up.
 void runWindow(std::function<void(CustomNamesDialog *)> act)
@@ -289,10 +304,17 @@ void TestCustomNames::widthLimits()
 {
     QFETCH(int, k);
     QFETCH(QString, kept);
+    FakeBox box;
+    platform::setMessageBox(&box);
+    const QString typed = QStringLiteral("Equipment item number");
     runWindow([k](CustomNamesDialog *d) {
         retype(d, k, QStringLiteral("Equipment item number"));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
+    platform::setMessageBox(nullptr);
+    // Every refused character beeps.
+    QCOMPARE(box.beeps, int(typed.size()) - FieldLabels::width(k));
+    QCOMPARE(box.shown, 0);
     QCOMPARE(labels().label(k), catalogue::rtrim(kept));
     const platform::IniFile ini(iniPath());
     QCOMPARE(ini.read(QStringLiteral("field%1").arg(k), QStringLiteral("f%1").arg(k)),
