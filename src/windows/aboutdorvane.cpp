@@ -60,7 +60,7 @@ AboutDorvane::AboutDorvane(QWidget *parent) : QDialog(parent)
     whiteText(this, QStringLiteral("MAKER"), tr("Quenbry Software"), platform::windowFont(8, true))
         ->move(du.point(129, 60));
 
-    m_link = new QPushButton(platform::makerHomePage().toString(), this);
+    m_link = new QPushButton(platform::makerHomePage().host(), this);
     m_link->setObjectName(QStringLiteral("LINK"));
     m_link->setFont(platform::windowFont(12, true));
     QPalette blue = m_link->palette();

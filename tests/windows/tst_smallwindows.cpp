@@ -138,7 +138,8 @@ void TestSmallWindows::aboutBoxContent()
     QVERIFY(texts.contains(QStringLiteral("Quenbry Software")));
     QCOMPARE(box.findChild<QLabel *>("LOGO")->pixmap().size(), QSize(146, 107));
     QCOMPARE(box.linkButton()->objectName(), QStringLiteral("LINK"));
-    QCOMPARE(box.linkButton()->text(), platform::makerHomePage().toString());
+    QCOMPARE(box.linkButton()->text(), platform::makerHomePage().host());
+    QVERIFY(box.linkButton()->sizeHint().width() <= box.linkButton()->width());
     QCOMPARE(box.okButton()->text(), QStringLiteral("OK"));
     const platform::DialogUnits du(box.font());
     QCOMPARE(box.linkButton()->pos(), du.point(53, 110));
