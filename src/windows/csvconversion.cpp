@@ -49,11 +49,11 @@ public:
 
         auto *prompt = new QLabel(tr("Converting Record #:"), this);
         prompt->setObjectName(QStringLiteral("PROMPT"));
-        prompt->setGeometry(du.rect(6, 12, 66, 10));
+        prompt->setGeometry(du.rect(4, 12, 70, 10));
         m_counter = new QLabel(this);
         m_counter->setObjectName(QStringLiteral("COUNTER"));
         m_counter->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_counter->setGeometry(du.rect(68, 12, 34, 10));
+        m_counter->setGeometry(du.rect(74, 12, 29, 10));
         showCount(0);
     }
 
