@@ -655,8 +655,9 @@ void TestRecordFile::appendThenBuildKeys()
         QVERIFY(f.append(r));
         expected.prepend(r.title);
     }
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 0); // one batch, not yet written
     QVERIFY(f.flush());
-    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 500); // flushed means written
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 500);
     QVERIFY(f.buildKeys());
     QCOMPARE(f.records(), 500);
     QCOMPARE(viewTitles(f, Key::TitleKeyKey), expected);
