@@ -9,10 +9,10 @@
 //       catalogue's, per listed asset. SQLite's own page cache is not the list's and is left
 //       out.
 // The catalogues are changed (purged, saved into): give copies.
+#include "mainwindow/session.h"
 #include "catalogue/assetrecord.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/mainview.h"
-#include "mainwindow/session.h"
 #include "platform/settings/inifile.h"
 
 #include <QCoreApplication>
@@ -53,8 +53,7 @@ public:
     int selectedLine() const override { return 0; }
     void selectLine(int) override {}
     void showRecord(const catalogue::AssetRecord &r) override { form = r; }
-    void readForm(catalogue::AssetRecord &r) const override
-    {
+    void readForm(catalogue::AssetRecord &r) const override {
         r.title = form.title;
         r.category = form.category;
         r.artist = form.artist;
@@ -74,12 +73,10 @@ public:
 class NullDialogs : public mainwindow::Dialogs {
 public:
     std::optional<QString> next;
-    std::optional<QString> openFile(const QString &, const QString &, const QString &) override
-    {
+    std::optional<QString> openFile(const QString &, const QString &, const QString &) override {
         return std::exchange(next, std::nullopt);
     }
-    std::optional<QString> saveFile(const QString &, const QString &, const QString &) override
-    {
+    std::optional<QString> saveFile(const QString &, const QString &, const QString &) override {
         return std::exchange(next, std::nullopt);
     }
     void newFileOpened() override {}
@@ -96,15 +93,13 @@ public:
 struct Scratch {
     QTemporaryDir dir;
     Scratch() { platform::IniFile::setConfigFolder(dir.path()); }
-    void remember(const QString &catalogue)
-    {
+    void remember(const QString &catalogue) {
         platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
                                   QFileInfo(catalogue).absoluteFilePath());
     }
 };
 
-double median(std::vector<double> v)
-{
+double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     if (v.empty())
         return 0;
@@ -119,8 +114,7 @@ struct Run {
 
 /// Seconds of each call of op, after one untimed warm-up; prep runs untimed before each.
 std::vector<double> timeOp(int runs, const std::function<void(int)> &prep,
-                           const std::function<void(int)> &op)
-{
+                           const std::function<void(int)> &op) {
     std::vector<double> out;
     for (int i = -1; i < runs; ++i) {
         prep(i + 1);
@@ -139,20 +133,21 @@ struct Figures {
     double save = 0, del = 0, undo = 0, letter = 0, tab = 0;
 };
 
-Figures measure(const QString &catalogue, int runs)
-{
+Figures measure(const QString &catalogue, int runs) {
     Scratch scratch;
     scratch.remember(catalogue);
     Run r;
     r.session.startupOpen();
     mainwindow::Session &s = r.session;
     const int count = s.activeCount();
-    auto middle = [count](int i) { return std::max(1, count / 2 + (i * 7) % std::max(1, count / 4)); };
+    auto middle = [count](int i) {
+        return std::max(1, count / 2 + (i * 7) % std::max(1, count / 4));
+    };
     Figures f;
-    f.save = median(timeOp(runs, [&](int i) { s.lineSelected(middle(i)); },
-                           [&](int) { s.pressSave(); }));
-    f.del = median(timeOp(runs, [&](int i) { s.lineSelected(middle(i)); },
-                          [&](int) { s.pressDelete(); }));
+    f.save = median(timeOp(
+        runs, [&](int i) { s.lineSelected(middle(i)); }, [&](int) { s.pressSave(); }));
+    f.del = median(timeOp(
+        runs, [&](int i) { s.lineSelected(middle(i)); }, [&](int) { s.pressDelete(); }));
     f.undo = median(timeOp(
         runs,
         [&](int i) {
@@ -160,25 +155,24 @@ Figures measure(const QString &catalogue, int runs)
             s.pressSave();
         },
         [&](int) { s.undo(); }));
-    f.letter = median(timeOp(runs, [](int) {}, [&](int i) { s.letterChosen(1 + (i * 5) % 26); }));
+    f.letter = median(timeOp(
+        runs, [](int) {}, [&](int i) { s.letterChosen(1 + (i * 5) % 26); }));
     // Two category tabs in turn; tab 1 and the last one.
     const int tabs = int(r.view.tabs.size());
-    f.tab = median(timeOp(runs, [](int) {},
-                          [&](int i) { s.tabChosen(tabs > 2 ? (i % 2 ? 1 : tabs - 1) : 0); }));
+    f.tab = median(timeOp(
+        runs, [](int) {}, [&](int i) { s.tabChosen(tabs > 2 ? (i % 2 ? 1 : tabs - 1) : 0); }));
     s.close();
     return f;
 }
 
-void printGrowth(const char *name, double big, double small)
-{
+void printGrowth(const char *name, double big, double small) {
     std::printf("%s ratio=%.2f ours=%.6f peer=%.6f\n", name, small > 0 ? big / small : 0.0, big,
                 small);
 }
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("load")) {

@@ -26,9 +26,7 @@ struct ListEntry {
 
 /// Rows [0, sorted) are in order, rows [sorted, count) are appended blank lines.
 /// key(row) gives the row's sort text.
-template <class Key>
-qsizetype lowerBoundRow(qsizetype sorted, Key key, QStringView text)
-{
+template <class Key> qsizetype lowerBoundRow(qsizetype sorted, Key key, QStringView text) {
     qsizetype lo = 0, hi = sorted;
     while (lo < hi) {
         const qsizetype mid = lo + (hi - lo) / 2;
@@ -40,9 +38,7 @@ qsizetype lowerBoundRow(qsizetype sorted, Key key, QStringView text)
     return lo;
 }
 
-template <class Key>
-qsizetype upperBoundRow(qsizetype sorted, Key key, QStringView text)
-{
+template <class Key> qsizetype upperBoundRow(qsizetype sorted, Key key, QStringView text) {
     qsizetype lo = 0, hi = sorted;
     while (lo < hi) {
         const qsizetype mid = lo + (hi - lo) / 2;
@@ -56,8 +52,7 @@ qsizetype upperBoundRow(qsizetype sorted, Key key, QStringView text)
 
 /// First row whose sort text equals text, or -1.
 template <class Key>
-qsizetype rowOfText(qsizetype sorted, qsizetype count, Key key, QStringView text)
-{
+qsizetype rowOfText(qsizetype sorted, qsizetype count, Key key, QStringView text) {
     const qsizetype at = lowerBoundRow(sorted, key, text);
     if (at < sorted && compareText(key(at), text) == 0)
         return at;
@@ -71,22 +66,21 @@ qsizetype rowOfText(qsizetype sorted, qsizetype count, Key key, QStringView text
 /// there are no rows. Texts before the letter's own character can never qualify, so the walk
 /// starts there.
 template <class Key>
-qsizetype rowForLetter(qsizetype sorted, qsizetype count, Key key, int letter)
-{
+qsizetype rowForLetter(qsizetype sorted, qsizetype count, Key key, int letter) {
     if (count == 0)
         return -1;
     const QChar upperStart(ushort(qBound(0, 64 + letter, 0xFFFF)));
     const QChar lowerStart(ushort(qBound(0, 96 + letter, 0xFFFF)));
-    qsizetype row = letter <= 26 && letter > -64 ? lowerBoundRow(sorted, key, QStringView(&upperStart, 1))
-                                                 : 0;
+    qsizetype row =
+        letter <= 26 && letter > -64 ? lowerBoundRow(sorted, key, QStringView(&upperStart, 1)) : 0;
     bool skippedLower = false;
     while (row < count) {
         const QStringView text = key(row);
         if (letterOf(text) >= letter)
             return row;
         // Lower-case letters below the chosen one come as one run: step over it at once.
-        if (row < sorted && !skippedLower && !text.isEmpty() && text.at(0) >= QLatin1Char('a')
-            && text.at(0) <= QLatin1Char('z') && letter >= 1 && letter <= 26) {
+        if (row < sorted && !skippedLower && !text.isEmpty() && text.at(0) >= QLatin1Char('a') &&
+            text.at(0) <= QLatin1Char('z') && letter >= 1 && letter <= 26) {
             skippedLower = true;
             const qsizetype next = lowerBoundRow(sorted, key, QStringView(&lowerStart, 1));
             if (next > row) {
@@ -140,8 +134,7 @@ public:
     int categoryId(const QString &category) const;
     qsizetype categoryCount(int id) const;
     const ListEntry &categoryAt(int id, qsizetype row) const;
-    const QString &categorySortText(int id, qsizetype row) const
-    {
+    const QString &categorySortText(int id, qsizetype row) const {
         return keyOf(categoryAt(id, row));
     }
 

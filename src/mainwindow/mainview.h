@@ -10,8 +10,15 @@ namespace mainwindow {
 /// Commands whose enabled state the session decides. Buttons and menu items are separate
 /// because Duplicate re-enables the menu items only.
 enum class Command {
-    NewButton, DuplicateButton, NewMenu, DuplicateMenu, SaveButton, SaveMenu, UndoButton,
-    UndoMenu, ListByStars
+    NewButton,
+    DuplicateButton,
+    NewMenu,
+    DuplicateMenu,
+    SaveButton,
+    SaveMenu,
+    UndoButton,
+    UndoMenu,
+    ListByStars
 };
 
 /// What the session needs of the main window. The window implements it; tests may too.
@@ -37,8 +44,16 @@ public:
     virtual void refreshList() = 0;
     /// Lines first .. first + count - 1 (1-based) were inserted or removed; the list already
     /// holds the new state. A window that cannot do better re-reads the list.
-    virtual void rowsInserted(int first, int count) { (void)first; (void)count; refreshList(); }
-    virtual void rowsRemoved(int first, int count) { (void)first; (void)count; refreshList(); }
+    virtual void rowsInserted(int first, int count) {
+        (void)first;
+        (void)count;
+        refreshList();
+    }
+    virtual void rowsRemoved(int first, int count) {
+        (void)first;
+        (void)count;
+        refreshList();
+    }
     /// Selected line, 1-based; 0 when none.
     virtual int selectedLine() const = 0;
     virtual void selectLine(int line) = 0;

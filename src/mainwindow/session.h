@@ -19,12 +19,12 @@ public:
     ~Session();
 
     // Start-up and files
-    void startupOpen();          // settings entry, "Example.zty", else "Newfile.zty"
+    void startupOpen(); // settings entry, "Example.zty", else "Newfile.zty"
     void openDorvane();
     void fileNew();
     void fileOpen();
     void fileSaveAs();
-    void close();                // end of the run
+    void close(); // end of the run
     QString dorvaneFile() const;
 
     // Events of the window

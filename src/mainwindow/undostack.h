@@ -24,7 +24,10 @@ public:
     bool isEmpty() const { return m_entries.isEmpty(); }
     qsizetype count() const { return m_entries.size(); }
     const UndoEntry &top() const { return m_entries.constLast(); }
-    void pop() { if (!m_entries.isEmpty()) m_entries.removeLast(); }
+    void pop() {
+        if (!m_entries.isEmpty())
+            m_entries.removeLast();
+    }
 
 private:
     QList<UndoEntry> m_entries;

@@ -11,15 +11,13 @@ using namespace mainwindow;
 class TestEntryList : public QObject {
     Q_OBJECT
 
-    static QStringList shown(const EntryList &list)
-    {
+    static QStringList shown(const EntryList &list) {
         QStringList out;
         for (qsizetype row = 0; row < list.count(); ++row)
             out << list.sortText(row);
         return out;
     }
-    static QStringList shownCategory(const EntryList &list, const QString &category)
-    {
+    static QStringList shownCategory(const EntryList &list, const QString &category) {
         QStringList out;
         const int id = list.categoryId(category);
         for (qsizetype row = 0; row < list.categoryCount(id); ++row)
@@ -28,24 +26,22 @@ class TestEntryList : public QObject {
     }
 
 private slots:
-    void orderByCharacterCode_data()
-    {
+    void orderByCharacterCode_data() {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("case") << QStringList{"printer (x)", "Printer (acme)", "Printer (Acme)"}
                               << QStringList{"Printer (Acme)", "Printer (acme)", "printer (x)"};
-        QTest::newRow("prefix first") << QStringList{"ab", "a", "abc", ""}
-                                      << QStringList{"", "a", "ab", "abc"};
-        QTest::newRow("digits and brackets")
-            << QStringList{"Z ()", "[x", "0 ()", "a ()"}
-            << QStringList{"0 ()", "Z ()", "[x", "a ()"};
+        QTest::newRow("prefix first")
+            << QStringList{"ab", "a", "abc", ""} << QStringList{"", "a", "ab", "abc"};
+        QTest::newRow("digits and brackets") << QStringList{"Z ()", "[x", "0 ()", "a ()"}
+                                             << QStringList{"0 ()", "Z ()", "[x", "a ()"};
         // U+1F600 (a surrogate pair) is a higher code point than U+FF21.
         QTest::newRow("code points beyond the BMP")
             << QStringList{QString::fromUtf8("\xF0\x9F\x98\x80"), QString::fromUtf8("\xEF\xBC\xA1")}
-            << QStringList{QString::fromUtf8("\xEF\xBC\xA1"), QString::fromUtf8("\xF0\x9F\x98\x80")};
+            << QStringList{QString::fromUtf8("\xEF\xBC\xA1"),
+                           QString::fromUtf8("\xF0\x9F\x98\x80")};
     }
-    void orderByCharacterCode()
-    {
+    void orderByCharacterCode() {
         QFETCH(QStringList, texts);
         QFETCH(QStringList, expected);
         // Both ways of building must agree: one sorted pass, and insertion one by one.
@@ -61,8 +57,7 @@ private slots:
         QCOMPARE(shown(inserted), expected);
     }
 
-    void equalTextsKeepArrivalOrder()
-    {
+    void equalTextsKeepArrivalOrder() {
         EntryList list;
         for (qint64 p = 2; p < 6; ++p)
             list.append(p, "Same ()", QString(), QString());
@@ -80,8 +75,7 @@ private slots:
         QCOMPARE(pointers, (QList<qint64>{2, 3, 5, 10}));
     }
 
-    void byStarsOrdersBySupplierText()
-    {
+    void byStarsOrdersBySupplierText() {
         EntryList list;
         list.reset(true);
         list.insert(2, "Mouse (Zeta)", "Zeta (Mouse)", "");
@@ -91,8 +85,7 @@ private slots:
         QCOMPARE(shown(list), (QStringList{"", "Acme (Laptop)", "Zeta (Mouse)"}));
     }
 
-    void categoriesFollowTheList()
-    {
+    void categoriesFollowTheList() {
         EntryList list;
         list.append(2, "Laser (B)", "", "Printers");
         list.append(3, "Desk ()", "", "Furniture");
@@ -113,8 +106,7 @@ private slots:
         QCOMPARE(list.count(), qsizetype(4));
     }
 
-    void pendingLinesStayAtTheEndUntilSorted()
-    {
+    void pendingLinesStayAtTheEndUntilSorted() {
         EntryList list;
         list.insert(2, "B ()", "", "");
         list.insert(3, "A ()", "", "");
@@ -131,8 +123,7 @@ private slots:
         QCOMPARE(list.remove(9), qsizetype(-1));
     }
 
-    void insertingAListedPointerReplacesItsLine()
-    {
+    void insertingAListedPointerReplacesItsLine() {
         EntryList list;
         list.insert(2, "A ()", "", "X");
         list.insert(2, "B ()", "", "X");
@@ -140,8 +131,7 @@ private slots:
         QCOMPARE(shownCategory(list, "X"), QStringList{"B ()"});
     }
 
-    void rowOfText()
-    {
+    void rowOfText() {
         EntryList list;
         for (const char *t : {"Keyboard ()", "Laptop ()", "Laptop ()", "Router ()"})
             list.insert(list.count() + 2, t, "", "");
@@ -150,8 +140,7 @@ private slots:
         QCOMPARE(list.rowOf("Laptop"), qsizetype(-1));
     }
 
-    void letterJump_data()
-    {
+    void letterJump_data() {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("letter");
         QTest::addColumn<int>("row");
@@ -169,8 +158,7 @@ private slots:
             << QStringList{"Apple", "[x]", "mouse"} << 26 << 1;
         QTest::newRow("blank lines never qualify") << QStringList{"", "", "Z"} << 1 << 2;
     }
-    void letterJump()
-    {
+    void letterJump() {
         QFETCH(QStringList, texts);
         QFETCH(int, letter);
         QFETCH(int, row);
@@ -190,8 +178,7 @@ private slots:
         QCOMPARE(list.letterRow(letter), walk);
     }
 
-    void letterJumpAgreesWithAWalk()
-    {
+    void letterJumpAgreesWithAWalk() {
         std::mt19937 random(7);
         const QString alphabet = QStringLiteral("aAbBmMnNzZ09[_ {é");
         EntryList list;
@@ -212,16 +199,14 @@ private slots:
         }
     }
 
-    void emptyList()
-    {
+    void emptyList() {
         EntryList list;
         QCOMPARE(list.letterRow(5), qsizetype(-1));
         QCOMPARE(list.rowOf(""), qsizetype(-1));
         QVERIFY(!list.sortPending());
     }
 
-    void pickLists()
-    {
+    void pickLists() {
         PickList list;
         QCOMPARE(list.insert("printer"), qsizetype(0));
         QCOMPARE(list.insert("Printer"), qsizetype(0));
@@ -241,8 +226,7 @@ private slots:
         QCOMPARE(loaded.values(), (QStringList{"B", "a", "b"}));
     }
 
-    void undoStack()
-    {
+    void undoStack() {
         UndoStack stack;
         QVERIFY(stack.isEmpty());
         stack.push({UndoEntry::Save, "A", 0, 5, 4, 1});

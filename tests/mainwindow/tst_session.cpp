@@ -28,14 +28,12 @@ class TestSession : public QObject {
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
-    QString setting() const
-    {
+    QString setting() const {
         return platform::IniFile().read(QStringLiteral("CurrentFile"),
                                         QStringLiteral("DorvaneFile"));
     }
 
-    void startSession()
-    {
+    void startSession() {
         m_view = FakeView();
         m_session = std::make_unique<Session>(m_view, m_dialogs);
         m_view.session = m_session.get();
@@ -43,16 +41,14 @@ class TestSession : public QObject {
     }
 
     /// Writes cat.zty with the records and starts on it, as a second start would.
-    void start(const QList<AssetRecord> &records)
-    {
+    void start(const QList<AssetRecord> &records) {
         QVERIFY(writeCatalogue(path("cat.zty"), records));
         platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
         startSession();
     }
 
     /// Live assets of the file (deleted flag 0, header left out), by name.
-    QStringList liveNames(const QString &file) const
-    {
+    QStringList liveNames(const QString &file) const {
         QStringList out;
         const auto records = readCatalogue(file);
         for (qsizetype i = 1; i < records.size(); ++i)
@@ -62,14 +58,12 @@ class TestSession : public QObject {
         return out;
     }
 
-    QList<QPair<qint64, AssetRecord>> records(const QString &file) const
-    {
+    QList<QPair<qint64, AssetRecord>> records(const QString &file) const {
         return readCatalogue(file);
     }
 
     /// Runs SQL on a closed catalogue file behind the engine's back.
-    static bool tamper(const QString &file, const char *sql)
-    {
+    static bool tamper(const QString &file, const char *sql) {
         sqlite3 *db = nullptr;
         if (sqlite3_open(QFile::encodeName(file).constData(), &db) != SQLITE_OK)
             return false;
@@ -80,8 +74,7 @@ class TestSession : public QObject {
 
     int lineOf(const QString &text) const { return int(m_view.lines().indexOf(text)) + 1; }
 
-    void click(const QString &text)
-    {
+    void click(const QString &text) {
         const int line = lineOf(text);
         QVERIFY2(line > 0, qPrintable(text));
         m_view.selected = line;
@@ -89,15 +82,13 @@ class TestSession : public QObject {
     }
 
     /// The user types into the shown entry: focus first, as a real field would get it.
-    void edit(const std::function<void(AssetRecord &)> &change)
-    {
+    void edit(const std::function<void(AssetRecord &)> &change) {
         m_session->fieldFocused();
         change(m_view.form);
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_oldCurrent = QDir::currentPath();
@@ -109,8 +100,7 @@ private slots:
         m_dialogs = FakeDialogs();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         if (m_session)
             m_session->close();
         m_session.reset();
@@ -121,8 +111,7 @@ private slots:
 
     // ---- start-up and files
 
-    void firstStartCreatesNewfile()
-    {
+    void firstStartCreatesNewfile() {
         startSession();
         QVERIFY(QFile::exists(path("Newfile.zty")));
         const auto recs = records(path("Newfile.zty"));
@@ -139,8 +128,7 @@ private slots:
         QVERIFY(!m_view.on(Command::UndoButton));
     }
 
-    void firstStartOpensExample()
-    {
+    void firstStartOpensExample() {
         QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop", "Acme")}));
         startSession();
         QCOMPARE(m_dialogs.newFileOpenedShown, 0);
@@ -149,8 +137,7 @@ private slots:
         QVERIFY(!QFile::exists(path("Newfile.zty")));
     }
 
-    void secondStartWithTheRememberedFileGone()
-    {
+    void secondStartWithTheRememberedFileGone() {
         QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop")}));
         platform::IniFile().write("CurrentFile", "DorvaneFile", "gone.zty");
         startSession();
@@ -169,8 +156,7 @@ private slots:
         m_session->undo();
     }
 
-    void relativeNameResolvedAtStart()
-    {
+    void relativeNameResolvedAtStart() {
         QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop")}));
         startSession();
         // A dialog moving the working folder must not move the catalogue.
@@ -181,8 +167,7 @@ private slots:
         QCOMPARE(setting(), QStringLiteral("Example.zty"));
     }
 
-    void newOverAnExistingFile()
-    {
+    void newOverAnExistingFile() {
         start({asset("Laptop"), asset("Mouse")});
         QVERIFY(writeCatalogue(path("other.zty"), {asset("Printer")}));
         m_dialogs.fileAnswers = {path("other.zty")};
@@ -200,8 +185,7 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Laptop", "Mouse"}));
     }
 
-    void cancelChangesNothing()
-    {
+    void cancelChangesNothing() {
         start({asset("Laptop")});
         const QString title = m_view.title;
         m_session->fileNew();
@@ -215,8 +199,7 @@ private slots:
         QCOMPARE(m_view.lines(), QStringList{"Laptop ()"});
     }
 
-    void saveAsThenAdd()
-    {
+    void saveAsThenAdd() {
         start({asset("Laptop")});
         m_dialogs.fileAnswers = {path("copy.zty")};
         m_session->fileSaveAs();
@@ -234,8 +217,7 @@ private slots:
         QVERIFY(m_view.title.endsWith(QStringLiteral(" (%1)").arg(path("copy.zty"))));
     }
 
-    void failedCopyReportedAndWindowOnTheTarget()
-    {
+    void failedCopyReportedAndWindowOnTheTarget() {
         start({asset("Laptop")});
         const QString target = path("missing-folder/copy.zty");
         m_dialogs.fileAnswers = {target};
@@ -248,11 +230,10 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), QStringList{"Laptop"});
     }
 
-    void openAnotherFile()
-    {
+    void openAnotherFile() {
         start({asset("Laptop", "", "Computers")});
-        QVERIFY(writeCatalogue(path("b.zty"), {asset("Printer", "", "Printers"),
-                                               asset("Scanner", "", "Scanners")}));
+        QVERIFY(writeCatalogue(
+            path("b.zty"), {asset("Printer", "", "Printers"), asset("Scanner", "", "Scanners")}));
         m_dialogs.fileAnswers = {path("b.zty")};
         m_session->fileOpen();
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Printers", "Scanners"}));
@@ -263,8 +244,7 @@ private slots:
 
     // ---- loading
 
-    void loadPurgesAndSortsByCharacterCode()
-    {
+    void loadPurgesAndSortsByCharacterCode() {
         AssetRecord gone = asset("Old version", "", "Gone");
         gone.deleted = 1;
         AssetRecord nameless = asset("", "Acme", "Nameless");
@@ -285,8 +265,7 @@ private slots:
         QCOMPARE(m_view.letter, 16);
     }
 
-    void headerIsNeverListed()
-    {
+    void headerIsNeverListed() {
         QVERIFY(writeCatalogue(path("cat.zty"), {asset("Laptop")}));
         {
             platform::RecordFile f(path("cat.zty"));
@@ -305,8 +284,7 @@ private slots:
 
     // ---- views, letters, sort by supplier
 
-    void sortBySupplier()
-    {
+    void sortBySupplier() {
         start({asset("Mouse", "Zeta"), asset("Router"), asset("Laptop", "Acme")});
         m_view.listByStars = true;
         m_session->listByStarsChanged(true);
@@ -317,8 +295,7 @@ private slots:
         QCOMPARE(m_view.lines(), (QStringList{"Laptop (Acme)", "Mouse (Zeta)", "Router ()"}));
     }
 
-    void letterJump()
-    {
+    void letterJump() {
         start({asset("Keyboard"), asset("Laptop"), asset("Router")});
         m_session->letterChosen(13);
         QCOMPARE(m_view.selected, 3);
@@ -330,8 +307,7 @@ private slots:
         QCOMPARE(m_view.form.title, QStringLiteral("Keyboard"));
     }
 
-    void letterJumpDropsEditsAndKeepsPending()
-    {
+    void letterJumpDropsEditsAndKeepsPending() {
         start({asset("Keyboard"), asset("Laptop")});
         edit([](AssetRecord &r) { r.title = "Changed"; });
         m_session->letterChosen(12);
@@ -339,8 +315,7 @@ private slots:
         QCOMPARE(m_view.form.title, QStringLiteral("Laptop"));
     }
 
-    void categoryTabs()
-    {
+    void categoryTabs() {
         start({asset("Laser", "B", "Printers"), asset("Desk", "", "Furniture"),
                asset("Inkjet", "A", "Printers")});
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Furniture", "Printers"}));
@@ -352,8 +327,7 @@ private slots:
         QCOMPARE(m_view.lines().size(), qsizetype(3));
     }
 
-    void emptiedCategoryTabGoesWhenChosen()
-    {
+    void emptiedCategoryTabGoesWhenChosen() {
         start({asset("Desk", "", "Furniture"), asset("Laptop", "", "Computers")});
         // Move the desk to another category from the ALL tab: its tab stays for now.
         click("Desk ()");
@@ -369,8 +343,7 @@ private slots:
 
     // ---- editing
 
-    void saveMovesTheClickedLine()
-    {
+    void saveMovesTheClickedLine() {
         start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
         QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
         const qint64 created = m_view.form.createdDate;
@@ -393,8 +366,7 @@ private slots:
         QVERIFY(recs[4].first > recs[3].first);
     }
 
-    void failedAddRollsTheSaveBack()
-    {
+    void failedAddRollsTheSaveBack() {
         QVERIFY(writeCatalogue(path("cat.zty"), {asset("Alpha"), asset("Bravo")}));
         // The engine refuses one name, so the add of the new version fails.
         QVERIFY(tamper(path("cat.zty"),
@@ -419,8 +391,7 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Bravo", "Charlie"}));
     }
 
-    void positionsBeyondThirtyTwoBits()
-    {
+    void positionsBeyondThirtyTwoBits() {
         QVERIFY(writeCatalogue(path("cat.zty"), {asset("Alpha")}));
         QVERIFY(tamper(path("cat.zty"),
                        "UPDATE sqlite_sequence SET seq = 8589934592 WHERE name = 'asset';"));
@@ -446,16 +417,14 @@ private slots:
         QCOMPARE(m_view.lines(), QStringList{"Alpha ()"});
     }
 
-    void clickWithoutEditSavesNothing()
-    {
+    void clickWithoutEditSavesNothing() {
         start({asset("Alpha"), asset("Bravo")});
         click("Bravo ()");
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
         QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
     }
 
-    void saveWithoutChangeWritesAVersion()
-    {
+    void saveWithoutChangeWritesAVersion() {
         start({asset("Alpha")});
         m_session->pressSave();
         const auto recs = records(path("cat.zty"));
@@ -466,8 +435,7 @@ private slots:
         QVERIFY(m_view.on(Command::UndoButton));
     }
 
-    void newOnACategoryTab()
-    {
+    void newOnACategoryTab() {
         start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
         m_view.current = 2;
         m_session->tabChosen(2);
@@ -498,8 +466,7 @@ private slots:
         QCOMPARE(m_view.total, 3);
     }
 
-    void savingAPendingEntryWithABlankName()
-    {
+    void savingAPendingEntryWithABlankName() {
         start({asset("Alpha")});
         m_session->pressNew();
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", ""}));
@@ -511,8 +478,7 @@ private slots:
         QVERIFY(m_view.on(Command::NewButton));
     }
 
-    void leavingAPendingEntryWithANameSavesIt()
-    {
+    void leavingAPendingEntryWithANameSavesIt() {
         start({asset("Alpha"), asset("Bravo")});
         m_session->pressNew();
         m_view.form.title = QStringLiteral("Charlie");
@@ -523,8 +489,7 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Bravo", "Charlie"}));
     }
 
-    void leavingABlankPendingEntryDiscardsIt()
-    {
+    void leavingABlankPendingEntryDiscardsIt() {
         start({asset("Alpha"), asset("Bravo")});
         m_session->pressNew();
         click("Bravo ()");
@@ -532,8 +497,7 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
-    void duplicateEnablesTheMenuItemsOnly()
-    {
+    void duplicateEnablesTheMenuItemsOnly() {
         start({asset("Alpha", "Acme", "Computers")});
         edit([](AssetRecord &r) { r.location = "Desk 4"; });
         m_session->pressDuplicate();
@@ -551,8 +515,7 @@ private slots:
         QCOMPARE(recs[1].second.location, QString());
     }
 
-    void deleteWithoutConfirmation()
-    {
+    void deleteWithoutConfirmation() {
         start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
         click("Charlie ()");
         m_session->pressDelete();
@@ -571,8 +534,7 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
-    void deleteStoresUnsavedEdits()
-    {
+    void deleteStoresUnsavedEdits() {
         start({asset("Alpha")});
         edit([](AssetRecord &r) { r.location = "Shelf"; });
         m_session->pressDelete();
@@ -581,8 +543,7 @@ private slots:
         QCOMPARE(recs[1].second.location, QStringLiteral("Shelf"));
     }
 
-    void newCategorySortingFirstMovesTheCurrentTab()
-    {
+    void newCategorySortingFirstMovesTheCurrentTab() {
         start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
         m_view.current = 2;
         m_session->tabChosen(2);
@@ -598,16 +559,14 @@ private slots:
         QCOMPARE(m_view.lines(), (QStringList{"Ink ()"}));
     }
 
-    void supplierJoinsItsPickListOnSave()
-    {
+    void supplierJoinsItsPickListOnSave() {
         start({asset("Alpha")});
         edit([](AssetRecord &r) { r.artist = "Newco"; });
         m_session->pressSave();
         QCOMPARE(m_view.supplierChoices, QStringList{"Newco"});
     }
 
-    void notesAndPeripheralsSave()
-    {
+    void notesAndPeripheralsSave() {
         start({asset("Alpha")});
         m_dialogs.notes = QStringLiteral("Bought second hand");
         m_session->comment();
@@ -619,8 +578,7 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), QStringList{"Alpha"});
     }
 
-    void notesOnAnEmptyCatalogueAskToPressAdd()
-    {
+    void notesOnAnEmptyCatalogueAskToPressAdd() {
         start({});
         m_session->comment();
         m_session->songs();
@@ -629,8 +587,7 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(1));
     }
 
-    void pictures()
-    {
+    void pictures() {
         start({asset("Alpha")});
         QCOMPARE(m_view.picture, QString());
         // The button shows the picture without saving.
@@ -654,8 +611,7 @@ private slots:
 
     // ---- undo
 
-    void newThenUndo()
-    {
+    void newThenUndo() {
         start({asset("Alpha"), asset("Bravo")});
         click("Bravo ()");
         m_session->pressNew();
@@ -667,8 +623,7 @@ private slots:
         QVERIFY(!m_view.on(Command::UndoButton));
     }
 
-    void threeSavesThenThreeUndos()
-    {
+    void threeSavesThenThreeUndos() {
         start({asset("Alpha"), asset("Mike")});
         for (const char *name : {"Bravo", "Charlie", "Zulu"}) {
             edit([name](AssetRecord &r) { r.title = name; });
@@ -696,8 +651,7 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Mike"}));
     }
 
-    void deleteThenUndoRestoresAnEmptiedCategoryTab()
-    {
+    void deleteThenUndoRestoresAnEmptiedCategoryTab() {
         start({asset("Desk", "", "Furniture"), asset("Laptop", "Acme", "Computers")});
         m_view.current = 2;
         m_session->tabChosen(2);
@@ -714,8 +668,7 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Desk", "Laptop"}));
     }
 
-    void undoOfAFirstSaveBringsThePendingRecordBack()
-    {
+    void undoOfAFirstSaveBringsThePendingRecordBack() {
         start({asset("Alpha")});
         m_session->pressNew();
         m_view.form.title = QStringLiteral("Bravo");
@@ -731,8 +684,7 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
     }
 
-    void undoNeverActsOnAnotherFile()
-    {
+    void undoNeverActsOnAnotherFile() {
         start({asset("Alpha")});
         edit([](AssetRecord &r) { r.title = "Bravo"; });
         m_session->pressSave();
@@ -748,8 +700,7 @@ private slots:
 
     // ---- find
 
-    void findMakesAndRemovesItsTab()
-    {
+    void findMakesAndRemovesItsTab() {
         start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers"),
                asset("Dell monitor", "", "Computers")});
         m_dialogs.findText = QStringLiteral("Dell");
@@ -777,8 +728,7 @@ private slots:
         QCOMPARE(m_view.lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
     }
 
-    void findNothing()
-    {
+    void findNothing() {
         start({asset("Dell laptop"), asset("HP printer")});
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
@@ -794,8 +744,7 @@ private slots:
         QCOMPARE(m_messages.shown.size(), qsizetype(1));
     }
 
-    void findIgnoringCase()
-    {
+    void findIgnoringCase() {
         start({asset("Dell laptop")});
         m_dialogs.findText = QStringLiteral("dell");
         m_session->find();
@@ -809,8 +758,7 @@ private slots:
         QCOMPARE(m_dialogs.findShown.last(), QStringLiteral("DELL"));
     }
 
-    void leavingTheFindTabEnablesUndoAgain()
-    {
+    void leavingTheFindTabEnablesUndoAgain() {
         start({asset("Dell laptop"), asset("HP printer")});
         m_session->pressSave();
         QVERIFY(m_view.on(Command::UndoButton));
@@ -826,8 +774,7 @@ private slots:
         QCOMPARE(m_view.tabs, QStringList{"ALL"});
     }
 
-    void deleteInTheFindTabKeepsItsOtherRows()
-    {
+    void deleteInTheFindTabKeepsItsOtherRows() {
         start({asset("Dell laptop"), asset("Dell monitor"), asset("HP printer")});
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
@@ -843,8 +790,7 @@ private slots:
 
     // ---- bad input
 
-    void everyEntryWithTheSameName()
-    {
+    void everyEntryWithTheSameName() {
         QList<AssetRecord> same;
         for (int i = 0; i < 60; ++i)
             same << asset("Same");
@@ -863,11 +809,11 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(61));
     }
 
-    void textsAtFullWidthAndManyCategories()
-    {
+    void textsAtFullWidthAndManyCategories() {
         QList<AssetRecord> recs;
         for (int i = 0; i < 2000; ++i)
-            recs << asset(QStringLiteral("Asset %1").arg(i), QString(), QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')));
+            recs << asset(QStringLiteral("Asset %1").arg(i), QString(),
+                          QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')));
         AssetRecord full = asset(QString(100, 'W'), QString(80, 'S'), QString(80, 'C'));
         for (const catalogue::Column &c : catalogue::columns())
             if (c.text && c.text != &AssetRecord::titleKey && c.text != &AssetRecord::artistKey)

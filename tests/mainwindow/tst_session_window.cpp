@@ -33,8 +33,7 @@ class TestSessionWindow : public QObject {
 
     QString catalogue() const { return m_dir->filePath("cat.zty"); }
 
-    void start(const QList<AssetRecord> &records)
-    {
+    void start(const QList<AssetRecord> &records) {
         QVERIFY(writeCatalogue(catalogue(), records));
         platform::IniFile().write("CurrentFile", "DorvaneFile", catalogue());
         m_window = std::make_unique<MainWindow>(*m_dialogs);
@@ -44,17 +43,14 @@ class TestSessionWindow : public QObject {
     }
 
     QListView *list() const { return qobject_cast<QListView *>(m_window->control("FILMLIST")); }
-    QLineEdit *field(const char *name) const
-    {
+    QLineEdit *field(const char *name) const {
         return qobject_cast<QLineEdit *>(m_window->control(QString::fromLatin1(name)));
     }
-    QAbstractButton *button(const char *name) const
-    {
+    QAbstractButton *button(const char *name) const {
         return qobject_cast<QAbstractButton *>(m_window->control(QString::fromLatin1(name)));
     }
 
-    QStringList lines() const
-    {
+    QStringList lines() const {
         QStringList out;
         const auto *model = list()->model();
         for (int row = 0; row < model->rowCount(); ++row)
@@ -62,14 +58,12 @@ class TestSessionWindow : public QObject {
         return out;
     }
 
-    int selectedRow() const
-    {
+    int selectedRow() const {
         const QModelIndexList rows = list()->selectionModel()->selectedIndexes();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
 
-    void clickLine(const QString &text)
-    {
+    void clickLine(const QString &text) {
         const int row = int(lines().indexOf(text));
         QVERIFY2(row >= 0, qPrintable(text));
         const QModelIndex index = list()->model()->index(row, 0);
@@ -78,23 +72,20 @@ class TestSessionWindow : public QObject {
                           list()->visualRect(index).center());
     }
 
-    void typeInto(const char *name, const QString &text)
-    {
+    void typeInto(const char *name, const QString &text) {
         QLineEdit *f = field(name);
         QTest::mouseClick(f, Qt::LeftButton);
         f->selectAll();
         QTest::keyClicks(f, text);
     }
 
-    void clickTab(int index)
-    {
+    void clickTab(int index) {
         auto *sheet = qobject_cast<QTabWidget *>(m_window->control("SHEET"));
         QTabBar *bar = sheet->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
 
-    QStringList liveNames() const
-    {
+    QStringList liveNames() const {
         QStringList out;
         const auto recs = readCatalogue(catalogue());
         for (qsizetype i = 1; i < recs.size(); ++i)
@@ -105,8 +96,7 @@ class TestSessionWindow : public QObject {
     }
 
 private slots:
-    void init()
-    {
+    void init() {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         QDir::setCurrent(m_dir->path());
@@ -118,8 +108,7 @@ private slots:
         m_dialogs = std::make_unique<FakeDialogs>();
     }
 
-    void cleanup()
-    {
+    void cleanup() {
         m_window.reset();
         m_dialogs.reset();
         platform::setMessageBox(nullptr);
@@ -127,8 +116,7 @@ private slots:
         m_dir.reset();
     }
 
-    void editingThenClickingAnotherLineSavesFirst()
-    {
+    void editingThenClickingAnotherLineSavesFirst() {
         start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
         QCOMPARE(lines(), (QStringList{"Alpha ()", "Bravo ()", "Charlie ()"}));
         QVERIFY(!button("SAVE")->isEnabled());
@@ -137,7 +125,8 @@ private slots:
         clickLine("Bravo ()");
         QCOMPARE(lines(), (QStringList{"Bravo ()", "Charlie ()", "Zulu ()"}));
         QCOMPARE(list()->currentIndex().row(), 0);
-        QEXPECT_FAIL("", "the list view selects the pressed row after the save re-selected", Continue);
+        QEXPECT_FAIL("", "the list view selects the pressed row after the save re-selected",
+                     Continue);
         QCOMPARE(selectedRow(), 0);
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Bravo"));
         QCOMPARE(liveNames(), (QStringList{"Bravo", "Charlie", "Zulu"}));
@@ -146,8 +135,7 @@ private slots:
         QCOMPARE(recs.last().second.titleKey, QStringLiteral("Zulu ()"));
     }
 
-    void newOnACategoryTabThenSave()
-    {
+    void newOnACategoryTabThenSave() {
         start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
         clickTab(2);
         QCOMPARE(lines(), QStringList{"Laser ()"});
@@ -167,8 +155,7 @@ private slots:
                  QStringLiteral("3"));
     }
 
-    void deleteKeyThenUndoButton()
-    {
+    void deleteKeyThenUndoButton() {
         start({asset("Desk", "", "Furniture"), asset("Laptop", "", "Computers")});
         clickTab(2);
         list()->setFocus();
@@ -187,8 +174,7 @@ private slots:
         QVERIFY(!button("UNDO")->isEnabled());
     }
 
-    void sortBySupplierAndLetters()
-    {
+    void sortBySupplierAndLetters() {
         start({asset("Mouse", "Zeta"), asset("Router"), asset("Laptop", "Acme"),
                asset("Keyboard", "Acme")});
         QTest::mouseClick(m_window->control("LISTBYSTARS"), Qt::LeftButton, {},
@@ -204,8 +190,7 @@ private slots:
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Mouse"));
     }
 
-    void pendingEntryWithANameSavedByLeavingIt()
-    {
+    void pendingEntryWithANameSavedByLeavingIt() {
         start({asset("Alpha"), asset("Bravo")});
         QTest::mouseClick(button("NEW"), Qt::LeftButton);
         QTest::keyClicks(field("MOV:TITLE"), "Charlie");
