@@ -7,6 +7,7 @@
 #include "mainwindow/fieldprintmenu.h"
 #include "mainwindow/reportcommands.h"
 #include "mainwindow/session.h"
+#include "platform/images/picturebox.h"
 #include "platform/images/pictureloader.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/messagebox.h"
@@ -912,17 +913,7 @@ void MainWindow::setSupplierChoices(const QStringList &suppliers)
 
 void MainWindow::showPicture(const QString &path)
 {
-    // The picture box is 60 by 80 units; a picture is shown centred, shrunk to fit.
-    const QSize box(m_units.x(60), m_units.y(80));
-    QImage image;
-    if (!catalogue::isBlank(path))
-        image = platform::loadPicture(path, box);
-    if (image.isNull())
-        image = platform::noImagePicture();
-    if (!image.isNull() && (image.width() > box.width() || image.height() > box.height()))
-        image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_image->setPixmap(QPixmap::fromImage(image));
-    m_image->resize(box);
+    platform::picturebox::refresh(*m_image, path, m_units);
 }
 
 void MainWindow::focusList()

@@ -3,6 +3,8 @@
 #include "windows/aboutdorvane.h"
 #include "windows/customnames.h"
 #include "windows/getfindstring.h"
+#include "windows/graphicwindow.h"
+#include "windows/notewindow.h"
 #include "windows/notices.h"
 
 #include <QFileDialog>
@@ -67,21 +69,15 @@ void RealDialogs::pressAdd() { windows::pressAdd(m_parent); }
 
 void RealDialogs::commentWindow(catalogue::AssetRecord &record)
 {
-    // TODO: windows::commentWindow(record, m_parent) once the notes window exists.
-    Q_UNUSED(record);
+    windows::commentWindow(record, m_parent);
 }
 
 void RealDialogs::songsWindow(catalogue::AssetRecord &record)
 {
-    // TODO: windows::songsWindow(record, m_parent) once the peripherals window exists.
-    Q_UNUSED(record);
+    windows::songsWindow(record, m_parent);
 }
 
-void RealDialogs::viewGraphic(const QString &path)
-{
-    // TODO: windows::viewGraphic(path, m_parent) once the picture window exists.
-    Q_UNUSED(path);
-}
+void RealDialogs::viewGraphic(const QString &path) { windows::viewGraphic(path, m_parent); }
 
 void RealDialogs::getFindString(QString &text, bool &ignoreCase)
 {
