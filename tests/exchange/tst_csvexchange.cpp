@@ -143,6 +143,7 @@ private slots:
     void importIgnoresFields4_5_28();
     void importWindows1252();
     void importFailures();
+    void importOntoOpenCatalogueLeavesIt();
     void importFailedAppendRemovesTarget();
     void importReadErrorStops();
 };
@@ -484,6 +485,26 @@ void TestCsvExchange::importFailures()
     result = exchange::importFromCsv(source, dir.filePath(QStringLiteral("nofolder/ok.ZTY")));
     QVERIFY(!result.error.ok());
     QCOMPARE(platform::lastError().code, result.error.code);
+}
+
+void TestCsvExchange::importOntoOpenCatalogueLeavesIt()
+{
+    // ASSETS.CSV imports into ASSETS.ZTY, which may be the catalogue in use.
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("ASSETS.ZTY"));
+    const QString csv = dir.filePath(QStringLiteral("ASSETS.CSV"));
+    QVERIFY(makeCatalogue(zty, {header(), asset(QStringLiteral("Desk"))}));
+    QVERIFY(writeFile(csv, "\"\"\r\n\"Other\"\r\n"));
+    RecordFile inUse(zty);
+    QVERIFY(inUse.open());
+
+    const exchange::Result result = exchange::importFromCsv(csv, zty);
+    QCOMPARE(result.error.code, platform::Error::Locked);
+    QVERIFY(!result.targetRemoved);
+    QVERIFY(inUse.close());
+    const QList<AssetRecord> records = readCatalogue(zty);
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(1).title, QStringLiteral("Desk"));
 }
 
 void TestCsvExchange::importFailedAppendRemovesTarget()
