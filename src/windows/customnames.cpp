@@ -122,6 +122,14 @@ void CustomNamesDialog::ok()
     accept();
 }
 
+void CustomNamesDialog::done(int result)
+{
+    // Closing leaves the entry being edited, so its edit counts as well.
+    for (int k = 1; k <= FieldLabels::Count; ++k)
+        commit(k);
+    QDialog::done(result);
+}
+
 void CustomNamesDialog::resetToDefaults()
 {
     for (int k = 1; k <= FieldLabels::Count; ++k) {

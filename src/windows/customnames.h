@@ -22,6 +22,9 @@ public:
     QPushButton *resetButton() const { return m_reset; }
     QPushButton *cancelButton() const { return m_cancel; }
 
+    /// However the window closes, the labels take what the entries show.
+    void done(int result) override;
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

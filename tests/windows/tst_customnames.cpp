@@ -263,29 +263,39 @@ void TestCustomNames::blankLabelStoredEmpty()
 
 void TestCustomNames::editKeptWithoutSaving_data()
 {
-    QTest::addColumn<bool>("closeBox");
-    QTest::newRow("Cancel") << false;
-    QTest::newRow("close box") << true;
+    QTest::addColumn<int>("closing");
+    QTest::newRow("Cancel") << 0;
+    QTest::newRow("close box") << 1;
+    QTest::newRow("Escape") << 2;
 }
 
 void TestCustomNames::editKeptWithoutSaving()
 {
-    QFETCH(bool, closeBox);
+    QFETCH(int, closing);
     writeIni("[field1]\nf1=Thing\n");
     labels().load();
     const QByteArray before = iniBytes();
 
-    runWindow([closeBox](CustomNamesDialog *d) {
+    runWindow([closing](CustomNamesDialog *d) {
         retype(d, 3, QStringLiteral("Vendor"));
         // Leaving the entry is enough to change the label.
         QCOMPARE(labels().label(3), QStringLiteral("Vendor"));
         QCOMPARE(labels().label(1), QStringLiteral("Thing"));
-        if (closeBox)
+        // Typed but not left when the window closes.
+        d->entry(7)->setFocus();
+        d->entry(7)->selectAll();
+        QTest::keyClicks(d->entry(7), QStringLiteral("Helpdesk"));
+        QCOMPARE(labels().label(7), QStringLiteral("Support"));
+        if (closing == 1)
             d->close();
+        else if (closing == 2)
+            QTest::keyClick(d->entry(7), Qt::Key_Escape);
         else
             QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
+        QVERIFY(!d->isVisible());
     });
     QCOMPARE(labels().label(3), QStringLiteral("Vendor"));
+    QCOMPARE(labels().label(7), QStringLiteral("Helpdesk"));
     QCOMPARE(iniBytes(), before);
     labels().load();
     QCOMPARE(labels().label(3), QStringLiteral("Supplier"));
