@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,34 @@ QString expectedTitle(const QString &file)
 {
     return QStringLiteral("'Zentory'").leftJustified(40) + QStringLiteral(" (") + file +
            QLatin1Char(')');
+}
+
+/// A catalogue with its header and the given assets (name, supplier, category).
+void makeCatalogue(const QString &path, const QList<QStringList> &assets)
+{
+    platform::RecordFile f(path);
+    QVERIFY(f.create());
+    QVERIFY(f.open());
+    catalogue::AssetRecord header;
+    QVERIFY(f.add(header));
+    for (const QStringList &a : assets) {
+        catalogue::AssetRecord r;
+        r.title = a.value(0);
+        r.artist = a.value(1);
+        r.category = a.value(2);
+        catalogue::buildKeys(r);
+        QVERIFY(f.add(r));
+    }
+    QVERIFY(f.close());
+}
+
+QStringList lines(MainWindow &w)
+{
+    QStringList t;
+    const QAbstractItemModel *m = qobject_cast<QListView *>(w.control("FILMLIST"))->model();
+    for (int row = 0; row < m->rowCount(); ++row)
+        t << m->index(row, 0).data().toString().trimmed();
+    return t;
 }
 
 qint64 recordsIn(const QString &path)
@@ -51,6 +80,8 @@ private slots:
     void secondStartOpensRememberedFile();
     void rememberedFileThatIsGone();
     void exampleIsOpenedWhenPresent();
+    void sheetLettersAndSortReachTheSession();
+    void viewCallsDoNotReachTheSession();
     void startUpOrder();
 
     void insertAndDeleteInListActLikeNewAndDelete();
@@ -136,24 +167,66 @@ void TestMainWindowStartup::rememberedFileThatIsGone()
 
 void TestMainWindowStartup::exampleIsOpenedWhenPresent()
 {
-    {
-        platform::RecordFile f(m_dir->filePath(QStringLiteral("Example.zty")));
-        QVERIFY(f.create());
-        QVERIFY(f.open());
-        catalogue::AssetRecord header;
-        QVERIFY(f.add(header));
-        catalogue::AssetRecord r;
-        r.title = QStringLiteral("Desktop PC");
-        catalogue::buildKeys(r);
-        QVERIFY(f.add(r));
-        QVERIFY(f.close());
-    }
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme")}});
     auto w = start();
     QVERIFY(m_dialogs->calls.isEmpty());
     QCOMPARE(w->windowTitle(), expectedTitle(QStringLiteral("Example.zty")));
     QCOMPARE(qobject_cast<QLabel *>(w->control("TOTALENTRIES"))->text(), QStringLiteral("1"));
     QCOMPARE(qobject_cast<QListView *>(w->control("FILMLIST"))->model()->rowCount(), 1);
     QVERIFY(!QFile::exists(m_dir->filePath(QStringLiteral("Newfile.zty"))));
+}
+
+void TestMainWindowStartup::sheetLettersAndSortReachTheSession()
+{
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
+                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")},
+                   {QStringLiteral("Laptop"), QStringLiteral("Bolt"), QStringLiteral("Computers")}});
+    auto w = start();
+    QCOMPARE(w->tabCount(), 3);
+    QCOMPARE(w->tabText(1), QStringLiteral("Computers"));
+    QCOMPARE(lines(*w).size(), 3);
+
+    auto *sheet = w->control("SHEET");
+    auto *bar = sheet->findChild<QTabBar *>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(w->currentTab(), 2);
+    QCOMPARE(lines(*w), QStringList({QStringLiteral("Monitor (Zeta)")}));
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QCOMPARE(lines(*w).size(), 3);
+
+    // The letter L jumps to the laptop.
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("L")), Qt::LeftButton);
+    QCOMPARE(w->selectedLine(), lines(*w).indexOf(QStringLiteral("Laptop (Bolt)")) + 1);
+
+    // Sort by Supplier: the supplier leads.
+    auto *stars = qobject_cast<QAbstractButton *>(w->control("LISTBYSTARS"));
+    QTest::mouseClick(stars, Qt::LeftButton);
+    QCOMPARE(lines(*w).first(), QStringLiteral("Acme (Desktop PC)"));
+}
+
+void TestMainWindowStartup::viewCallsDoNotReachTheSession()
+{
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
+                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}});
+    auto w = start();
+    // Setting the tab or the line as the session does changes nothing in the session.
+    auto *title = qobject_cast<QLineEdit *>(w->control("MOV:TITLE"));
+    const QString shown = title->text();
+    QCOMPARE(shown, QStringLiteral("Desktop PC"));
+    w->setCurrentTab(2);
+    QCOMPARE(lines(*w).size(), 2);
+    w->selectLine(2);
+    QCOMPARE(w->selectedLine(), 2);
+    QCOMPARE(title->text(), shown);
+    // The user's choice of the same line does reach it.
+    auto *list = qobject_cast<QListView *>(w->control("FILMLIST"));
+    w->selectLine(1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(1, 0)).center());
+    QCOMPARE(title->text(), QStringLiteral("Monitor"));
 }
 
 void TestMainWindowStartup::startUpOrder()
