@@ -53,7 +53,7 @@ public:
     bool add(catalogue::AssetRecord &record);
     /// Fetches the record at position (33 if there is none); it becomes the current record.
     bool fetch(qint64 position, catalogue::AssetRecord &record);
-    /// Rewrites the current record (the one last added, fetched or read by next()); texts are
+    /// Rewrites the current record (the one last added, fetched or read by a walk); texts are
     /// fitted on the way.
     bool put(const catalogue::AssetRecord &record);
     /// Deletes the current record.
@@ -102,7 +102,8 @@ public:
 
         bool open();
         bool setStart();
-        /// Next record passing the filter; fails with 33 at the end.
+        /// Next record passing the filter, which becomes the file's current record; fails with
+        /// 33 at the end.
         bool next(catalogue::AssetRecord &record);
         qint64 position() const;
         void close();
