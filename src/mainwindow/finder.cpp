@@ -114,7 +114,7 @@ public:
 
     void restart()
     {
-        m_tail.clear();
+        m_tail.resize(0); // keeps the room, unlike clear()
         m_tailBlank = true;
     }
 
@@ -127,7 +127,8 @@ public:
             if (findIn(v, m_needle) >= 0)
                 return true;
             if (keep > 0 && !m_tail.isEmpty() && (m_leadingBlank || !m_tailBlank)) {
-                m_scratch = m_tail;
+                m_scratch.resize(0);
+                m_scratch.append(m_tail);
                 m_scratch.append(v.left(keep));
                 if (findIn(m_scratch, m_needle) >= 0)
                     return true;
