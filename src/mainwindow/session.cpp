@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <utility>
 #include <vector>
 
 namespace mainwindow {
@@ -574,8 +575,11 @@ struct Session::Impl {
             file.remove();
         if (inTransaction)
             file.commit();
-        pendingAdd = 0;
+        const qint64 discarded = std::exchange(pendingAdd, 0);
         enableNewDuplicate(true, true);
+        // With nothing left to show, the form must not go on editing a record that is gone.
+        if (all.count() == 0 && currentPointer == discarded)
+            clearShown();
     }
 
     /// SAVERECORD: the buffer becomes the shown entry's new version. The file work is one
@@ -1059,6 +1063,8 @@ void Session::pressDelete() {
     d->total = int(d->all.count());
     d->view.setTotal(d->total);
     d->displaySelection();
+    if (d->all.count() == 0)
+        d->clearShown(); // the last asset went: nothing is left to edit or save
     d->selectLine(d->line);
     d->view.focusList();
 }

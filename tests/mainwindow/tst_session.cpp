@@ -534,6 +534,29 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
+    void deletingTheLastAssetLeavesNothingToSave() {
+        start({asset("Alpha")});
+        m_session->fieldFocused();
+        m_session->pressDelete();
+        QCOMPARE(m_view.lines(), QStringList());
+        QCOMPARE(m_view.form.title, QString());
+        QVERIFY(!m_view.on(Command::SaveButton));
+        m_session->pressSave();
+        m_session->pressDelete();
+        QCOMPARE(liveNames(path("cat.zty")), QStringList());
+        QVERIFY(m_messages.shown.isEmpty());
+        m_session->undo();
+        QCOMPARE(m_view.lines(), QStringList{"Alpha ()"});
+        QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
+        // A blank new entry on the empty catalogue, discarded by Save.
+        m_session->pressDelete();
+        m_session->pressNew();
+        m_session->pressSave();
+        m_session->pressSave();
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
+    }
+
     void deleteStoresUnsavedEdits() {
         start({asset("Alpha")});
         edit([](AssetRecord &r) { r.location = "Shelf"; });
