@@ -15,8 +15,8 @@ namespace mainwindow {
 /// One matching record: where it is and what the find list sorts it by.
 struct FindMatch {
     qint64 position = 0;
-    QString sortKey;  // titleKey, or artistKey when titleKey is blank
-    int keyType = 1;  // 1: from titleKey, 2: from artistKey
+    QString sortKey; // titleKey, or artistKey when titleKey is blank
+    int keyType = 1; // 1: from titleKey, 2: from artistKey
 
     bool operator==(const FindMatch &) const = default;
 };

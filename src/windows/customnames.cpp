@@ -15,8 +15,7 @@ namespace windows {
 using catalogue::FieldLabels;
 using catalogue::labels;
 
-CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
-{
+CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CUSTOMNAMES"));
     setWindowTitle(tr("Set Field Names"));
     setWindowIcon(QApplication::windowIcon());
@@ -96,25 +95,25 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event)
-{
+bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event) {
     // A character that does not fit the label is refused: say so with the warning beep.
     if (event->type() == QEvent::KeyPress) {
         auto *edit = qobject_cast<QLineEdit *>(watched);
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString text = key->text();
-        if (edit && !text.isEmpty() && text.at(0).isPrint()
-            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-            && !edit->hasSelectedText() && edit->text().size() >= edit->maxLength())
+        if (edit && !text.isEmpty() && text.at(0).isPrint() &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+            !edit->hasSelectedText() && edit->text().size() >= edit->maxLength())
             platform::messageBox().beep();
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void CustomNamesDialog::commit(int k) { labels().setLabel(k, entry(k)->text()); }
+void CustomNamesDialog::commit(int k) {
+    labels().setLabel(k, entry(k)->text());
+}
 
-void CustomNamesDialog::ok()
-{
+void CustomNamesDialog::ok() {
     // Return in an entry presses OK without leaving it: take what every entry shows.
     for (int k = 1; k <= FieldLabels::Count; ++k)
         commit(k);
@@ -122,24 +121,21 @@ void CustomNamesDialog::ok()
     accept();
 }
 
-void CustomNamesDialog::done(int result)
-{
+void CustomNamesDialog::done(int result) {
     // Closing leaves the entry being edited, so its edit counts as well.
     for (int k = 1; k <= FieldLabels::Count; ++k)
         commit(k);
     QDialog::done(result);
 }
 
-void CustomNamesDialog::resetToDefaults()
-{
+void CustomNamesDialog::resetToDefaults() {
     for (int k = 1; k <= FieldLabels::Count; ++k) {
         labels().setLabel(k, FieldLabels::defaultLabel(k));
         entry(k)->setText(labels().trimmed(k));
     }
 }
 
-void customNames(QWidget *parent)
-{
+void customNames(QWidget *parent) {
     CustomNamesDialog dialog(parent);
     dialog.exec();
 }

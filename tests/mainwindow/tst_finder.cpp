@@ -13,8 +13,7 @@ Q_DECLARE_METATYPE(AssetRecord)
 
 namespace {
 
-AssetRecord dell()
-{
+AssetRecord dell() {
     AssetRecord r;
     r.title = QStringLiteral("Dell Latitude");
     r.artist = QStringLiteral("Acme Supplies");
@@ -44,8 +43,7 @@ private slots:
     void sortOrder();
 };
 
-void TestFinder::imageLayout()
-{
+void TestFinder::imageLayout() {
     AssetRecord r;
     r.title = QStringLiteral("Router");
     r.value = 123450;
@@ -71,8 +69,7 @@ void TestFinder::imageLayout()
     QVERIFY(mainwindow::recordImage(r, true).startsWith(QStringLiteral("ROUTER SS ")));
 }
 
-void TestFinder::moneyText_data()
-{
+void TestFinder::moneyText_data() {
     QTest::addColumn<qint64>("cents");
     QTest::newRow("zero is blank") << qint64(0);
     QTest::newRow("cents") << qint64(5);
@@ -84,16 +81,14 @@ void TestFinder::moneyText_data()
 }
 
 // The searched and highlighted text is the amount's plain decimal text.
-void TestFinder::moneyText()
-{
+void TestFinder::moneyText() {
     QFETCH(qint64, cents);
     const QString text = mainwindow::moneySearchText(cents);
     QCOMPARE(text, cents == 0 ? QString() : catalogue::moneyToText(cents));
     QVERIFY(text.size() <= mainwindow::MoneyWidth);
 }
 
-void TestFinder::matches_data()
-{
+void TestFinder::matches_data() {
     QTest::addColumn<AssetRecord>("record");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ignoreCase");
@@ -136,12 +131,11 @@ void TestFinder::matches_data()
     r.lendDate = QString(19, u'q') + u'Z';
     r.givenTo = QStringLiteral("W");
     QTest::newRow("across a blank amount")
-        << r << QStringLiteral("Z") + QString(mainwindow::MoneyWidth, u' ') + u'W' << false
-        << true;
+        << r << QStringLiteral("Z") + QString(mainwindow::MoneyWidth, u' ') + u'W' << false << true;
     r.buyPrice = 99;
     QTest::newRow("the amount is in between")
-        << r << QStringLiteral("Z0.99") + QString(mainwindow::MoneyWidth - 4, u' ') + u'W'
-        << false << true;
+        << r << QStringLiteral("Z0.99") + QString(mainwindow::MoneyWidth - 4, u' ') + u'W' << false
+        << true;
 
     r = base;
     r.value = 123450;
@@ -163,8 +157,7 @@ void TestFinder::matches_data()
     QTest::newRow("full upper-casing") << r << "strasse" << true << true;
 }
 
-void TestFinder::matches()
-{
+void TestFinder::matches() {
     QFETCH(AssetRecord, record);
     QFETCH(QString, text);
     QFETCH(bool, ignoreCase);
@@ -172,8 +165,7 @@ void TestFinder::matches()
     QCOMPARE(mainwindow::recordMatches(record, text, ignoreCase), found);
 }
 
-void TestFinder::matchesAgreeWithImage_data()
-{
+void TestFinder::matchesAgreeWithImage_data() {
     QTest::addColumn<quint32>("seed");
     for (quint32 seed = 1; seed <= 6; ++seed)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
@@ -182,8 +174,7 @@ void TestFinder::matchesAgreeWithImage_data()
 // Records of short, near-full columns from a tiny alphabet, so that matches across one or
 // several columns and through the padding are common; the column-wise search must agree
 // with a plain search of the whole image.
-void TestFinder::matchesAgreeWithImage()
-{
+void TestFinder::matchesAgreeWithImage() {
     QFETCH(quint32, seed);
     QRandomGenerator rng(seed);
     const QString alphabet = QStringLiteral("ab Ab");
@@ -204,8 +195,8 @@ void TestFinder::matchesAgreeWithImage()
                 continue;
             // Mostly full or nearly full, sometimes empty.
             const int length = rng.bounded(4) == 0 ? 0 : c.width - int(rng.bounded(4));
-            r.*c.text = catalogue::rtrim(randomText(std::min(length, 40))
-                                         .rightJustified(length, u'a'));
+            r.*c.text =
+                catalogue::rtrim(randomText(std::min(length, 40)).rightJustified(length, u'a'));
         }
         const bool ignoreCase = rng.bounded(2) == 1;
         const QString image = mainwindow::recordImage(r, ignoreCase);
@@ -218,8 +209,8 @@ void TestFinder::matchesAgreeWithImage()
             } else {
                 text = randomText(1 + int(rng.bounded(8)));
             }
-            const QString needle = ignoreCase ? catalogue::rtrim(text).toUpper()
-                                              : catalogue::rtrim(text);
+            const QString needle =
+                ignoreCase ? catalogue::rtrim(text).toUpper() : catalogue::rtrim(text);
             const bool expected = !catalogue::isBlank(needle) && image.contains(needle);
             found += expected;
             if (mainwindow::recordMatches(r, text, ignoreCase) != expected)
@@ -232,8 +223,7 @@ void TestFinder::matchesAgreeWithImage()
     QVERIFY(found > 100);
 }
 
-void TestFinder::highlightOrder()
-{
+void TestFinder::highlightOrder() {
     AssetRecord r;
     r.title = QStringLiteral("Dell Latitude");
     r.artist = QStringLiteral("Dell");
@@ -269,24 +259,28 @@ void TestFinder::highlightOrder()
     QVERIFY(mainwindow::highlights(all, QStringLiteral("  "), false).isEmpty());
 }
 
-void TestFinder::highlightPositions_data()
-{
+void TestFinder::highlightPositions_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ignoreCase");
     QTest::addColumn<int>("start"); // -1: no highlight
     QTest::addColumn<int>("length");
 
-    QTest::newRow("first occurrence") << "a Dell, a Dell" << "Dell" << false << 2 << 4;
-    QTest::newRow("case kept") << "a Dell" << "DELL" << false << -1 << 0;
-    QTest::newRow("ignore case") << "a Dell" << "dell" << true << 2 << 4;
-    QTest::newRow("trailing blanks of the text") << "a Dell" << "Dell  " << false << 2 << 4;
-    QTest::newRow("after a character that grows") << "Maß Dell" << "dell" << true << 4 << 4;
-    QTest::newRow("over a character that grows") << "Maße" << "SSE" << true << 2 << 2;
+    QTest::newRow("first occurrence") << "a Dell, a Dell"
+                                      << "Dell" << false << 2 << 4;
+    QTest::newRow("case kept") << "a Dell"
+                               << "DELL" << false << -1 << 0;
+    QTest::newRow("ignore case") << "a Dell"
+                                 << "dell" << true << 2 << 4;
+    QTest::newRow("trailing blanks of the text") << "a Dell"
+                                                 << "Dell  " << false << 2 << 4;
+    QTest::newRow("after a character that grows") << "Maß Dell"
+                                                  << "dell" << true << 4 << 4;
+    QTest::newRow("over a character that grows") << "Maße"
+                                                 << "SSE" << true << 2 << 2;
 }
 
-void TestFinder::highlightPositions()
-{
+void TestFinder::highlightPositions() {
     QFETCH(QString, title);
     QFETCH(QString, text);
     QFETCH(bool, ignoreCase);
@@ -306,38 +300,42 @@ void TestFinder::highlightPositions()
     QCOMPARE(h.at(0).length, length);
 }
 
-void TestFinder::tabText_data()
-{
+void TestFinder::tabText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tab");
-    QTest::newRow("Dell") << "Dell" << "Has \"Dell\"";
-    QTest::newRow("trailing blanks") << "Dell   " << "Has \"Dell\"";
-    QTest::newRow("inner and leading blanks") << " a b" << "Has \" a b\"";
+    QTest::newRow("Dell") << "Dell"
+                          << "Has \"Dell\"";
+    QTest::newRow("trailing blanks") << "Dell   "
+                                     << "Has \"Dell\"";
+    QTest::newRow("inner and leading blanks") << " a b"
+                                              << "Has \" a b\"";
 }
 
-void TestFinder::tabText()
-{
+void TestFinder::tabText() {
     QFETCH(QString, text);
     QFETCH(QString, tab);
     QCOMPARE(mainwindow::findTabText(text), tab);
 }
 
-void TestFinder::sortOrder_data()
-{
+void TestFinder::sortOrder_data() {
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("less");
-    QTest::newRow("upper before lower") << "Printer (Acme)" << "Printer (acme)" << true;
-    QTest::newRow("lower after") << "printer ()" << "Printer (acme)" << false;
-    QTest::newRow("prefix first") << "Dell" << "Dell (x)" << true;
-    QTest::newRow("trailing blanks ignored") << "Dell  " << "Dell" << false;
-    QTest::newRow("trailing blanks ignored, other way") << "Dell" << "Dell  " << false;
+    QTest::newRow("upper before lower") << "Printer (Acme)"
+                                        << "Printer (acme)" << true;
+    QTest::newRow("lower after") << "printer ()"
+                                 << "Printer (acme)" << false;
+    QTest::newRow("prefix first") << "Dell"
+                                  << "Dell (x)" << true;
+    QTest::newRow("trailing blanks ignored") << "Dell  "
+                                             << "Dell" << false;
+    QTest::newRow("trailing blanks ignored, other way") << "Dell"
+                                                        << "Dell  " << false;
     QTest::newRow("supplementary after the basic plane")
         << QStringLiteral("\uFF21") << QString::fromUcs4(U"\U0001F600") << true;
 }
 
-void TestFinder::sortOrder()
-{
+void TestFinder::sortOrder() {
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(bool, less);

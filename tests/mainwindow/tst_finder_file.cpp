@@ -14,8 +14,7 @@ using mainwindow::FindResults;
 
 namespace {
 
-AssetRecord asset(const QString &title, const QString &supplier, quint8 deleted = 0)
-{
+AssetRecord asset(const QString &title, const QString &supplier, quint8 deleted = 0) {
     AssetRecord r;
     r.title = title;
     r.artist = supplier;
@@ -43,14 +42,12 @@ private slots:
 
 private:
     /// Adds the record and returns its position.
-    qint64 add(AssetRecord r)
-    {
+    qint64 add(AssetRecord r) {
         if (!m_file->add(r))
             qFatal("add failed: %s", qPrintable(m_file->error().text));
         return m_file->position();
     }
-    QList<qint64> positions(const FindResults &results) const
-    {
+    QList<qint64> positions(const FindResults &results) const {
         QList<qint64> p;
         for (const FindMatch &m : results)
             p << m.position;
@@ -61,8 +58,7 @@ private:
     std::unique_ptr<platform::RecordFile> m_file;
 };
 
-void TestFinderFile::init()
-{
+void TestFinderFile::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_file = std::make_unique<platform::RecordFile>(m_dir->filePath(QStringLiteral("find.zty")));
@@ -73,15 +69,13 @@ void TestFinderFile::init()
     add(header);
 }
 
-void TestFinderFile::cleanup()
-{
+void TestFinderFile::cleanup() {
     m_file->close();
     m_file.reset();
     m_dir.reset();
 }
 
-void TestFinderFile::caseAndColumns_data()
-{
+void TestFinderFile::caseAndColumns_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ignoreCase");
     QTest::addColumn<QStringList>("found"); // sort texts
@@ -91,7 +85,8 @@ void TestFinderFile::caseAndColumns_data()
     QTest::newRow("dell, ignoring case")
         << "dell" << true << QStringList{"Dell Latitude (Acme)", "Laptop bag (DELL direct)"};
     QTest::newRow("only in the notes") << "drawer" << false << QStringList{"Printer (Zeta)"};
-    QTest::newRow("only in the peripherals") << "trackball" << false << QStringList{"Printer (Zeta)"};
+    QTest::newRow("only in the peripherals")
+        << "trackball" << false << QStringList{"Printer (Zeta)"};
     QTest::newRow("only in the picture path") << "zx81.gif" << false << QStringList{"Router ()"};
     QTest::newRow("only in the name sort text") << "Router ()" << false << QStringList{"Router ()"};
     QTest::newRow("only in the supplier sort text")
@@ -100,8 +95,7 @@ void TestFinderFile::caseAndColumns_data()
     QTest::newRow("nothing") << "Commodore" << true << QStringList{};
 }
 
-void TestFinderFile::caseAndColumns()
-{
+void TestFinderFile::caseAndColumns() {
     QFETCH(QString, text);
     QFETCH(bool, ignoreCase);
     QFETCH(QStringList, found);
@@ -129,8 +123,7 @@ void TestFinderFile::caseAndColumns()
     QCOMPARE(keys, found);
 }
 
-void TestFinderFile::headerAndDeletedNeverFound()
-{
+void TestFinderFile::headerAndDeletedNeverFound() {
     // A header that holds the text (it never should) is still passed over as the first record.
     AssetRecord header;
     QVERIFY(m_file->fetch(m_file->position(), header));
@@ -149,8 +142,7 @@ void TestFinderFile::headerAndDeletedNeverFound()
     QCOMPARE(results.at(0).keyType, 1);
 }
 
-void TestFinderFile::sortedBySortText()
-{
+void TestFinderFile::sortedBySortText() {
     const qint64 router = add(asset(QStringLiteral("Router"), QStringLiteral("Acme")));
     const qint64 printerLower = add(asset(QStringLiteral("Printer"), QStringLiteral("acme")));
     const qint64 keyboard = add(asset(QStringLiteral("Keyboard"), QStringLiteral("Acme")));
@@ -168,8 +160,7 @@ void TestFinderFile::sortedBySortText()
         QCOMPARE(m.keyType, 1);
 }
 
-void TestFinderFile::nameless()
-{
+void TestFinderFile::nameless() {
     // A record whose name sort text is blank sorts by its supplier sort text, key type 2.
     AssetRecord r;
     r.artist = QStringLiteral("Zeta");
@@ -185,8 +176,7 @@ void TestFinderFile::nameless()
     QCOMPARE(results.at(1).keyType, 1);
 }
 
-void TestFinderFile::closedFile()
-{
+void TestFinderFile::closedFile() {
     add(asset(QStringLiteral("Dell"), QString()));
     QVERIFY(m_file->close());
     // A walk that cannot start finds nothing, and does not crash.
@@ -195,8 +185,7 @@ void TestFinderFile::closedFile()
     QCOMPARE(mainwindow::findMatches(*m_file, QStringLiteral("Dell"), false).size(), 1);
 }
 
-void TestFinderFile::agreesWithImage_data()
-{
+void TestFinderFile::agreesWithImage_data() {
     QTest::addColumn<bool>("ignoreCase");
     QTest::newRow("case kept") << false;
     QTest::newRow("ignoring case") << true;
@@ -204,8 +193,7 @@ void TestFinderFile::agreesWithImage_data()
 
 // Mixed-case texts, some beyond ASCII, long and short: the walk's in-place upper-casing and
 // column-wise search must find exactly the records whose upper-cased image holds the text.
-void TestFinderFile::agreesWithImage()
-{
+void TestFinderFile::agreesWithImage() {
     QFETCH(bool, ignoreCase);
     QRandomGenerator rng(7);
     const QString alphabet = QStringLiteral("aAbBzZ  éÉßq");
@@ -233,7 +221,8 @@ void TestFinderFile::agreesWithImage()
         QString text;
         while (catalogue::isBlank(text)) {
             const AssetRecord &from = stored.at(rng.bounded(stored.size()));
-            const auto &column = catalogue::columns()[rng.bounded(int(catalogue::columns().size()))];
+            const auto &column =
+                catalogue::columns()[rng.bounded(int(catalogue::columns().size()))];
             if (!column.text || (from.*column.text).isEmpty())
                 continue;
             const QString padded = (from.*column.text).leftJustified(column.width);
@@ -242,11 +231,12 @@ void TestFinderFile::agreesWithImage()
         }
         if (ignoreCase && probe % 2 == 0)
             text = text.toLower();
-        const QString needle = ignoreCase ? catalogue::rtrim(text).toUpper() : catalogue::rtrim(text);
+        const QString needle =
+            ignoreCase ? catalogue::rtrim(text).toUpper() : catalogue::rtrim(text);
         QSet<qint64> expected;
         for (int i = 0; i < stored.size(); ++i)
-            if (stored.at(i).deleted == 0 && !catalogue::isBlank(needle)
-                && mainwindow::recordImage(stored.at(i), ignoreCase).contains(needle))
+            if (stored.at(i).deleted == 0 && !catalogue::isBlank(needle) &&
+                mainwindow::recordImage(stored.at(i), ignoreCase).contains(needle))
                 expected << where.at(i);
         const FindResults results = mainwindow::findMatches(*m_file, text, ignoreCase);
         const QList<qint64> got = positions(results);

@@ -27,8 +27,7 @@ namespace {
 /// Counts beeps; no box is ever expected here.
 class FakeBox final : public platform::MessageBox {
 public:
-    int show(const QString &, const QString &, platform::Icon, int, int) override
-    {
+    int show(const QString &, const QString &, platform::Icon, int, int) override {
         ++shown;
         return platform::Button::Ok;
     }
@@ -39,8 +38,7 @@ public:
 };
 
 /// Runs customNames() and lets act() work the window once it is up.
-void runWindow(std::function<void(CustomNamesDialog *)> act)
-{
+void runWindow(std::function<void(CustomNamesDialog *)> act) {
     bool acted = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<CustomNamesDialog *>(QApplication::activeModalWidget());
@@ -56,8 +54,7 @@ void runWindow(std::function<void(CustomNamesDialog *)> act)
 }
 
 /// Replaces what entry k shows and leaves it by Tab, as a user would.
-void retype(CustomNamesDialog *d, int k, const QString &text)
-{
+void retype(CustomNamesDialog *d, int k, const QString &text) {
     QLineEdit *edit = d->entry(k);
     edit->setFocus();
     QTRY_VERIFY(edit->hasFocus());
@@ -90,13 +87,11 @@ private slots:
 private:
     /// The settings file as the program finds it, whatever the letter case of its name.
     QString iniPath() const { return platform::IniFile(QStringLiteral("zentory.ini")).path(); }
-    QByteArray iniBytes() const
-    {
+    QByteArray iniBytes() const {
         QFile f(iniPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void writeIni(const QByteArray &bytes) const
-    {
+    void writeIni(const QByteArray &bytes) const {
         QFile f(iniPath());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -105,16 +100,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestCustomNames::init()
-{
+void TestCustomNames::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     platform::IniFile::setConfigFolder(m_dir->path());
     labels().load();
 }
 
-void TestCustomNames::layout()
-{
+void TestCustomNames::layout() {
     labels().setLabel(4, QStringLiteral("Room"));
     CustomNamesDialog d;
     QCOMPARE(d.windowTitle(), QStringLiteral("Set Field Names"));
@@ -139,10 +132,12 @@ void TestCustomNames::layout()
         QCOMPARE(def->text(), FieldLabels::defaultLabel(k));
         QCOMPARE(def->focusPolicy(), Qt::NoFocus);
         QCOMPARE(d.entry(k)->objectName(), QStringLiteral("FIELD%1").arg(k));
-        QCOMPARE(d.entry(k)->text(), k == 4 ? QStringLiteral("Room") : FieldLabels::defaultLabel(k));
+        QCOMPARE(d.entry(k)->text(),
+                 k == 4 ? QStringLiteral("Room") : FieldLabels::defaultLabel(k));
         // Labels 1 to 9 on the left, 10 to 18 on the right, a row every 16 units.
         const int row = k <= 9 ? k - 1 : k - 10;
-        QCOMPARE(d.entry(k)->y(), d.entry(k <= 9 ? 1 : 10)->y() + (d.entry(2)->y() - d.entry(1)->y()) * row);
+        QCOMPARE(d.entry(k)->y(),
+                 d.entry(k <= 9 ? 1 : 10)->y() + (d.entry(2)->y() - d.entry(1)->y()) * row);
         QVERIFY((k <= 9) == (d.entry(k)->x() < d.width() / 2));
         QVERIFY(d.rect().contains(d.entry(k)->geometry()));
     }
@@ -154,11 +149,9 @@ void TestCustomNames::layout()
     QVERIFY(d.cancelButton()->x() < d.resetButton()->x());
     QVERIFY(d.resetButton()->x() < d.okButton()->x());
     QVERIFY(d.rect().contains(d.okButton()->geometry()));
-
 }
 
-void TestCustomNames::tabOrder()
-{
+void TestCustomNames::tabOrder() {
     runWindow([](CustomNamesDialog *d) {
         QCOMPARE(QApplication::focusWidget(), d->entry(1));
         QList<QWidget *> expected;
@@ -172,8 +165,7 @@ void TestCustomNames::tabOrder()
     });
 }
 
-void TestCustomNames::okSavesAll()
-{
+void TestCustomNames::okSavesAll() {
     runWindow([](CustomNamesDialog *d) {
         retype(d, 4, QStringLiteral("Room"));
         retype(d, 10, QStringLiteral("Installed on"));
@@ -205,8 +197,7 @@ void TestCustomNames::okSavesAll()
     QCOMPARE(labels().trimmed(4), QStringLiteral("Room"));
 }
 
-void TestCustomNames::resetThenCancel()
-{
+void TestCustomNames::resetThenCancel() {
     writeIni("[field4]\nf4=Room\n");
     labels().load();
     labels().setLabel(2, QStringLiteral("Kind"));
@@ -227,8 +218,7 @@ void TestCustomNames::resetThenCancel()
     QCOMPARE(iniBytes(), before);
 }
 
-void TestCustomNames::resetThenOk()
-{
+void TestCustomNames::resetThenOk() {
     writeIni("[field4]\nf4=Room\n[CurrentFile]\nDorvaneFile=/tmp/a.zty\n");
     labels().load();
     runWindow([](CustomNamesDialog *d) {
@@ -244,8 +234,7 @@ void TestCustomNames::resetThenOk()
              QStringLiteral("/tmp/a.zty"));
 }
 
-void TestCustomNames::blankLabelStoredEmpty()
-{
+void TestCustomNames::blankLabelStoredEmpty() {
     runWindow([](CustomNamesDialog *d) {
         retype(d, 5, QString());
         QCOMPARE(labels().label(5), QString());
@@ -261,16 +250,14 @@ void TestCustomNames::blankLabelStoredEmpty()
     QCOMPARE(labels().label(5), QStringLiteral("Serial #"));
 }
 
-void TestCustomNames::editKeptWithoutSaving_data()
-{
+void TestCustomNames::editKeptWithoutSaving_data() {
     QTest::addColumn<int>("closing");
     QTest::newRow("Cancel") << 0;
     QTest::newRow("close box") << 1;
     QTest::newRow("Escape") << 2;
 }
 
-void TestCustomNames::editKeptWithoutSaving()
-{
+void TestCustomNames::editKeptWithoutSaving() {
     QFETCH(int, closing);
     writeIni("[field1]\nf1=Thing\n");
     labels().load();
@@ -301,8 +288,7 @@ void TestCustomNames::editKeptWithoutSaving()
     QCOMPARE(labels().label(3), QStringLiteral("Supplier"));
 }
 
-void TestCustomNames::widthLimits_data()
-{
+void TestCustomNames::widthLimits_data() {
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("kept");
     QTest::newRow("label 1: 9") << 1 << "Equipment";
@@ -310,8 +296,7 @@ void TestCustomNames::widthLimits_data()
     QTest::newRow("label 18: 9") << 18 << "Equipment";
 }
 
-void TestCustomNames::widthLimits()
-{
+void TestCustomNames::widthLimits() {
     QFETCH(int, k);
     QFETCH(QString, kept);
     FakeBox box;

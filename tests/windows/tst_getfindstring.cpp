@@ -16,8 +16,7 @@ using windows::GetFindStringDialog;
 namespace {
 
 /// Runs getFindString() and lets act() work the window once it is up.
-void runWindow(QString &text, bool &ignoreCase, std::function<void(GetFindStringDialog *)> act)
-{
+void runWindow(QString &text, bool &ignoreCase, std::function<void(GetFindStringDialog *)> act) {
     bool acted = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<GetFindStringDialog *>(QApplication::activeModalWidget());
@@ -32,8 +31,7 @@ void runWindow(QString &text, bool &ignoreCase, std::function<void(GetFindString
 }
 
 /// On the box itself: the widget is wider than its text.
-void clickBox(QCheckBox *box)
-{
+void clickBox(QCheckBox *box) {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
 }
 
@@ -51,8 +49,7 @@ private slots:
     void twentyCharacters();
 };
 
-void TestGetFindString::layout()
-{
+void TestGetFindString::layout() {
     QApplication::setWindowIcon(QIcon(QPixmap(16, 16)));
     GetFindStringDialog dialog(QStringLiteral("Dell"), true);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Find Matching Entries"));
@@ -81,24 +78,24 @@ void TestGetFindString::layout()
     // About 202 by 72 dialog units; the entry is 129 units wide.
     const QFontMetricsF fm(dialog.font());
     const double unitX = std::round(fm.horizontalAdvance(QStringLiteral(
-                             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) / 52.0) / 4.0;
+                                        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                                    52.0) /
+                         4.0;
     QVERIFY(std::abs(dialog.width() - 202 * unitX) <= 2);
     QVERIFY(std::abs(dialog.findStringEdit()->width() - 129 * unitX) <= 2);
     for (QWidget *w : {static_cast<QWidget *>(dialog.findStringEdit()),
-                       static_cast<QWidget *>(dialog.ignoreCaseBox()),
-                       static_cast<QWidget *>(ok), static_cast<QWidget *>(cancel)})
+                       static_cast<QWidget *>(dialog.ignoreCaseBox()), static_cast<QWidget *>(ok),
+                       static_cast<QWidget *>(cancel)})
         QVERIFY(dialog.rect().contains(w->geometry()));
 }
 
-void TestGetFindString::okKeepsEdits_data()
-{
+void TestGetFindString::okKeepsEdits_data() {
     QTest::addColumn<bool>("byEnter");
     QTest::newRow("OK clicked") << false;
     QTest::newRow("Enter in the entry") << true;
 }
 
-void TestGetFindString::okKeepsEdits()
-{
+void TestGetFindString::okKeepsEdits() {
     QFETCH(bool, byEnter);
     QString text = QStringLiteral("old");
     bool ignoreCase = false;
@@ -118,15 +115,13 @@ void TestGetFindString::okKeepsEdits()
     QVERIFY(ignoreCase);
 }
 
-void TestGetFindString::cancelBlanksText_data()
-{
+void TestGetFindString::cancelBlanksText_data() {
     QTest::addColumn<bool>("byEscape");
     QTest::newRow("Cancel clicked") << false;
     QTest::newRow("Escape") << true;
 }
 
-void TestGetFindString::cancelBlanksText()
-{
+void TestGetFindString::cancelBlanksText() {
     QFETCH(bool, byEscape);
     QString text = QStringLiteral("Dell");
     bool ignoreCase = false;
@@ -152,8 +147,7 @@ void TestGetFindString::cancelBlanksText()
     QVERIFY(text.isEmpty());
 }
 
-void TestGetFindString::twentyCharacters()
-{
+void TestGetFindString::twentyCharacters() {
     QString text;
     bool ignoreCase = false;
     runWindow(text, ignoreCase, [](GetFindStringDialog *d) {
