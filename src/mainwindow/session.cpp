@@ -922,10 +922,11 @@ void Session::startupOpen() {
         if (!d->file.open()) {
             d->dorvaneFile = QStringLiteral("Newfile.zty");
             d->file.setName(d->resolved(d->dorvaneFile));
-            // A catalogue already under that name is kept, not replaced.
+            // A file already under that name is kept, not replaced: only a missing one is
+            // created.
             if (d->file.open())
                 d->file.close();
-            else
+            else if (d->file.error().code == platform::Error::NotFound)
                 windows::createCatalogue(d->file);
             newFile = true;
         }

@@ -128,6 +128,14 @@ private slots:
         QVERIFY(!m_view.on(Command::UndoButton));
     }
 
+    void firstStartKeepsAnExistingNewfile() {
+        QVERIFY(writeCatalogue(path("Newfile.zty"), {asset("Kept")}));
+        startSession();
+        QCOMPARE(m_view.lines(), QStringList{"Kept ()"});
+        QCOMPARE(m_dialogs.newFileOpenedShown, 1);
+        QCOMPARE(setting(), QStringLiteral("Newfile.zty"));
+    }
+
     void firstStartOpensExample() {
         QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop", "Acme")}));
         startSession();
