@@ -24,7 +24,8 @@ struct FindMatch {
 /// The matches of one search, ascending by sort text (character code, ties in file order).
 using FindResults = QList<FindMatch>;
 
-/// Where the search text shows in one column of the form: start is 0-based, in characters.
+/// Where the search text shows in one column of the form. start is 0-based and counts UTF-16
+/// units of the field's text, as QLineEdit::setSelection() takes it.
 struct Highlight {
     const char *column = nullptr; // AssetRecord column name ("artist", "value" ...)
     int start = 0;
