@@ -327,13 +327,20 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
                 break;
             }
             const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-            if (text.isDetached() && text.capacity() >= n) {
-                // A record read over and over keeps its buffers: decode in place.
+            if (!(text.isDetached() && text.capacity() >= n))
+                text = QString(n, Qt::Uninitialized);
+            else
                 text.resize(n);
+            // Most texts are plain ASCII: widen them in one pass, decode the rest properly.
+            char16_t *out = reinterpret_cast<char16_t *>(text.data());
+            unsigned char high = 0;
+            for (int k = 0; k < n; ++k) {
+                high |= static_cast<unsigned char>(p[k]);
+                out[k] = static_cast<unsigned char>(p[k]);
+            }
+            if (high & 0x80) {
                 QChar *end = utf8.appendToBuffer(text.data(), QByteArrayView(p, n));
                 text.truncate(end - text.constData());
-            } else {
-                text = QString::fromUtf8(p, n);
             }
             break;
         }
