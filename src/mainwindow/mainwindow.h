@@ -113,7 +113,7 @@ private:
         QWidget *widget = nullptr; // the control itself
         QLineEdit *edit = nullptr; // where the text is typed
         QComboBox *combo = nullptr;
-        QString shownText;   // what showRecord put there
+        QString shownText{}; // what showRecord put there
     };
 
     void createControls();
