@@ -190,6 +190,39 @@ private slots:
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Mouse"));
     }
 
+    void findTabThroughTheWindow() {
+        start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers")});
+        m_dialogs->findText = QStringLiteral("Dell");
+        QTest::mouseClick(button("FIND"), Qt::LeftButton);
+        QCOMPARE(m_window->tabCount(), 4);
+        QCOMPARE(m_window->tabText(3), QStringLiteral("Has \"Dell\""));
+        QCOMPARE(m_window->currentTab(), 3);
+        QCOMPARE(lines(), QStringList{"Dell laptop ()"});
+        QVERIFY(!button("SAVE")->isEnabled());
+        QVERIFY(!m_window->action("FILMUNDO")->isEnabled());
+        QCOMPARE(field("MOV:TITLE")->selectedText(), QStringLiteral("Dell"));
+        clickTab(0);
+        QCOMPARE(m_window->tabCount(), 3);
+        QCOMPARE(m_window->currentTab(), 0);
+        QCOMPARE(lines().size(), qsizetype(2));
+    }
+
+    void saveAsFromTheMenuThenAdd() {
+        start({asset("Laptop")});
+        const QString copy = m_dir->filePath("copy.zty");
+        m_dialogs->fileAnswers = {copy};
+        m_window->action("FILESAVEAS")->trigger();
+        QVERIFY(m_window->windowTitle().endsWith(QStringLiteral(" (%1)").arg(copy)));
+        m_window->action("FILMNEW")->trigger();
+        QTest::keyClicks(field("MOV:TITLE"), "Scanner");
+        m_window->action("FILMSAVE")->trigger();
+        QCOMPARE(lines(), (QStringList{"Laptop ()", "Scanner ()"}));
+        QCOMPARE(liveNames(), QStringList{"Laptop"});
+        const auto recs = readCatalogue(copy);
+        QCOMPARE(recs.last().second.title, QStringLiteral("Scanner"));
+        QCOMPARE(recs.last().second.deleted, quint8(0));
+    }
+
     void pendingEntryWithANameSavedByLeavingIt() {
         start({asset("Alpha"), asset("Bravo")});
         QTest::mouseClick(button("NEW"), Qt::LeftButton);
