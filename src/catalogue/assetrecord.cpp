@@ -79,10 +79,22 @@ QString rtrim(const QString &text)
     return n == text.size() ? text : text.left(n);
 }
 
-QString fitText(const QString &text, int width)
+QString leftChars(const QString &text, int width)
 {
-    return rtrim(text.size() > width ? text.left(width) : text);
+    // A text never holds more characters than UTF-16 units.
+    if (text.size() <= width)
+        return text;
+    const qsizetype units = text.size();
+    qsizetype at = 0;
+    for (int chars = 0; chars < width && at < units; ++chars) {
+        const bool pair = text.at(at).isHighSurrogate() && at + 1 < units
+                          && text.at(at + 1).isLowSurrogate();
+        at += pair ? 2 : 1;
+    }
+    return text.left(at);
 }
+
+QString fitText(const QString &text, int width) { return rtrim(leftChars(text, width)); }
 
 bool isBlank(const QString &text)
 {

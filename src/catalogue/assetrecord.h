@@ -70,7 +70,10 @@ std::span<const Column> columns();
 /// The column of that name, or nullptr.
 const Column *column(const char *name);
 
-/// Text less its trailing blanks, cut to width characters.
+/// The first width characters of text. Characters are code points: a surrogate pair is never
+/// split, so a text of exactly width characters is kept whole.
+QString leftChars(const QString &text, int width);
+/// Text less its trailing blanks, cut to width characters (as leftChars()).
 QString fitText(const QString &text, int width);
 /// True when text holds nothing but blanks.
 bool isBlank(const QString &text);

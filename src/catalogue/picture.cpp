@@ -176,7 +176,7 @@ QString Picture::formatText(const QString &stored) const
     case Kind::Invalid:
         return {};
     case Kind::Text:
-        return stored.left(m_width);
+        return leftChars(stored, m_width);
     case Kind::Date: {
         if (isBlank(stored))
             return {};

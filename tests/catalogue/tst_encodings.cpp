@@ -1,5 +1,8 @@
+#include "catalogue/assetrecord.h"
 #include "catalogue/dates.h"
+#include "catalogue/fieldlabels.h"
 #include "catalogue/money.h"
+#include "catalogue/picture.h"
 
 #include <QTest>
 
@@ -23,7 +26,19 @@ private slots:
     void moneyText();
     void moneyRejects_data();
     void moneyRejects();
+    void cutsByCharacters_data();
+    void cutsByCharacters();
+    void columnsCutByCharacters();
 };
+
+namespace {
+
+const QString kEmoji = QStringLiteral("\U0001F4BB"); // two UTF-16 units, one character
+
+// True when text survives the trip through UTF-8, as the catalogue file stores it.
+bool validUtf8(const QString &text) { return QString::fromUtf8(text.toUtf8()) == text; }
+
+} // namespace
 
 void TestEncodings::days_data()
 {
@@ -186,6 +201,57 @@ void TestEncodings::moneyRejects()
     QCOMPARE(moneyFromText(u"1.5"), std::optional<qint64>(150));
     QCOMPARE(moneyFromText(u".5"), std::optional<qint64>(50));
     QCOMPARE(moneyFromText(u"-0012.30"), std::optional<qint64>(-1230));
+}
+
+void TestEncodings::cutsByCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("kept");
+    const QString a99(99, u'a');
+    QTest::newRow("plain") << "abcdef" << 4 << "abcd";
+    QTest::newRow("trailing blanks") << "ab  cd" << 4 << "ab";
+    QTest::newRow("emoji at the last place") << a99 + kEmoji + "bc" << 100 << a99 + kEmoji;
+    QTest::newRow("exactly the width") << a99 + kEmoji << 100 << a99 + kEmoji;
+    QTest::newRow("emoji past the width") << a99 + "b" + kEmoji << 100 << a99 + "b";
+    QTest::newRow("only emoji") << kEmoji + kEmoji + kEmoji << 2 << kEmoji + kEmoji;
+    QTest::newRow("only emoji, whole") << kEmoji + kEmoji << 2 << kEmoji + kEmoji;
+    QTest::newRow("width 0") << kEmoji << 0 << "";
+}
+
+void TestEncodings::cutsByCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(QString, kept);
+    QCOMPARE(fitText(text, width), kept);
+    QVERIFY(validUtf8(fitText(text, width)));
+    // Text pictures cut the same way, on display and on entry.
+    if (width > 0) {
+        const Picture s = Picture::text(width);
+        QCOMPARE(rtrim(s.formatText(text)), kept);
+        QCOMPARE(s.parseText(text), std::optional<QString>(kept));
+    }
+}
+
+void TestEncodings::columnsCutByCharacters()
+{
+    AssetRecord r;
+    r.title = QString(99, u'a') + kEmoji + QStringLiteral("tail");
+    r.artist = kEmoji;
+    r.fit();
+    QCOMPARE(r.title, QString(99, u'a') + kEmoji);
+    QVERIFY(validUtf8(r.title));
+
+    // The name sort text ends on the emoji at its 50th place.
+    r.title = QString(49, u'n') + kEmoji + QStringLiteral("more");
+    buildKeys(r);
+    QCOMPARE(r.titleKey, QString(49, u'n') + kEmoji);
+    QCOMPARE(r.artistKey, kEmoji + QStringLiteral(" (") + r.title + u')');
+
+    FieldLabels labels;
+    labels.setLabel(1, QString(8, u'L') + kEmoji + QStringLiteral("x"));
+    QCOMPARE(labels.label(1), QString(8, u'L') + kEmoji);
 }
 
 QTEST_APPLESS_MAIN(TestEncodings)
