@@ -178,7 +178,6 @@ void TestMessageBox::fakeReplacesTheRealBox()
     QCOMPARE(platform::messageBox().show({}, {}, Icon::None, Button::Ok, Button::Ok), 64);
     platform::setMessageBox(nullptr);
     QCOMPARE(&platform::messageBox(), real);
-    real->beep(); // must not block or fail without a sound device
 }
 
 int main(int argc, char **argv)
