@@ -119,21 +119,19 @@ void EntryList::sortAll() {
     // One sorted pass over compact keys; equal texts keep the order they came in (storage
     // order at a load), which the slot number gives.
     struct Item {
-        quint64 prefix;
-        quint64 prefix2;
+        quint64 prefix[3];
         quint32 slot;
     };
     std::vector<Item> items;
     items.reserve(m_order.size());
     for (quint32 slot : m_order) {
         const QString &key = keyOf(m_pool[slot]);
-        items.push_back({sortPrefix(key, 0), sortPrefix(key, 4), slot});
+        items.push_back({{sortPrefix(key, 0), sortPrefix(key, 4), sortPrefix(key, 8)}, slot});
     }
     std::sort(items.begin(), items.end(), [this](const Item &a, const Item &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        if (a.prefix2 != b.prefix2)
-            return a.prefix2 < b.prefix2;
+        for (int i = 0; i < 3; ++i)
+            if (a.prefix[i] != b.prefix[i])
+                return a.prefix[i] < b.prefix[i];
         const int c = compareText(keyOf(m_pool[a.slot]), keyOf(m_pool[b.slot]));
         return c != 0 ? c < 0 : a.slot < b.slot;
     });
