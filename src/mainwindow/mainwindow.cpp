@@ -570,17 +570,37 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
             }
         }
     }
-    if (e->type() == QEvent::FocusIn)
-        onFieldFocused(static_cast<QFocusEvent *>(e));
+    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
+        const int field = fieldIndex(watched);
+        if (field >= 0) {
+            const auto *focus = static_cast<QFocusEvent *>(e);
+            if (e->type() == QEvent::FocusIn)
+                onFieldFocused(field, focus->reason());
+            else if (focus->reason() == Qt::ActiveWindowFocusReason ||
+                     focus->reason() == Qt::PopupFocusReason)
+                m_resumeField = field;
+        }
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 
-void MainWindow::onFieldFocused(QFocusEvent *e)
+int MainWindow::fieldIndex(const QObject *object) const
 {
-    // Coming back from another window or a drop-down is no new visit to the field.
-    if (e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason)
-        return;
-    if (m_silent || m_inFieldFocus)
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        if (object == m_fields[i].widget || object == m_fields[i].edit)
+            return int(i);
+    return -1;
+}
+
+void MainWindow::onFieldFocused(int field, Qt::FocusReason reason)
+{
+    // Coming back from another window or a drop-down to the field that had the focus is no
+    // new visit; reaching another field on the way back (a click into an inactive window) is.
+    const bool resumed =
+        (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
+        field == m_resumeField;
+    m_resumeField = -1;
+    if (resumed || m_silent || m_inFieldFocus)
         return;
     m_inFieldFocus = true;
     m_session->fieldFocused();

@@ -129,7 +129,8 @@ private:
     const Field *fieldOf(const char *column) const;
     QString displayText(const Field &field, const catalogue::AssetRecord &record) const;
     void tidyField(Field &field);
-    void onFieldFocused(QFocusEvent *event);
+    int fieldIndex(const QObject *object) const;
+    void onFieldFocused(int field, Qt::FocusReason reason);
 
     // Dispatch
     void customReport();
@@ -171,6 +172,7 @@ private:
     QBasicTimer m_timer;
     bool m_enlarged = false;
     bool m_inFieldFocus = false;
+    int m_resumeField = -1; // field that lost the focus to another window or a popup
     int m_silent = 0; // inside a MainView call
     bool m_closed = false;
 };

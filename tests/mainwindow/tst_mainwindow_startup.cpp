@@ -86,6 +86,8 @@ private slots:
 
     void insertAndDeleteInListActLikeNewAndDelete();
     void fieldFocusOnEmptyCatalogueAsksForAddOnce();
+    void focusElsewhereAsksNothing();
+    void fieldReachedWhileInactiveCounts();
     void notesOnEmptyCatalogueAsksForAdd();
     void reportItemsReload();
     void exitClosesTheCatalogue();
@@ -283,6 +285,44 @@ void TestMainWindowStartup::fieldFocusOnEmptyCatalogueAsksForAddOnce()
     QCOMPARE(QApplication::focusWidget(), name);
     QTest::keyClick(name, Qt::Key_Tab);
     QTRY_COMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 2);
+}
+
+void TestMainWindowStartup::focusElsewhereAsksNothing()
+{
+    auto w = start();
+    m_dialogs->calls.clear();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto *list = qobject_cast<QListView *>(w->control("FILMLIST"));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), list);
+    w->control("FIND")->setFocus(Qt::TabFocusReason);
+    QVERIFY(m_dialogs->calls.isEmpty());
+}
+
+void TestMainWindowStartup::fieldReachedWhileInactiveCounts()
+{
+    auto w = start();
+    m_dialogs->calls.clear();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    // A click into a field of the inactive window lands there once the window is active.
+    w->control("MOV:LOCATION")->setFocus(Qt::MouseFocusReason);
+    QVERIFY(m_dialogs->calls.isEmpty());
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(QApplication::focusWidget(), w->control("MOV:LOCATION"));
+    QCOMPARE(m_dialogs->calls, QStringList({"pressAdd"}));
+    // Switching away and back to the same field is no new visit.
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(m_dialogs->calls, QStringList({"pressAdd"}));
 }
 
 void TestMainWindowStartup::notesOnEmptyCatalogueAsksForAdd()
