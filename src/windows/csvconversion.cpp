@@ -43,6 +43,7 @@ public:
         setObjectName(QStringLiteral("CONVERSIONPROGRESS"));
         setWindowTitle(title);
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        setWindowModality(Qt::ApplicationModal);
         setFont(platform::windowFont(8));
         const platform::DialogUnits du(font());
         setFixedSize(du.x(107), du.y(33));
