@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include <numeric>
 #include <random>
 
 using namespace mainwindow;
@@ -55,6 +56,31 @@ private slots:
         loaded.sortAll();
         QCOMPARE(shown(loaded), expected);
         QCOMPARE(shown(inserted), expected);
+    }
+
+    void loadSortAgreesWithComparison() {
+        // Long shared starts, every length around the compact keys, and the code units at the
+        // top of the range.
+        const QString alphabet = QStringLiteral("aAb ") + QChar(0xFFFE) + QChar(0xFFFF) +
+                                 QChar(0xD83D) + QChar(0xDE00) + QChar(0xE000) + QChar(0);
+        std::mt19937 random(11);
+        QStringList texts;
+        for (int i = 0; i < 3000; ++i) {
+            QString t = i % 2 ? QStringLiteral("Laptop Dell") : QString();
+            for (int n = int(random() % 15); n > 0; --n)
+                t += alphabet.at(int(random() % alphabet.size()));
+            texts << t;
+        }
+        EntryList list;
+        for (int i = 0; i < texts.size(); ++i)
+            list.append(i + 2, texts[i], QString(), QString());
+        list.sortAll();
+        QList<int> expected(texts.size());
+        std::iota(expected.begin(), expected.end(), 0);
+        std::stable_sort(expected.begin(), expected.end(),
+                         [&](int a, int b) { return compareText(texts[a], texts[b]) < 0; });
+        for (qsizetype row = 0; row < list.count(); ++row)
+            QCOMPARE(list.at(row).pointer, qint64(expected[row] + 2));
     }
 
     void equalTextsKeepArrivalOrder() {
