@@ -90,6 +90,8 @@ private slots:
     void fieldReachedWhileInactiveCounts();
     void notesOnEmptyCatalogueAsksForAdd();
     void reportItemsReload();
+    void viewGraphicFromMenuSavesFromButtonNot();
+    void cancelledCustomReportKeepsTheList();
     void exitClosesTheCatalogue();
 
 private:
@@ -343,6 +345,33 @@ void TestMainWindowStartup::reportItemsReload()
     w->action("JUSTLOCATIONREPORT")->trigger();
     QVERIFY(w->control("NEW")->isEnabled());
     QCOMPARE(w->session().file().records(), qint64(1));
+}
+
+void TestMainWindowStartup::viewGraphicFromMenuSavesFromButtonNot()
+{
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Scanner"), QStringLiteral("Acme")}});
+    auto w = start();
+    w->resolution(); // the button shows in the enlarged layout
+    QCOMPARE(w->session().file().records(), qint64(2));
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("IMAGEBUTTON")), Qt::LeftButton);
+    QCOMPARE(m_dialogs->count(QStringLiteral("viewGraphic")), 1);
+    QCOMPARE(w->session().file().records(), qint64(2));
+    // The menu item saves the entry as a new version afterwards.
+    w->action("GRAPHICVIEW")->trigger();
+    QCOMPARE(m_dialogs->count(QStringLiteral("viewGraphic")), 2);
+    QCOMPARE(w->session().file().records(), qint64(3));
+}
+
+void TestMainWindowStartup::cancelledCustomReportKeepsTheList()
+{
+    auto w = start();
+    w->session().pressNew();
+    QVERIFY(!w->control("NEW")->isEnabled());
+    w->action("CUSTOMREPORT")->trigger();
+    // Nothing printed: no reload, the pending entry stays.
+    QVERIFY(!w->control("NEW")->isEnabled());
+    QCOMPARE(w->session().file().records(), qint64(2));
 }
 
 void TestMainWindowStartup::exitClosesTheCatalogue()
