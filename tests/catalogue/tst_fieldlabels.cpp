@@ -1,28 +1,17 @@
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
+#include "support/files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 using catalogue::FieldLabels;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const char *const kDefaults[] = {"Asset",     "Category", "Supplier", "Location",  "Serial #",
                                  "Contact",   "Support",  "Value",    "Email",     "Install Date",
@@ -99,7 +88,7 @@ void TestFieldLabels::loadRules()
     QFETCH(QByteArray, ini);
     QFETCH(int, k);
     QFETCH(QString, label);
-    writeFile(iniPath(), ini);
+    QVERIFY(writeFile(iniPath(), ini));
     FieldLabels labels;
     labels.load();
     QCOMPARE(labels.label(k), label);
@@ -112,7 +101,7 @@ void TestFieldLabels::loadWritesNothing()
     QVERIFY(QDir(m_dir->path()).isEmpty());
 
     const QByteArray content = "[field3]\nf3=Vendor\n";
-    writeFile(iniPath(), content);
+    QVERIFY(writeFile(iniPath(), content));
     const QDateTime stamp = QFileInfo(iniPath()).lastModified();
     labels.load();
     const QString first = labels.label(3);
@@ -124,7 +113,7 @@ void TestFieldLabels::loadWritesNothing()
 
 void TestFieldLabels::saveAndReload()
 {
-    writeFile(iniPath(), "[CurrentFile]\nDorvaneFile=Example.zty\n[field2]\nf2=Old\n");
+    QVERIFY(writeFile(iniPath(), "[CurrentFile]\nDorvaneFile=Example.zty\n[field2]\nf2=Old\n"));
     FieldLabels labels;
     labels.load();
     labels.setLabel(2, QStringLiteral("Kind     "));
@@ -167,7 +156,7 @@ void TestFieldLabels::clearedLabel()
 
 void TestFieldLabels::prompts()
 {
-    writeFile(iniPath(), "[field3]\nf3=Vendor\n[field4]\nf4=\"  Room\"\n");
+    QVERIFY(writeFile(iniPath(), "[field3]\nf3=Vendor\n[field4]\nf4=\"  Room\"\n"));
     FieldLabels labels;
     labels.load();
     labels.fieldComma();

@@ -1,28 +1,13 @@
 #include "platform/settings/inifile.h"
+#include "support/files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 using platform::IniFile;
-
-namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
+using testsupport::readFile;
+using testsupport::writeFile;
 
 class TestIniFile : public QObject {
     Q_OBJECT
@@ -78,15 +63,15 @@ void TestIniFile::reads()
     QFETCH(QString, section);
     QFETCH(QString, entry);
     QFETCH(QString, value);
-    writeFile(m_dir->filePath("zentory.ini"),
-              "stray=1\r\n"
-              "[field3]\r\nf3=Vendor\r\n"
-              "[CurrentFile]\r\nDorvaneFile=C:\\data\\my assets.zty\r\n"
-              "  [ field4 ]  \r\n  f4  =  Room  \r\n"
-              "[field5]\r\nf5=\r\n"
-              "[field6]\r\nf6=a=b\r\n"
-              "[field7]\r\nf7=first\r\nf7=second\r\n[field7]\r\nf7=third\r\n"
-              "[field8]\r\n;f8=hidden\r\n");
+    QVERIFY(writeFile(m_dir->filePath("zentory.ini"),
+                      "stray=1\r\n"
+                      "[field3]\r\nf3=Vendor\r\n"
+                      "[CurrentFile]\r\nDorvaneFile=C:\\data\\my assets.zty\r\n"
+                      "  [ field4 ]  \r\n  f4  =  Room  \r\n"
+                      "[field5]\r\nf5=\r\n"
+                      "[field6]\r\nf6=a=b\r\n"
+                      "[field7]\r\nf7=first\r\nf7=second\r\n[field7]\r\nf7=third\r\n"
+                      "[field8]\r\n;f8=hidden\r\n"));
     QCOMPARE(IniFile().read(section, entry, QStringLiteral("<def>")), value);
 }
 
@@ -140,7 +125,7 @@ void TestIniFile::writeKeepsTheRest()
     QFETCH(QByteArray, after);
     const QString path = m_dir->filePath("zentory.ini");
     if (!before.isEmpty())
-        writeFile(path, before);
+        QVERIFY(writeFile(path, before));
     IniFile ini;
     QVERIFY(ini.write(section, entry, value));
     QCOMPARE(readFile(path), after);
@@ -152,7 +137,7 @@ void TestIniFile::writeKeepsTheRest()
 void TestIniFile::nameMatchesWithoutCase()
 {
     // The labels are written under one spelling and read under another: one file.
-    writeFile(m_dir->filePath("Zentory.INI"), "[field1]\nf1=Thing\n");
+    QVERIFY(writeFile(m_dir->filePath("Zentory.INI"), "[field1]\nf1=Thing\n"));
     QCOMPARE(IniFile("zentory.ini").read("field1", "f1"), QStringLiteral("Thing"));
     QVERIFY(IniFile("zentory.ini").write("field2", "f2", "Kind"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"Zentory.INI"});
@@ -161,7 +146,7 @@ void TestIniFile::nameMatchesWithoutCase()
 
     // A path is used as given, its file name matched the same way.
     QTemporaryDir other;
-    writeFile(other.filePath("Settings.Ini"), "[s]\ne=v\n");
+    QVERIFY(writeFile(other.filePath("Settings.Ini"), "[s]\ne=v\n"));
     QCOMPARE(IniFile(other.filePath("settings.ini")).read("S", "E"), QStringLiteral("v"));
 }
 
@@ -186,7 +171,7 @@ void TestIniFile::createsFolder()
 void TestIniFile::unwritableFolder()
 {
     // A plain file stands where the folder should be.
-    writeFile(m_dir->filePath("blocker"), "x");
+    QVERIFY(writeFile(m_dir->filePath("blocker"), "x"));
     IniFile::setConfigFolder(m_dir->filePath("blocker/sub"));
     QVERIFY(!IniFile().write("s", "e", "v"));
     QCOMPARE(IniFile().read("s", "e", "def"), QStringLiteral("def"));

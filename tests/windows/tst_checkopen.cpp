@@ -1,6 +1,8 @@
 #include "catalogue/dates.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/ui/messagebox.h"
+#include "support/fakemessagebox.h"
+#include "support/files.h"
 #include "windows/checkopen.h"
 #include "windows/createcatalogue.h"
 
@@ -19,38 +21,10 @@ using platform::Icon;
 using platform::RecordFile;
 namespace Button = platform::Button;
 
+using FakeBox = testsupport::FakeMessageBox;
+using Shown = testsupport::ShownBox;
+
 namespace {
-
-struct Shown {
-    QString text;
-    QString caption;
-    Icon icon;
-    int buttons;
-};
-
-class FakeBox final : public platform::MessageBox {
-public:
-    int show(const QString &text, const QString &caption, Icon icon, int buttons,
-             int defaultButton) override
-    {
-        shown.append({text, caption, icon, buttons});
-        return answers.isEmpty() ? defaultButton : answers.takeFirst();
-    }
-    void halt(const QString &text) override { halts.append(text); }
-    void beep() override {}
-
-    QStringList captions() const
-    {
-        QStringList c;
-        for (const Shown &s : shown)
-            c << s.caption;
-        return c;
-    }
-
-    QList<Shown> shown;
-    QStringList halts;
-    QList<int> answers;
-};
 
 // Child process: holds the catalogue's lock, says so, and lets go after ms (or when killed).
 int holdLock(const QString &path, int ms)
@@ -224,23 +198,15 @@ void TestCheckOpen::notACatalogue_data()
     RecordFile catalogueFile(newer);
     QVERIFY(catalogueFile.create());
     QVERIFY(runSql(newer, "PRAGMA user_version = 9999"));
-    for (const QString &name : {other, newer}) {
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QTest::newRow(name == other ? "another program's database" : "newer format")
-            << f.readAll();
-    }
+    QTest::newRow("another program's database") << testsupport::readFile(other);
+    QTest::newRow("newer format") << testsupport::readFile(newer);
 }
 
 void TestCheckOpen::notACatalogue()
 {
     QFETCH(QByteArray, content);
     const QString name = path("other.zty");
-    {
-        QFile f(name);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    QVERIFY(testsupport::writeFile(name, content));
     RecordFile file(name);
     windows::checkOpen(file);
     QVERIFY(!file.isOpen());
@@ -250,9 +216,7 @@ void TestCheckOpen::notACatalogue()
                             "end this application.")
                  .arg(name));
     QCOMPARE(m_box.halts, QStringList{"Invalid File!"});
-    QFile f(name);
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll(), content); // refused, not touched
+    QCOMPARE(testsupport::readFile(name), content); // refused, not touched
 }
 
 void TestCheckOpen::damagedKeysRebuilt()

@@ -1,5 +1,5 @@
 #include "platform/recordfile/errorstate.h"
-#include "platform/ui/messagebox.h"
+#include "support/fakemessagebox.h"
 #include "windows/checkerror.h"
 #include "windows/standardwarning.h"
 
@@ -8,34 +8,8 @@
 namespace Button = platform::Button;
 using platform::Icon;
 
-namespace {
-
-struct Shown {
-    QString text;
-    QString caption;
-    Icon icon;
-    int buttons;
-    int defaultButton;
-};
-
-// Records every box; answers with queued values, else the default button. Halting returns.
-class FakeBox final : public platform::MessageBox {
-public:
-    int show(const QString &text, const QString &caption, Icon icon, int buttons,
-             int defaultButton) override
-    {
-        shown.append({text, caption, icon, buttons, defaultButton});
-        return answers.isEmpty() ? defaultButton : answers.takeFirst();
-    }
-    void halt(const QString &text) override { halts.append(text); }
-    void beep() override {}
-
-    QList<Shown> shown;
-    QStringList halts;
-    QList<int> answers;
-};
-
-} // namespace
+using FakeBox = testsupport::FakeMessageBox;
+using Shown = testsupport::ShownBox;
 
 Q_DECLARE_METATYPE(platform::Icon)
 

@@ -1,4 +1,5 @@
 #include "platform/ui/messagebox.h"
+#include "support/fakemessagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -166,16 +167,13 @@ void TestMessageBox::haltEndsTheProgram()
 
 void TestMessageBox::fakeReplacesTheRealBox()
 {
-    class Fake final : public platform::MessageBox {
-    public:
-        int show(const QString &, const QString &, Icon, int, int) override { return 64; }
-        void halt(const QString &) override {}
-        void beep() override {}
-    } fake;
+    testsupport::FakeMessageBox fake;
+    fake.answers = {Button::Cancel};
     platform::MessageBox *real = &platform::messageBox();
     platform::setMessageBox(&fake);
     QCOMPARE(&platform::messageBox(), &fake);
-    QCOMPARE(platform::messageBox().show({}, {}, Icon::None, Button::Ok, Button::Ok), 64);
+    QCOMPARE(platform::messageBox().show({}, {}, Icon::None, Button::Ok, Button::Ok),
+             Button::Cancel);
     platform::setMessageBox(nullptr);
     QCOMPARE(&platform::messageBox(), real);
 }
