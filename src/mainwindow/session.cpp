@@ -771,7 +771,10 @@ struct Session::Impl {
         bool save = recordChanged;
         if (pendingAdd != 0) {
             if (!isBlank(record.title)) {
+                // Saved even where the focus did not mark it (the find tab): a named new
+                // entry left unsaved would be lost at the next load.
                 pendingAdd = 0;
+                save = true;
             } else {
                 deletePendingAdd();
                 save = false;

@@ -789,6 +789,19 @@ private slots:
         QCOMPARE(m_dialogs.findShown.last(), QStringLiteral("DELL"));
     }
 
+    void newEntryMadeOnTheFindTabIsKeptWhenLeft() {
+        start({asset("Dell laptop"), asset("Dell monitor")});
+        m_dialogs.findText = QStringLiteral("Dell");
+        m_session->find();
+        m_session->pressNew();
+        QVERIFY(!m_view.on(Command::SaveButton));
+        m_view.form.title = QStringLiteral("Dell dock");
+        click("Dell monitor ()");
+        QCOMPARE(liveNames(path("cat.zty")),
+                 (QStringList{"Dell dock", "Dell laptop", "Dell monitor"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Dell monitor"));
+    }
+
     void leavingTheFindTabEnablesUndoAgain() {
         start({asset("Dell laptop"), asset("HP printer")});
         m_session->pressSave();
