@@ -122,6 +122,8 @@ private slots:
     void damagedKeysAreReportedAndRebuilt_data();
     void damagedKeysAreReportedAndRebuilt();
 
+    void failedRebuildLeavesTheFileAsItWas();
+
     void viewsFollowTheirKey_data();
     void viewsFollowTheirKey();
     void viewFilter();
@@ -562,6 +564,29 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt()
     AssetRecord r = asset("after");
     QVERIFY(f.add(r));
     QVERIFY(f.position() > 300); // the position counter survived the rebuild
+}
+
+void TestRecordFile::failedRebuildLeavesTheFileAsItWas()
+{
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("asset %1").arg(i);
+    const QString p = newCatalogue(names);
+    const qint64 pageSize = sqlValue(p, "PRAGMA page_size").toLongLong();
+    const qint64 root = sqlValue(p, "SELECT rootpage FROM sqlite_schema WHERE name = 'asset'").toLongLong();
+    {
+        QFile f(p);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.seek((root - 1) * pageSize));
+        f.write(QByteArray(int(pageSize), '\x5A'));
+    }
+    const QByteArray before = fileBytes(p);
+    RecordFile f(p);
+    QVERIFY(!f.buildKeys()); // the records themselves cannot be read
+    QCOMPARE(f.error().code, Error::KeysDamaged);
+    QVERIFY(!f.isOpen());
+    QCOMPARE(fileBytes(p), before);
+    QVERIFY(!QFile::exists(p + QStringLiteral(".zt-rebuild")));
 }
 
 void TestRecordFile::viewsFollowTheirKey_data()

@@ -112,9 +112,9 @@ QByteArray keyColumns(const KeyDef &k)
     return sql;
 }
 
-QByteArray createIndexSql(const KeyDef &k)
+QByteArray createIndexSql(const KeyDef &k, const char *schema = "")
 {
-    QByteArray sql = QByteArray("CREATE INDEX ") + k.name + " ON asset (" + keyColumns(k) + ")";
+    QByteArray sql = QByteArray("CREATE INDEX ") + schema + k.name + " ON asset (" + keyColumns(k) + ")";
     if (k.optional)
         sql += " WHERE " + keyCondition(k);
     return sql;
@@ -131,9 +131,9 @@ QByteArray columnList()
     return sql;
 }
 
-QByteArray createTableSql()
+QByteArray createTableSql(const char *schema = "")
 {
-    QByteArray sql = "CREATE TABLE asset (pos INTEGER PRIMARY KEY AUTOINCREMENT";
+    QByteArray sql = QByteArray("CREATE TABLE ") + schema + "asset (pos INTEGER PRIMARY KEY AUTOINCREMENT";
     for (const catalogue::Column &c : catalogue::columns()) {
         sql += ", ";
         sql += c.name;
@@ -708,45 +708,82 @@ bool RecordFile::Impl::rebuildKeys()
     return true;
 }
 
-// An index whose pages are damaged cannot even be dropped: take every index out of the schema,
-// let VACUUM rebuild the file from the records alone, then build the keys afresh.
+// An index whose pages are damaged cannot even be dropped. The records are copied into a fresh
+// file beside this one, the keys built there, and the result copied back page by page under a
+// journal; a file whose records cannot be read stays as it was.
 bool RecordFile::Impl::rebuildDamaged()
 {
-    int rc = exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK) {
-        exec("PRAGMA writable_schema = ON");
-        rc = exec("DELETE FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'asset'");
-        exec("PRAGMA writable_schema = OFF");
-        rc = rc == SQLITE_OK ? exec("COMMIT") : (exec("ROLLBACK"), rc);
-    }
-    if (rc != SQLITE_OK)
-        return failSql(rc);
-    // A fresh connection reads the schema without the indexes.
+    const QByteArray path = encodedPath(name);
+    const QByteArray fresh = path + ".zt-rebuild";
+    auto discard = [&fresh] {
+        ::unlink(fresh.constData());
+        removeSideFiles(fresh);
+    };
+    discard();
     for (Statement *s : {&insertStmt, &updateStmt, &deleteStmt, &fetchStmt, &walkStmt, &countStmt})
         s->finalize();
     for (View::Impl *v : views)
         v->stmt.finalize();
-    sqlite3_close_v2(db);
-    db = nullptr;
-    rc = sqlite3_open_v2(encodedPath(name).constData(), &db,
-                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
-    if (rc != SQLITE_OK)
+
+    // This connection may not create files: an empty file is an empty database to attach.
+    const int fd = ::open(fresh.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fail(errnoError(errno));
+    ::close(fd);
+    sqlite3_stmt *attach = nullptr;
+    int rc = sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS fresh", -1, &attach, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_bind_text(attach, 1, fresh.constData(), int(fresh.size()), SQLITE_STATIC);
+        rc = sqlite3_step(attach) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+    }
+    sqlite3_finalize(attach);
+    if (rc != SQLITE_OK) {
+        discard();
         return failSql(rc);
-    sqlite3_busy_timeout(db, kDefaultWaitMs);
-    exec("PRAGMA synchronous = FULL");
-    exec("PRAGMA cache_size = -16000");
-    if ((rc = exec("VACUUM")) != SQLITE_OK)
-        return failSql(rc);
-    if ((rc = exec("BEGIN IMMEDIATE")) != SQLITE_OK)
-        return failSql(rc);
-    for (const KeyDef &k : keyDefs()) {
-        if (k.name && (rc = exec(createIndexSql(k))) != SQLITE_OK) {
-            exec("ROLLBACK");
-            return failSql(rc);
+    }
+    auto run = [this, &rc](const QByteArray &sql) {
+        if (rc == SQLITE_OK)
+            rc = exec(sql);
+    };
+    run("PRAGMA fresh.synchronous = OFF"); // a scratch file: durability comes with the copy back
+    run("PRAGMA fresh.journal_mode = OFF");
+    run(QByteArray("PRAGMA fresh.application_id = ") + QByteArray::number(kApplicationId));
+    run(QByteArray("PRAGMA fresh.user_version = ") + QByteArray::number(kFormatVersion));
+    run("BEGIN");
+    run(createTableSql("fresh."));
+    run("INSERT INTO fresh.asset SELECT * FROM main.asset");
+    run("UPDATE fresh.sqlite_sequence SET seq = max(seq, (SELECT seq FROM main.sqlite_sequence WHERE name = 'asset')) WHERE name = 'asset'");
+    for (const KeyDef &k : keyDefs())
+        if (k.name)
+            run(createIndexSql(k, "fresh."));
+    run("COMMIT");
+    const int built = rc;
+    if (built != SQLITE_OK)
+        exec("ROLLBACK");
+    const ErrorState buildError = built != SQLITE_OK ? sqliteError(db, built) : ErrorState();
+    exec("DETACH DATABASE fresh");
+    if (built != SQLITE_OK) {
+        discard();
+        return fail(buildError);
+    }
+
+    sqlite3 *source = nullptr;
+    rc = sqlite3_open_v2(fresh.constData(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_backup *copy = sqlite3_backup_init(db, "main", source, "main");
+        if (!copy) {
+            rc = sqlite3_errcode(db);
+        } else {
+            rc = sqlite3_backup_step(copy, -1);
+            const int finished = sqlite3_backup_finish(copy);
+            rc = rc == SQLITE_DONE ? finished : rc;
         }
     }
-    if ((rc = exec("COMMIT")) != SQLITE_OK)
-        return failSql(rc);
+    const ErrorState copyError = rc != SQLITE_OK ? sqliteError(db, rc) : ErrorState();
+    sqlite3_close_v2(source);
+    discard();
+    if (rc != SQLITE_OK)
+        return fail(copyError);
     return true;
 }
 
