@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <sqlite3.h>
 
@@ -26,18 +25,17 @@ using Shown = testsupport::ShownBox;
 
 namespace {
 
-// Child process: holds the catalogue's lock, says so, and lets go after ms (or when killed).
-int holdLock(const QString &path, int ms)
+// Child process: holds the catalogue's lock, says so, and lets go when a line (or the end)
+// arrives on its input.
+int holdLock(const QString &path)
 {
     RecordFile file(path);
     if (!file.open())
         return 2;
     std::printf("locked\n");
     std::fflush(stdout);
-    if (ms < 0)
-        for (;;)
-            QThread::sleep(60);
-    QThread::msleep(ms);
+    char line[16];
+    (void)std::fgets(line, sizeof line, stdin);
     file.close();
     return 0;
 }
@@ -80,7 +78,7 @@ private slots:
 private:
     QString path(const char *name) const { return m_dir->filePath(QString::fromLatin1(name)); }
     QString makeCatalogue(const char *name, int assets);
-    std::unique_ptr<QProcess> startHolder(const QString &file, int ms);
+    std::unique_ptr<QProcess> startHolder(const QString &file);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeBox m_box;
@@ -114,11 +112,10 @@ QString TestCheckOpen::makeCatalogue(const char *name, int assets)
     return p;
 }
 
-std::unique_ptr<QProcess> TestCheckOpen::startHolder(const QString &file, int ms)
+std::unique_ptr<QProcess> TestCheckOpen::startHolder(const QString &file)
 {
     auto child = std::make_unique<QProcess>();
-    child->start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--hold"), file, QString::number(ms)});
+    child->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), file});
     if (!child->waitForReadyRead(30000) || !child->readLine().startsWith("locked"))
         return {};
     return child;
@@ -279,30 +276,35 @@ void TestCheckOpen::rebuildFails()
 
 void TestCheckOpen::lockRecovered()
 {
+    // The holder lets go once it is told to, after the lock was seen; whether the first open
+    // or the recovering one gets the file, the outcome is the same.
     const QString name = makeCatalogue("locked.zty", 1);
-    auto holder = startHolder(name, 1500);
+    auto holder = startHolder(name);
     QVERIFY(holder);
     RecordFile probe(name);
     QVERIFY(!probe.open());
     QCOMPARE(probe.error().code, 32);
+    holder->write("release\n");
+    QVERIFY(holder->waitForBytesWritten(30000));
 
     RecordFile file(name);
-    windows::checkOpen(file);
+    windows::checkOpen(file, 1);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(file.isOpen());
     QCOMPARE(file.records(), 2);
     QVERIFY(holder->waitForFinished(30000));
+    QCOMPARE(holder->exitCode(), 0);
 }
 
 void TestCheckOpen::lockStays()
 {
     const QString name = makeCatalogue("locked.zty", 1);
-    auto holder = startHolder(name, -1);
+    auto holder = startHolder(name);
     QVERIFY(holder);
     RecordFile file(name);
-    windows::checkOpen(file); // waits out the recovery time once
-    holder->kill();
-    holder->waitForFinished();
+    windows::checkOpen(file, 1); // waits out the recovery time once
+    holder->closeWriteChannel();
+    QVERIFY(holder->waitForFinished(30000));
     QVERIFY(!file.isOpen());
     QCOMPARE(m_box.captions(), QStringList{"File Access Error"});
     QCOMPARE(m_box.shown.first().text,
@@ -363,8 +365,8 @@ void TestCheckOpen::createCatalogueFails()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--hold") == 0)
-        return holdLock(QString::fromLocal8Bit(argv[2]), atoi(argv[3]));
+    if (argc == 3 && qstrcmp(argv[1], "--hold") == 0)
+        return holdLock(QString::fromLocal8Bit(argv[2]));
     TestCheckOpen test;
     return QTest::qExec(&test, argc, argv);
 }
