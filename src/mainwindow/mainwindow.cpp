@@ -570,6 +570,16 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
             }
         }
     }
+    if (e->type() == QEvent::ShortcutOverride && fieldIndex(watched) >= 0) {
+        // The menu's shortcuts win over the keys an entry field binds itself (on some
+        // desktops Ctrl+D deletes a character).
+        const QKeySequence pressed(static_cast<QKeyEvent *>(e)->keyCombination());
+        for (const QAction *a : std::as_const(m_actions))
+            if (!a->shortcut().isEmpty() && a->shortcut() == pressed) {
+                e->ignore();
+                return true;
+            }
+    }
     if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
         const int field = fieldIndex(watched);
         if (field >= 0) {

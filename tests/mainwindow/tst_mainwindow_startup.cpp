@@ -89,6 +89,7 @@ private slots:
     void focusElsewhereAsksNothing();
     void fieldReachedWhileInactiveCounts();
     void notesOnEmptyCatalogueAsksForAdd();
+    void shortcutsWorkInsideFields();
     void reportItemsReload();
     void viewGraphicFromMenuSavesFromButtonNot();
     void cancelledCustomReportKeepsTheList();
@@ -334,6 +335,23 @@ void TestMainWindowStartup::notesOnEmptyCatalogueAsksForAdd()
     QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("COMMENT")), Qt::LeftButton);
     QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("SONGSWINDOW")), Qt::LeftButton);
     QCOMPARE(m_dialogs->calls, QStringList({"pressAdd", "pressAdd"}));
+}
+
+void TestMainWindowStartup::shortcutsWorkInsideFields()
+{
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Scanner"), QStringLiteral("Acme")},
+                   {QStringLiteral("Printer"), QStringLiteral("Bolt")}});
+    auto w = start();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto *name = qobject_cast<QLineEdit *>(w->control("MOV:TITLE"));
+    QTest::mouseClick(name, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), name);
+    QTest::keyClick(name, Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(lines(*w).size(), 1); // deleted, not a character less
+    QTest::keyClick(name, Qt::Key_U, Qt::ControlModifier);
+    QCOMPARE(lines(*w).size(), 2);
 }
 
 void TestMainWindowStartup::reportItemsReload()
