@@ -16,47 +16,53 @@ using catalogue::AssetRecord;
 namespace {
 
 const char *const kWords[] = {
-    "server", "rack", "cable", "port", "power", "supply", "fan", "battery", "drive", "disk",
-    "memory", "module", "board", "screen", "panel", "dock", "adapter", "switch", "router",
-    "scanner", "printer", "toner", "keyboard", "mouse", "camera", "lens", "tripod", "speaker",
-    "office", "floor", "room", "spare", "loan", "repair", "warranty", "serial", "label", "firmware",
-    "update", "checked", "broken", "replaced", "ordered", "returned", "the", "a", "with", "and",
-    "for", "on", "in", "of", "to", "new", "old", "black", "grey", "white", "silver", "blue",
+    "server",  "rack",     "cable",    "port",     "power",   "supply",   "fan",      "battery",
+    "drive",   "disk",     "memory",   "module",   "board",   "screen",   "panel",    "dock",
+    "adapter", "switch",   "router",   "scanner",  "printer", "toner",    "keyboard", "mouse",
+    "camera",  "lens",     "tripod",   "speaker",  "office",  "floor",    "room",     "spare",
+    "loan",    "repair",   "warranty", "serial",   "label",   "firmware", "update",   "checked",
+    "broken",  "replaced", "ordered",  "returned", "the",     "a",        "with",     "and",
+    "for",     "on",       "in",       "of",       "to",      "new",      "old",      "black",
+    "grey",    "white",    "silver",   "blue",
 };
 const char *const kBrands[] = {
-    "Acme", "Northwind", "Contoso", "Fabrikam", "Globex", "Initech", "Umbrella", "Hooli",
-    "Vandelay", "Tyrell", "Wayne", "Stark", "Cyberdyne", "Soylent", "Wonka", "Oceanic",
-    "Massive", "Dynamic", "Zenith", "Apex", "Orbital", "Quantum", "Pioneer", "Summit",
+    "Acme",     "Northwind", "Contoso", "Fabrikam", "Globex",    "Initech", "Umbrella", "Hooli",
+    "Vandelay", "Tyrell",    "Wayne",   "Stark",    "Cyberdyne", "Soylent", "Wonka",    "Oceanic",
+    "Massive",  "Dynamic",   "Zenith",  "Apex",     "Orbital",   "Quantum", "Pioneer",  "Summit",
 };
 const char *const kKinds[] = {
-    "Laptop", "Desktop PC", "Monitor", "Printer", "Scanner", "Router", "Switch", "Server",
-    "Tablet", "Phone", "Projector", "Camera", "UPS", "NAS", "Docking Station", "Keyboard",
-    "Mouse", "Headset", "Webcam", "Speaker",
+    "Laptop",          "Desktop PC", "Monitor", "Printer",   "Scanner", "Router",  "Switch",
+    "Server",          "Tablet",     "Phone",   "Projector", "Camera",  "UPS",     "NAS",
+    "Docking Station", "Keyboard",   "Mouse",   "Headset",   "Webcam",  "Speaker",
 };
-const char *const kSuffixes[] = {"Ltd", "GmbH", "Inc.", "plc", "& Co", "Systems", "Supplies",
-                                 "Trading", "Direct", "Group"};
+const char *const kSuffixes[] = {"Ltd",     "GmbH",     "Inc.",    "plc",    "& Co",
+                                 "Systems", "Supplies", "Trading", "Direct", "Group"};
 
 QRandomGenerator rng;
 
-int pick(int n) { return int(rng.bounded(n)); }
-bool chance(int percent) { return pick(100) < percent; }
+int pick(int n) {
+    return int(rng.bounded(n));
+}
+bool chance(int percent) {
+    return pick(100) < percent;
+}
 
-template <size_t N> QString any(const char *const (&list)[N])
-{
+template <size_t N> QString any(const char *const (&list)[N]) {
     return QString::fromLatin1(list[pick(int(N))]);
 }
 
-QString mixCase(QString s)
-{
+QString mixCase(QString s) {
     switch (pick(6)) {
-    case 0: return s.toUpper();
-    case 1: return s.toLower();
-    default: return s;
+    case 0:
+        return s.toUpper();
+    case 1:
+        return s.toLower();
+    default:
+        return s;
     }
 }
 
-QString words(int length, bool lineBreaks)
-{
+QString words(int length, bool lineBreaks) {
     QString s;
     s.reserve(length + 16);
     while (s.size() < length) {
@@ -72,8 +78,7 @@ QString words(int length, bool lineBreaks)
 }
 
 // Exactly length characters, no blank at either end.
-QString textOfLength(const QString &start, int length)
-{
+QString textOfLength(const QString &start, int length) {
     QString s = start;
     while (s.size() < length)
         s += QLatin1Char(' ') + any(kWords);
@@ -83,13 +88,16 @@ QString textOfLength(const QString &start, int length)
     return s;
 }
 
-qint32 dayNumber(const QDate &d) { return qint32(QDate(1800, 12, 28).daysTo(d)); }
-qint32 timeNumber(const QTime &t) { return t.msecsSinceStartOfDay() / 10 + 1; }
+qint32 dayNumber(const QDate &d) {
+    return qint32(QDate(1800, 12, 28).daysTo(d));
+}
+qint32 timeNumber(const QTime &t) {
+    return t.msecsSinceStartOfDay() / 10 + 1;
+}
 
 } // namespace
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: zt_bench_generate OUT.zty N [SEED]\n");
         return 2;
@@ -100,14 +108,16 @@ int main(int argc, char **argv)
 
     QStringList categories;
     while (categories.size() < 40) {
-        QString c = mixCase(any(kKinds) + (chance(50) ? QString() : QLatin1Char(' ') + any(kWords)));
+        QString c =
+            mixCase(any(kKinds) + (chance(50) ? QString() : QLatin1Char(' ') + any(kWords)));
         if (!categories.contains(c))
             categories << c;
     }
     QStringList suppliers;
     while (suppliers.size() < 400) {
-        QString s = mixCase(any(kBrands) + QLatin1Char(' ') + any(kSuffixes)
-                            + (chance(50) ? QString() : QLatin1Char(' ') + QString::number(pick(90) + 10)));
+        QString s =
+            mixCase(any(kBrands) + QLatin1Char(' ') + any(kSuffixes) +
+                    (chance(50) ? QString() : QLatin1Char(' ') + QString::number(pick(90) + 10)));
         if (!suppliers.contains(s))
             suppliers << s;
     }
@@ -128,15 +138,23 @@ int main(int argc, char **argv)
     for (long i = 0; ok && i < n; ++i) {
         AssetRecord r;
         const QString kind = any(kKinds);
-        r.title = textOfLength(mixCase(any(kBrands) + QLatin1Char(' ') + kind + QLatin1Char(' ')
-                                       + QString::number(pick(9000) + 100)),
+        r.title = textOfLength(mixCase(any(kBrands) + QLatin1Char(' ') + kind + QLatin1Char(' ') +
+                                       QString::number(pick(9000) + 100)),
                                5 + pick(56));
         r.category = categories.at(pick(int(categories.size())));
         r.artist = chance(95) ? suppliers.at(pick(int(suppliers.size()))) : QString();
-        r.location = chance(80) ? mixCase(QStringLiteral("Building %1 room %2").arg(pick(9) + 1).arg(pick(400))) : QString();
-        r.media = chance(85) ? QStringLiteral("SN%1-%2").arg(pick(1000000), 7, 10, QLatin1Char('0')).arg(pick(100)) : QString();
+        r.location =
+            chance(80)
+                ? mixCase(QStringLiteral("Building %1 room %2").arg(pick(9) + 1).arg(pick(400)))
+                : QString();
+        r.media = chance(85) ? QStringLiteral("SN%1-%2")
+                                   .arg(pick(1000000), 7, 10, QLatin1Char('0'))
+                                   .arg(pick(100))
+                             : QString();
         r.rating = chance(50) ? any(kBrands) + QStringLiteral(" support") : QString();
-        r.length = chance(40) ? QStringLiteral("+1 555 %1").arg(pick(10000), 4, 10, QLatin1Char('0')) : QString();
+        r.length = chance(40)
+                       ? QStringLiteral("+1 555 %1").arg(pick(10000), 4, 10, QLatin1Char('0'))
+                       : QString();
         r.value = chance(70) ? qint64(pick(500000)) : 0;
         r.label = chance(40) ? QStringLiteral("it%1@example.com").arg(pick(1000)) : QString();
         r.copyDate = chance(70) ? QString::number(firstDay + pick(lastDay - firstDay)) : QString();

@@ -21,8 +21,7 @@ namespace Error = platform::Error;
 
 namespace {
 
-AssetRecord asset(const QString &title, const QString &category = QString())
-{
+AssetRecord asset(const QString &title, const QString &category = QString()) {
     AssetRecord r;
     r.title = title;
     r.category = category;
@@ -38,13 +37,14 @@ AssetRecord asset(const QString &title, const QString &category = QString())
 }
 
 // One value from the file through SQLite itself, read only.
-QVariant sqlValue(const QString &path, const char *sql)
-{
+QVariant sqlValue(const QString &path, const char *sql) {
     sqlite3 *db = nullptr;
     QVariant v;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+        SQLITE_OK) {
         sqlite3_stmt *st = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW) {
             if (sqlite3_column_type(st, 0) == SQLITE_INTEGER)
                 v = sqlite3_column_int64(st, 0);
             else
@@ -56,23 +56,21 @@ QVariant sqlValue(const QString &path, const char *sql)
     return v;
 }
 
-bool sqlExec(const QString &path, const char *sql)
-{
+bool sqlExec(const QString &path, const char *sql) {
     sqlite3 *db = nullptr;
-    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-              && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
+                              nullptr) == SQLITE_OK &&
+              sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
 }
 
-QByteArray fileBytes(const QString &path)
-{
+QByteArray fileBytes(const QString &path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-QStringList titles(RecordFile &file)
-{
+QStringList titles(RecordFile &file) {
     QStringList out;
     AssetRecord r;
     file.setStart();
@@ -81,8 +79,7 @@ QStringList titles(RecordFile &file)
     return out;
 }
 
-QStringList viewTitles(RecordFile &file, Key key, RecordFile::View::Filter filter = {})
-{
+QStringList viewTitles(RecordFile &file, Key key, RecordFile::View::Filter filter = {}) {
     QStringList out;
     RecordFile::View view(file, key, std::move(filter));
     if (!view.open() || !view.setStart())
@@ -136,20 +133,20 @@ private slots:
     void killedInsideATransactionRollsBack();
 
 private:
-    QString path(const char *name = "cat.zty") const { return m_dir->filePath(QString::fromLatin1(name)); }
+    QString path(const char *name = "cat.zty") const {
+        return m_dir->filePath(QString::fromLatin1(name));
+    }
     QString newCatalogue(const QStringList &titles = {}, const char *name = "cat.zty");
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestRecordFile::init()
-{
+void TestRecordFile::init() {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-QString TestRecordFile::newCatalogue(const QStringList &list, const char *name)
-{
+QString TestRecordFile::newCatalogue(const QStringList &list, const char *name) {
     const QString p = path(name);
     RecordFile f(p);
     if (!f.create() || !f.open() || !f.begin())
@@ -162,8 +159,7 @@ QString TestRecordFile::newCatalogue(const QStringList &list, const char *name)
     return f.commit() && f.close() ? p : QString();
 }
 
-void TestRecordFile::createReplacesAndLeavesClosed()
-{
+void TestRecordFile::createReplacesAndLeavesClosed() {
     const QString p = newCatalogue({"one", "two"});
     QVERIFY(!p.isEmpty());
     RecordFile f(p);
@@ -177,8 +173,7 @@ void TestRecordFile::createReplacesAndLeavesClosed()
     QVERIFY(!QFile::exists(p + ".zt-new"));
 }
 
-void TestRecordFile::addFetchPutRemove()
-{
+void TestRecordFile::addFetchPutRemove() {
     RecordFile f(newCatalogue());
     QVERIFY(f.open());
     AssetRecord a = asset("Laptop");
@@ -216,8 +211,7 @@ void TestRecordFile::addFetchPutRemove()
     QCOMPARE(platform::lastError().code, 0);
 }
 
-void TestRecordFile::positionsAreNeverReused()
-{
+void TestRecordFile::positionsAreNeverReused() {
     RecordFile f(newCatalogue());
     QVERIFY(f.open());
     AssetRecord r = asset("a");
@@ -231,8 +225,7 @@ void TestRecordFile::positionsAreNeverReused()
     QVERIFY(f.position() > last);
 }
 
-void TestRecordFile::textsAreCutToWidth()
-{
+void TestRecordFile::textsAreCutToWidth() {
     const QString p = newCatalogue();
     RecordFile f(p);
     QVERIFY(f.open());
@@ -272,8 +265,7 @@ void TestRecordFile::textsAreCutToWidth()
     QCOMPARE(back.songs, QString(5000, QChar(0x00e9)));
 }
 
-void TestRecordFile::storageWalkWithRemovalsInOneTransaction()
-{
+void TestRecordFile::storageWalkWithRemovalsInOneTransaction() {
     RecordFile f(newCatalogue({"r1", "r2", "r3", "r4", "r5", "r6"}));
     QVERIFY(f.open());
     QCOMPARE(titles(f), QStringList({"r1", "r2", "r3", "r4", "r5", "r6"}));
@@ -303,8 +295,7 @@ void TestRecordFile::storageWalkWithRemovalsInOneTransaction()
     QCOMPARE(f.records(), 4);
 }
 
-void TestRecordFile::transactions()
-{
+void TestRecordFile::transactions() {
     const QString p = newCatalogue({"kept"});
     RecordFile f(p);
     QVERIFY(f.open());
@@ -329,8 +320,7 @@ void TestRecordFile::transactions()
     QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 2);
 }
 
-void TestRecordFile::openErrors()
-{
+void TestRecordFile::openErrors() {
     RecordFile missing(path("missing.zty"));
     QVERIFY(!missing.open());
     QCOMPARE(missing.error().code, Error::NotFound);
@@ -361,8 +351,7 @@ void TestRecordFile::openErrors()
     QCOMPARE(folder.error().systemCode, EISDIR);
 }
 
-void TestRecordFile::createErrors()
-{
+void TestRecordFile::createErrors() {
     RecordFile nowhere(m_dir->filePath(QStringLiteral("no/such/folder/cat.zty")));
     QVERIFY(!nowhere.create());
     QCOMPARE(nowhere.error().code, Error::SystemError);
@@ -383,8 +372,7 @@ void TestRecordFile::createErrors()
     ::chmod(QFile::encodeName(ro).constData(), 0755);
 }
 
-void TestRecordFile::foreignFileIsRefusedUntouched_data()
-{
+void TestRecordFile::foreignFileIsRefusedUntouched_data() {
     QTest::addColumn<QByteArray>("kind");
     QTest::newRow("random bytes") << QByteArray("random");
     QTest::newRow("empty file") << QByteArray("empty");
@@ -395,8 +383,7 @@ void TestRecordFile::foreignFileIsRefusedUntouched_data()
     QTest::newRow("asset table changed") << QByteArray("columns");
 }
 
-void TestRecordFile::foreignFileIsRefusedUntouched()
-{
+void TestRecordFile::foreignFileIsRefusedUntouched() {
     QFETCH(QByteArray, kind);
     const QString p = path("foreign.zty");
     if (kind == "random" || kind == "empty" || kind == "text") {
@@ -414,8 +401,10 @@ void TestRecordFile::foreignFileIsRefusedUntouched()
     } else if (kind == "sqlite") {
         sqlite3 *db = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(p).constData(), &db), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(db, "CREATE TABLE asset (pos INTEGER PRIMARY KEY, title TEXT);"
-                                  "INSERT INTO asset (title) VALUES ('theirs')", nullptr, nullptr, nullptr),
+        QCOMPARE(sqlite3_exec(db,
+                              "CREATE TABLE asset (pos INTEGER PRIMARY KEY, title TEXT);"
+                              "INSERT INTO asset (title) VALUES ('theirs')",
+                              nullptr, nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close(db);
     } else {
@@ -441,8 +430,7 @@ void TestRecordFile::foreignFileIsRefusedUntouched()
     QVERIFY(f.open());
 }
 
-void TestRecordFile::secondProcessIsLockedOut()
-{
+void TestRecordFile::secondProcessIsLockedOut() {
     const QString p = newCatalogue({"shared"});
     QProcess holder;
     holder.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
@@ -484,8 +472,7 @@ void TestRecordFile::secondProcessIsLockedOut()
     QCOMPARE(second.readAll().trimmed(), QByteArray("error 32"));
 }
 
-void TestRecordFile::lockDiesWithItsProcess()
-{
+void TestRecordFile::lockDiesWithItsProcess() {
     const QString p = newCatalogue({"x"});
     QProcess holder;
     holder.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
@@ -496,8 +483,7 @@ void TestRecordFile::lockDiesWithItsProcess()
     QVERIFY(f.open());
 }
 
-void TestRecordFile::sameProcessSharesTheFile()
-{
+void TestRecordFile::sameProcessSharesTheFile() {
     const QString p = newCatalogue({"x"});
     RecordFile main(p);
     QVERIFY(main.open());
@@ -520,16 +506,14 @@ void TestRecordFile::sameProcessSharesTheFile()
     QVERIFY(main.close());
 }
 
-void TestRecordFile::damagedKeysAreReportedAndRebuilt_data()
-{
+void TestRecordFile::damagedKeysAreReportedAndRebuilt_data() {
     QTest::addColumn<QByteArray>("damage");
     QTest::newRow("index pages overwritten") << QByteArray("pages");
     QTest::newRow("index dropped") << QByteArray("dropped");
     QTest::newRow("index defined otherwise") << QByteArray("redefined");
 }
 
-void TestRecordFile::damagedKeysAreReportedAndRebuilt()
-{
+void TestRecordFile::damagedKeysAreReportedAndRebuilt() {
     QFETCH(QByteArray, damage);
     QStringList names;
     for (int i = 0; i < 300; ++i)
@@ -537,7 +521,9 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt()
     const QString p = newCatalogue(names);
     if (damage == "pages") {
         const qint64 pageSize = sqlValue(p, "PRAGMA page_size").toLongLong();
-        const qint64 root = sqlValue(p, "SELECT rootpage FROM sqlite_schema WHERE name = 'locationkey'").toLongLong();
+        const qint64 root =
+            sqlValue(p, "SELECT rootpage FROM sqlite_schema WHERE name = 'locationkey'")
+                .toLongLong();
         QVERIFY(root > 1);
         QFile f(p);
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -566,14 +552,14 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt()
     QVERIFY(f.position() > 300); // the position counter survived the rebuild
 }
 
-void TestRecordFile::failedRebuildLeavesTheFileAsItWas()
-{
+void TestRecordFile::failedRebuildLeavesTheFileAsItWas() {
     QStringList names;
     for (int i = 0; i < 300; ++i)
         names << QStringLiteral("asset %1").arg(i);
     const QString p = newCatalogue(names);
     const qint64 pageSize = sqlValue(p, "PRAGMA page_size").toLongLong();
-    const qint64 root = sqlValue(p, "SELECT rootpage FROM sqlite_schema WHERE name = 'asset'").toLongLong();
+    const qint64 root =
+        sqlValue(p, "SELECT rootpage FROM sqlite_schema WHERE name = 'asset'").toLongLong();
     {
         QFile f(p);
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -589,8 +575,7 @@ void TestRecordFile::failedRebuildLeavesTheFileAsItWas()
     QVERIFY(!QFile::exists(p + QStringLiteral(".zt-rebuild")));
 }
 
-void TestRecordFile::viewsFollowTheirKey_data()
-{
+void TestRecordFile::viewsFollowTheirKey_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("expected");
     // Records below: "" header (all blank), then banana, Apple, cherry, apple pie, and a record
@@ -607,17 +592,23 @@ void TestRecordFile::viewsFollowTheirKey_data()
         << int(Key::Stars) << QStringList({"", "banana", "Apple", "cherry", "apple pie", ""});
 }
 
-void TestRecordFile::viewsFollowTheirKey()
-{
+void TestRecordFile::viewsFollowTheirKey() {
     QFETCH(int, key);
     QFETCH(QStringList, expected);
     RecordFile f(newCatalogue());
     QVERIFY(f.open());
     AssetRecord header;
     QVERIFY(f.add(header));
-    struct Row { const char *title; const char *location; qint64 value; };
-    const Row rows[] = {{"banana", "", 300}, {"Apple", "", 0}, {"cherry", "", -5},
-                        {"apple pie", "", 0}, {"", "Hall", 0}};
+    struct Row {
+        const char *title;
+        const char *location;
+        qint64 value;
+    };
+    const Row rows[] = {{"banana", "", 300},
+                        {"Apple", "", 0},
+                        {"cherry", "", -5},
+                        {"apple pie", "", 0},
+                        {"", "Hall", 0}};
     for (const Row &row : rows) {
         AssetRecord r;
         r.title = QString::fromLatin1(row.title);
@@ -629,8 +620,7 @@ void TestRecordFile::viewsFollowTheirKey()
     QCOMPARE(viewTitles(f, Key(key)), expected);
 }
 
-void TestRecordFile::viewFilter()
-{
+void TestRecordFile::viewFilter() {
     RecordFile f(newCatalogue());
     QVERIFY(f.open());
     const char *names[] = {"delta", "Alpha", "charlie", "Bravo"};
@@ -641,7 +631,8 @@ void TestRecordFile::viewFilter()
         QVERIFY(f.add(r));
     }
     const QString needle = QStringLiteral("L");
-    const QStringList live = viewTitles(f, Key::Category, [](const AssetRecord &r) { return r.deleted == 0; });
+    const QStringList live =
+        viewTitles(f, Key::Category, [](const AssetRecord &r) { return r.deleted == 0; });
     QCOMPARE(live, QStringList({"charlie", "delta"}));
     const QStringList withA = viewTitles(f, Key::TitleKeyKey, [&](const AssetRecord &r) {
         return r.upper().title.contains(needle);
@@ -667,8 +658,7 @@ void TestRecordFile::viewFilter()
     QCOMPARE(platform::lastError().code, Error::NotOpen);
 }
 
-void TestRecordFile::appendThenBuildKeys()
-{
+void TestRecordFile::appendThenBuildKeys() {
     const QString p = path();
     RecordFile f(p);
     QVERIFY(f.create());
@@ -700,8 +690,7 @@ void TestRecordFile::appendThenBuildKeys()
     QCOMPARE(f.records(), 501);
 }
 
-void TestRecordFile::copyIsByteForByte()
-{
+void TestRecordFile::copyIsByteForByte() {
     const QString p = newCatalogue({"a", "b"});
     const QString target = path("copy.zty");
     QVERIFY(QFile(target).open(QIODevice::WriteOnly)); // replaced
@@ -720,16 +709,14 @@ void TestRecordFile::copyIsByteForByte()
     QCOMPARE(f.error().code, Error::SystemError);
 }
 
-void TestRecordFile::killedWriterLosesNoCommit_data()
-{
+void TestRecordFile::killedWriterLosesNoCommit_data() {
     QTest::addColumn<int>("commits");
     QTest::newRow("after the first commit") << 1;
     QTest::newRow("after 6 commits") << 6;
     QTest::newRow("after 23 commits") << 23;
 }
 
-void TestRecordFile::killedWriterLosesNoCommit()
-{
+void TestRecordFile::killedWriterLosesNoCommit() {
     QFETCH(int, commits);
     const QString p = newCatalogue({"header"});
     QProcess writer;
@@ -761,15 +748,14 @@ void TestRecordFile::killedWriterLosesNoCommit()
     }
     // The rewrite of the last reported commit, or of one committed just before the kill.
     QVERIFY(f.fetch(reported.last().value(3).toLongLong(), r));
-    QVERIFY2(r.title == QStringLiteral("rewritten %1").arg(commits)
-                 || r.title == QStringLiteral("rewritten %1").arg(commits + 1),
+    QVERIFY2(r.title == QStringLiteral("rewritten %1").arg(commits) ||
+                 r.title == QStringLiteral("rewritten %1").arg(commits + 1),
              qPrintable(r.title));
     const qint64 count = f.records();
     QVERIFY(count == 1 + 4 * commits || count == 1 + 4 * (commits + 1));
 }
 
-void TestRecordFile::killedInsideATransactionRollsBack()
-{
+void TestRecordFile::killedInsideATransactionRollsBack() {
     const QString p = newCatalogue({"header"});
     QProcess writer;
     writer.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"spill", p});

@@ -6,8 +6,7 @@ namespace platform {
 
 namespace {
 
-ErrorState &state()
-{
+ErrorState &state() {
     static ErrorState s;
     return s;
 }
@@ -31,14 +30,19 @@ const CodeText kTexts[] = {
 
 } // namespace
 
-const ErrorState &lastError() { return state(); }
+const ErrorState &lastError() {
+    return state();
+}
 
-void setLastError(const ErrorState &s) { state() = s; }
+void setLastError(const ErrorState &s) {
+    state() = s;
+}
 
-void clearLastError() { state() = ErrorState(); }
+void clearLastError() {
+    state() = ErrorState();
+}
 
-QString errorText(int code)
-{
+QString errorText(int code) {
     if (code == Error::None)
         return QString();
     for (const CodeText &t : kTexts)
@@ -47,8 +51,7 @@ QString errorText(int code)
     return QCoreApplication::translate("platform::ErrorState", "Unknown Error");
 }
 
-ErrorState makeError(int code)
-{
+ErrorState makeError(int code) {
     ErrorState s;
     s.code = code;
     s.text = errorText(code);
@@ -56,8 +59,7 @@ ErrorState makeError(int code)
     return s;
 }
 
-ErrorState makeSystemError(int systemCode, const QString &systemText)
-{
+ErrorState makeSystemError(int systemCode, const QString &systemText) {
     ErrorState s;
     s.code = Error::SystemError;
     s.text = errorText(Error::SystemError);

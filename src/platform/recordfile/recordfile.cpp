@@ -1,11 +1,11 @@
 #include "platform/recordfile/recordfile.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QThread>
-#include <QDeadlineTimer>
 
 #include <sqlite3.h>
 
@@ -34,14 +34,13 @@ constexpr int kDefaultWaitMs = 1000;
 
 struct KeyDef {
     Key key;
-    const char *name;            // index name, nullptr for the dynamic keys that are never built
+    const char *name; // index name, nullptr for the dynamic keys that are never built
     std::vector<const char *> columns;
     bool noCase;
     bool optional;
 };
 
-const std::vector<KeyDef> &keyDefs()
-{
+const std::vector<KeyDef> &keyDefs() {
     static const std::vector<KeyDef> defs = {
         {Key::Created, "createdkey", {"createddate", "createdtime", "deleted"}, false, false},
         {Key::Field14, "field14key", {"buyprice", "title"}, true, true},
@@ -71,24 +70,21 @@ const std::vector<KeyDef> &keyDefs()
     return defs;
 }
 
-const KeyDef &keyDef(Key key)
-{
+const KeyDef &keyDef(Key key) {
     for (const KeyDef &k : keyDefs())
         if (k.key == key)
             return k;
     return keyDefs().front();
 }
 
-bool isTextColumn(const char *name)
-{
+bool isTextColumn(const char *name) {
     const catalogue::Column *c = catalogue::column(name);
     return c && c->kind == ColumnKind::Text;
 }
 
 // The condition that leaves out records whose key columns are all blank or zero. Texts are
 // stored without trailing blanks, so blank means ''.
-QByteArray keyCondition(const KeyDef &k)
-{
+QByteArray keyCondition(const KeyDef &k) {
     QByteArray sql;
     for (const char *c : k.columns) {
         if (!sql.isEmpty())
@@ -99,8 +95,7 @@ QByteArray keyCondition(const KeyDef &k)
     return sql;
 }
 
-QByteArray keyColumns(const KeyDef &k)
-{
+QByteArray keyColumns(const KeyDef &k) {
     QByteArray sql;
     for (const char *c : k.columns) {
         if (!sql.isEmpty())
@@ -112,16 +107,15 @@ QByteArray keyColumns(const KeyDef &k)
     return sql;
 }
 
-QByteArray createIndexSql(const KeyDef &k, const char *schema = "")
-{
-    QByteArray sql = QByteArray("CREATE INDEX ") + schema + k.name + " ON asset (" + keyColumns(k) + ")";
+QByteArray createIndexSql(const KeyDef &k, const char *schema = "") {
+    QByteArray sql =
+        QByteArray("CREATE INDEX ") + schema + k.name + " ON asset (" + keyColumns(k) + ")";
     if (k.optional)
         sql += " WHERE " + keyCondition(k);
     return sql;
 }
 
-QByteArray columnList()
-{
+QByteArray columnList() {
     QByteArray sql;
     for (const catalogue::Column &c : catalogue::columns()) {
         if (!sql.isEmpty())
@@ -131,28 +125,29 @@ QByteArray columnList()
     return sql;
 }
 
-QByteArray createTableSql(const char *schema = "")
-{
-    QByteArray sql = QByteArray("CREATE TABLE ") + schema + "asset (pos INTEGER PRIMARY KEY AUTOINCREMENT";
+QByteArray createTableSql(const char *schema = "") {
+    QByteArray sql =
+        QByteArray("CREATE TABLE ") + schema + "asset (pos INTEGER PRIMARY KEY AUTOINCREMENT";
     for (const catalogue::Column &c : catalogue::columns()) {
         sql += ", ";
         sql += c.name;
-        sql += c.kind == ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''" : " INTEGER NOT NULL DEFAULT 0";
+        sql += c.kind == ColumnKind::Text ? " TEXT NOT NULL DEFAULT ''"
+                                          : " INTEGER NOT NULL DEFAULT 0";
     }
     sql += ")";
     return sql;
 }
 
-QByteArray selectSql(const QByteArray &tail)
-{
+QByteArray selectSql(const QByteArray &tail) {
     return "SELECT pos, " + columnList() + " FROM asset " + tail;
 }
 
-QString sysText(int e) { return QString::fromLocal8Bit(std::strerror(e)); }
+QString sysText(int e) {
+    return QString::fromLocal8Bit(std::strerror(e));
+}
 
 // errno of a failed system call: access problems are 5, everything else 90.
-ErrorState errnoError(int e)
-{
+ErrorState errnoError(int e) {
     ErrorState s;
     s.code = (e == EACCES || e == EPERM) ? Error::AccessDenied : Error::SystemError;
     s.text = errorText(s.code);
@@ -161,29 +156,32 @@ ErrorState errnoError(int e)
     return s;
 }
 
-ErrorState codeError(int code)
-{
+ErrorState codeError(int code) {
     ErrorState s;
     s.code = code;
     s.text = errorText(code);
     return s;
 }
 
-ErrorState sqliteError(sqlite3 *db, int rc)
-{
+ErrorState sqliteError(sqlite3 *db, int rc) {
     switch (rc & 0xff) {
     case SQLITE_BUSY:
-    case SQLITE_LOCKED: return codeError(Error::Locked);
-    case SQLITE_CORRUPT: return codeError(Error::KeysDamaged);
-    case SQLITE_NOTADB: return codeError(Error::NotCatalogue);
+    case SQLITE_LOCKED:
+        return codeError(Error::Locked);
+    case SQLITE_CORRUPT:
+        return codeError(Error::KeysDamaged);
+    case SQLITE_NOTADB:
+        return codeError(Error::NotCatalogue);
     case SQLITE_READONLY:
     case SQLITE_PERM:
-    case SQLITE_AUTH: return codeError(Error::AccessDenied);
-    default: break;
+    case SQLITE_AUTH:
+        return codeError(Error::AccessDenied);
+    default:
+        break;
     }
     const int e = db ? sqlite3_system_errno(db) : 0;
-    if (e != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN
-                   || (rc & 0xff) == SQLITE_FULL))
+    if (e != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN ||
+                   (rc & 0xff) == SQLITE_FULL))
         return errnoError(e);
     ErrorState s = codeError(Error::SystemError);
     s.systemCode = rc;
@@ -192,8 +190,7 @@ ErrorState sqliteError(sqlite3 *db, int rc)
 }
 
 // The first column of every row of sql; SQLITE_DONE when all were read.
-int names(sqlite3 *db, const char *sql, QByteArrayList &out)
-{
+int names(sqlite3 *db, const char *sql, QByteArrayList &out) {
     sqlite3_stmt *st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     if (rc == SQLITE_OK) {
@@ -204,21 +201,21 @@ int names(sqlite3 *db, const char *sql, QByteArrayList &out)
     return rc;
 }
 
-QByteArray encodedPath(const QString &name) { return QFile::encodeName(name); }
+QByteArray encodedPath(const QString &name) {
+    return QFile::encodeName(name);
+}
 
 // Locks held by this process, by file identity: a second open in the process shares the lock.
 struct HeldLock {
     int fd = -1;
     int users = 0;
 };
-std::map<std::pair<dev_t, ino_t>, HeldLock> &heldLocks()
-{
+std::map<std::pair<dev_t, ino_t>, HeldLock> &heldLocks() {
     static std::map<std::pair<dev_t, ino_t>, HeldLock> locks;
     return locks;
 }
 
-bool heldHere(const QByteArray &path)
-{
+bool heldHere(const QByteArray &path) {
     struct stat st;
     if (::stat(path.constData(), &st) != 0)
         return false;
@@ -226,8 +223,7 @@ bool heldHere(const QByteArray &path)
 }
 
 // True when another process holds the lock of the file at path (which exists).
-bool lockedElsewhere(const QByteArray &path)
-{
+bool lockedElsewhere(const QByteArray &path) {
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -239,10 +235,11 @@ bool lockedElsewhere(const QByteArray &path)
 }
 
 // Makes a rename in the folder of path last through a crash of the machine.
-void syncFolder(const QByteArray &path)
-{
+void syncFolder(const QByteArray &path) {
     const qsizetype slash = path.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : path.left(slash);
     const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
@@ -250,8 +247,7 @@ void syncFolder(const QByteArray &path)
     }
 }
 
-void removeSideFiles(const QByteArray &path)
-{
+void removeSideFiles(const QByteArray &path) {
     for (const char *suffix : {"-journal", "-wal", "-shm"})
         ::unlink((path + suffix).constData());
 }
@@ -263,14 +259,12 @@ public:
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
-    int prepare(sqlite3 *db, const QByteArray &sql)
-    {
+    int prepare(sqlite3 *db, const QByteArray &sql) {
         finalize();
         return sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
                                   &m_stmt, nullptr);
     }
-    void finalize()
-    {
+    void finalize() {
         if (m_stmt)
             sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -282,8 +276,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-void bindText(sqlite3_stmt *st, int index, const QString &text)
-{
+void bindText(sqlite3_stmt *st, int index, const QString &text) {
     if (text.isEmpty())
         sqlite3_bind_text(st, index, "", 0, SQLITE_STATIC);
     else
@@ -292,24 +285,30 @@ void bindText(sqlite3_stmt *st, int index, const QString &text)
 }
 
 // Binds the columns of a fitted record to ?1..?31.
-void bindRecord(sqlite3_stmt *st, const AssetRecord &r)
-{
+void bindRecord(sqlite3_stmt *st, const AssetRecord &r) {
     int i = 1;
     for (const catalogue::Column &c : catalogue::columns()) {
         switch (c.kind) {
-        case ColumnKind::Text: bindText(st, i, r.*c.text); break;
-        case ColumnKind::Money: sqlite3_bind_int64(st, i, r.*c.money); break;
-        case ColumnKind::Byte: sqlite3_bind_int(st, i, r.*c.byte); break;
+        case ColumnKind::Text:
+            bindText(st, i, r.*c.text);
+            break;
+        case ColumnKind::Money:
+            sqlite3_bind_int64(st, i, r.*c.money);
+            break;
+        case ColumnKind::Byte:
+            sqlite3_bind_int(st, i, r.*c.byte);
+            break;
         case ColumnKind::Date:
-        case ColumnKind::Time: sqlite3_bind_int(st, i, r.*c.stamp); break;
+        case ColumnKind::Time:
+            sqlite3_bind_int(st, i, r.*c.stamp);
+            break;
         }
         ++i;
     }
 }
 
 // Reads the columns of a row that starts with pos.
-void readRecord(sqlite3_stmt *st, AssetRecord &r)
-{
+void readRecord(sqlite3_stmt *st, AssetRecord &r) {
     static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     int i = 1;
     for (const catalogue::Column &c : catalogue::columns()) {
@@ -344,10 +343,16 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
             }
             break;
         }
-        case ColumnKind::Money: r.*c.money = sqlite3_column_int64(st, i); break;
-        case ColumnKind::Byte: r.*c.byte = quint8(sqlite3_column_int(st, i)); break;
+        case ColumnKind::Money:
+            r.*c.money = sqlite3_column_int64(st, i);
+            break;
+        case ColumnKind::Byte:
+            r.*c.byte = quint8(sqlite3_column_int(st, i));
+            break;
         case ColumnKind::Date:
-        case ColumnKind::Time: r.*c.stamp = sqlite3_column_int(st, i); break;
+        case ColumnKind::Time:
+            r.*c.stamp = sqlite3_column_int(st, i);
+            break;
         }
         ++i;
     }
@@ -388,14 +393,12 @@ struct RecordFile::Impl {
     Statement insertStmt, updateStmt, deleteStmt, fetchStmt, walkStmt, countStmt;
     std::set<View::Impl *> views;
 
-    bool ok()
-    {
+    bool ok() {
         err = ErrorState();
         setLastError(err);
         return true;
     }
-    bool fail(const ErrorState &e)
-    {
+    bool fail(const ErrorState &e) {
         err = e;
         setLastError(err);
         return false;
@@ -406,8 +409,7 @@ struct RecordFile::Impl {
     int exec(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
     int exec(const QByteArray &sql) { return exec(sql.constData()); }
 
-    int prepared(Statement &st, const QByteArray &sql)
-    {
+    int prepared(Statement &st, const QByteArray &sql) {
         if (st)
             return SQLITE_OK;
         return st.prepare(db, sql);
@@ -428,8 +430,7 @@ struct RecordFile::Impl {
     bool rebuildDamaged();
 };
 
-bool RecordFile::Impl::acquireLock(const QByteArray &path)
-{
+bool RecordFile::Impl::acquireLock(const QByteArray &path) {
     struct stat st;
     if (::stat(path.constData(), &st) != 0)
         return fail(errno == ENOENT ? codeError(Error::NotFound) : errnoError(errno));
@@ -460,8 +461,7 @@ bool RecordFile::Impl::acquireLock(const QByteArray &path)
     return true;
 }
 
-void RecordFile::Impl::releaseLock()
-{
+void RecordFile::Impl::releaseLock() {
     if (!holdsLock)
         return;
     holdsLock = false;
@@ -477,8 +477,7 @@ void RecordFile::Impl::releaseLock()
 
 // Reads the marks of the format without writing anything: 47 unless this is a catalogue this
 // build can read.
-bool RecordFile::Impl::checkFormat()
-{
+bool RecordFile::Impl::checkFormat() {
     auto intPragma = [this](const char *sql, int &value) -> int {
         sqlite3_stmt *st = nullptr;
         int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -494,8 +493,8 @@ bool RecordFile::Impl::checkFormat()
     };
     auto refuse = [this](int rc) {
         const int primary = rc & 0xff;
-        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR
-            || primary == SQLITE_OK)
+        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
+            primary == SQLITE_OK)
             return fail(Error::NotCatalogue);
         return failSql(rc);
     };
@@ -521,11 +520,12 @@ bool RecordFile::Impl::checkFormat()
 
 // 46 when a key is missing, defined otherwise, or its index cannot be read through. Walking
 // each index touches only the index pages, which are small next to the records.
-bool RecordFile::Impl::checkKeys()
-{
+bool RecordFile::Impl::checkKeys() {
     QByteArrayList present;
     sqlite3_stmt *st = nullptr;
-    int rc = names(db, "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND tbl_name = 'asset'",
+    int rc = names(db,
+                   "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND "
+                   "tbl_name = 'asset'",
                    present);
     if (rc != SQLITE_DONE)
         return failSql(rc);
@@ -550,8 +550,7 @@ bool RecordFile::Impl::checkKeys()
     return true;
 }
 
-bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
-{
+bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo) {
     const QByteArray path = encodedPath(name);
     if (name.isEmpty())
         return fail(Error::NotFound);
@@ -564,8 +563,9 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
     if (openMode == OpenMode::Standard && !acquireLock(path))
         return false;
 
-    const int flags = (openMode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE)
-                      | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+    const int flags =
+        (openMode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+        SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
     int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const ErrorState e = sqliteError(db, rc);
@@ -599,8 +599,7 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
     return true;
 }
 
-void RecordFile::Impl::closeDb()
-{
+void RecordFile::Impl::closeDb() {
     for (View::Impl *v : views) {
         v->stmt.finalize();
         v->atEnd = false;
@@ -615,8 +614,7 @@ void RecordFile::Impl::closeDb()
     streaming = batchOpen = false;
 }
 
-bool RecordFile::Impl::writable()
-{
+bool RecordFile::Impl::writable() {
     if (!db)
         return fail(Error::NotOpen);
     if (mode == OpenMode::ReadOnly)
@@ -626,16 +624,14 @@ bool RecordFile::Impl::writable()
 
 // Read statements of this connection step back before a write; the storage walk resumes after
 // the record it read last.
-void RecordFile::Impl::pauseReads()
-{
+void RecordFile::Impl::pauseReads() {
     if (walk == Walk::Active && walkStmt) {
         sqlite3_reset(walkStmt.get());
         walkReseek = true;
     }
 }
 
-bool RecordFile::Impl::beforeWrite()
-{
+bool RecordFile::Impl::beforeWrite() {
     if (!writable())
         return false;
     pauseReads();
@@ -648,8 +644,7 @@ bool RecordFile::Impl::beforeWrite()
     return true;
 }
 
-bool RecordFile::Impl::endBatch()
-{
+bool RecordFile::Impl::endBatch() {
     streaming = false;
     if (!batchOpen)
         return true;
@@ -665,8 +660,7 @@ bool RecordFile::Impl::endBatch()
 }
 
 // Only the keys' own names are used: no SQL is made from what the file holds.
-bool RecordFile::Impl::dropKeys()
-{
+bool RecordFile::Impl::dropKeys() {
     for (const KeyDef &k : keyDefs()) {
         if (!k.name)
             continue;
@@ -677,8 +671,7 @@ bool RecordFile::Impl::dropKeys()
     return true;
 }
 
-bool RecordFile::Impl::rebuildKeys()
-{
+bool RecordFile::Impl::rebuildKeys() {
     if (!endBatch())
         return false;
     pauseReads();
@@ -711,8 +704,7 @@ bool RecordFile::Impl::rebuildKeys()
 // An index whose pages are damaged cannot even be dropped. The records are copied into a fresh
 // file beside this one, the keys built there, and the result copied back page by page under a
 // journal; a file whose records cannot be read stays as it was.
-bool RecordFile::Impl::rebuildDamaged()
-{
+bool RecordFile::Impl::rebuildDamaged() {
     const QByteArray path = encodedPath(name);
     const QByteArray fresh = path + ".zt-rebuild";
     auto discard = [&fresh] {
@@ -752,7 +744,8 @@ bool RecordFile::Impl::rebuildDamaged()
     run("BEGIN");
     run(createTableSql("fresh."));
     run("INSERT INTO fresh.asset SELECT * FROM main.asset");
-    run("UPDATE fresh.sqlite_sequence SET seq = max(seq, (SELECT seq FROM main.sqlite_sequence WHERE name = 'asset')) WHERE name = 'asset'");
+    run("UPDATE fresh.sqlite_sequence SET seq = max(seq, (SELECT seq FROM main.sqlite_sequence "
+        "WHERE name = 'asset')) WHERE name = 'asset'");
     for (const KeyDef &k : keyDefs())
         if (k.name)
             run(createIndexSql(k, "fresh."));
@@ -768,7 +761,8 @@ bool RecordFile::Impl::rebuildDamaged()
     }
 
     sqlite3 *source = nullptr;
-    rc = sqlite3_open_v2(fresh.constData(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    rc = sqlite3_open_v2(fresh.constData(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                         nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup *copy = sqlite3_backup_init(db, "main", source, "main");
         if (!copy) {
@@ -791,10 +785,11 @@ bool RecordFile::Impl::rebuildDamaged()
 
 RecordFile::RecordFile() : d(std::make_unique<Impl>()) {}
 
-RecordFile::RecordFile(const QString &name) : RecordFile() { d->name = name; }
+RecordFile::RecordFile(const QString &name) : RecordFile() {
+    d->name = name;
+}
 
-RecordFile::~RecordFile()
-{
+RecordFile::~RecordFile() {
     if (d->db) {
         d->endBatch();
         d->closeDb();
@@ -803,12 +798,15 @@ RecordFile::~RecordFile()
         v->file = nullptr;
 }
 
-void RecordFile::setName(const QString &name) { d->name = name; }
+void RecordFile::setName(const QString &name) {
+    d->name = name;
+}
 
-QString RecordFile::name() const { return d->name; }
+QString RecordFile::name() const {
+    return d->name;
+}
 
-bool RecordFile::create()
-{
+bool RecordFile::create() {
     if (d->db)
         return d->fail(Error::AlreadyOpen);
     if (d->name.isEmpty())
@@ -832,8 +830,11 @@ bool RecordFile::create()
 
     sqlite3 *db = nullptr;
     int rc = sqlite3_open_v2(tmp.constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
-    auto exec = [&db](const QByteArray &sql) { return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr); };
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+    auto exec = [&db](const QByteArray &sql) {
+        return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    };
     if (rc == SQLITE_OK)
         rc = exec("PRAGMA synchronous = FULL");
     if (rc == SQLITE_OK)
@@ -869,8 +870,7 @@ bool RecordFile::create()
     return d->ok();
 }
 
-bool RecordFile::open(OpenMode mode)
-{
+bool RecordFile::open(OpenMode mode) {
     if (d->db)
         return d->fail(Error::AlreadyOpen);
     if (!d->openDb(mode, true))
@@ -878,8 +878,7 @@ bool RecordFile::open(OpenMode mode)
     return d->ok();
 }
 
-bool RecordFile::close()
-{
+bool RecordFile::close() {
     if (!d->db)
         return d->fail(Error::NotOpen);
     const bool flushed = d->endBatch();
@@ -888,10 +887,11 @@ bool RecordFile::close()
     return flushed ? d->ok() : d->fail(e);
 }
 
-bool RecordFile::isOpen() const { return d->db != nullptr; }
+bool RecordFile::isOpen() const {
+    return d->db != nullptr;
+}
 
-bool RecordFile::copyTo(const QString &target)
-{
+bool RecordFile::copyTo(const QString &target) {
     if (d->db && !sqlite3_get_autocommit(d->db))
         return d->fail(Error::AlreadyOpen);
     const QByteArray src = encodedPath(d->name);
@@ -960,8 +960,7 @@ bool RecordFile::copyTo(const QString &target)
     return d->ok();
 }
 
-bool RecordFile::add(AssetRecord &record)
-{
+bool RecordFile::add(AssetRecord &record) {
     if (!d->beforeWrite())
         return false;
     static const QByteArray sql = [] {
@@ -985,8 +984,7 @@ bool RecordFile::add(AssetRecord &record)
     return d->ok();
 }
 
-bool RecordFile::fetch(qint64 position, AssetRecord &record)
-{
+bool RecordFile::fetch(qint64 position, AssetRecord &record) {
     if (!d->db)
         return d->fail(Error::NotOpen);
     static const QByteArray sql = selectSql("WHERE pos = ?1");
@@ -1008,8 +1006,7 @@ bool RecordFile::fetch(qint64 position, AssetRecord &record)
     return d->ok();
 }
 
-bool RecordFile::put(const AssetRecord &record)
-{
+bool RecordFile::put(const AssetRecord &record) {
     if (!d->writable())
         return false;
     if (d->current <= 0)
@@ -1043,8 +1040,7 @@ bool RecordFile::put(const AssetRecord &record)
     return d->ok();
 }
 
-bool RecordFile::remove()
-{
+bool RecordFile::remove() {
     if (!d->writable())
         return false;
     if (d->current <= 0)
@@ -1066,10 +1062,11 @@ bool RecordFile::remove()
     return d->ok();
 }
 
-qint64 RecordFile::position() const { return d->current; }
+qint64 RecordFile::position() const {
+    return d->current;
+}
 
-bool RecordFile::setStart()
-{
+bool RecordFile::setStart() {
     if (!d->db)
         return d->fail(Error::NotOpen);
     static const QByteArray sql = selectSql("WHERE pos > ?1 ORDER BY pos");
@@ -1084,8 +1081,7 @@ bool RecordFile::setStart()
     return d->ok();
 }
 
-bool RecordFile::next(AssetRecord &record)
-{
+bool RecordFile::next(AssetRecord &record) {
     if (!d->db)
         return d->fail(Error::NotOpen);
     if (d->walk == Impl::Walk::Idle && !setStart())
@@ -1112,8 +1108,7 @@ bool RecordFile::next(AssetRecord &record)
     return d->failSql(rc);
 }
 
-qint64 RecordFile::records()
-{
+qint64 RecordFile::records() {
     if (!d->db) {
         d->fail(Error::NotOpen);
         return -1;
@@ -1135,8 +1130,7 @@ qint64 RecordFile::records()
     return n;
 }
 
-bool RecordFile::begin(int waitSeconds)
-{
+bool RecordFile::begin(int waitSeconds) {
     if (!d->writable())
         return false;
     if (!d->endBatch())
@@ -1150,8 +1144,7 @@ bool RecordFile::begin(int waitSeconds)
     return d->ok();
 }
 
-bool RecordFile::commit()
-{
+bool RecordFile::commit() {
     if (!d->db)
         return d->fail(Error::NotOpen);
     d->batchOpen = false;
@@ -1161,8 +1154,7 @@ bool RecordFile::commit()
     return d->ok();
 }
 
-bool RecordFile::rollback()
-{
+bool RecordFile::rollback() {
     if (!d->db)
         return d->fail(Error::NotOpen);
     d->pauseReads();
@@ -1173,10 +1165,11 @@ bool RecordFile::rollback()
     return d->ok();
 }
 
-bool RecordFile::inTransaction() const { return d->db && !sqlite3_get_autocommit(d->db); }
+bool RecordFile::inTransaction() const {
+    return d->db && !sqlite3_get_autocommit(d->db);
+}
 
-bool RecordFile::append(AssetRecord &record)
-{
+bool RecordFile::append(AssetRecord &record) {
     if (!d->writable())
         return false;
     d->streaming = true;
@@ -1190,8 +1183,7 @@ bool RecordFile::append(AssetRecord &record)
     return add(record);
 }
 
-bool RecordFile::buildKeys()
-{
+bool RecordFile::buildKeys() {
     if (d->db) {
         if (!d->writable() || !d->rebuildKeys())
             return false;
@@ -1205,16 +1197,14 @@ bool RecordFile::buildKeys()
     return done ? d->ok() : d->fail(e);
 }
 
-bool RecordFile::stream()
-{
+bool RecordFile::stream() {
     if (!d->writable())
         return false;
     d->streaming = true;
     return d->ok();
 }
 
-bool RecordFile::flush()
-{
+bool RecordFile::flush() {
     if (!d->db)
         return d->fail(Error::NotOpen);
     if (!d->endBatch())
@@ -1222,8 +1212,7 @@ bool RecordFile::flush()
     return d->ok();
 }
 
-bool RecordFile::sendOption(const QString &option)
-{
+bool RecordFile::sendOption(const QString &option) {
     const QString o = option.trimmed();
     const qsizetype eq = o.indexOf(QLatin1Char('='));
     const QString key = o.left(eq).trimmed();
@@ -1237,27 +1226,26 @@ bool RecordFile::sendOption(const QString &option)
     return d->ok();
 }
 
-const ErrorState &RecordFile::error() const { return d->err; }
+const ErrorState &RecordFile::error() const {
+    return d->err;
+}
 
 // ------------------------------------------------------------------------------------------
 
-RecordFile::View::View(RecordFile &file, Key key, Filter filter) : d(std::make_unique<Impl>())
-{
+RecordFile::View::View(RecordFile &file, Key key, Filter filter) : d(std::make_unique<Impl>()) {
     d->file = file.d.get();
     d->key = key;
     d->filter = std::move(filter);
     d->file->views.insert(d.get());
 }
 
-RecordFile::View::~View()
-{
+RecordFile::View::~View() {
     close();
     if (d->file)
         d->file->views.erase(d.get());
 }
 
-bool RecordFile::View::open()
-{
+bool RecordFile::View::open() {
     RecordFile::Impl *f = d->file;
     if (!f || !f->db) {
         setLastError(codeError(Error::NotOpen));
@@ -1282,8 +1270,7 @@ bool RecordFile::View::open()
     return f->ok();
 }
 
-bool RecordFile::View::setStart()
-{
+bool RecordFile::View::setStart() {
     RecordFile::Impl *f = d->file;
     if (!d->stmt && !open())
         return false;
@@ -1293,8 +1280,7 @@ bool RecordFile::View::setStart()
     return f->ok();
 }
 
-bool RecordFile::View::next(AssetRecord &record)
-{
+bool RecordFile::View::next(AssetRecord &record) {
     RecordFile::Impl *f = d->file;
     if (!d->stmt && !open())
         return false;
@@ -1317,8 +1303,12 @@ bool RecordFile::View::next(AssetRecord &record)
     }
 }
 
-qint64 RecordFile::View::position() const { return d->position; }
+qint64 RecordFile::View::position() const {
+    return d->position;
+}
 
-void RecordFile::View::close() { d->stmt.finalize(); }
+void RecordFile::View::close() {
+    d->stmt.finalize();
+}
 
 } // namespace platform
