@@ -2,6 +2,7 @@
 
 #include "platform/recordfile/errorstate.h"
 #include "platform/ui/messagebox.h"
+#include "windows/createcatalogue.h"
 #include "windows/standardwarning.h"
 
 #include <QCoreApplication>
@@ -16,13 +17,26 @@ int openCode(platform::RecordFile &file, platform::OpenMode mode)
     return file.error().code;
 }
 
-// CREATEFILE: create, then open; either failure ends the program.
+// CREATEFILE: create, then open; either failure ends the program. The header goes in
+// through a standard open, so that a file created for reading only is complete too.
 void createFile(platform::RecordFile &file, platform::OpenMode mode)
 {
     if (!file.create()) {
         standardWarning(4, file.name());
         return;
     }
+    if (!file.open()) {
+        standardWarning(5, file.name());
+        return;
+    }
+    if (!addHeader(file)) {
+        standardWarning(4, file.name());
+        file.close();
+        return;
+    }
+    if (mode == platform::OpenMode::Standard)
+        return;
+    file.close();
     if (!file.open(mode))
         standardWarning(5, file.name());
 }

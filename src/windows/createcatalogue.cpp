@@ -13,6 +13,16 @@ QString tr(const char *text) { return QCoreApplication::translate("CreateCatalog
 
 } // namespace
 
+bool addHeader(platform::RecordFile &file)
+{
+    catalogue::AssetRecord header;
+    header.createdDate = catalogue::today();
+    header.createdTime = catalogue::now();
+    header.changedDate = header.createdDate;
+    header.changedTime = header.createdTime;
+    return file.add(header);
+}
+
 void createCatalogue(platform::RecordFile &file)
 {
     file.close();
@@ -21,13 +31,7 @@ void createCatalogue(platform::RecordFile &file)
     file.open();
     checkError(tr("Can't Open New File"));
 
-    catalogue::AssetRecord header;
-    header.clear();
-    header.createdDate = catalogue::today();
-    header.createdTime = catalogue::now();
-    header.changedDate = header.createdDate;
-    header.changedTime = header.createdTime;
-    file.add(header);
+    addHeader(file);
     checkError(tr("Can't Add First Record"));
     file.close();
 }

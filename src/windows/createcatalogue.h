@@ -4,6 +4,10 @@
 
 namespace windows {
 
+/// Adds the header record to the open file: all blank and zero, created and changed now.
+/// Every new catalogue gets one first, since loads skip the first record.
+bool addHeader(platform::RecordFile &file);
+
 /// Creates a new catalogue under file.name(), replacing any file of that name, and writes its
 /// header record (all blank and zero, created and changed now). Each step reports its failure
 /// through checkError() ("Can't Create File", "Can't Open New File", "Can't Add First

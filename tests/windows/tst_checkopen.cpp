@@ -40,6 +40,19 @@ int holdLock(const QString &path)
     return 0;
 }
 
+// The file's first record is a header made since day `before`: blank, with equal stamps.
+bool isFreshHeader(RecordFile &file, qint32 before)
+{
+    catalogue::AssetRecord header;
+    if (!file.setStart() || !file.next(header))
+        return false;
+    catalogue::AssetRecord blank;
+    blank.createdDate = blank.changedDate = header.createdDate;
+    blank.createdTime = blank.changedTime = header.createdTime;
+    return header == blank && header.createdDate >= before
+           && header.createdDate <= catalogue::today() && header.createdTime >= catalogue::Midnight;
+}
+
 bool runSql(const QString &path, const char *sql)
 {
     sqlite3 *db = nullptr;
@@ -51,6 +64,8 @@ bool runSql(const QString &path, const char *sql)
 
 } // namespace
 
+Q_DECLARE_METATYPE(platform::OpenMode)
+
 class TestCheckOpen : public QObject {
     Q_OBJECT
 
@@ -60,6 +75,7 @@ private slots:
 
     void opens();
     void alreadyOpen();
+    void missingIsCreated_data();
     void missingIsCreated();
     void missingWithoutCreate();
     void creationFails();
@@ -141,13 +157,27 @@ void TestCheckOpen::alreadyOpen()
     QVERIFY(m_box.shown.isEmpty());
 }
 
+void TestCheckOpen::missingIsCreated_data()
+{
+    QTest::addColumn<platform::OpenMode>("mode");
+    QTest::newRow("standard") << platform::OpenMode::Standard;
+    QTest::newRow("read only") << platform::OpenMode::ReadOnly;
+}
+
 void TestCheckOpen::missingIsCreated()
 {
+    QFETCH(platform::OpenMode, mode);
     RecordFile file(path("new.zty"));
-    windows::checkOpen(file);
+    const qint32 before = catalogue::today();
+    windows::checkOpen(file, 1, mode);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(file.isOpen());
-    QCOMPARE(file.records(), 0); // created empty: the header is the main window's business
+    // Created with its header, so the first asset added later is listed, not skipped.
+    QCOMPARE(file.records(), 1);
+    QVERIFY(isFreshHeader(file, before));
+    catalogue::AssetRecord asset;
+    asset.title = QStringLiteral("First");
+    QCOMPARE(file.add(asset), mode == platform::OpenMode::Standard);
 }
 
 void TestCheckOpen::missingWithoutCreate()
@@ -324,17 +354,7 @@ void TestCheckOpen::createCatalogue()
 
     QVERIFY(file.open());
     QCOMPARE(file.records(), 1);
-    QVERIFY(file.setStart());
-    catalogue::AssetRecord header;
-    QVERIFY(file.next(header));
-    QVERIFY(header.createdDate >= before && header.createdDate <= catalogue::today());
-    QVERIFY(header.createdTime >= catalogue::Midnight);
-    QCOMPARE(header.changedDate, header.createdDate);
-    QCOMPARE(header.changedTime, header.createdTime);
-    catalogue::AssetRecord blank;
-    blank.createdDate = blank.changedDate = header.createdDate;
-    blank.createdTime = blank.changedTime = header.createdTime;
-    QCOMPARE(header, blank);
+    QVERIFY(isFreshHeader(file, before));
 }
 
 void TestCheckOpen::createCatalogueReplaces()
