@@ -40,18 +40,22 @@ const char *const kSuffixes[] = {"Ltd",     "GmbH",     "Inc.",    "plc",    "& 
 
 QRandomGenerator rng;
 
-int pick(int n) {
+int pick(int n)
+{
     return int(rng.bounded(n));
 }
-bool chance(int percent) {
+bool chance(int percent)
+{
     return pick(100) < percent;
 }
 
-template <size_t N> QString any(const char *const (&list)[N]) {
+template <size_t N> QString any(const char *const (&list)[N])
+{
     return QString::fromLatin1(list[pick(int(N))]);
 }
 
-QString mixCase(QString s) {
+QString mixCase(QString s)
+{
     switch (pick(6)) {
     case 0:
         return s.toUpper();
@@ -62,7 +66,8 @@ QString mixCase(QString s) {
     }
 }
 
-QString words(int length, bool lineBreaks) {
+QString words(int length, bool lineBreaks)
+{
     QString s;
     s.reserve(length + 16);
     while (s.size() < length) {
@@ -78,7 +83,8 @@ QString words(int length, bool lineBreaks) {
 }
 
 // Exactly length characters, no blank at either end.
-QString textOfLength(const QString &start, int length) {
+QString textOfLength(const QString &start, int length)
+{
     QString s = start;
     while (s.size() < length)
         s += QLatin1Char(' ') + any(kWords);
@@ -88,16 +94,19 @@ QString textOfLength(const QString &start, int length) {
     return s;
 }
 
-qint32 dayNumber(const QDate &d) {
+qint32 dayNumber(const QDate &d)
+{
     return qint32(QDate(1800, 12, 28).daysTo(d));
 }
-qint32 timeNumber(const QTime &t) {
+qint32 timeNumber(const QTime &t)
+{
     return t.msecsSinceStartOfDay() / 10 + 1;
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc < 3) {
         std::fprintf(stderr, "usage: zt_bench_generate OUT.zty N [SEED]\n");
         return 2;

@@ -4,7 +4,8 @@
 
 #include <cstdio>
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc < 2) {
         std::fprintf(stderr, "usage: zt_bench_walk CATALOGUE\n");
         return 2;

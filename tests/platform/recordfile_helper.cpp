@@ -16,7 +16,8 @@ using platform::RecordFile;
 
 namespace {
 
-AssetRecord content(int n, const char *what) {
+AssetRecord content(int n, const char *what)
+{
     AssetRecord r;
     r.title = QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(n);
     r.category = QStringLiteral("Category %1").arg(n % 7);
@@ -28,7 +29,8 @@ AssetRecord content(int n, const char *what) {
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     if (argc < 3)
         return 2;
     RecordFile file(QString::fromLocal8Bit(argv[2]));

@@ -21,7 +21,8 @@ namespace Error = platform::Error;
 
 namespace {
 
-AssetRecord asset(const QString &title, const QString &category = QString()) {
+AssetRecord asset(const QString &title, const QString &category = QString())
+{
     AssetRecord r;
     r.title = title;
     r.category = category;
@@ -37,7 +38,8 @@ AssetRecord asset(const QString &title, const QString &category = QString()) {
 }
 
 // One value from the file through SQLite itself, read only.
-QVariant sqlValue(const QString &path, const char *sql) {
+QVariant sqlValue(const QString &path, const char *sql)
+{
     sqlite3 *db = nullptr;
     QVariant v;
     if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
@@ -56,7 +58,8 @@ QVariant sqlValue(const QString &path, const char *sql) {
     return v;
 }
 
-bool sqlExec(const QString &path, const char *sql) {
+bool sqlExec(const QString &path, const char *sql)
+{
     sqlite3 *db = nullptr;
     bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
                               nullptr) == SQLITE_OK &&
@@ -65,12 +68,14 @@ bool sqlExec(const QString &path, const char *sql) {
     return ok;
 }
 
-QByteArray fileBytes(const QString &path) {
+QByteArray fileBytes(const QString &path)
+{
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
-QStringList titles(RecordFile &file) {
+QStringList titles(RecordFile &file)
+{
     QStringList out;
     AssetRecord r;
     file.setStart();
@@ -79,7 +84,8 @@ QStringList titles(RecordFile &file) {
     return out;
 }
 
-QStringList viewTitles(RecordFile &file, Key key, RecordFile::View::Filter filter = {}) {
+QStringList viewTitles(RecordFile &file, Key key, RecordFile::View::Filter filter = {})
+{
     QStringList out;
     RecordFile::View view(file, key, std::move(filter));
     if (!view.open() || !view.setStart())
@@ -133,7 +139,8 @@ private slots:
     void killedInsideATransactionRollsBack();
 
 private:
-    QString path(const char *name = "cat.zty") const {
+    QString path(const char *name = "cat.zty") const
+    {
         return m_dir->filePath(QString::fromLatin1(name));
     }
     QString newCatalogue(const QStringList &titles = {}, const char *name = "cat.zty");
@@ -141,12 +148,14 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestRecordFile::init() {
+void TestRecordFile::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-QString TestRecordFile::newCatalogue(const QStringList &list, const char *name) {
+QString TestRecordFile::newCatalogue(const QStringList &list, const char *name)
+{
     const QString p = path(name);
     RecordFile f(p);
     if (!f.create() || !f.open() || !f.begin())
@@ -159,7 +168,8 @@ QString TestRecordFile::newCatalogue(const QStringList &list, const char *name) 
     return f.commit() && f.close() ? p : QString();
 }
 
-void TestRecordFile::createReplacesAndLeavesClosed() {
+void TestRecordFile::createReplacesAndLeavesClosed()
+{
     const QString p = newCatalogue({"one", "two"});
     QVERIFY(!p.isEmpty());
     RecordFile f(p);
@@ -173,7 +183,8 @@ void TestRecordFile::createReplacesAndLeavesClosed() {
     QVERIFY(!QFile::exists(p + ".zt-new"));
 }
 
-void TestRecordFile::addFetchPutRemove() {
+void TestRecordFile::addFetchPutRemove()
+{
     RecordFile f(newCatalogue());
     QVERIFY(f.open());
     AssetRecord a = asset("Laptop");
@@ -211,7 +222,8 @@ void TestRecordFile::addFetchPutRemove() {
     QCOMPARE(platform::lastError().code, 0);
 }
 
-void TestRecordFile::positionsAreNeverReused() {
+void TestRecordFile::positionsAreNeverReused()
+{
     RecordFile f(newCatalogue());
     QVERIFY(f.open());
     AssetRecord r = asset("a");
@@ -225,7 +237,8 @@ void TestRecordFile::positionsAreNeverReused() {
     QVERIFY(f.position() > last);
 }
 
-void TestRecordFile::textsAreCutToWidth() {
+void TestRecordFile::textsAreCutToWidth()
+{
     const QString p = newCatalogue();
     RecordFile f(p);
     QVERIFY(f.open());
@@ -265,7 +278,8 @@ void TestRecordFile::textsAreCutToWidth() {
     QCOMPARE(back.songs, QString(5000, QChar(0x00e9)));
 }
 
-void TestRecordFile::storageWalkWithRemovalsInOneTransaction() {
+void TestRecordFile::storageWalkWithRemovalsInOneTransaction()
+{
     RecordFile f(newCatalogue({"r1", "r2", "r3", "r4", "r5", "r6"}));
     QVERIFY(f.open());
     QCOMPARE(titles(f), QStringList({"r1", "r2", "r3", "r4", "r5", "r6"}));
@@ -295,7 +309,8 @@ void TestRecordFile::storageWalkWithRemovalsInOneTransaction() {
     QCOMPARE(f.records(), 4);
 }
 
-void TestRecordFile::transactions() {
+void TestRecordFile::transactions()
+{
     const QString p = newCatalogue({"kept"});
     RecordFile f(p);
     QVERIFY(f.open());
@@ -320,7 +335,8 @@ void TestRecordFile::transactions() {
     QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 2);
 }
 
-void TestRecordFile::openErrors() {
+void TestRecordFile::openErrors()
+{
     RecordFile missing(path("missing.zty"));
     QVERIFY(!missing.open());
     QCOMPARE(missing.error().code, Error::NotFound);
@@ -351,7 +367,8 @@ void TestRecordFile::openErrors() {
     QCOMPARE(folder.error().systemCode, EISDIR);
 }
 
-void TestRecordFile::createErrors() {
+void TestRecordFile::createErrors()
+{
     RecordFile nowhere(m_dir->filePath(QStringLiteral("no/such/folder/cat.zty")));
     QVERIFY(!nowhere.create());
     QCOMPARE(nowhere.error().code, Error::SystemError);
@@ -372,7 +389,8 @@ void TestRecordFile::createErrors() {
     ::chmod(QFile::encodeName(ro).constData(), 0755);
 }
 
-void TestRecordFile::foreignFileIsRefusedUntouched_data() {
+void TestRecordFile::foreignFileIsRefusedUntouched_data()
+{
     QTest::addColumn<QByteArray>("kind");
     QTest::newRow("random bytes") << QByteArray("random");
     QTest::newRow("empty file") << QByteArray("empty");
@@ -383,7 +401,8 @@ void TestRecordFile::foreignFileIsRefusedUntouched_data() {
     QTest::newRow("asset table changed") << QByteArray("columns");
 }
 
-void TestRecordFile::foreignFileIsRefusedUntouched() {
+void TestRecordFile::foreignFileIsRefusedUntouched()
+{
     QFETCH(QByteArray, kind);
     const QString p = path("foreign.zty");
     if (kind == "random" || kind == "empty" || kind == "text") {
@@ -430,7 +449,8 @@ void TestRecordFile::foreignFileIsRefusedUntouched() {
     QVERIFY(f.open());
 }
 
-void TestRecordFile::secondProcessIsLockedOut() {
+void TestRecordFile::secondProcessIsLockedOut()
+{
     const QString p = newCatalogue({"shared"});
     QProcess holder;
     holder.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
@@ -472,7 +492,8 @@ void TestRecordFile::secondProcessIsLockedOut() {
     QCOMPARE(second.readAll().trimmed(), QByteArray("error 32"));
 }
 
-void TestRecordFile::lockDiesWithItsProcess() {
+void TestRecordFile::lockDiesWithItsProcess()
+{
     const QString p = newCatalogue({"x"});
     QProcess holder;
     holder.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
@@ -483,7 +504,8 @@ void TestRecordFile::lockDiesWithItsProcess() {
     QVERIFY(f.open());
 }
 
-void TestRecordFile::sameProcessSharesTheFile() {
+void TestRecordFile::sameProcessSharesTheFile()
+{
     const QString p = newCatalogue({"x"});
     RecordFile main(p);
     QVERIFY(main.open());
@@ -506,14 +528,16 @@ void TestRecordFile::sameProcessSharesTheFile() {
     QVERIFY(main.close());
 }
 
-void TestRecordFile::damagedKeysAreReportedAndRebuilt_data() {
+void TestRecordFile::damagedKeysAreReportedAndRebuilt_data()
+{
     QTest::addColumn<QByteArray>("damage");
     QTest::newRow("index pages overwritten") << QByteArray("pages");
     QTest::newRow("index dropped") << QByteArray("dropped");
     QTest::newRow("index defined otherwise") << QByteArray("redefined");
 }
 
-void TestRecordFile::damagedKeysAreReportedAndRebuilt() {
+void TestRecordFile::damagedKeysAreReportedAndRebuilt()
+{
     QFETCH(QByteArray, damage);
     QStringList names;
     for (int i = 0; i < 300; ++i)
@@ -552,7 +576,8 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt() {
     QVERIFY(f.position() > 300); // the position counter survived the rebuild
 }
 
-void TestRecordFile::failedRebuildLeavesTheFileAsItWas() {
+void TestRecordFile::failedRebuildLeavesTheFileAsItWas()
+{
     QStringList names;
     for (int i = 0; i < 300; ++i)
         names << QStringLiteral("asset %1").arg(i);
@@ -575,7 +600,8 @@ void TestRecordFile::failedRebuildLeavesTheFileAsItWas() {
     QVERIFY(!QFile::exists(p + QStringLiteral(".zt-rebuild")));
 }
 
-void TestRecordFile::viewsFollowTheirKey_data() {
+void TestRecordFile::viewsFollowTheirKey_data()
+{
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("expected");
     // Records below: "" header (all blank), then banana, Apple, cherry, apple pie, and a record
@@ -592,7 +618,8 @@ void TestRecordFile::viewsFollowTheirKey_data() {
         << int(Key::Stars) << QStringList({"", "banana", "Apple", "cherry", "apple pie", ""});
 }
 
-void TestRecordFile::viewsFollowTheirKey() {
+void TestRecordFile::viewsFollowTheirKey()
+{
     QFETCH(int, key);
     QFETCH(QStringList, expected);
     RecordFile f(newCatalogue());
@@ -620,7 +647,8 @@ void TestRecordFile::viewsFollowTheirKey() {
     QCOMPARE(viewTitles(f, Key(key)), expected);
 }
 
-void TestRecordFile::viewFilter() {
+void TestRecordFile::viewFilter()
+{
     RecordFile f(newCatalogue());
     QVERIFY(f.open());
     const char *names[] = {"delta", "Alpha", "charlie", "Bravo"};
@@ -658,7 +686,8 @@ void TestRecordFile::viewFilter() {
     QCOMPARE(platform::lastError().code, Error::NotOpen);
 }
 
-void TestRecordFile::appendThenBuildKeys() {
+void TestRecordFile::appendThenBuildKeys()
+{
     const QString p = path();
     RecordFile f(p);
     QVERIFY(f.create());
@@ -690,7 +719,8 @@ void TestRecordFile::appendThenBuildKeys() {
     QCOMPARE(f.records(), 501);
 }
 
-void TestRecordFile::copyIsByteForByte() {
+void TestRecordFile::copyIsByteForByte()
+{
     const QString p = newCatalogue({"a", "b"});
     const QString target = path("copy.zty");
     QVERIFY(QFile(target).open(QIODevice::WriteOnly)); // replaced
@@ -709,14 +739,16 @@ void TestRecordFile::copyIsByteForByte() {
     QCOMPARE(f.error().code, Error::SystemError);
 }
 
-void TestRecordFile::killedWriterLosesNoCommit_data() {
+void TestRecordFile::killedWriterLosesNoCommit_data()
+{
     QTest::addColumn<int>("commits");
     QTest::newRow("after the first commit") << 1;
     QTest::newRow("after 6 commits") << 6;
     QTest::newRow("after 23 commits") << 23;
 }
 
-void TestRecordFile::killedWriterLosesNoCommit() {
+void TestRecordFile::killedWriterLosesNoCommit()
+{
     QFETCH(int, commits);
     const QString p = newCatalogue({"header"});
     QProcess writer;
@@ -755,7 +787,8 @@ void TestRecordFile::killedWriterLosesNoCommit() {
     QVERIFY(count == 1 + 4 * commits || count == 1 + 4 * (commits + 1));
 }
 
-void TestRecordFile::killedInsideATransactionRollsBack() {
+void TestRecordFile::killedInsideATransactionRollsBack()
+{
     const QString p = newCatalogue({"header"});
     QProcess writer;
     writer.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"spill", p});

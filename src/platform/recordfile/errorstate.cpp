@@ -6,7 +6,8 @@ namespace platform {
 
 namespace {
 
-ErrorState &state() {
+ErrorState &state()
+{
     static ErrorState s;
     return s;
 }
@@ -30,19 +31,23 @@ const CodeText kTexts[] = {
 
 } // namespace
 
-const ErrorState &lastError() {
+const ErrorState &lastError()
+{
     return state();
 }
 
-void setLastError(const ErrorState &s) {
+void setLastError(const ErrorState &s)
+{
     state() = s;
 }
 
-void clearLastError() {
+void clearLastError()
+{
     state() = ErrorState();
 }
 
-QString errorText(int code) {
+QString errorText(int code)
+{
     if (code == Error::None)
         return QString();
     for (const CodeText &t : kTexts)
@@ -51,7 +56,8 @@ QString errorText(int code) {
     return QCoreApplication::translate("platform::ErrorState", "Unknown Error");
 }
 
-ErrorState makeError(int code) {
+ErrorState makeError(int code)
+{
     ErrorState s;
     s.code = code;
     s.text = errorText(code);
@@ -59,7 +65,8 @@ ErrorState makeError(int code) {
     return s;
 }
 
-ErrorState makeSystemError(int systemCode, const QString &systemText) {
+ErrorState makeSystemError(int systemCode, const QString &systemText)
+{
     ErrorState s;
     s.code = Error::SystemError;
     s.text = errorText(Error::SystemError);

@@ -40,7 +40,8 @@ struct KeyDef {
     bool optional;
 };
 
-const std::vector<KeyDef> &keyDefs() {
+const std::vector<KeyDef> &keyDefs()
+{
     static const std::vector<KeyDef> defs = {
         {Key::Created, "createdkey", {"createddate", "createdtime", "deleted"}, false, false},
         {Key::Field14, "field14key", {"buyprice", "title"}, true, true},
@@ -70,21 +71,24 @@ const std::vector<KeyDef> &keyDefs() {
     return defs;
 }
 
-const KeyDef &keyDef(Key key) {
+const KeyDef &keyDef(Key key)
+{
     for (const KeyDef &k : keyDefs())
         if (k.key == key)
             return k;
     return keyDefs().front();
 }
 
-bool isTextColumn(const char *name) {
+bool isTextColumn(const char *name)
+{
     const catalogue::Column *c = catalogue::column(name);
     return c && c->kind == ColumnKind::Text;
 }
 
 // The condition that leaves out records whose key columns are all blank or zero. Texts are
 // stored without trailing blanks, so blank means ''.
-QByteArray keyCondition(const KeyDef &k) {
+QByteArray keyCondition(const KeyDef &k)
+{
     QByteArray sql;
     for (const char *c : k.columns) {
         if (!sql.isEmpty())
@@ -95,7 +99,8 @@ QByteArray keyCondition(const KeyDef &k) {
     return sql;
 }
 
-QByteArray keyColumns(const KeyDef &k) {
+QByteArray keyColumns(const KeyDef &k)
+{
     QByteArray sql;
     for (const char *c : k.columns) {
         if (!sql.isEmpty())
@@ -107,7 +112,8 @@ QByteArray keyColumns(const KeyDef &k) {
     return sql;
 }
 
-QByteArray createIndexSql(const KeyDef &k, const char *schema = "") {
+QByteArray createIndexSql(const KeyDef &k, const char *schema = "")
+{
     QByteArray sql =
         QByteArray("CREATE INDEX ") + schema + k.name + " ON asset (" + keyColumns(k) + ")";
     if (k.optional)
@@ -115,7 +121,8 @@ QByteArray createIndexSql(const KeyDef &k, const char *schema = "") {
     return sql;
 }
 
-QByteArray columnList() {
+QByteArray columnList()
+{
     QByteArray sql;
     for (const catalogue::Column &c : catalogue::columns()) {
         if (!sql.isEmpty())
@@ -125,7 +132,8 @@ QByteArray columnList() {
     return sql;
 }
 
-QByteArray createTableSql(const char *schema = "") {
+QByteArray createTableSql(const char *schema = "")
+{
     QByteArray sql =
         QByteArray("CREATE TABLE ") + schema + "asset (pos INTEGER PRIMARY KEY AUTOINCREMENT";
     for (const catalogue::Column &c : catalogue::columns()) {
@@ -138,16 +146,19 @@ QByteArray createTableSql(const char *schema = "") {
     return sql;
 }
 
-QByteArray selectSql(const QByteArray &tail) {
+QByteArray selectSql(const QByteArray &tail)
+{
     return "SELECT pos, " + columnList() + " FROM asset " + tail;
 }
 
-QString sysText(int e) {
+QString sysText(int e)
+{
     return QString::fromLocal8Bit(std::strerror(e));
 }
 
 // errno of a failed system call: access problems are 5, everything else 90.
-ErrorState errnoError(int e) {
+ErrorState errnoError(int e)
+{
     ErrorState s;
     s.code = (e == EACCES || e == EPERM) ? Error::AccessDenied : Error::SystemError;
     s.text = errorText(s.code);
@@ -156,14 +167,16 @@ ErrorState errnoError(int e) {
     return s;
 }
 
-ErrorState codeError(int code) {
+ErrorState codeError(int code)
+{
     ErrorState s;
     s.code = code;
     s.text = errorText(code);
     return s;
 }
 
-ErrorState sqliteError(sqlite3 *db, int rc) {
+ErrorState sqliteError(sqlite3 *db, int rc)
+{
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -190,7 +203,8 @@ ErrorState sqliteError(sqlite3 *db, int rc) {
 }
 
 // The first column of every row of sql; SQLITE_DONE when all were read.
-int names(sqlite3 *db, const char *sql, QByteArrayList &out) {
+int names(sqlite3 *db, const char *sql, QByteArrayList &out)
+{
     sqlite3_stmt *st = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     if (rc == SQLITE_OK) {
@@ -201,7 +215,8 @@ int names(sqlite3 *db, const char *sql, QByteArrayList &out) {
     return rc;
 }
 
-QByteArray encodedPath(const QString &name) {
+QByteArray encodedPath(const QString &name)
+{
     return QFile::encodeName(name);
 }
 
@@ -210,12 +225,14 @@ struct HeldLock {
     int fd = -1;
     int users = 0;
 };
-std::map<std::pair<dev_t, ino_t>, HeldLock> &heldLocks() {
+std::map<std::pair<dev_t, ino_t>, HeldLock> &heldLocks()
+{
     static std::map<std::pair<dev_t, ino_t>, HeldLock> locks;
     return locks;
 }
 
-bool heldHere(const QByteArray &path) {
+bool heldHere(const QByteArray &path)
+{
     struct stat st;
     if (::stat(path.constData(), &st) != 0)
         return false;
@@ -223,7 +240,8 @@ bool heldHere(const QByteArray &path) {
 }
 
 // True when another process holds the lock of the file at path (which exists).
-bool lockedElsewhere(const QByteArray &path) {
+bool lockedElsewhere(const QByteArray &path)
+{
     const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -235,7 +253,8 @@ bool lockedElsewhere(const QByteArray &path) {
 }
 
 // Makes a rename in the folder of path last through a crash of the machine.
-void syncFolder(const QByteArray &path) {
+void syncFolder(const QByteArray &path)
+{
     const qsizetype slash = path.lastIndexOf('/');
     const QByteArray folder = slash < 0    ? QByteArray(".")
                               : slash == 0 ? QByteArray("/")
@@ -247,7 +266,8 @@ void syncFolder(const QByteArray &path) {
     }
 }
 
-void removeSideFiles(const QByteArray &path) {
+void removeSideFiles(const QByteArray &path)
+{
     for (const char *suffix : {"-journal", "-wal", "-shm"})
         ::unlink((path + suffix).constData());
 }
@@ -259,12 +279,14 @@ public:
     Statement(const Statement &) = delete;
     Statement &operator=(const Statement &) = delete;
 
-    int prepare(sqlite3 *db, const QByteArray &sql) {
+    int prepare(sqlite3 *db, const QByteArray &sql)
+    {
         finalize();
         return sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT,
                                   &m_stmt, nullptr);
     }
-    void finalize() {
+    void finalize()
+    {
         if (m_stmt)
             sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -276,7 +298,8 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-void bindText(sqlite3_stmt *st, int index, const QString &text) {
+void bindText(sqlite3_stmt *st, int index, const QString &text)
+{
     if (text.isEmpty())
         sqlite3_bind_text(st, index, "", 0, SQLITE_STATIC);
     else
@@ -285,7 +308,8 @@ void bindText(sqlite3_stmt *st, int index, const QString &text) {
 }
 
 // Binds the columns of a fitted record to ?1..?31.
-void bindRecord(sqlite3_stmt *st, const AssetRecord &r) {
+void bindRecord(sqlite3_stmt *st, const AssetRecord &r)
+{
     int i = 1;
     for (const catalogue::Column &c : catalogue::columns()) {
         switch (c.kind) {
@@ -308,7 +332,8 @@ void bindRecord(sqlite3_stmt *st, const AssetRecord &r) {
 }
 
 // Reads the columns of a row that starts with pos.
-void readRecord(sqlite3_stmt *st, AssetRecord &r) {
+void readRecord(sqlite3_stmt *st, AssetRecord &r)
+{
     static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     int i = 1;
     for (const catalogue::Column &c : catalogue::columns()) {
@@ -393,12 +418,14 @@ struct RecordFile::Impl {
     Statement insertStmt, updateStmt, deleteStmt, fetchStmt, walkStmt, countStmt;
     std::set<View::Impl *> views;
 
-    bool ok() {
+    bool ok()
+    {
         err = ErrorState();
         setLastError(err);
         return true;
     }
-    bool fail(const ErrorState &e) {
+    bool fail(const ErrorState &e)
+    {
         err = e;
         setLastError(err);
         return false;
@@ -409,7 +436,8 @@ struct RecordFile::Impl {
     int exec(const char *sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
     int exec(const QByteArray &sql) { return exec(sql.constData()); }
 
-    int prepared(Statement &st, const QByteArray &sql) {
+    int prepared(Statement &st, const QByteArray &sql)
+    {
         if (st)
             return SQLITE_OK;
         return st.prepare(db, sql);
@@ -430,7 +458,8 @@ struct RecordFile::Impl {
     bool rebuildDamaged();
 };
 
-bool RecordFile::Impl::acquireLock(const QByteArray &path) {
+bool RecordFile::Impl::acquireLock(const QByteArray &path)
+{
     struct stat st;
     if (::stat(path.constData(), &st) != 0)
         return fail(errno == ENOENT ? codeError(Error::NotFound) : errnoError(errno));
@@ -461,7 +490,8 @@ bool RecordFile::Impl::acquireLock(const QByteArray &path) {
     return true;
 }
 
-void RecordFile::Impl::releaseLock() {
+void RecordFile::Impl::releaseLock()
+{
     if (!holdsLock)
         return;
     holdsLock = false;
@@ -477,7 +507,8 @@ void RecordFile::Impl::releaseLock() {
 
 // Reads the marks of the format without writing anything: 47 unless this is a catalogue this
 // build can read.
-bool RecordFile::Impl::checkFormat() {
+bool RecordFile::Impl::checkFormat()
+{
     auto intPragma = [this](const char *sql, int &value) -> int {
         sqlite3_stmt *st = nullptr;
         int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -520,7 +551,8 @@ bool RecordFile::Impl::checkFormat() {
 
 // 46 when a key is missing, defined otherwise, or its index cannot be read through. Walking
 // each index touches only the index pages, which are small next to the records.
-bool RecordFile::Impl::checkKeys() {
+bool RecordFile::Impl::checkKeys()
+{
     QByteArrayList present;
     sqlite3_stmt *st = nullptr;
     int rc = names(db,
@@ -550,7 +582,8 @@ bool RecordFile::Impl::checkKeys() {
     return true;
 }
 
-bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo) {
+bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
+{
     const QByteArray path = encodedPath(name);
     if (name.isEmpty())
         return fail(Error::NotFound);
@@ -599,7 +632,8 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo) {
     return true;
 }
 
-void RecordFile::Impl::closeDb() {
+void RecordFile::Impl::closeDb()
+{
     for (View::Impl *v : views) {
         v->stmt.finalize();
         v->atEnd = false;
@@ -614,7 +648,8 @@ void RecordFile::Impl::closeDb() {
     streaming = batchOpen = false;
 }
 
-bool RecordFile::Impl::writable() {
+bool RecordFile::Impl::writable()
+{
     if (!db)
         return fail(Error::NotOpen);
     if (mode == OpenMode::ReadOnly)
@@ -624,14 +659,16 @@ bool RecordFile::Impl::writable() {
 
 // Read statements of this connection step back before a write; the storage walk resumes after
 // the record it read last.
-void RecordFile::Impl::pauseReads() {
+void RecordFile::Impl::pauseReads()
+{
     if (walk == Walk::Active && walkStmt) {
         sqlite3_reset(walkStmt.get());
         walkReseek = true;
     }
 }
 
-bool RecordFile::Impl::beforeWrite() {
+bool RecordFile::Impl::beforeWrite()
+{
     if (!writable())
         return false;
     pauseReads();
@@ -644,7 +681,8 @@ bool RecordFile::Impl::beforeWrite() {
     return true;
 }
 
-bool RecordFile::Impl::endBatch() {
+bool RecordFile::Impl::endBatch()
+{
     streaming = false;
     if (!batchOpen)
         return true;
@@ -660,7 +698,8 @@ bool RecordFile::Impl::endBatch() {
 }
 
 // Only the keys' own names are used: no SQL is made from what the file holds.
-bool RecordFile::Impl::dropKeys() {
+bool RecordFile::Impl::dropKeys()
+{
     for (const KeyDef &k : keyDefs()) {
         if (!k.name)
             continue;
@@ -671,7 +710,8 @@ bool RecordFile::Impl::dropKeys() {
     return true;
 }
 
-bool RecordFile::Impl::rebuildKeys() {
+bool RecordFile::Impl::rebuildKeys()
+{
     if (!endBatch())
         return false;
     pauseReads();
@@ -704,7 +744,8 @@ bool RecordFile::Impl::rebuildKeys() {
 // An index whose pages are damaged cannot even be dropped. The records are copied into a fresh
 // file beside this one, the keys built there, and the result copied back page by page under a
 // journal; a file whose records cannot be read stays as it was.
-bool RecordFile::Impl::rebuildDamaged() {
+bool RecordFile::Impl::rebuildDamaged()
+{
     const QByteArray path = encodedPath(name);
     const QByteArray fresh = path + ".zt-rebuild";
     auto discard = [&fresh] {
@@ -785,11 +826,13 @@ bool RecordFile::Impl::rebuildDamaged() {
 
 RecordFile::RecordFile() : d(std::make_unique<Impl>()) {}
 
-RecordFile::RecordFile(const QString &name) : RecordFile() {
+RecordFile::RecordFile(const QString &name) : RecordFile()
+{
     d->name = name;
 }
 
-RecordFile::~RecordFile() {
+RecordFile::~RecordFile()
+{
     if (d->db) {
         d->endBatch();
         d->closeDb();
@@ -798,15 +841,18 @@ RecordFile::~RecordFile() {
         v->file = nullptr;
 }
 
-void RecordFile::setName(const QString &name) {
+void RecordFile::setName(const QString &name)
+{
     d->name = name;
 }
 
-QString RecordFile::name() const {
+QString RecordFile::name() const
+{
     return d->name;
 }
 
-bool RecordFile::create() {
+bool RecordFile::create()
+{
     if (d->db)
         return d->fail(Error::AlreadyOpen);
     if (d->name.isEmpty())
@@ -870,7 +916,8 @@ bool RecordFile::create() {
     return d->ok();
 }
 
-bool RecordFile::open(OpenMode mode) {
+bool RecordFile::open(OpenMode mode)
+{
     if (d->db)
         return d->fail(Error::AlreadyOpen);
     if (!d->openDb(mode, true))
@@ -878,7 +925,8 @@ bool RecordFile::open(OpenMode mode) {
     return d->ok();
 }
 
-bool RecordFile::close() {
+bool RecordFile::close()
+{
     if (!d->db)
         return d->fail(Error::NotOpen);
     const bool flushed = d->endBatch();
@@ -887,11 +935,13 @@ bool RecordFile::close() {
     return flushed ? d->ok() : d->fail(e);
 }
 
-bool RecordFile::isOpen() const {
+bool RecordFile::isOpen() const
+{
     return d->db != nullptr;
 }
 
-bool RecordFile::copyTo(const QString &target) {
+bool RecordFile::copyTo(const QString &target)
+{
     if (d->db && !sqlite3_get_autocommit(d->db))
         return d->fail(Error::AlreadyOpen);
     const QByteArray src = encodedPath(d->name);
@@ -960,7 +1010,8 @@ bool RecordFile::copyTo(const QString &target) {
     return d->ok();
 }
 
-bool RecordFile::add(AssetRecord &record) {
+bool RecordFile::add(AssetRecord &record)
+{
     if (!d->beforeWrite())
         return false;
     static const QByteArray sql = [] {
@@ -984,7 +1035,8 @@ bool RecordFile::add(AssetRecord &record) {
     return d->ok();
 }
 
-bool RecordFile::fetch(qint64 position, AssetRecord &record) {
+bool RecordFile::fetch(qint64 position, AssetRecord &record)
+{
     if (!d->db)
         return d->fail(Error::NotOpen);
     static const QByteArray sql = selectSql("WHERE pos = ?1");
@@ -1006,7 +1058,8 @@ bool RecordFile::fetch(qint64 position, AssetRecord &record) {
     return d->ok();
 }
 
-bool RecordFile::put(const AssetRecord &record) {
+bool RecordFile::put(const AssetRecord &record)
+{
     if (!d->writable())
         return false;
     if (d->current <= 0)
@@ -1040,7 +1093,8 @@ bool RecordFile::put(const AssetRecord &record) {
     return d->ok();
 }
 
-bool RecordFile::remove() {
+bool RecordFile::remove()
+{
     if (!d->writable())
         return false;
     if (d->current <= 0)
@@ -1062,11 +1116,13 @@ bool RecordFile::remove() {
     return d->ok();
 }
 
-qint64 RecordFile::position() const {
+qint64 RecordFile::position() const
+{
     return d->current;
 }
 
-bool RecordFile::setStart() {
+bool RecordFile::setStart()
+{
     if (!d->db)
         return d->fail(Error::NotOpen);
     static const QByteArray sql = selectSql("WHERE pos > ?1 ORDER BY pos");
@@ -1081,7 +1137,8 @@ bool RecordFile::setStart() {
     return d->ok();
 }
 
-bool RecordFile::next(AssetRecord &record) {
+bool RecordFile::next(AssetRecord &record)
+{
     if (!d->db)
         return d->fail(Error::NotOpen);
     if (d->walk == Impl::Walk::Idle && !setStart())
@@ -1108,7 +1165,8 @@ bool RecordFile::next(AssetRecord &record) {
     return d->failSql(rc);
 }
 
-qint64 RecordFile::records() {
+qint64 RecordFile::records()
+{
     if (!d->db) {
         d->fail(Error::NotOpen);
         return -1;
@@ -1130,7 +1188,8 @@ qint64 RecordFile::records() {
     return n;
 }
 
-bool RecordFile::begin(int waitSeconds) {
+bool RecordFile::begin(int waitSeconds)
+{
     if (!d->writable())
         return false;
     if (!d->endBatch())
@@ -1144,7 +1203,8 @@ bool RecordFile::begin(int waitSeconds) {
     return d->ok();
 }
 
-bool RecordFile::commit() {
+bool RecordFile::commit()
+{
     if (!d->db)
         return d->fail(Error::NotOpen);
     d->batchOpen = false;
@@ -1154,7 +1214,8 @@ bool RecordFile::commit() {
     return d->ok();
 }
 
-bool RecordFile::rollback() {
+bool RecordFile::rollback()
+{
     if (!d->db)
         return d->fail(Error::NotOpen);
     d->pauseReads();
@@ -1165,11 +1226,13 @@ bool RecordFile::rollback() {
     return d->ok();
 }
 
-bool RecordFile::inTransaction() const {
+bool RecordFile::inTransaction() const
+{
     return d->db && !sqlite3_get_autocommit(d->db);
 }
 
-bool RecordFile::append(AssetRecord &record) {
+bool RecordFile::append(AssetRecord &record)
+{
     if (!d->writable())
         return false;
     d->streaming = true;
@@ -1183,7 +1246,8 @@ bool RecordFile::append(AssetRecord &record) {
     return add(record);
 }
 
-bool RecordFile::buildKeys() {
+bool RecordFile::buildKeys()
+{
     if (d->db) {
         if (!d->writable() || !d->rebuildKeys())
             return false;
@@ -1197,14 +1261,16 @@ bool RecordFile::buildKeys() {
     return done ? d->ok() : d->fail(e);
 }
 
-bool RecordFile::stream() {
+bool RecordFile::stream()
+{
     if (!d->writable())
         return false;
     d->streaming = true;
     return d->ok();
 }
 
-bool RecordFile::flush() {
+bool RecordFile::flush()
+{
     if (!d->db)
         return d->fail(Error::NotOpen);
     if (!d->endBatch())
@@ -1212,7 +1278,8 @@ bool RecordFile::flush() {
     return d->ok();
 }
 
-bool RecordFile::sendOption(const QString &option) {
+bool RecordFile::sendOption(const QString &option)
+{
     const QString o = option.trimmed();
     const qsizetype eq = o.indexOf(QLatin1Char('='));
     const QString key = o.left(eq).trimmed();
@@ -1226,26 +1293,30 @@ bool RecordFile::sendOption(const QString &option) {
     return d->ok();
 }
 
-const ErrorState &RecordFile::error() const {
+const ErrorState &RecordFile::error() const
+{
     return d->err;
 }
 
 // ------------------------------------------------------------------------------------------
 
-RecordFile::View::View(RecordFile &file, Key key, Filter filter) : d(std::make_unique<Impl>()) {
+RecordFile::View::View(RecordFile &file, Key key, Filter filter) : d(std::make_unique<Impl>())
+{
     d->file = file.d.get();
     d->key = key;
     d->filter = std::move(filter);
     d->file->views.insert(d.get());
 }
 
-RecordFile::View::~View() {
+RecordFile::View::~View()
+{
     close();
     if (d->file)
         d->file->views.erase(d.get());
 }
 
-bool RecordFile::View::open() {
+bool RecordFile::View::open()
+{
     RecordFile::Impl *f = d->file;
     if (!f || !f->db) {
         setLastError(codeError(Error::NotOpen));
@@ -1270,7 +1341,8 @@ bool RecordFile::View::open() {
     return f->ok();
 }
 
-bool RecordFile::View::setStart() {
+bool RecordFile::View::setStart()
+{
     RecordFile::Impl *f = d->file;
     if (!d->stmt && !open())
         return false;
@@ -1280,7 +1352,8 @@ bool RecordFile::View::setStart() {
     return f->ok();
 }
 
-bool RecordFile::View::next(AssetRecord &record) {
+bool RecordFile::View::next(AssetRecord &record)
+{
     RecordFile::Impl *f = d->file;
     if (!d->stmt && !open())
         return false;
@@ -1303,11 +1376,13 @@ bool RecordFile::View::next(AssetRecord &record) {
     }
 }
 
-qint64 RecordFile::View::position() const {
+qint64 RecordFile::View::position() const
+{
     return d->position;
 }
 
-void RecordFile::View::close() {
+void RecordFile::View::close()
+{
     d->stmt.finalize();
 }
 
