@@ -43,7 +43,8 @@ void createFile(platform::RecordFile &file, platform::OpenMode mode)
 
 } // namespace
 
-void checkOpen(platform::RecordFile &file, bool overrideCreate, platform::OpenMode mode)
+void checkOpen(platform::RecordFile &file, std::optional<int> overrideCreate,
+               platform::OpenMode mode)
 {
     int code = openCode(file, mode);
     if (code == platform::Error::Locked) {
@@ -56,11 +57,13 @@ void checkOpen(platform::RecordFile &file, bool overrideCreate, platform::OpenMo
     case platform::Error::AlreadyOpen:
         return;
     case platform::Error::NotFound:
-        if (overrideCreate) {
+        if (!overrideCreate)
+            break;
+        if (*overrideCreate == 1)
             createFile(file, mode);
-            return;
-        }
-        break;
+        else
+            standardWarning(4, file.name());
+        return;
     case platform::Error::KeysDamaged:
         if (standardWarning(2, file.name()) != platform::Button::Yes)
             return; // halted

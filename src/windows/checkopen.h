@@ -2,14 +2,25 @@
 
 #include "platform/recordfile/recordfile.h"
 
+#include <concepts>
+#include <optional>
+
 namespace windows {
 
 /// Opens file (standard mode) for a procedure that needs it. A lock is recovered once
-/// ("Recover=10"); an already open file counts as opened; a missing file is created when
-/// overrideCreate is set; damaged keys are rebuilt when the user agrees. Anything else ends
-/// the program through a warning and the halt box. When a test's halt returns, this returns
-/// right after it (the file then is not open). mode replaces the standard open mode.
-void checkOpen(platform::RecordFile &file, bool overrideCreate = true,
+/// ("Recover=10"); an already open file counts as opened; damaged keys are rebuilt when the
+/// user agrees. A missing file: with overrideCreate omitted, warning 30 and the halt box "Disk
+/// Error"; with 1, it is created (with its header) and opened; with any other value, warning 4.
+/// Anything else ends the program through a warning and the halt box. When a test's halt
+/// returns, this returns right after it (the file then is not open). mode replaces the
+/// standard open mode.
+void checkOpen(platform::RecordFile &file, std::optional<int> overrideCreate = std::nullopt,
                platform::OpenMode mode = platform::OpenMode::Standard);
+
+/// Refused: a bool would turn false into "another value" (warning 4). Pass 1 or leave it out.
+template <typename T>
+    requires std::same_as<T, bool>
+void checkOpen(platform::RecordFile &, T, platform::OpenMode = platform::OpenMode::Standard) =
+    delete;
 
 } // namespace windows

@@ -78,6 +78,8 @@ private slots:
     void missingIsCreated_data();
     void missingIsCreated();
     void missingWithoutCreate();
+    void otherCreateValue_data();
+    void otherCreateValue();
     void creationFails();
     void notACatalogue_data();
     void notACatalogue();
@@ -140,7 +142,7 @@ std::unique_ptr<QProcess> TestCheckOpen::startHolder(const QString &file)
 void TestCheckOpen::opens()
 {
     RecordFile file(makeCatalogue("a.zty", 2));
-    windows::checkOpen(file);
+    windows::checkOpen(file, 1);
     QVERIFY(file.isOpen());
     QCOMPARE(file.records(), 3);
     QVERIFY(m_box.shown.isEmpty());
@@ -151,7 +153,7 @@ void TestCheckOpen::alreadyOpen()
 {
     RecordFile file(makeCatalogue("a.zty", 1));
     QVERIFY(file.open());
-    windows::checkOpen(file);
+    windows::checkOpen(file, 1);
     QVERIFY(file.isOpen());
     QCOMPARE(file.records(), 2); // nothing created or rebuilt
     QVERIFY(m_box.shown.isEmpty());
@@ -184,7 +186,7 @@ void TestCheckOpen::missingWithoutCreate()
 {
     const QString name = path("gone.zty");
     RecordFile file(name);
-    windows::checkOpen(file, false);
+    windows::checkOpen(file);
     QVERIFY(!file.isOpen());
     QVERIFY(!QFile::exists(name));
     QCOMPARE(m_box.captions(), QStringList{"File Access Error"});
@@ -193,11 +195,41 @@ void TestCheckOpen::missingWithoutCreate()
     QCOMPARE(m_box.halts, QStringList{"Disk Error"});
 }
 
+void TestCheckOpen::otherCreateValue_data()
+{
+    QTest::addColumn<int>("overrideCreate");
+    QTest::newRow("0") << 0;
+    QTest::newRow("2") << 2;
+    QTest::newRow("255") << 255;
+}
+
+void TestCheckOpen::otherCreateValue()
+{
+    QFETCH(int, overrideCreate);
+    const QString name = path("gone.zty");
+    RecordFile file(name);
+    windows::checkOpen(file, overrideCreate);
+    QVERIFY(!file.isOpen());
+    QVERIFY(!QFile::exists(name));
+    QCOMPARE(m_box.captions(), QStringList{"File Creation Error"});
+    QCOMPARE(m_box.shown.first().text,
+             QStringLiteral("Error: (File Not Found (2)) creating %1.  Press OK to end this "
+                            "application.")
+                 .arg(name));
+    QCOMPARE(m_box.halts, QStringList{"File Creation Error!"});
+
+    // An existing file opens whatever the value.
+    RecordFile existing(makeCatalogue("there.zty", 0));
+    windows::checkOpen(existing, overrideCreate);
+    QVERIFY(existing.isOpen());
+    QCOMPARE(m_box.shown.size(), 0);
+}
+
 void TestCheckOpen::creationFails()
 {
     const QString name = path("no/such/folder/x.zty");
     RecordFile file(name);
-    windows::checkOpen(file);
+    windows::checkOpen(file, 1);
     QVERIFY(!file.isOpen());
     QCOMPARE(m_box.captions(), QStringList{"File Creation Error"});
     const QString text = m_box.shown.first().text;
@@ -235,7 +267,7 @@ void TestCheckOpen::notACatalogue()
     const QString name = path("other.zty");
     QVERIFY(testsupport::writeFile(name, content));
     RecordFile file(name);
-    windows::checkOpen(file);
+    windows::checkOpen(file, 1);
     QVERIFY(!file.isOpen());
     QCOMPARE(m_box.captions(), QStringList{"Invalid File"});
     QCOMPARE(m_box.shown.first().text,
@@ -252,7 +284,7 @@ void TestCheckOpen::damagedKeysRebuilt()
     QVERIFY(runSql(name, "DROP INDEX titlekeykey"));
     RecordFile file(name);
     m_box.answers = {Button::Yes};
-    windows::checkOpen(file);
+    windows::checkOpen(file, 1);
 
     QCOMPARE(m_box.captions(), QStringList{"Invalid Key"});
     QCOMPARE(m_box.shown.first().text,
@@ -279,7 +311,7 @@ void TestCheckOpen::damagedKeysRefused()
     QVERIFY(runSql(name, "DROP INDEX valuekey"));
     RecordFile file(name);
     m_box.answers = {Button::No};
-    windows::checkOpen(file);
+    windows::checkOpen(file, 1);
     QCOMPARE(m_box.captions(), QStringList{"Invalid Key"});
     QCOMPARE(m_box.halts, QStringList{"Invalid Key!"});
     QVERIFY(!file.isOpen());
@@ -292,7 +324,7 @@ void TestCheckOpen::rebuildFails()
     QVERIFY(runSql(name, "DROP INDEX valuekey; CREATE TABLE valuekey (x)"));
     RecordFile file(name);
     m_box.answers = {Button::Yes};
-    windows::checkOpen(file);
+    windows::checkOpen(file, 1);
     QCOMPARE(m_box.captions(), (QStringList{"Invalid Key", "Key Rebuild Error"}));
     const QString text = m_box.shown.last().text;
     QVERIFY2(text.startsWith(QLatin1String("Error: (")), qPrintable(text));
