@@ -22,6 +22,8 @@ private slots:
     void writeKeepsTheRest();
     void nameMatchesWithoutCase();
     void valuesKeepTheirBlanks();
+    void refusesWhatWouldNotReadBack_data();
+    void refusesWhatWouldNotReadBack();
     void createsFolder();
     void unwritableFolder();
     void defaultFolder();
@@ -158,6 +160,40 @@ void TestIniFile::valuesKeepTheirBlanks()
         QVERIFY(ini.write("s", QStringLiteral("e%1").arg(i), values[i]));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(ini.read("s", QStringLiteral("e%1").arg(i)), values[i]);
+}
+
+void TestIniFile::refusesWhatWouldNotReadBack_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");
+    const QString s = QStringLiteral("CurrentFile"), e = QStringLiteral("DorvaneFile");
+    QTest::newRow("value with LF") << s << e << "/tmp/a\n[field1]\nf1=Hacked";
+    QTest::newRow("value with CR LF") << s << e << "/tmp/a\r\n[field1]\r\nf1=Hacked";
+    QTest::newRow("value with CR") << s << e << "/tmp/a\r[field1]";
+    QTest::newRow("value with NUL") << s << e << QString("a") + QChar(0) + "b";
+    QTest::newRow("section with LF") << "x\n[field1]" << "f1" << "Hacked";
+    QTest::newRow("section with ]") << "field1]x" << "f1" << "Hacked";
+    QTest::newRow("section with [") << "[field1" << "f1" << "Hacked";
+    QTest::newRow("entry with =") << "field1" << "f1=Hacked" << "x";
+    QTest::newRow("entry with LF") << "field1" << "x\nf1" << "Hacked";
+    QTest::newRow("entry as a section") << "other" << "[field1]" << "x";
+    QTest::newRow("entry as a comment") << "field1" << ";f1" << "Hacked";
+    QTest::newRow("empty entry") << "field1" << "  " << "Hacked";
+}
+
+void TestIniFile::refusesWhatWouldNotReadBack()
+{
+    QFETCH(QString, section);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    const QString path = m_dir->filePath("zentory.ini");
+    const QByteArray before = "[field1]\nf1=Asset\n[CurrentFile]\nDorvaneFile=a.zty\n";
+    QVERIFY(writeFile(path, before));
+    IniFile ini;
+    QVERIFY(!ini.write(section, entry, value));
+    QCOMPARE(readFile(path), before);
+    QCOMPARE(ini.read("field1", "f1"), QStringLiteral("Asset"));
 }
 
 void TestIniFile::createsFolder()

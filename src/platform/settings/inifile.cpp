@@ -105,6 +105,26 @@ QString encodeValue(const QString &value)
     return quote ? QLatin1Char('"') + value + QLatin1Char('"') : value;
 }
 
+bool breaksLine(const QString &text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
+           || text.contains(QChar(0));
+}
+
+// Names that would read back as something else: another line, a section, a comment.
+bool writableSection(const QString &section)
+{
+    return !breaksLine(section) && !section.contains(QLatin1Char('['))
+           && !section.contains(QLatin1Char(']'));
+}
+
+bool writableEntry(const QString &entry)
+{
+    const QStringView t = QStringView(entry).trimmed();
+    return !t.isEmpty() && !breaksLine(entry) && !entry.contains(QLatin1Char('='))
+           && !t.startsWith(u'[') && !isComment(t);
+}
+
 bool isBareName(const QString &name)
 {
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
@@ -159,6 +179,8 @@ QString IniFile::read(const QString &section, const QString &entry, const QStrin
 
 bool IniFile::write(const QString &section, const QString &entry, const QString &value)
 {
+    if (!writableSection(section) || !writableEntry(entry) || breaksLine(value))
+        return false;
     resolve();
     Lines file = readLines(m_path);
     QStringList &lines = file.lines;

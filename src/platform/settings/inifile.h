@@ -21,7 +21,10 @@ public:
     /// The value, or def when the file, section or entry is missing.
     QString read(const QString &section, const QString &entry, const QString &def = {}) const;
     /// Sets one entry, creating file, folder and section as needed; everything else in the
-    /// file stays as it was. Written atomically. Returns false when the file cannot be written.
+    /// file stays as it was. Written atomically. Returns false when the file cannot be written,
+    /// and writes nothing when a name or the value would not read back as itself: a line break
+    /// or NUL anywhere, '[' or ']' in the section, '=' in the entry or an entry that is empty
+    /// or would read as a section or comment.
     bool write(const QString &section, const QString &entry, const QString &value);
 
     /// Folder that bare names resolve to: $XDG_CONFIG_HOME/zentory, else ~/.config/zentory
