@@ -53,7 +53,8 @@ public:
     int selectedLine() const override { return 0; }
     void selectLine(int) override {}
     void showRecord(const catalogue::AssetRecord &r) override { form = r; }
-    void readForm(catalogue::AssetRecord &r) const override {
+    void readForm(catalogue::AssetRecord &r) const override
+    {
         r.title = form.title;
         r.category = form.category;
         r.artist = form.artist;
@@ -73,10 +74,12 @@ public:
 class NullDialogs : public mainwindow::Dialogs {
 public:
     std::optional<QString> next;
-    std::optional<QString> openFile(const QString &, const QString &, const QString &) override {
+    std::optional<QString> openFile(const QString &, const QString &, const QString &) override
+    {
         return std::exchange(next, std::nullopt);
     }
-    std::optional<QString> saveFile(const QString &, const QString &, const QString &) override {
+    std::optional<QString> saveFile(const QString &, const QString &, const QString &) override
+    {
         return std::exchange(next, std::nullopt);
     }
     void newFileOpened() override {}
@@ -93,13 +96,15 @@ public:
 struct Scratch {
     QTemporaryDir dir;
     Scratch() { platform::IniFile::setConfigFolder(dir.path()); }
-    void remember(const QString &catalogue) {
+    void remember(const QString &catalogue)
+    {
         platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
                                   QFileInfo(catalogue).absoluteFilePath());
     }
 };
 
-double median(std::vector<double> v) {
+double median(std::vector<double> v)
+{
     std::sort(v.begin(), v.end());
     if (v.empty())
         return 0;
@@ -114,7 +119,8 @@ struct Run {
 
 /// Seconds of each call of op, after one untimed warm-up; prep runs untimed before each.
 std::vector<double> timeOp(int runs, const std::function<void(int)> &prep,
-                           const std::function<void(int)> &op) {
+                           const std::function<void(int)> &op)
+{
     std::vector<double> out;
     for (int i = -1; i < runs; ++i) {
         prep(i + 1);
@@ -133,7 +139,8 @@ struct Figures {
     double save = 0, del = 0, undo = 0, letter = 0, tab = 0;
 };
 
-Figures measure(const QString &catalogue, int runs) {
+Figures measure(const QString &catalogue, int runs)
+{
     Scratch scratch;
     scratch.remember(catalogue);
     Run r;
@@ -165,14 +172,16 @@ Figures measure(const QString &catalogue, int runs) {
     return f;
 }
 
-void printGrowth(const char *name, double big, double small) {
+void printGrowth(const char *name, double big, double small)
+{
     std::printf("%s ratio=%.2f ours=%.6f peer=%.6f\n", name, small > 0 ? big / small : 0.0, big,
                 small);
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char **argv)
+{
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() >= 3 && args[1] == QLatin1String("load")) {

@@ -5,7 +5,8 @@
 
 namespace mainwindow {
 
-int compareText(QStringView a, QStringView b) {
+int compareText(QStringView a, QStringView b)
+{
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t *pa = a.utf16();
     const char16_t *pb = b.utf16();
@@ -23,17 +24,20 @@ int compareText(QStringView a, QStringView b) {
     return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
-int letterOf(QStringView text) {
+int letterOf(QStringView text)
+{
     if (text.isEmpty())
         return ' ' - 64;
     return int(text.at(0).toUpper().unicode()) - 64;
 }
 
-void EntryList::clear() {
+void EntryList::clear()
+{
     reset(m_byStars);
 }
 
-void EntryList::reset(bool byStars) {
+void EntryList::reset(bool byStars)
+{
     m_byStars = byStars;
     m_pool.clear();
     m_free.clear();
@@ -44,13 +48,15 @@ void EntryList::reset(bool byStars) {
     m_categoryOrder.clear();
 }
 
-void EntryList::reserve(qsizetype n) {
+void EntryList::reserve(qsizetype n)
+{
     m_pool.reserve(size_t(n));
     m_order.reserve(size_t(n));
     m_byPointer.reserve(n);
 }
 
-int EntryList::internCategory(const QString &category) {
+int EntryList::internCategory(const QString &category)
+{
     if (category.isEmpty())
         return -1;
     auto it = m_categoryIds.constFind(category);
@@ -62,21 +68,25 @@ int EntryList::internCategory(const QString &category) {
     return id;
 }
 
-int EntryList::categoryId(const QString &category) const {
+int EntryList::categoryId(const QString &category) const
+{
     return m_categoryIds.value(category, -1);
 }
 
-qsizetype EntryList::categoryCount(int id) const {
+qsizetype EntryList::categoryCount(int id) const
+{
     if (id < 0 || size_t(id) >= m_categoryOrder.size())
         return 0;
     return qsizetype(m_categoryOrder[size_t(id)].size());
 }
 
-const ListEntry &EntryList::categoryAt(int id, qsizetype row) const {
+const ListEntry &EntryList::categoryAt(int id, qsizetype row) const
+{
     return m_pool[m_categoryOrder[size_t(id)][size_t(row)]];
 }
 
-quint32 EntryList::newSlot() {
+quint32 EntryList::newSlot()
+{
     if (!m_free.empty()) {
         const quint32 slot = m_free.back();
         m_free.pop_back();
@@ -87,7 +97,8 @@ quint32 EntryList::newSlot() {
 }
 
 void EntryList::append(qint64 pointer, const QString &titleKey, const QString &starKey,
-                       const QString &category) {
+                       const QString &category)
+{
     const quint32 slot = newSlot();
     ListEntry &e = m_pool[slot];
     e.pointer = pointer;
@@ -101,7 +112,8 @@ namespace {
 
 /// Four code units of a text from offset as one number that orders like compareText() (a
 /// shorter text, being padded with zeros, comes first).
-quint64 sortPrefix(QStringView text, qsizetype offset) {
+quint64 sortPrefix(QStringView text, qsizetype offset)
+{
     quint64 key = 0;
     for (qsizetype i = offset; i < offset + 4; ++i) {
         char16_t c = i < text.size() ? text.utf16()[i] : 0;
@@ -115,7 +127,8 @@ quint64 sortPrefix(QStringView text, qsizetype offset) {
 
 } // namespace
 
-void EntryList::sortAll() {
+void EntryList::sortAll()
+{
     // One sorted pass over compact keys; equal texts keep the order they came in (storage
     // order at a load), which the slot number gives.
     struct Item {
@@ -147,7 +160,8 @@ void EntryList::sortAll() {
     }
 }
 
-qsizetype EntryList::insertInOrder(std::vector<quint32> &order, qsizetype sorted, quint32 slot) {
+qsizetype EntryList::insertInOrder(std::vector<quint32> &order, qsizetype sorted, quint32 slot)
+{
     const QString &text = keyOf(m_pool[slot]);
     const qsizetype at = upperBoundRow(
         sorted, [&](qsizetype row) -> QStringView { return keyOf(m_pool[order[size_t(row)]]); },
@@ -157,7 +171,8 @@ qsizetype EntryList::insertInOrder(std::vector<quint32> &order, qsizetype sorted
 }
 
 qsizetype EntryList::findInOrder(const std::vector<quint32> &order, qsizetype sorted,
-                                 quint32 slot) const {
+                                 quint32 slot) const
+{
     const QString &text = keyOf(m_pool[slot]);
     auto key = [&](qsizetype row) -> QStringView { return keyOf(m_pool[order[size_t(row)]]); };
     for (qsizetype row = lowerBoundRow(sorted, key, text);
@@ -175,7 +190,8 @@ qsizetype EntryList::findInOrder(const std::vector<quint32> &order, qsizetype so
 }
 
 qsizetype EntryList::insert(qint64 pointer, const QString &titleKey, const QString &starKey,
-                            const QString &category) {
+                            const QString &category)
+{
     remove(pointer);
     const quint32 slot = newSlot();
     ListEntry &e = m_pool[slot];
@@ -192,7 +208,8 @@ qsizetype EntryList::insert(qint64 pointer, const QString &titleKey, const QStri
     return row;
 }
 
-qsizetype EntryList::appendPending(qint64 pointer) {
+qsizetype EntryList::appendPending(qint64 pointer)
+{
     remove(pointer);
     const quint32 slot = newSlot();
     m_pool[slot] = ListEntry{pointer, {}, -1};
@@ -201,7 +218,8 @@ qsizetype EntryList::appendPending(qint64 pointer) {
     return count() - 1;
 }
 
-qsizetype EntryList::remove(qint64 pointer) {
+qsizetype EntryList::remove(qint64 pointer)
+{
     auto it = m_byPointer.find(pointer);
     if (it == m_byPointer.end())
         return -1;
@@ -225,7 +243,8 @@ qsizetype EntryList::remove(qint64 pointer) {
     return row;
 }
 
-bool EntryList::sortPending() {
+bool EntryList::sortPending()
+{
     if (m_sorted == count())
         return false;
     std::vector<quint32> tail(m_order.begin() + m_sorted, m_order.end());
@@ -237,12 +256,14 @@ bool EntryList::sortPending() {
     return true;
 }
 
-qsizetype EntryList::rowOf(const QString &text) const {
+qsizetype EntryList::rowOf(const QString &text) const
+{
     return rowOfText(
         m_sorted, count(), [this](qsizetype row) -> QStringView { return sortText(row); }, text);
 }
 
-qsizetype EntryList::letterRow(int letter) const {
+qsizetype EntryList::letterRow(int letter) const
+{
     return rowForLetter(
         m_sorted, count(), [this](qsizetype row) -> QStringView { return sortText(row); }, letter);
 }

@@ -26,7 +26,8 @@ struct ListEntry {
 
 /// Rows [0, sorted) are in order, rows [sorted, count) are appended blank lines.
 /// key(row) gives the row's sort text.
-template <class Key> qsizetype lowerBoundRow(qsizetype sorted, Key key, QStringView text) {
+template <class Key> qsizetype lowerBoundRow(qsizetype sorted, Key key, QStringView text)
+{
     qsizetype lo = 0, hi = sorted;
     while (lo < hi) {
         const qsizetype mid = lo + (hi - lo) / 2;
@@ -38,7 +39,8 @@ template <class Key> qsizetype lowerBoundRow(qsizetype sorted, Key key, QStringV
     return lo;
 }
 
-template <class Key> qsizetype upperBoundRow(qsizetype sorted, Key key, QStringView text) {
+template <class Key> qsizetype upperBoundRow(qsizetype sorted, Key key, QStringView text)
+{
     qsizetype lo = 0, hi = sorted;
     while (lo < hi) {
         const qsizetype mid = lo + (hi - lo) / 2;
@@ -52,7 +54,8 @@ template <class Key> qsizetype upperBoundRow(qsizetype sorted, Key key, QStringV
 
 /// First row whose sort text equals text, or -1.
 template <class Key>
-qsizetype rowOfText(qsizetype sorted, qsizetype count, Key key, QStringView text) {
+qsizetype rowOfText(qsizetype sorted, qsizetype count, Key key, QStringView text)
+{
     const qsizetype at = lowerBoundRow(sorted, key, text);
     if (at < sorted && compareText(key(at), text) == 0)
         return at;
@@ -65,8 +68,8 @@ qsizetype rowOfText(qsizetype sorted, qsizetype count, Key key, QStringView text
 /// The letter jump: first row whose letterOf() is at least letter, else the last row; -1 when
 /// there are no rows. Texts before the letter's own character can never qualify, so the walk
 /// starts there.
-template <class Key>
-qsizetype rowForLetter(qsizetype sorted, qsizetype count, Key key, int letter) {
+template <class Key> qsizetype rowForLetter(qsizetype sorted, qsizetype count, Key key, int letter)
+{
     if (count == 0)
         return -1;
     const QChar upperStart(ushort(qBound(0, 64 + letter, 0xFFFF)));
@@ -134,7 +137,8 @@ public:
     int categoryId(const QString &category) const;
     qsizetype categoryCount(int id) const;
     const ListEntry &categoryAt(int id, qsizetype row) const;
-    const QString &categorySortText(int id, qsizetype row) const {
+    const QString &categorySortText(int id, qsizetype row) const
+    {
         return keyOf(categoryAt(id, row));
     }
 

@@ -44,12 +44,14 @@ public:
     virtual void refreshList() = 0;
     /// Lines first .. first + count - 1 (1-based) were inserted or removed; the list already
     /// holds the new state. A window that cannot do better re-reads the list.
-    virtual void rowsInserted(int first, int count) {
+    virtual void rowsInserted(int first, int count)
+    {
         (void)first;
         (void)count;
         refreshList();
     }
-    virtual void rowsRemoved(int first, int count) {
+    virtual void rowsRemoved(int first, int count)
+    {
         (void)first;
         (void)count;
         refreshList();

@@ -9,18 +9,21 @@ namespace mainwindow {
 
 namespace {
 
-bool textLess(const QString &a, const QString &b) {
+bool textLess(const QString &a, const QString &b)
+{
     return compareText(a, b) < 0;
 }
 
 } // namespace
 
-void PickList::clear() {
+void PickList::clear()
+{
     m_values.clear();
     m_collected.clear();
 }
 
-qsizetype PickList::indexOf(const QString &value) const {
+qsizetype PickList::indexOf(const QString &value) const
+{
     const QString v = catalogue::rtrim(value);
     auto it = std::lower_bound(m_values.cbegin(), m_values.cend(), v, textLess);
     if (it != m_values.cend() && compareText(*it, v) == 0)
@@ -28,7 +31,8 @@ qsizetype PickList::indexOf(const QString &value) const {
     return -1;
 }
 
-qsizetype PickList::insert(const QString &value) {
+qsizetype PickList::insert(const QString &value)
+{
     const QString v = catalogue::rtrim(value);
     if (catalogue::isBlank(v))
         return -1;
@@ -40,17 +44,20 @@ qsizetype PickList::insert(const QString &value) {
     return at;
 }
 
-void PickList::removeAt(qsizetype index) {
+void PickList::removeAt(qsizetype index)
+{
     if (index >= 0 && index < m_values.size())
         m_values.removeAt(index);
 }
 
-void PickList::collect(const QString &value) {
+void PickList::collect(const QString &value)
+{
     if (!catalogue::isBlank(value))
         m_collected.insert(catalogue::rtrim(value));
 }
 
-void PickList::finish() {
+void PickList::finish()
+{
     for (const QString &v : std::as_const(m_collected))
         if (indexOf(v) < 0)
             m_values.append(v);

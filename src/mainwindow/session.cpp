@@ -27,23 +27,27 @@ using catalogue::rtrim;
 
 namespace {
 
-QString tr(const char *text) {
+QString tr(const char *text)
+{
     return QCoreApplication::translate("mainwindow::Session", text);
 }
 
 const QString kAll = QStringLiteral("ALL");
 
-QString catalogueFilter() {
+QString catalogueFilter()
+{
     return QStringLiteral("Zentory|*.zty|ALL|*.*");
 }
 
-QString pictureFilter() {
+QString pictureFilter()
+{
     return QStringLiteral("Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows "
                           "Metafile|*.WMF|Icon|*.ICO|ALL|*.*");
 }
 
 /// The title's fixed prefix, used at its full 40 characters.
-QString titleString() {
+QString titleString()
+{
     return QStringLiteral("'Zentory'").leftJustified(40, QLatin1Char(' '));
 }
 
@@ -107,7 +111,8 @@ struct Session::Impl {
 
     // ---- names and files
 
-    QString resolved(const QString &name) const {
+    QString resolved(const QString &name) const
+    {
         const QString n = rtrim(name);
         if (n.isEmpty() || QDir::isAbsolutePath(n))
             return n;
@@ -118,7 +123,8 @@ struct Session::Impl {
 
     // ---- the active list (ACTQUEUE)
 
-    qsizetype activeCount() const {
+    qsizetype activeCount() const
+    {
         switch (active) {
         case View::All:
             return all.count();
@@ -130,7 +136,8 @@ struct Session::Impl {
         return 0;
     }
 
-    qsizetype activeSorted() const {
+    qsizetype activeSorted() const
+    {
         switch (active) {
         case View::All:
             return all.sortedCount();
@@ -142,7 +149,8 @@ struct Session::Impl {
         return 0;
     }
 
-    qint64 activePointer(qsizetype row) const {
+    qint64 activePointer(qsizetype row) const
+    {
         switch (active) {
         case View::All:
             return all.at(row).pointer;
@@ -156,7 +164,8 @@ struct Session::Impl {
         return 0;
     }
 
-    QStringView activeText(qsizetype row) const {
+    QStringView activeText(qsizetype row) const
+    {
         switch (active) {
         case View::All:
             return all.sortText(row);
@@ -170,11 +179,13 @@ struct Session::Impl {
         return {};
     }
 
-    quint8 activeKeyType(qsizetype row) const {
+    quint8 activeKeyType(qsizetype row) const
+    {
         return active == View::Find ? findRows[size_t(row)].keyType : 0;
     }
 
-    qsizetype activeRowOf(const QString &text) const {
+    qsizetype activeRowOf(const QString &text) const
+    {
         return rowOfText(
             activeSorted(), activeCount(), [this](qsizetype row) { return activeText(row); },
             rtrim(text));
@@ -182,14 +193,16 @@ struct Session::Impl {
 
     bool validLine(int l) const { return l >= 1 && l <= activeCount(); }
 
-    void selectLine(int l) {
+    void selectLine(int l)
+    {
         line = l;
         view.selectLine(validLine(l) ? l : 0);
     }
 
     // ---- tabs
 
-    QString tabTextAt(int index) const {
+    QString tabTextAt(int index) const
+    {
         if (index == 0)
             return kAll;
         if (index >= 1 && index <= categories.count())
@@ -199,19 +212,22 @@ struct Session::Impl {
         return QString();
     }
 
-    void chooseTab(int index) {
+    void chooseTab(int index)
+    {
         sheetTab = index;
         view.setCurrentTab(index);
     }
 
     /// A tab change the program asks for runs once the current command is done, as the user's
     /// would.
-    void chooseAllLater() {
+    void chooseAllLater()
+    {
         chooseTab(0);
         postedTabChange = true;
     }
 
-    void renameCategories() {
+    void renameCategories()
+    {
         for (qsizetype i = 0; i < categories.count(); ++i)
             view.setTabText(int(i) + 1, categories.at(i));
         if (pendingFind)
@@ -220,19 +236,22 @@ struct Session::Impl {
 
     // ---- command states
 
-    void enableNewDuplicate(bool buttons, bool menus) {
+    void enableNewDuplicate(bool buttons, bool menus)
+    {
         view.setCommandEnabled(Command::NewButton, buttons);
         view.setCommandEnabled(Command::DuplicateButton, buttons);
         view.setCommandEnabled(Command::NewMenu, menus);
         view.setCommandEnabled(Command::DuplicateMenu, menus);
     }
 
-    void enableSave(bool on) {
+    void enableSave(bool on)
+    {
         view.setCommandEnabled(Command::SaveButton, on);
         view.setCommandEnabled(Command::SaveMenu, on);
     }
 
-    void enableUndo(bool on) {
+    void enableUndo(bool on)
+    {
         view.setCommandEnabled(Command::UndoButton, on);
         view.setCommandEnabled(Command::UndoMenu, on);
     }
@@ -243,7 +262,8 @@ struct Session::Impl {
     // ---- list upkeep
 
     /// INSERTQUEUE: the buffer's record at position.
-    void insertQueue(qint64 position) {
+    void insertQueue(qint64 position)
+    {
         const qsizetype row = all.insert(position, rtrim(record.titleKey), rtrim(record.artistKey),
                                          rtrim(record.category));
         if (active == View::All)
@@ -252,7 +272,8 @@ struct Session::Impl {
 
     /// DELETEQUEUE for the record at position; the category tab is rebuilt unless rebuild is
     /// false (a save or an undo rebuilds it once, after it re-inserts).
-    void deleteQueue(qint64 position, bool rebuild = true) {
+    void deleteQueue(qint64 position, bool rebuild = true)
+    {
         const qsizetype row = all.remove(position);
         if (row >= 0 && active == View::All)
             view.rowsRemoved(int(row) + 1, 1);
@@ -272,7 +293,8 @@ struct Session::Impl {
 
     /// BUILDTABQUEUE. The find tab's list is not a category's: it keeps its rows, and only
     /// when it has none left does the sheet go back to ALL.
-    void buildTabQueue() {
+    void buildTabQueue()
+    {
         if (active == View::Find) {
             if (findRows.empty())
                 chooseAllLater();
@@ -287,7 +309,8 @@ struct Session::Impl {
     }
 
     /// The find tab keeps a saved entry: its new version takes the old one's place.
-    void insertFindRow(qint64 position) {
+    void insertFindRow(qint64 position)
+    {
         FindRow row{position, rtrim(record.titleKey), 1};
         if (isBlank(row.sortKey)) {
             row.sortKey = rtrim(record.artistKey);
@@ -302,7 +325,8 @@ struct Session::Impl {
     }
 
     /// INSERTCATEGORY: the index it got, or -1 when it was not new.
-    qsizetype insertCategory() {
+    qsizetype insertCategory()
+    {
         const qsizetype at = categories.insert(record.category);
         if (at < 0) {
             if (!isBlank(record.category) && categories.indexOf(record.category) < 0)
@@ -316,13 +340,15 @@ struct Session::Impl {
         return at;
     }
 
-    void insertArtist() {
+    void insertArtist()
+    {
         if (artists.insert(record.artist) >= 0)
             view.setSupplierChoices(artists.values());
     }
 
     /// After a category went in before the current tab, the choice moves on with its text.
-    void followCurrentTab() {
+    void followCurrentTab()
+    {
         if (currentTab != 0 && tabTextAt(currentTab) != currentText) {
             ++currentTab;
             chooseTab(currentTab);
@@ -330,7 +356,8 @@ struct Session::Impl {
     }
 
     /// DELETECATEGORY: the current tab's category leaves the list and the sheet.
-    void deleteCategory() {
+    void deleteCategory()
+    {
         const qsizetype index = currentTab - 1;
         if (index < 0 || index >= categories.count())
             return;
@@ -345,7 +372,8 @@ struct Session::Impl {
 
     void refreshPicture() { view.showPicture(rtrim(record.graphicFile)); }
 
-    void clearShown() {
+    void clearShown()
+    {
         record.clear();
         currentRecord.clear();
         currentPointer = 0;
@@ -358,7 +386,8 @@ struct Session::Impl {
     }
 
     /// DISPLAYSELECTION.
-    void displaySelection() {
+    void displaySelection()
+    {
         if (all.count() == 0)
             return;
         total = int(all.count());
@@ -393,7 +422,8 @@ struct Session::Impl {
     }
 
     /// SELECTCURRENTENTRY.
-    void selectCurrentEntry() {
+    void selectCurrentEntry()
+    {
         if (!isBlank(newSortKey))
             currentSortKey = newSortKey;
         const qsizetype row = activeRowOf(currentSortKey);
@@ -406,7 +436,8 @@ struct Session::Impl {
 
     /// Walks the file once: passes the header, purges deleted and nameless records, lists the
     /// others (and collects the pick lists when asked). One transaction.
-    void loadList(bool pickLists) {
+    void loadList(bool pickLists)
+    {
         all.reset(listByStars);
         const qint64 n = file.records();
         if (n > 0)
@@ -438,7 +469,8 @@ struct Session::Impl {
         }
     }
 
-    void removeFindTab() {
+    void removeFindTab()
+    {
         if (!pendingFind)
             return;
         view.removeTab(int(categories.count()) + 1);
@@ -448,7 +480,8 @@ struct Session::Impl {
     }
 
     /// OPENDORVANE.
-    void openDorvane() {
+    void openDorvane()
+    {
         view.setTitle(titleString() + QStringLiteral(" (") + rtrim(dorvaneFile) + QLatin1Char(')'));
         currentText = kAll;
         enableNewDuplicate(true, true);
@@ -497,7 +530,8 @@ struct Session::Impl {
     void readForm() { view.readForm(record); }
 
     /// The focus rule of the form.
-    void fieldFocused() {
+    void fieldFocused()
+    {
         if (pendingFind) {
             enableSave(false);
         } else if (all.count() > 0) {
@@ -509,7 +543,8 @@ struct Session::Impl {
     }
 
     /// ADDRECORD. False when the file refused the record: nothing is pending then.
-    bool addRecord() {
+    bool addRecord()
+    {
         record.deleted = 1;
         record.createdDate = catalogue::today();
         record.createdTime = catalogue::now();
@@ -541,7 +576,8 @@ struct Session::Impl {
     }
 
     /// New and Duplicate: the buffer becomes a pending record.
-    void addEntry(bool clearFirst) {
+    void addEntry(bool clearFirst)
+    {
         UndoEntry undo;
         undo.action = UndoEntry::NewOrDuplicate;
         undo.sortKey = currentSortKey;
@@ -562,7 +598,8 @@ struct Session::Impl {
     }
 
     /// DELETEPENDINGADD.
-    void deletePendingAdd() {
+    void deletePendingAdd()
+    {
         if (pendingAdd == 0)
             return;
         const bool inTransaction = file.begin(1);
@@ -585,7 +622,8 @@ struct Session::Impl {
     /// SAVERECORD: the buffer becomes the shown entry's new version. The file work is one
     /// transaction; when any of it fails the transaction is rolled back, so the stored version
     /// stays live and the lists stay as they were.
-    void saveRecord() {
+    void saveRecord()
+    {
         if (currentPointer == 0)
             return; // nothing is shown that could be saved
         const AssetRecord edited = record;
@@ -646,13 +684,15 @@ struct Session::Impl {
     }
 
     /// Fetches a position named by an undo entry; one made in another file is never fetched.
-    bool fetchForUndo(const UndoEntry &entry, qint64 position, AssetRecord &into) {
+    bool fetchForUndo(const UndoEntry &entry, qint64 position, AssetRecord &into)
+    {
         if (entry.file != fileId || position <= 0)
             return false;
         return file.fetch(position, into);
     }
 
-    void restoreEntry() {
+    void restoreEntry()
+    {
         insertQueue(file.position());
         insertCategory();
         insertArtist();
@@ -661,7 +701,8 @@ struct Session::Impl {
             buildTabQueue();
     }
 
-    void undo() {
+    void undo()
+    {
         if (undoStack.isEmpty() || pendingFind)
             return;
         const UndoEntry entry = undoStack.top();
@@ -722,7 +763,8 @@ struct Session::Impl {
 
     // ---- the sheet
 
-    void tabChosen(int index) {
+    void tabChosen(int index)
+    {
         if (pendingFind && index != categories.count() + 1) {
             removeFindTab();
             if (index > categories.count())
@@ -756,7 +798,8 @@ struct Session::Impl {
         selectLine(line);
     }
 
-    void runPostedTabChange() {
+    void runPostedTabChange()
+    {
         // A posted change may post another one (an empty category tab sends it on to ALL).
         for (int guard = 0; postedTabChange && guard < 4; ++guard) {
             postedTabChange = false;
@@ -764,7 +807,8 @@ struct Session::Impl {
         }
     }
 
-    void lineSelected(int l) {
+    void lineSelected(int l)
+    {
         readForm();
         line = l;
         newSortKey = validLine(l) ? activeText(l - 1).toString() : QString();
@@ -787,7 +831,8 @@ struct Session::Impl {
         selectLine(line);
     }
 
-    void letterChosen(int l) {
+    void letterChosen(int l)
+    {
         letter = l;
         const qsizetype row = rowForLetter(
             activeSorted(), activeCount(), [this](qsizetype r) { return activeText(r); }, l);
@@ -796,7 +841,8 @@ struct Session::Impl {
         displaySelection();
     }
 
-    void listByStarsChanged(bool ticked) {
+    void listByStarsChanged(bool ticked)
+    {
         listByStars = ticked;
         deletePendingAdd();
         loadList(false);
@@ -839,7 +885,8 @@ struct Session::Impl {
 
     // ---- find
 
-    void find() {
+    void find()
+    {
         dialogs.getFindString(findString, ignoreCase);
         if (isBlank(findString))
             return;
@@ -890,7 +937,8 @@ struct Session::Impl {
 class Session::Guard {
 public:
     explicit Guard(Impl *d) : m_d(d) { ++m_d->depth; }
-    ~Guard() {
+    ~Guard()
+    {
         if (--m_d->depth == 0) {
             ++m_d->depth;
             m_d->runPostedTabChange();
@@ -902,15 +950,18 @@ private:
     Impl *m_d;
 };
 
-Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs)) {
+Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
+{
     d->baseFolder = QDir::currentPath();
 }
 
-Session::~Session() {
+Session::~Session()
+{
     delete d;
 }
 
-void Session::startupOpen() {
+void Session::startupOpen()
+{
     Guard g(d);
     d->baseFolder = QDir::currentPath();
     d->enableUndo(false);
@@ -941,12 +992,14 @@ void Session::startupOpen() {
         d->dialogs.newFileOpened();
 }
 
-void Session::openDorvane() {
+void Session::openDorvane()
+{
     Guard g(d);
     d->openDorvane();
 }
 
-void Session::fileNew() {
+void Session::fileNew()
+{
     Guard g(d);
     const auto name =
         d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(), d->dorvaneFile);
@@ -962,7 +1015,8 @@ void Session::fileNew() {
     d->openDorvane();
 }
 
-void Session::fileOpen() {
+void Session::fileOpen()
+{
     Guard g(d);
     const auto name =
         d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(), d->dorvaneFile);
@@ -975,7 +1029,8 @@ void Session::fileOpen() {
     d->openDorvane();
 }
 
-void Session::fileSaveAs() {
+void Session::fileSaveAs()
+{
     Guard g(d);
     const auto name =
         d->dialogs.saveFile(tr("Save Zentory File As ..."), catalogueFilter(), d->changeFile);
@@ -993,47 +1048,56 @@ void Session::fileSaveAs() {
     d->openDorvane();
 }
 
-void Session::close() {
+void Session::close()
+{
     if (d->file.isOpen())
         d->file.close();
 }
 
-QString Session::dorvaneFile() const {
+QString Session::dorvaneFile() const
+{
     return d->dorvaneFile;
 }
 
-void Session::tabChosen(int index) {
+void Session::tabChosen(int index)
+{
     Guard g(d);
     d->tabChosen(index);
 }
 
-void Session::letterChosen(int letter) {
+void Session::letterChosen(int letter)
+{
     Guard g(d);
     d->letterChosen(letter);
 }
 
-void Session::lineSelected(int line) {
+void Session::lineSelected(int line)
+{
     Guard g(d);
     d->lineSelected(line);
 }
 
-void Session::listByStarsChanged(bool ticked) {
+void Session::listByStarsChanged(bool ticked)
+{
     Guard g(d);
     d->listByStarsChanged(ticked);
 }
 
-void Session::fieldFocused() {
+void Session::fieldFocused()
+{
     Guard g(d);
     d->fieldFocused();
 }
 
-void Session::pressNew() {
+void Session::pressNew()
+{
     Guard g(d);
     d->readForm();
     d->addEntry(true);
 }
 
-void Session::pressDuplicate() {
+void Session::pressDuplicate()
+{
     Guard g(d);
     d->readForm();
     d->addEntry(false);
@@ -1041,7 +1105,8 @@ void Session::pressDuplicate() {
         d->enableNewDuplicate(false, true);
 }
 
-void Session::pressDelete() {
+void Session::pressDelete()
+{
     Guard g(d);
     d->readForm();
     if (d->pendingAdd != 0) {
@@ -1073,7 +1138,8 @@ void Session::pressDelete() {
     d->view.focusList();
 }
 
-void Session::pressSave() {
+void Session::pressSave()
+{
     Guard g(d);
     d->readForm();
     if (d->pendingAdd != 0 && isBlank(d->record.title)) {
@@ -1096,17 +1162,20 @@ void Session::pressSave() {
     d->selectLine(d->line);
 }
 
-void Session::undo() {
+void Session::undo()
+{
     Guard g(d);
     d->undo();
 }
 
-void Session::find() {
+void Session::find()
+{
     Guard g(d);
     d->find();
 }
 
-void Session::comment() {
+void Session::comment()
+{
     Guard g(d);
     d->readForm();
     if (d->all.count() == 0) {
@@ -1117,7 +1186,8 @@ void Session::comment() {
     d->saveRecord();
 }
 
-void Session::songs() {
+void Session::songs()
+{
     Guard g(d);
     d->readForm();
     if (d->all.count() == 0) {
@@ -1128,7 +1198,8 @@ void Session::songs() {
     d->saveRecord();
 }
 
-void Session::viewGraphic(bool save) {
+void Session::viewGraphic(bool save)
+{
     Guard g(d);
     d->readForm();
     d->dialogs.viewGraphic(rtrim(d->record.graphicFile));
@@ -1136,7 +1207,8 @@ void Session::viewGraphic(bool save) {
         d->saveRecord();
 }
 
-void Session::newGraphic() {
+void Session::newGraphic()
+{
     Guard g(d);
     d->readForm();
     const auto name = d->dialogs.openFile(tr("Pick a Graphic File"), pictureFilter(),
@@ -1149,7 +1221,8 @@ void Session::newGraphic() {
     d->saveRecord();
 }
 
-void Session::customNames() {
+void Session::customNames()
+{
     Guard g(d);
     d->dialogs.customNames();
     catalogue::labels().fieldComma();
@@ -1157,20 +1230,24 @@ void Session::customNames() {
     d->view.labelsChanged();
 }
 
-int Session::activeCount() const {
+int Session::activeCount() const
+{
     return int(d->activeCount());
 }
 
-QString Session::activeText(int line) const {
+QString Session::activeText(int line) const
+{
     if (!d->validLine(line))
         return QString();
     return d->activeText(line - 1).toString();
 }
 
-catalogue::AssetRecord &Session::record() {
+catalogue::AssetRecord &Session::record()
+{
     return d->record;
 }
-platform::RecordFile &Session::file() {
+platform::RecordFile &Session::file()
+{
     return d->file;
 }
 

@@ -24,7 +24,8 @@ public:
     bool isEmpty() const { return m_entries.isEmpty(); }
     qsizetype count() const { return m_entries.size(); }
     const UndoEntry &top() const { return m_entries.constLast(); }
-    void pop() {
+    void pop()
+    {
         if (!m_entries.isEmpty())
             m_entries.removeLast();
     }

@@ -42,7 +42,8 @@ public:
     void setListByStars(bool t) override { listByStars = t; }
     int tabCount() const override { return int(tabs.size()); }
     void addTab(const QString &text) override { tabs.append(text); }
-    void removeTab(int index) override {
+    void removeTab(int index) override
+    {
         tabs.removeAt(index);
         if (current >= tabs.size())
             current = int(tabs.size()) - 1;
@@ -54,12 +55,14 @@ public:
     void refreshList() override { ++refreshes; }
     int selectedLine() const override { return selected; }
     void selectLine(int line) override { selected = line; }
-    void showRecord(const catalogue::AssetRecord &r) override {
+    void showRecord(const catalogue::AssetRecord &r) override
+    {
         form = r;
         selections.clear();
     }
     /// The form holds the eighteen columns only; the rest of the buffer stays.
-    void readForm(catalogue::AssetRecord &r) const override {
+    void readForm(catalogue::AssetRecord &r) const override
+    {
         r.title = form.title;
         r.category = form.category;
         r.artist = form.artist;
@@ -85,7 +88,8 @@ public:
     void setSupplierChoices(const QStringList &s) override { supplierChoices = s; }
     void showPicture(const QString &path) override { picture = path; }
     void focusField(const char *column) override { focused = QString::fromLatin1(column); }
-    void selectInField(const char *column, int start, int length) override {
+    void selectInField(const char *column, int start, int length) override
+    {
         selections.append({QString::fromLatin1(column), {start, length}});
         focused = QString::fromLatin1(column);
     }
@@ -96,7 +100,8 @@ public:
     bool on(mainwindow::Command c) const { return enabled.value(c, true); }
 
     /// What the list box shows, line by line.
-    QStringList lines() const {
+    QStringList lines() const
+    {
         QStringList out;
         for (int l = 1; l <= session->activeCount(); ++l)
             out << session->activeText(l);
@@ -120,14 +125,17 @@ public:
     bool findIgnoreCase = false;
     QStringList viewed;
 
-    std::optional<QString> answer(const QString &t, const QString &f, const QString &i) {
+    std::optional<QString> answer(const QString &t, const QString &f, const QString &i)
+    {
         fileAsks.append({t, f, i});
         return fileAnswers.isEmpty() ? std::nullopt : fileAnswers.takeFirst();
     }
-    std::optional<QString> openFile(const QString &t, const QString &f, const QString &i) override {
+    std::optional<QString> openFile(const QString &t, const QString &f, const QString &i) override
+    {
         return answer(t, f, i);
     }
-    std::optional<QString> saveFile(const QString &t, const QString &f, const QString &i) override {
+    std::optional<QString> saveFile(const QString &t, const QString &f, const QString &i) override
+    {
         return answer(t, f, i);
     }
     void newFileOpened() override { ++newFileOpenedShown; }
@@ -136,7 +144,8 @@ public:
     void songsWindow(catalogue::AssetRecord &r) override { r.songs = peripherals; }
     void viewGraphic(const QString &path) override { viewed << path; }
     QStringList findShown; // what the find window showed each time
-    void getFindString(QString &text, bool &ignore) override {
+    void getFindString(QString &text, bool &ignore) override
+    {
         findShown << text;
         text = findText;
         ignore = findIgnoreCase;
@@ -152,13 +161,15 @@ public:
         QString text, caption;
     };
     QList<Shown> shown;
-    int show(const QString &text, const QString &caption, platform::Icon, int, int) override {
+    int show(const QString &text, const QString &caption, platform::Icon, int, int) override
+    {
         shown.append({text, caption});
         return platform::Button::Ok;
     }
     void halt(const QString &text) override { shown.append({text, QStringLiteral("Halt")}); }
     void beep() override {}
-    QStringList captions() const {
+    QStringList captions() const
+    {
         QStringList out;
         for (const Shown &s : shown)
             out << s.caption;
@@ -168,7 +179,8 @@ public:
 
 /// An asset as a test writes it into a catalogue.
 inline catalogue::AssetRecord asset(const QString &name, const QString &supplier = {},
-                                    const QString &category = {}) {
+                                    const QString &category = {})
+{
     catalogue::AssetRecord r;
     r.title = name;
     r.artist = supplier;
@@ -182,7 +194,8 @@ inline catalogue::AssetRecord asset(const QString &name, const QString &supplier
 }
 
 /// Writes a catalogue: header first, then the records as given.
-inline bool writeCatalogue(const QString &path, const QList<catalogue::AssetRecord> &records) {
+inline bool writeCatalogue(const QString &path, const QList<catalogue::AssetRecord> &records)
+{
     platform::RecordFile file(path);
     if (!file.create() || !file.open())
         return false;
@@ -198,7 +211,8 @@ inline bool writeCatalogue(const QString &path, const QList<catalogue::AssetReco
 }
 
 /// Every record of a catalogue in storage order with its position, header included.
-inline QList<QPair<qint64, catalogue::AssetRecord>> readCatalogue(const QString &path) {
+inline QList<QPair<qint64, catalogue::AssetRecord>> readCatalogue(const QString &path)
+{
     QList<QPair<qint64, catalogue::AssetRecord>> out;
     platform::RecordFile file(path);
     if (!file.open(platform::OpenMode::ReadOnly))

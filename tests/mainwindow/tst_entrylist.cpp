@@ -12,13 +12,15 @@ using namespace mainwindow;
 class TestEntryList : public QObject {
     Q_OBJECT
 
-    static QStringList shown(const EntryList &list) {
+    static QStringList shown(const EntryList &list)
+    {
         QStringList out;
         for (qsizetype row = 0; row < list.count(); ++row)
             out << list.sortText(row);
         return out;
     }
-    static QStringList shownCategory(const EntryList &list, const QString &category) {
+    static QStringList shownCategory(const EntryList &list, const QString &category)
+    {
         QStringList out;
         const int id = list.categoryId(category);
         for (qsizetype row = 0; row < list.categoryCount(id); ++row)
@@ -27,7 +29,8 @@ class TestEntryList : public QObject {
     }
 
 private slots:
-    void orderByCharacterCode_data() {
+    void orderByCharacterCode_data()
+    {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("case") << QStringList{"printer (x)", "Printer (acme)", "Printer (Acme)"}
@@ -42,7 +45,8 @@ private slots:
             << QStringList{QString::fromUtf8("\xEF\xBC\xA1"),
                            QString::fromUtf8("\xF0\x9F\x98\x80")};
     }
-    void orderByCharacterCode() {
+    void orderByCharacterCode()
+    {
         QFETCH(QStringList, texts);
         QFETCH(QStringList, expected);
         // Both ways of building must agree: one sorted pass, and insertion one by one.
@@ -58,7 +62,8 @@ private slots:
         QCOMPARE(shown(inserted), expected);
     }
 
-    void loadSortAgreesWithComparison() {
+    void loadSortAgreesWithComparison()
+    {
         // Long shared starts, every length around the compact keys, and the code units at the
         // top of the range.
         const QString alphabet = QStringLiteral("aAb ") + QChar(0xFFFE) + QChar(0xFFFF) +
@@ -83,7 +88,8 @@ private slots:
             QCOMPARE(list.at(row).pointer, qint64(expected[row] + 2));
     }
 
-    void equalTextsKeepArrivalOrder() {
+    void equalTextsKeepArrivalOrder()
+    {
         EntryList list;
         for (qint64 p = 2; p < 6; ++p)
             list.append(p, "Same ()", QString(), QString());
@@ -101,7 +107,8 @@ private slots:
         QCOMPARE(pointers, (QList<qint64>{2, 3, 5, 10}));
     }
 
-    void byStarsOrdersBySupplierText() {
+    void byStarsOrdersBySupplierText()
+    {
         EntryList list;
         list.reset(true);
         list.insert(2, "Mouse (Zeta)", "Zeta (Mouse)", "");
@@ -111,7 +118,8 @@ private slots:
         QCOMPARE(shown(list), (QStringList{"", "Acme (Laptop)", "Zeta (Mouse)"}));
     }
 
-    void categoriesFollowTheList() {
+    void categoriesFollowTheList()
+    {
         EntryList list;
         list.append(2, "Laser (B)", "", "Printers");
         list.append(3, "Desk ()", "", "Furniture");
@@ -132,7 +140,8 @@ private slots:
         QCOMPARE(list.count(), qsizetype(4));
     }
 
-    void pendingLinesStayAtTheEndUntilSorted() {
+    void pendingLinesStayAtTheEndUntilSorted()
+    {
         EntryList list;
         list.insert(2, "B ()", "", "");
         list.insert(3, "A ()", "", "");
@@ -149,7 +158,8 @@ private slots:
         QCOMPARE(list.remove(9), qsizetype(-1));
     }
 
-    void insertingAListedPointerReplacesItsLine() {
+    void insertingAListedPointerReplacesItsLine()
+    {
         EntryList list;
         list.insert(2, "A ()", "", "X");
         list.insert(2, "B ()", "", "X");
@@ -157,7 +167,8 @@ private slots:
         QCOMPARE(shownCategory(list, "X"), QStringList{"B ()"});
     }
 
-    void rowOfText() {
+    void rowOfText()
+    {
         EntryList list;
         for (const char *t : {"Keyboard ()", "Laptop ()", "Laptop ()", "Router ()"})
             list.insert(list.count() + 2, t, "", "");
@@ -166,7 +177,8 @@ private slots:
         QCOMPARE(list.rowOf("Laptop"), qsizetype(-1));
     }
 
-    void letterJump_data() {
+    void letterJump_data()
+    {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("letter");
         QTest::addColumn<int>("row");
@@ -184,7 +196,8 @@ private slots:
             << QStringList{"Apple", "[x]", "mouse"} << 26 << 1;
         QTest::newRow("blank lines never qualify") << QStringList{"", "", "Z"} << 1 << 2;
     }
-    void letterJump() {
+    void letterJump()
+    {
         QFETCH(QStringList, texts);
         QFETCH(int, letter);
         QFETCH(int, row);
@@ -204,7 +217,8 @@ private slots:
         QCOMPARE(list.letterRow(letter), walk);
     }
 
-    void letterJumpAgreesWithAWalk() {
+    void letterJumpAgreesWithAWalk()
+    {
         std::mt19937 random(7);
         const QString alphabet = QStringLiteral("aAbBmMnNzZ09[_ {é");
         EntryList list;
@@ -225,14 +239,16 @@ private slots:
         }
     }
 
-    void emptyList() {
+    void emptyList()
+    {
         EntryList list;
         QCOMPARE(list.letterRow(5), qsizetype(-1));
         QCOMPARE(list.rowOf(""), qsizetype(-1));
         QVERIFY(!list.sortPending());
     }
 
-    void pickLists() {
+    void pickLists()
+    {
         PickList list;
         QCOMPARE(list.insert("printer"), qsizetype(0));
         QCOMPARE(list.insert("Printer"), qsizetype(0));
@@ -252,7 +268,8 @@ private slots:
         QCOMPARE(loaded.values(), (QStringList{"B", "a", "b"}));
     }
 
-    void undoStack() {
+    void undoStack()
+    {
         UndoStack stack;
         QVERIFY(stack.isEmpty());
         stack.push({UndoEntry::Save, "A", 0, 5, 4, 1});

@@ -28,12 +28,14 @@ class TestSession : public QObject {
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
-    QString setting() const {
+    QString setting() const
+    {
         return platform::IniFile().read(QStringLiteral("CurrentFile"),
                                         QStringLiteral("DorvaneFile"));
     }
 
-    void startSession() {
+    void startSession()
+    {
         m_view = FakeView();
         m_session = std::make_unique<Session>(m_view, m_dialogs);
         m_view.session = m_session.get();
@@ -41,14 +43,16 @@ class TestSession : public QObject {
     }
 
     /// Writes cat.zty with the records and starts on it, as a second start would.
-    void start(const QList<AssetRecord> &records) {
+    void start(const QList<AssetRecord> &records)
+    {
         QVERIFY(writeCatalogue(path("cat.zty"), records));
         platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
         startSession();
     }
 
     /// Live assets of the file (deleted flag 0, header left out), by name.
-    QStringList liveNames(const QString &file) const {
+    QStringList liveNames(const QString &file) const
+    {
         QStringList out;
         const auto records = readCatalogue(file);
         for (qsizetype i = 1; i < records.size(); ++i)
@@ -58,12 +62,14 @@ class TestSession : public QObject {
         return out;
     }
 
-    QList<QPair<qint64, AssetRecord>> records(const QString &file) const {
+    QList<QPair<qint64, AssetRecord>> records(const QString &file) const
+    {
         return readCatalogue(file);
     }
 
     /// Runs SQL on a closed catalogue file behind the engine's back.
-    static bool tamper(const QString &file, const char *sql) {
+    static bool tamper(const QString &file, const char *sql)
+    {
         sqlite3 *db = nullptr;
         if (sqlite3_open(QFile::encodeName(file).constData(), &db) != SQLITE_OK)
             return false;
@@ -74,7 +80,8 @@ class TestSession : public QObject {
 
     int lineOf(const QString &text) const { return int(m_view.lines().indexOf(text)) + 1; }
 
-    void click(const QString &text) {
+    void click(const QString &text)
+    {
         const int line = lineOf(text);
         QVERIFY2(line > 0, qPrintable(text));
         m_view.selected = line;
@@ -82,13 +89,15 @@ class TestSession : public QObject {
     }
 
     /// The user types into the shown entry: focus first, as a real field would get it.
-    void edit(const std::function<void(AssetRecord &)> &change) {
+    void edit(const std::function<void(AssetRecord &)> &change)
+    {
         m_session->fieldFocused();
         change(m_view.form);
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_oldCurrent = QDir::currentPath();
@@ -100,7 +109,8 @@ private slots:
         m_dialogs = FakeDialogs();
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         if (m_session)
             m_session->close();
         m_session.reset();
@@ -111,7 +121,8 @@ private slots:
 
     // ---- start-up and files
 
-    void firstStartCreatesNewfile() {
+    void firstStartCreatesNewfile()
+    {
         startSession();
         QVERIFY(QFile::exists(path("Newfile.zty")));
         const auto recs = records(path("Newfile.zty"));
@@ -128,7 +139,8 @@ private slots:
         QVERIFY(!m_view.on(Command::UndoButton));
     }
 
-    void firstStartKeepsAnExistingNewfile() {
+    void firstStartKeepsAnExistingNewfile()
+    {
         QVERIFY(writeCatalogue(path("Newfile.zty"), {asset("Kept")}));
         startSession();
         QCOMPARE(m_view.lines(), QStringList{"Kept ()"});
@@ -136,7 +148,8 @@ private slots:
         QCOMPARE(setting(), QStringLiteral("Newfile.zty"));
     }
 
-    void firstStartOpensExample() {
+    void firstStartOpensExample()
+    {
         QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop", "Acme")}));
         startSession();
         QCOMPARE(m_dialogs.newFileOpenedShown, 0);
@@ -145,7 +158,8 @@ private slots:
         QVERIFY(!QFile::exists(path("Newfile.zty")));
     }
 
-    void secondStartWithTheRememberedFileGone() {
+    void secondStartWithTheRememberedFileGone()
+    {
         QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop")}));
         platform::IniFile().write("CurrentFile", "DorvaneFile", "gone.zty");
         startSession();
@@ -164,7 +178,8 @@ private slots:
         m_session->undo();
     }
 
-    void relativeNameResolvedAtStart() {
+    void relativeNameResolvedAtStart()
+    {
         QVERIFY(writeCatalogue(path("Example.zty"), {asset("Laptop")}));
         startSession();
         // A dialog moving the working folder must not move the catalogue.
@@ -175,7 +190,8 @@ private slots:
         QCOMPARE(setting(), QStringLiteral("Example.zty"));
     }
 
-    void newOverAnExistingFile() {
+    void newOverAnExistingFile()
+    {
         start({asset("Laptop"), asset("Mouse")});
         QVERIFY(writeCatalogue(path("other.zty"), {asset("Printer")}));
         m_dialogs.fileAnswers = {path("other.zty")};
@@ -193,7 +209,8 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Laptop", "Mouse"}));
     }
 
-    void cancelChangesNothing() {
+    void cancelChangesNothing()
+    {
         start({asset("Laptop")});
         const QString title = m_view.title;
         m_session->fileNew();
@@ -207,7 +224,8 @@ private slots:
         QCOMPARE(m_view.lines(), QStringList{"Laptop ()"});
     }
 
-    void saveAsThenAdd() {
+    void saveAsThenAdd()
+    {
         start({asset("Laptop")});
         m_dialogs.fileAnswers = {path("copy.zty")};
         m_session->fileSaveAs();
@@ -225,7 +243,8 @@ private slots:
         QVERIFY(m_view.title.endsWith(QStringLiteral(" (%1)").arg(path("copy.zty"))));
     }
 
-    void failedCopyReportedAndWindowOnTheTarget() {
+    void failedCopyReportedAndWindowOnTheTarget()
+    {
         start({asset("Laptop")});
         const QString target = path("missing-folder/copy.zty");
         m_dialogs.fileAnswers = {target};
@@ -238,7 +257,8 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), QStringList{"Laptop"});
     }
 
-    void openAnotherFile() {
+    void openAnotherFile()
+    {
         start({asset("Laptop", "", "Computers")});
         QVERIFY(writeCatalogue(
             path("b.zty"), {asset("Printer", "", "Printers"), asset("Scanner", "", "Scanners")}));
@@ -252,7 +272,8 @@ private slots:
 
     // ---- loading
 
-    void loadPurgesAndSortsByCharacterCode() {
+    void loadPurgesAndSortsByCharacterCode()
+    {
         AssetRecord gone = asset("Old version", "", "Gone");
         gone.deleted = 1;
         AssetRecord nameless = asset("", "Acme", "Nameless");
@@ -273,7 +294,8 @@ private slots:
         QCOMPARE(m_view.letter, 16);
     }
 
-    void headerIsNeverListed() {
+    void headerIsNeverListed()
+    {
         QVERIFY(writeCatalogue(path("cat.zty"), {asset("Laptop")}));
         {
             platform::RecordFile f(path("cat.zty"));
@@ -292,7 +314,8 @@ private slots:
 
     // ---- views, letters, sort by supplier
 
-    void sortBySupplier() {
+    void sortBySupplier()
+    {
         start({asset("Mouse", "Zeta"), asset("Router"), asset("Laptop", "Acme")});
         m_view.listByStars = true;
         m_session->listByStarsChanged(true);
@@ -303,7 +326,8 @@ private slots:
         QCOMPARE(m_view.lines(), (QStringList{"Laptop (Acme)", "Mouse (Zeta)", "Router ()"}));
     }
 
-    void letterJump() {
+    void letterJump()
+    {
         start({asset("Keyboard"), asset("Laptop"), asset("Router")});
         m_session->letterChosen(13);
         QCOMPARE(m_view.selected, 3);
@@ -315,7 +339,8 @@ private slots:
         QCOMPARE(m_view.form.title, QStringLiteral("Keyboard"));
     }
 
-    void letterJumpDropsEditsAndKeepsPending() {
+    void letterJumpDropsEditsAndKeepsPending()
+    {
         start({asset("Keyboard"), asset("Laptop")});
         edit([](AssetRecord &r) { r.title = "Changed"; });
         m_session->letterChosen(12);
@@ -323,7 +348,8 @@ private slots:
         QCOMPARE(m_view.form.title, QStringLiteral("Laptop"));
     }
 
-    void categoryTabs() {
+    void categoryTabs()
+    {
         start({asset("Laser", "B", "Printers"), asset("Desk", "", "Furniture"),
                asset("Inkjet", "A", "Printers")});
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Furniture", "Printers"}));
@@ -335,7 +361,8 @@ private slots:
         QCOMPARE(m_view.lines().size(), qsizetype(3));
     }
 
-    void emptiedCategoryTabGoesWhenChosen() {
+    void emptiedCategoryTabGoesWhenChosen()
+    {
         start({asset("Desk", "", "Furniture"), asset("Laptop", "", "Computers")});
         // Move the desk to another category from the ALL tab: its tab stays for now.
         click("Desk ()");
@@ -351,7 +378,8 @@ private slots:
 
     // ---- editing
 
-    void saveMovesTheClickedLine() {
+    void saveMovesTheClickedLine()
+    {
         start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
         QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
         const qint64 created = m_view.form.createdDate;
@@ -374,7 +402,8 @@ private slots:
         QVERIFY(recs[4].first > recs[3].first);
     }
 
-    void failedAddRollsTheSaveBack() {
+    void failedAddRollsTheSaveBack()
+    {
         QVERIFY(writeCatalogue(path("cat.zty"), {asset("Alpha"), asset("Bravo")}));
         // The engine refuses one name, so the add of the new version fails.
         QVERIFY(tamper(path("cat.zty"),
@@ -399,7 +428,8 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Bravo", "Charlie"}));
     }
 
-    void positionsBeyondThirtyTwoBits() {
+    void positionsBeyondThirtyTwoBits()
+    {
         QVERIFY(writeCatalogue(path("cat.zty"), {asset("Alpha")}));
         QVERIFY(tamper(path("cat.zty"),
                        "UPDATE sqlite_sequence SET seq = 8589934592 WHERE name = 'asset';"));
@@ -425,14 +455,16 @@ private slots:
         QCOMPARE(m_view.lines(), QStringList{"Alpha ()"});
     }
 
-    void clickWithoutEditSavesNothing() {
+    void clickWithoutEditSavesNothing()
+    {
         start({asset("Alpha"), asset("Bravo")});
         click("Bravo ()");
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
         QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
     }
 
-    void saveWithoutChangeWritesAVersion() {
+    void saveWithoutChangeWritesAVersion()
+    {
         start({asset("Alpha")});
         m_session->pressSave();
         const auto recs = records(path("cat.zty"));
@@ -443,7 +475,8 @@ private slots:
         QVERIFY(m_view.on(Command::UndoButton));
     }
 
-    void newOnACategoryTab() {
+    void newOnACategoryTab()
+    {
         start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
         m_view.current = 2;
         m_session->tabChosen(2);
@@ -474,7 +507,8 @@ private slots:
         QCOMPARE(m_view.total, 3);
     }
 
-    void savingAPendingEntryWithABlankName() {
+    void savingAPendingEntryWithABlankName()
+    {
         start({asset("Alpha")});
         m_session->pressNew();
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", ""}));
@@ -486,7 +520,8 @@ private slots:
         QVERIFY(m_view.on(Command::NewButton));
     }
 
-    void leavingAPendingEntryWithANameSavesIt() {
+    void leavingAPendingEntryWithANameSavesIt()
+    {
         start({asset("Alpha"), asset("Bravo")});
         m_session->pressNew();
         m_view.form.title = QStringLiteral("Charlie");
@@ -497,7 +532,8 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Bravo", "Charlie"}));
     }
 
-    void leavingABlankPendingEntryDiscardsIt() {
+    void leavingABlankPendingEntryDiscardsIt()
+    {
         start({asset("Alpha"), asset("Bravo")});
         m_session->pressNew();
         click("Bravo ()");
@@ -505,7 +541,8 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
-    void duplicateEnablesTheMenuItemsOnly() {
+    void duplicateEnablesTheMenuItemsOnly()
+    {
         start({asset("Alpha", "Acme", "Computers")});
         edit([](AssetRecord &r) { r.location = "Desk 4"; });
         m_session->pressDuplicate();
@@ -523,7 +560,8 @@ private slots:
         QCOMPARE(recs[1].second.location, QString());
     }
 
-    void deleteWithoutConfirmation() {
+    void deleteWithoutConfirmation()
+    {
         start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
         click("Charlie ()");
         m_session->pressDelete();
@@ -542,7 +580,8 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
-    void deletingTheLastAssetLeavesNothingToSave() {
+    void deletingTheLastAssetLeavesNothingToSave()
+    {
         start({asset("Alpha")});
         m_session->fieldFocused();
         m_session->pressDelete();
@@ -565,7 +604,8 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
     }
 
-    void deleteStoresUnsavedEdits() {
+    void deleteStoresUnsavedEdits()
+    {
         start({asset("Alpha")});
         edit([](AssetRecord &r) { r.location = "Shelf"; });
         m_session->pressDelete();
@@ -574,7 +614,8 @@ private slots:
         QCOMPARE(recs[1].second.location, QStringLiteral("Shelf"));
     }
 
-    void newCategorySortingFirstMovesTheCurrentTab() {
+    void newCategorySortingFirstMovesTheCurrentTab()
+    {
         start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
         m_view.current = 2;
         m_session->tabChosen(2);
@@ -590,14 +631,16 @@ private slots:
         QCOMPARE(m_view.lines(), (QStringList{"Ink ()"}));
     }
 
-    void supplierJoinsItsPickListOnSave() {
+    void supplierJoinsItsPickListOnSave()
+    {
         start({asset("Alpha")});
         edit([](AssetRecord &r) { r.artist = "Newco"; });
         m_session->pressSave();
         QCOMPARE(m_view.supplierChoices, QStringList{"Newco"});
     }
 
-    void notesAndPeripheralsSave() {
+    void notesAndPeripheralsSave()
+    {
         start({asset("Alpha")});
         m_dialogs.notes = QStringLiteral("Bought second hand");
         m_session->comment();
@@ -609,7 +652,8 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), QStringList{"Alpha"});
     }
 
-    void notesOnAnEmptyCatalogueAskToPressAdd() {
+    void notesOnAnEmptyCatalogueAskToPressAdd()
+    {
         start({});
         m_session->comment();
         m_session->songs();
@@ -618,7 +662,8 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(1));
     }
 
-    void pictures() {
+    void pictures()
+    {
         start({asset("Alpha")});
         QCOMPARE(m_view.picture, QString());
         // The button shows the picture without saving.
@@ -642,7 +687,8 @@ private slots:
 
     // ---- undo
 
-    void newThenUndo() {
+    void newThenUndo()
+    {
         start({asset("Alpha"), asset("Bravo")});
         click("Bravo ()");
         m_session->pressNew();
@@ -654,7 +700,8 @@ private slots:
         QVERIFY(!m_view.on(Command::UndoButton));
     }
 
-    void threeSavesThenThreeUndos() {
+    void threeSavesThenThreeUndos()
+    {
         start({asset("Alpha"), asset("Mike")});
         for (const char *name : {"Bravo", "Charlie", "Zulu"}) {
             edit([name](AssetRecord &r) { r.title = name; });
@@ -682,7 +729,8 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Mike"}));
     }
 
-    void deleteThenUndoRestoresAnEmptiedCategoryTab() {
+    void deleteThenUndoRestoresAnEmptiedCategoryTab()
+    {
         start({asset("Desk", "", "Furniture"), asset("Laptop", "Acme", "Computers")});
         m_view.current = 2;
         m_session->tabChosen(2);
@@ -699,7 +747,8 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Desk", "Laptop"}));
     }
 
-    void undoOfAFirstSaveBringsThePendingRecordBack() {
+    void undoOfAFirstSaveBringsThePendingRecordBack()
+    {
         start({asset("Alpha")});
         m_session->pressNew();
         m_view.form.title = QStringLiteral("Bravo");
@@ -715,7 +764,8 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
     }
 
-    void undoNeverActsOnAnotherFile() {
+    void undoNeverActsOnAnotherFile()
+    {
         start({asset("Alpha")});
         edit([](AssetRecord &r) { r.title = "Bravo"; });
         m_session->pressSave();
@@ -731,7 +781,8 @@ private slots:
 
     // ---- find
 
-    void findMakesAndRemovesItsTab() {
+    void findMakesAndRemovesItsTab()
+    {
         start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers"),
                asset("Dell monitor", "", "Computers")});
         m_dialogs.findText = QStringLiteral("Dell");
@@ -759,7 +810,8 @@ private slots:
         QCOMPARE(m_view.lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
     }
 
-    void findNothing() {
+    void findNothing()
+    {
         start({asset("Dell laptop"), asset("HP printer")});
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
@@ -775,7 +827,8 @@ private slots:
         QCOMPARE(m_messages.shown.size(), qsizetype(1));
     }
 
-    void findIgnoringCase() {
+    void findIgnoringCase()
+    {
         start({asset("Dell laptop")});
         m_dialogs.findText = QStringLiteral("dell");
         m_session->find();
@@ -789,7 +842,8 @@ private slots:
         QCOMPARE(m_dialogs.findShown.last(), QStringLiteral("DELL"));
     }
 
-    void newEntryMadeOnTheFindTabIsKeptWhenLeft() {
+    void newEntryMadeOnTheFindTabIsKeptWhenLeft()
+    {
         start({asset("Dell laptop"), asset("Dell monitor")});
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
@@ -802,7 +856,8 @@ private slots:
         QCOMPARE(m_view.form.title, QStringLiteral("Dell monitor"));
     }
 
-    void leavingTheFindTabEnablesUndoAgain() {
+    void leavingTheFindTabEnablesUndoAgain()
+    {
         start({asset("Dell laptop"), asset("HP printer")});
         m_session->pressSave();
         QVERIFY(m_view.on(Command::UndoButton));
@@ -818,7 +873,8 @@ private slots:
         QCOMPARE(m_view.tabs, QStringList{"ALL"});
     }
 
-    void deleteInTheFindTabKeepsItsOtherRows() {
+    void deleteInTheFindTabKeepsItsOtherRows()
+    {
         start({asset("Dell laptop"), asset("Dell monitor"), asset("HP printer")});
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
@@ -834,7 +890,8 @@ private slots:
 
     // ---- bad input
 
-    void everyEntryWithTheSameName() {
+    void everyEntryWithTheSameName()
+    {
         QList<AssetRecord> same;
         for (int i = 0; i < 60; ++i)
             same << asset("Same");
@@ -853,7 +910,8 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(61));
     }
 
-    void textsAtFullWidthAndManyCategories() {
+    void textsAtFullWidthAndManyCategories()
+    {
         QList<AssetRecord> recs;
         for (int i = 0; i < 2000; ++i)
             recs << asset(QStringLiteral("Asset %1").arg(i), QString(),

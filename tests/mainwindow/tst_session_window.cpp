@@ -33,7 +33,8 @@ class TestSessionWindow : public QObject {
 
     QString catalogue() const { return m_dir->filePath("cat.zty"); }
 
-    void start(const QList<AssetRecord> &records) {
+    void start(const QList<AssetRecord> &records)
+    {
         QVERIFY(writeCatalogue(catalogue(), records));
         platform::IniFile().write("CurrentFile", "DorvaneFile", catalogue());
         m_window = std::make_unique<MainWindow>(*m_dialogs);
@@ -43,14 +44,17 @@ class TestSessionWindow : public QObject {
     }
 
     QListView *list() const { return qobject_cast<QListView *>(m_window->control("FILMLIST")); }
-    QLineEdit *field(const char *name) const {
+    QLineEdit *field(const char *name) const
+    {
         return qobject_cast<QLineEdit *>(m_window->control(QString::fromLatin1(name)));
     }
-    QAbstractButton *button(const char *name) const {
+    QAbstractButton *button(const char *name) const
+    {
         return qobject_cast<QAbstractButton *>(m_window->control(QString::fromLatin1(name)));
     }
 
-    QStringList lines() const {
+    QStringList lines() const
+    {
         QStringList out;
         const auto *model = list()->model();
         for (int row = 0; row < model->rowCount(); ++row)
@@ -58,12 +62,14 @@ class TestSessionWindow : public QObject {
         return out;
     }
 
-    int selectedRow() const {
+    int selectedRow() const
+    {
         const QModelIndexList rows = list()->selectionModel()->selectedIndexes();
         return rows.isEmpty() ? -1 : rows.first().row();
     }
 
-    void clickLine(const QString &text) {
+    void clickLine(const QString &text)
+    {
         const int row = int(lines().indexOf(text));
         QVERIFY2(row >= 0, qPrintable(text));
         const QModelIndex index = list()->model()->index(row, 0);
@@ -72,20 +78,23 @@ class TestSessionWindow : public QObject {
                           list()->visualRect(index).center());
     }
 
-    void typeInto(const char *name, const QString &text) {
+    void typeInto(const char *name, const QString &text)
+    {
         QLineEdit *f = field(name);
         QTest::mouseClick(f, Qt::LeftButton);
         f->selectAll();
         QTest::keyClicks(f, text);
     }
 
-    void clickTab(int index) {
+    void clickTab(int index)
+    {
         auto *sheet = qobject_cast<QTabWidget *>(m_window->control("SHEET"));
         QTabBar *bar = sheet->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
 
-    QStringList liveNames() const {
+    QStringList liveNames() const
+    {
         QStringList out;
         const auto recs = readCatalogue(catalogue());
         for (qsizetype i = 1; i < recs.size(); ++i)
@@ -96,7 +105,8 @@ class TestSessionWindow : public QObject {
     }
 
 private slots:
-    void init() {
+    void init()
+    {
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         QDir::setCurrent(m_dir->path());
@@ -108,7 +118,8 @@ private slots:
         m_dialogs = std::make_unique<FakeDialogs>();
     }
 
-    void cleanup() {
+    void cleanup()
+    {
         m_window.reset();
         m_dialogs.reset();
         platform::setMessageBox(nullptr);
@@ -116,7 +127,8 @@ private slots:
         m_dir.reset();
     }
 
-    void editingThenClickingAnotherLineSavesFirst() {
+    void editingThenClickingAnotherLineSavesFirst()
+    {
         start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
         QCOMPARE(lines(), (QStringList{"Alpha ()", "Bravo ()", "Charlie ()"}));
         QVERIFY(!button("SAVE")->isEnabled());
@@ -135,7 +147,8 @@ private slots:
         QCOMPARE(recs.last().second.titleKey, QStringLiteral("Zulu ()"));
     }
 
-    void newOnACategoryTabThenSave() {
+    void newOnACategoryTabThenSave()
+    {
         start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
         clickTab(2);
         QCOMPARE(lines(), QStringList{"Laser ()"});
@@ -155,7 +168,8 @@ private slots:
                  QStringLiteral("3"));
     }
 
-    void deleteKeyThenUndoButton() {
+    void deleteKeyThenUndoButton()
+    {
         start({asset("Desk", "", "Furniture"), asset("Laptop", "", "Computers")});
         clickTab(2);
         list()->setFocus();
@@ -174,7 +188,8 @@ private slots:
         QVERIFY(!button("UNDO")->isEnabled());
     }
 
-    void sortBySupplierAndLetters() {
+    void sortBySupplierAndLetters()
+    {
         start({asset("Mouse", "Zeta"), asset("Router"), asset("Laptop", "Acme"),
                asset("Keyboard", "Acme")});
         QTest::mouseClick(m_window->control("LISTBYSTARS"), Qt::LeftButton, {},
@@ -190,7 +205,8 @@ private slots:
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Mouse"));
     }
 
-    void findTabThroughTheWindow() {
+    void findTabThroughTheWindow()
+    {
         start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers")});
         m_dialogs->findText = QStringLiteral("Dell");
         QTest::mouseClick(button("FIND"), Qt::LeftButton);
@@ -207,7 +223,8 @@ private slots:
         QCOMPARE(lines().size(), qsizetype(2));
     }
 
-    void saveAsFromTheMenuThenAdd() {
+    void saveAsFromTheMenuThenAdd()
+    {
         start({asset("Laptop")});
         const QString copy = m_dir->filePath("copy.zty");
         m_dialogs->fileAnswers = {copy};
@@ -223,7 +240,8 @@ private slots:
         QCOMPARE(recs.last().second.deleted, quint8(0));
     }
 
-    void pendingEntryWithANameSavedByLeavingIt() {
+    void pendingEntryWithANameSavedByLeavingIt()
+    {
         start({asset("Alpha"), asset("Bravo")});
         QTest::mouseClick(button("NEW"), Qt::LeftButton);
         QTest::keyClicks(field("MOV:TITLE"), "Charlie");
