@@ -1289,7 +1289,7 @@ bool RecordFile::sendOption(const QString &option)
         const int seconds = value.toInt(&ok);
         d->recoverSeconds = ok && seconds > 0 ? seconds : 0;
     }
-    // QUICKSCAN only tunes read-ahead in the original engines; SQLite needs no hint.
+    // QUICKSCAN asks for read-ahead, which the memory-mapped reads give anyway.
     return d->ok();
 }
 
