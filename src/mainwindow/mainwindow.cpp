@@ -2,8 +2,8 @@
 
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/dialogs.h"
+#include "mainwindow/editform.h"
 #include "mainwindow/entrylistmodel.h"
-#include "mainwindow/fieldentry.h"
 #include "mainwindow/fieldprintmenu.h"
 #include "mainwindow/reportcommands.h"
 #include "mainwindow/session.h"
@@ -19,12 +19,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -64,26 +61,6 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
     setObjectName(QStringLiteral("MAINWINDOW"));
     setFont(platform::windowFont(8));
     setWindowIcon(windows::artwork::applicationIcon());
-    m_fields = {
-        {1, "MOV:TITLE", "title", Entry::Text, 100},
-        {2, "MOV:CATEGORY", "category", Entry::Combo, 80},
-        {3, "MOV:ARTIST", "artist", Entry::Combo, 80},
-        {6, "MOV:RATING", "rating", Entry::Text, 15},
-        {4, "MOV:LOCATION", "location", Entry::Text, 80},
-        {7, "MOV:LENGTH", "length", Entry::Text, 25},
-        {5, "MOV:MEDIA", "media", Entry::Text, 80},
-        {8, "MOV:VALUE", "value", Entry::Money, 0},
-        {9, "MOV:LABEL", "label", Entry::Text, 50},
-        {10, "MOV:COPYDATE", "copydate", Entry::Date, 0},
-        {11, "MOV:ENGINEER", "engineer", Entry::Text, 50},
-        {17, "MOV:CUSTOM1", "custom1", Entry::Text, 50},
-        {12, "MOV:PRODUCER", "producer", Entry::Text, 80},
-        {18, "MOV:CUSTOM2", "custom2", Entry::Text, 50},
-        {13, "MOV:CONDITION", "condition", Entry::Text, 80},
-        {14, "MOV:BUYPRICE", "buyprice", Entry::Money, 0},
-        {15, "MOV:LENTTO", "lentto", Entry::Text, 80},
-        {16, "MOV:LENDDATE", "lenddate", Entry::Date, 0},
-    };
     m_session = std::make_unique<Session>(*this, dialogs);
     createControls();
     createMenus();
@@ -113,6 +90,7 @@ void MainWindow::createControls()
         m_controls.insert(name, w);
         return w;
     };
+    auto keepForm = [keep](QWidget *w, const QString &name) { keep(w, name); };
 
     m_sheet = new QTabWidget(client);
     keep(m_sheet, QStringLiteral("SHEET"));
@@ -242,43 +220,20 @@ void MainWindow::createControls()
     m_total->setFont(windows::arialFont(10, true));
     m_total->setPalette(navyText(m_total->palette()));
 
-    for (Field &f : m_fields)
-        createField(f);
+    m_form = new EditForm(
+        client, keepForm,
+        [this](const QKeySequence &keys) {
+            for (const QAction *a : std::as_const(m_actions))
+                if (!a->shortcut().isEmpty() && a->shortcut() == keys)
+                    return true;
+            return false;
+        },
+        this);
+    connect(m_form, &EditForm::fieldEntered, this, [this] {
+        if (!m_silent)
+            m_session->fieldFocused();
+    });
     showPrompts();
-}
-
-void MainWindow::createField(Field &f)
-{
-    QWidget *client = centralWidget();
-    f.promptLabel = new QLabel(client);
-    const QString promptName = QStringLiteral("FC%1").arg(f.prompt);
-    f.promptLabel->setObjectName(promptName);
-    m_controls.insert(promptName, f.promptLabel);
-
-    if (f.entry == Entry::Combo) {
-        f.combo = new QComboBox(client);
-        f.combo->setEditable(true);
-        f.combo->setInsertPolicy(QComboBox::NoInsert);
-        f.combo->setMaxVisibleItems(6);
-        f.combo->setDuplicatesEnabled(false);
-        f.edit = f.combo->lineEdit();
-        f.widget = f.combo;
-        f.combo->installEventFilter(this);
-    } else {
-        f.edit = new QLineEdit(client);
-        f.widget = f.edit;
-    }
-    const QString name = QString::fromLatin1(f.control);
-    f.widget->setObjectName(name);
-    m_controls.insert(name, f.widget);
-    if (f.entry == Entry::Text || f.entry == Entry::Combo)
-        f.edit->setMaxLength(f.limit);
-    else
-        f.edit->setMaxLength(f.entry == Entry::Money ? 20 : 10);
-    if (f.entry == Entry::Money)
-        f.edit->setAlignment(Qt::AlignRight);
-    f.edit->installEventFilter(this);
-    connect(f.edit, &QLineEdit::editingFinished, this, [this, &f] { tidyField(f); });
 }
 
 QAction *MainWindow::addItem(QMenu *menu, const QString &name, const QString &text,
@@ -489,16 +444,7 @@ void MainWindow::fieldPrintMenu()
             a->setText(t.text);
 }
 
-void MainWindow::showPrompts()
-{
-    for (Field &f : m_fields) {
-        f.promptLabel->setText(catalogue::rtrim(catalogue::labels().prompt(f.prompt)));
-        const int height = f.promptLabel->height();
-        f.promptLabel->adjustSize();
-        if (m_enlarged)
-            f.promptLabel->resize(f.promptLabel->width(), height);
-    }
-}
+void MainWindow::showPrompts() { m_form->showPrompts(m_enlarged); }
 
 void MainWindow::startUp()
 {
@@ -570,51 +516,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
             }
         }
     }
-    if (e->type() == QEvent::ShortcutOverride && fieldIndex(watched) >= 0) {
-        // The menu's shortcuts win over the keys an entry field binds itself (on some
-        // desktops Ctrl+D deletes a character).
-        const QKeySequence pressed(static_cast<QKeyEvent *>(e)->keyCombination());
-        for (const QAction *a : std::as_const(m_actions))
-            if (!a->shortcut().isEmpty() && a->shortcut() == pressed) {
-                e->ignore();
-                return true;
-            }
-    }
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        const int field = fieldIndex(watched);
-        if (field >= 0) {
-            const auto *focus = static_cast<QFocusEvent *>(e);
-            if (e->type() == QEvent::FocusIn)
-                onFieldFocused(field, focus->reason());
-            else if (focus->reason() == Qt::ActiveWindowFocusReason ||
-                     focus->reason() == Qt::PopupFocusReason)
-                m_resumeField = field;
-        }
-    }
     return QMainWindow::eventFilter(watched, e);
-}
-
-int MainWindow::fieldIndex(const QObject *object) const
-{
-    for (std::size_t i = 0; i < m_fields.size(); ++i)
-        if (object == m_fields[i].widget || object == m_fields[i].edit)
-            return int(i);
-    return -1;
-}
-
-void MainWindow::onFieldFocused(int field, Qt::FocusReason reason)
-{
-    // Coming back from another window or a drop-down to the field that had the focus is no
-    // new visit; reaching another field on the way back (a click into an inactive window) is.
-    const bool resumed =
-        (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
-        field == m_resumeField;
-    m_resumeField = -1;
-    if (resumed || m_silent || m_inFieldFocus)
-        return;
-    m_inFieldFocus = true;
-    m_session->fieldFocused();
-    m_inFieldFocus = false;
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -678,123 +580,24 @@ void MainWindow::helpAbout() { m_dialogs.about(); }
 
 // ---------------------------------------------------------------- the form
 
-MainWindow::Field *MainWindow::fieldOf(const char *column)
-{
-    for (Field &f : m_fields)
-        if (qstrcmp(f.column, column) == 0)
-            return &f;
-    return nullptr;
-}
-
-const MainWindow::Field *MainWindow::fieldOf(const char *column) const
-{
-    return const_cast<MainWindow *>(this)->fieldOf(column);
-}
-
-QString MainWindow::displayText(const Field &f, const catalogue::AssetRecord &record) const
-{
-    const catalogue::Column *c = catalogue::column(f.column);
-    switch (f.entry) {
-    case Entry::Money:
-        return fieldentry::formatMoney(record.*(c->money));
-    case Entry::Date:
-        return fieldentry::formatDate(record.*(c->text));
-    case Entry::Text:
-    case Entry::Combo:
-        break;
-    }
-    return (record.*(c->text)).left(f.limit);
-}
-
-void MainWindow::tidyField(Field &f)
-{
-    // A money or date entry shows its value in its picture once it is left; what is no
-    // amount or no date goes back to what was there.
-    if (f.entry != Entry::Money && f.entry != Entry::Date)
-        return;
-    const QString typed = f.edit->text();
-    QString shown;
-    if (f.entry == Entry::Money) {
-        const auto cents = fieldentry::parseMoney(typed);
-        if (!cents) {
-            platform::messageBox().beep();
-            f.edit->setText(f.shownText);
-            return;
-        }
-        shown = fieldentry::formatMoney(*cents);
-    } else {
-        const auto day = fieldentry::parseDate(typed);
-        if (!day) {
-            platform::messageBox().beep();
-            f.edit->setText(f.shownText);
-            return;
-        }
-        shown = fieldentry::formatDate(*day);
-    }
-    if (shown != typed)
-        f.edit->setText(shown);
-}
-
 void MainWindow::showRecord(const catalogue::AssetRecord &record)
 {
     Silent s(m_silent);
-    m_shownRecord = record;
-    for (Field &f : m_fields) {
-        f.shownText = displayText(f, record);
-        const QSignalBlocker b(f.widget);
-        if (f.combo)
-            f.combo->setEditText(f.shownText);
-        else
-            f.edit->setText(f.shownText);
-        f.edit->setCursorPosition(0);
-    }
+    m_form->show(record);
 }
 
-void MainWindow::readForm(catalogue::AssetRecord &record) const
-{
-    for (const Field &f : m_fields) {
-        const catalogue::Column *c = catalogue::column(f.column);
-        const QString typed = f.edit->text();
-        // An untouched field gives back the value shown whole, even where its picture
-        // shows less of it.
-        if (typed == f.shownText) {
-            if (c->money)
-                record.*(c->money) = m_shownRecord.*(c->money);
-            else
-                record.*(c->text) = m_shownRecord.*(c->text);
-            continue;
-        }
-        switch (f.entry) {
-        case Entry::Money:
-            if (const auto cents = fieldentry::parseMoney(typed))
-                record.*(c->money) = *cents;
-            break;
-        case Entry::Date:
-            if (const auto day = fieldentry::parseDate(typed))
-                record.*(c->text) = *day;
-            break;
-        case Entry::Text:
-        case Entry::Combo:
-            record.*(c->text) = catalogue::fitText(typed, c->width);
-            break;
-        }
-    }
-}
+void MainWindow::readForm(catalogue::AssetRecord &record) const { m_form->read(record); }
 
 void MainWindow::focusField(const char *column)
 {
     Silent s(m_silent);
-    if (Field *f = fieldOf(column))
-        f->edit->setFocus(Qt::OtherFocusReason);
+    m_form->focus(column);
 }
 
 void MainWindow::selectInField(const char *column, int start, int length)
 {
     Silent s(m_silent);
-    if (Field *f = fieldOf(column)) {
-        f->edit->setFocus(Qt::OtherFocusReason);
-        f->edit->setSelection(start, length);
-    }
+    m_form->select(column, start, length);
 }
 
 // ---------------------------------------------------------------- the rest of MainView
@@ -922,23 +725,13 @@ void MainWindow::setLetter(int letter)
 void MainWindow::setCategoryChoices(const QStringList &categories)
 {
     Silent s(m_silent);
-    Field *f = fieldOf("category");
-    const QSignalBlocker b(f->combo);
-    const QString text = f->combo->currentText();
-    f->combo->clear();
-    f->combo->addItems(categories);
-    f->combo->setEditText(text);
+    m_form->setChoices("category", categories);
 }
 
 void MainWindow::setSupplierChoices(const QStringList &suppliers)
 {
     Silent s(m_silent);
-    Field *f = fieldOf("artist");
-    const QSignalBlocker b(f->combo);
-    const QString text = f->combo->currentText();
-    f->combo->clear();
-    f->combo->addItems(suppliers);
-    f->combo->setEditText(text);
+    m_form->setChoices("artist", suppliers);
 }
 
 void MainWindow::showPicture(const QString &path)

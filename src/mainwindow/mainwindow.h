@@ -16,9 +16,7 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListView;
 class QMenu;
 class QPushButton;
@@ -28,6 +26,7 @@ class QToolButton;
 namespace mainwindow {
 
 class Dialogs;
+class EditForm;
 class EntryListModel;
 class Session;
 
@@ -102,35 +101,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Entry { Text, Combo, Money, Date };
-    struct Field {
-        int prompt;          // k of FCk
-        const char *control; // "MOV:TITLE"
-        const char *column;  // "title"
-        Entry entry;
-        int limit;           // sN
-        QLabel *promptLabel = nullptr;
-        QWidget *widget = nullptr; // the control itself
-        QLineEdit *edit = nullptr; // where the text is typed
-        QComboBox *combo = nullptr;
-        QString shownText{}; // what showRecord put there
-    };
-
     void createControls();
     void createMenus();
-    void createField(Field &field);
     QAction *addItem(QMenu *menu, const QString &name, const QString &text,
                      const QKeySequence &shortcut, void (MainWindow::*handler)());
     QAction *addItem(QMenu *menu, const QString &name, const QString &text,
                      std::function<void()> handler, const QKeySequence &shortcut = {});
     /// Sets what placement gives; natural: sizes it leaves open take the control's own.
     void place(const Placement &placement, bool natural);
-    Field *fieldOf(const char *column);
-    const Field *fieldOf(const char *column) const;
-    QString displayText(const Field &field, const catalogue::AssetRecord &record) const;
-    void tidyField(Field &field);
-    int fieldIndex(const QObject *object) const;
-    void onFieldFocused(int field, Qt::FocusReason reason);
 
     // Dispatch
     void customReport();
@@ -160,19 +138,16 @@ private:
     platform::DialogUnits m_units;
     QHash<QString, QWidget *> m_controls;
     QHash<QString, QAction *> m_actions;
-    std::vector<Field> m_fields;
     QTabWidget *m_sheet = nullptr;
     QButtonGroup *m_letter = nullptr;
     QListView *m_list = nullptr;
     EntryListModel *m_model = nullptr;
+    EditForm *m_form = nullptr;
     QCheckBox *m_listByStars = nullptr;
     QLabel *m_total = nullptr;
     QLabel *m_image = nullptr;
-    catalogue::AssetRecord m_shownRecord;
     QBasicTimer m_timer;
     bool m_enlarged = false;
-    bool m_inFieldFocus = false;
-    int m_resumeField = -1; // field that lost the focus to another window or a popup
     int m_silent = 0; // inside a MainView call
     bool m_closed = false;
 };

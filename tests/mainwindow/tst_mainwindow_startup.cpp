@@ -245,8 +245,7 @@ void TestMainWindowStartup::startUpOrder()
     QCOMPARE(w->action("PRINTTITLELIST")->text(), QStringLiteral("Print Machine List"));
     QCOMPARE(qobject_cast<QLabel *>(w->control("FC1"))->text(), QStringLiteral("Machine:"));
     QCOMPARE(w->currentTab(), 0);
-    QCOMPARE(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(),
-             QStringLiteral("NEW"));
+    QCOMPARE(w->focusWidget(), w->control("NEW"));
     QVERIFY(!w->windowIcon().isNull());
 }
 

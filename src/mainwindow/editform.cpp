@@ -1,0 +1,272 @@
+#include "mainwindow/editform.h"
+
+#include "catalogue/fieldlabels.h"
+#include "mainwindow/fieldentry.h"
+#include "platform/ui/messagebox.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace mainwindow {
+
+namespace {
+
+class Quiet {
+public:
+    explicit Quiet(bool &flag) : m_flag(flag), m_was(flag) { m_flag = true; }
+    ~Quiet() { m_flag = m_was; }
+    Quiet(const Quiet &) = delete;
+    Quiet &operator=(const Quiet &) = delete;
+
+private:
+    bool &m_flag;
+    bool m_was;
+};
+
+} // namespace
+
+EditForm::EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject *parent)
+    : QObject(parent), m_reserved(std::move(reserved))
+{
+    // Declaration order, which is also the tab order.
+    m_fields = {
+        {1, "MOV:TITLE", "title", Entry::Text, 100},
+        {2, "MOV:CATEGORY", "category", Entry::Combo, 80},
+        {3, "MOV:ARTIST", "artist", Entry::Combo, 80},
+        {6, "MOV:RATING", "rating", Entry::Text, 15},
+        {4, "MOV:LOCATION", "location", Entry::Text, 80},
+        {7, "MOV:LENGTH", "length", Entry::Text, 25},
+        {5, "MOV:MEDIA", "media", Entry::Text, 80},
+        {8, "MOV:VALUE", "value", Entry::Money, 0},
+        {9, "MOV:LABEL", "label", Entry::Text, 50},
+        {10, "MOV:COPYDATE", "copydate", Entry::Date, 0},
+        {11, "MOV:ENGINEER", "engineer", Entry::Text, 50},
+        {17, "MOV:CUSTOM1", "custom1", Entry::Text, 50},
+        {12, "MOV:PRODUCER", "producer", Entry::Text, 80},
+        {18, "MOV:CUSTOM2", "custom2", Entry::Text, 50},
+        {13, "MOV:CONDITION", "condition", Entry::Text, 80},
+        {14, "MOV:BUYPRICE", "buyprice", Entry::Money, 0},
+        {15, "MOV:LENTTO", "lentto", Entry::Text, 80},
+        {16, "MOV:LENDDATE", "lenddate", Entry::Date, 0},
+    };
+    for (Field &f : m_fields)
+        create(f, client, keep);
+}
+
+void EditForm::create(Field &f, QWidget *client, const Keep &keep)
+{
+    f.promptLabel = new QLabel(client);
+    keep(f.promptLabel, QStringLiteral("FC%1").arg(f.prompt));
+
+    if (f.entry == Entry::Combo) {
+        f.combo = new QComboBox(client);
+        f.combo->setEditable(true);
+        f.combo->setInsertPolicy(QComboBox::NoInsert);
+        f.combo->setMaxVisibleItems(6);
+        f.combo->setDuplicatesEnabled(false);
+        f.edit = f.combo->lineEdit();
+        f.widget = f.combo;
+        f.combo->installEventFilter(this);
+    } else {
+        f.edit = new QLineEdit(client);
+        f.widget = f.edit;
+    }
+    keep(f.widget, QString::fromLatin1(f.control));
+    if (f.entry == Entry::Text || f.entry == Entry::Combo)
+        f.edit->setMaxLength(f.limit);
+    else
+        f.edit->setMaxLength(f.entry == Entry::Money ? 20 : 10);
+    if (f.entry == Entry::Money)
+        f.edit->setAlignment(Qt::AlignRight);
+    f.edit->installEventFilter(this);
+    connect(f.edit, &QLineEdit::editingFinished, this, [this, &f] { tidy(f); });
+}
+
+void EditForm::showPrompts(bool keepHeight)
+{
+    for (Field &f : m_fields) {
+        f.promptLabel->setText(catalogue::rtrim(catalogue::labels().prompt(f.prompt)));
+        const int height = f.promptLabel->height();
+        f.promptLabel->adjustSize();
+        if (keepHeight)
+            f.promptLabel->resize(f.promptLabel->width(), height);
+    }
+}
+
+EditForm::Field *EditForm::fieldOf(const char *column)
+{
+    for (Field &f : m_fields)
+        if (qstrcmp(f.column, column) == 0)
+            return &f;
+    return nullptr;
+}
+
+int EditForm::indexOf(const QObject *object) const
+{
+    for (std::size_t i = 0; i < m_fields.size(); ++i)
+        if (object == m_fields[i].widget || object == m_fields[i].edit)
+            return int(i);
+    return -1;
+}
+
+QString EditForm::displayText(const Field &f, const catalogue::AssetRecord &record) const
+{
+    const catalogue::Column *c = catalogue::column(f.column);
+    switch (f.entry) {
+    case Entry::Money:
+        return fieldentry::formatMoney(record.*(c->money));
+    case Entry::Date:
+        return fieldentry::formatDate(record.*(c->text));
+    case Entry::Text:
+    case Entry::Combo:
+        break;
+    }
+    return (record.*(c->text)).left(f.limit);
+}
+
+void EditForm::tidy(Field &f)
+{
+    // A money or date entry shows its value in its picture once it is left; what is no
+    // amount or no date goes back to what was there.
+    if (f.entry != Entry::Money && f.entry != Entry::Date)
+        return;
+    const QString typed = f.edit->text();
+    std::optional<QString> shown;
+    if (f.entry == Entry::Money) {
+        if (const auto cents = fieldentry::parseMoney(typed))
+            shown = fieldentry::formatMoney(*cents);
+    } else if (const auto day = fieldentry::parseDate(typed)) {
+        shown = fieldentry::formatDate(*day);
+    }
+    if (!shown) {
+        platform::messageBox().beep();
+        f.edit->setText(f.shownText);
+    } else if (*shown != typed) {
+        f.edit->setText(*shown);
+    }
+}
+
+void EditForm::show(const catalogue::AssetRecord &record)
+{
+    m_shown = record;
+    for (Field &f : m_fields) {
+        f.shownText = displayText(f, record);
+        const QSignalBlocker b(f.widget);
+        if (f.combo)
+            f.combo->setEditText(f.shownText);
+        else
+            f.edit->setText(f.shownText);
+        f.edit->setCursorPosition(0);
+    }
+}
+
+void EditForm::read(catalogue::AssetRecord &record) const
+{
+    for (const Field &f : m_fields) {
+        const catalogue::Column *c = catalogue::column(f.column);
+        const QString typed = f.edit->text();
+        // An untouched field gives back the value shown whole, even where its picture
+        // shows less of it.
+        if (typed == f.shownText) {
+            if (c->money)
+                record.*(c->money) = m_shown.*(c->money);
+            else
+                record.*(c->text) = m_shown.*(c->text);
+            continue;
+        }
+        switch (f.entry) {
+        case Entry::Money:
+            if (const auto cents = fieldentry::parseMoney(typed))
+                record.*(c->money) = *cents;
+            break;
+        case Entry::Date:
+            if (const auto day = fieldentry::parseDate(typed))
+                record.*(c->text) = *day;
+            break;
+        case Entry::Text:
+        case Entry::Combo:
+            record.*(c->text) = catalogue::fitText(typed, c->width);
+            break;
+        }
+    }
+}
+
+void EditForm::focus(const char *column)
+{
+    const Quiet q(m_quiet);
+    if (Field *f = fieldOf(column))
+        f->edit->setFocus(Qt::OtherFocusReason);
+}
+
+void EditForm::select(const char *column, int start, int length)
+{
+    const Quiet q(m_quiet);
+    if (Field *f = fieldOf(column)) {
+        f->edit->setFocus(Qt::OtherFocusReason);
+        f->edit->setSelection(start, length);
+    }
+}
+
+void EditForm::setChoices(const char *column, const QStringList &choices)
+{
+    Field *f = fieldOf(column);
+    if (!f || !f->combo)
+        return;
+    const QSignalBlocker b(f->combo);
+    const QString text = f->combo->currentText();
+    f->combo->clear();
+    f->combo->addItems(choices);
+    f->combo->setEditText(text);
+}
+
+bool EditForm::eventFilter(QObject *watched, QEvent *e)
+{
+    const int field = indexOf(watched);
+    if (field < 0)
+        return QObject::eventFilter(watched, e);
+    switch (e->type()) {
+    case QEvent::ShortcutOverride:
+        // The menu's shortcuts win over the keys an entry field binds itself (on X11
+        // desktops Ctrl+U clears the line and Ctrl+D deletes a character).
+        if (m_reserved && m_reserved(QKeySequence(static_cast<QKeyEvent *>(e)->keyCombination()))) {
+            e->ignore();
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+        entered(field, static_cast<QFocusEvent *>(e)->reason());
+        break;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(e)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            m_resumeField = field;
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, e);
+}
+
+void EditForm::entered(int field, Qt::FocusReason reason)
+{
+    // Coming back from another window or a drop-down to the field that had the focus is no
+    // new visit; reaching another field on the way back (a click into an inactive window) is.
+    const bool resumed =
+        (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
+        field == m_resumeField;
+    m_resumeField = -1;
+    // A visit may open a notice, whose closing gives the focus back: no second visit then.
+    if (resumed || m_quiet || m_entering)
+        return;
+    m_entering = true;
+    emit fieldEntered();
+    m_entering = false;
+}
+
+} // namespace mainwindow

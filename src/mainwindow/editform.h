@@ -1,0 +1,79 @@
+#pragma once
+
+#include "catalogue/assetrecord.h"
+
+#include <QKeySequence>
+#include <QObject>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace mainwindow {
+
+/// The main window's edit form: the prompts FC1 .. FC18 and the eighteen fields bound to the
+/// record buffer, with their entry pictures (sN lengths, money, dates). It reports each new
+/// visit of one of its fields by the user.
+class EditForm final : public QObject {
+    Q_OBJECT
+public:
+    /// Records each control the form makes under its name.
+    using Keep = std::function<void(QWidget *control, const QString &name)>;
+    /// True for keys the window's menu owns, which the fields must not take.
+    using Reserved = std::function<bool(const QKeySequence &keys)>;
+
+    EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject *parent = nullptr);
+
+    /// Shows FC1 .. FC18; keepHeight leaves the prompts' present heights.
+    void showPrompts(bool keepHeight);
+    void show(const catalogue::AssetRecord &record);
+    void read(catalogue::AssetRecord &record) const;
+    /// Focus and selection from the program: no visit.
+    void focus(const char *column);
+    void select(const char *column, int start, int length);
+    /// The drop-down lists of the category and supplier fields; the typed text stays.
+    void setChoices(const char *column, const QStringList &choices);
+
+signals:
+    /// The user moved into a field (by mouse, keyboard or a click into the inactive window).
+    void fieldEntered();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Entry { Text, Combo, Money, Date };
+    struct Field {
+        int prompt;          // k of FCk
+        const char *control; // "MOV:TITLE"
+        const char *column;  // "title"
+        Entry entry;
+        int limit;           // sN
+        QLabel *promptLabel = nullptr;
+        QWidget *widget = nullptr; // the control itself
+        QLineEdit *edit = nullptr; // where the text is typed
+        QComboBox *combo = nullptr;
+        QString shownText{}; // what show() put there
+    };
+
+    void create(Field &field, QWidget *client, const Keep &keep);
+    Field *fieldOf(const char *column);
+    int indexOf(const QObject *object) const;
+    QString displayText(const Field &field, const catalogue::AssetRecord &record) const;
+    void tidy(Field &field);
+    void entered(int field, Qt::FocusReason reason);
+
+    std::vector<Field> m_fields;
+    Reserved m_reserved;
+    catalogue::AssetRecord m_shown;
+    int m_resumeField = -1; // field that lost the focus to another window or a popup
+    bool m_quiet = false;   // the program moves the focus
+    bool m_entering = false;
+};
+
+} // namespace mainwindow
