@@ -3,6 +3,7 @@
 #include "catalogue/fieldlabels.h"
 #include "catalogue/money.h"
 #include "catalogue/picture.h"
+#include "catalogue/windows1252.h"
 
 #include <QTest>
 
@@ -29,6 +30,7 @@ private slots:
     void cutsByCharacters_data();
     void cutsByCharacters();
     void columnsCutByCharacters();
+    void windows1252();
 };
 
 namespace {
@@ -252,6 +254,30 @@ void TestEncodings::columnsCutByCharacters()
     FieldLabels labels;
     labels.setLabel(1, QString(8, u'L') + kEmoji + QStringLiteral("x"));
     QCOMPARE(labels.label(1), QString(8, u'L') + kEmoji);
+}
+
+void TestEncodings::windows1252()
+{
+    // Every byte reads as one character and writes back as itself.
+    QByteArray all(256, Qt::Uninitialized);
+    for (int b = 0; b < 256; ++b)
+        all[b] = char(b);
+    const QString text = fromWindows1252(all);
+    QCOMPARE(text.size(), 256);
+    QCOMPARE(toWindows1252(text), std::optional<QByteArray>(all));
+
+    const QString high = QStringLiteral(
+        "\u20AC\u0081\u201A\u0192\u201E\u2026\u2020\u2021\u02C6\u2030\u0160\u2039\u0152\u008D"
+        "\u017D\u008F\u0090\u2018\u2019\u201C\u201D\u2022\u2013\u2014\u02DC\u2122\u0161\u203A"
+        "\u0153\u009D\u017E\u0178");
+    QCOMPARE(text.mid(0x80, 32), high);
+    QCOMPARE(text.mid(0xA0), QString::fromLatin1(all.mid(0xA0)));
+    QCOMPARE(text.left(0x80), QString::fromLatin1(all.left(0x80)));
+
+    // Characters it has no byte for.
+    for (const QString &missing : {QStringLiteral("\u0080"), QStringLiteral("\u0100"),
+                                   QStringLiteral("a\u2603"), kEmoji})
+        QCOMPARE(toWindows1252(missing), std::nullopt);
 }
 
 QTEST_APPLESS_MAIN(TestEncodings)

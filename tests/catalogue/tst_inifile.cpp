@@ -20,6 +20,8 @@ private slots:
     void missingFile();
     void writeKeepsTheRest_data();
     void writeKeepsTheRest();
+    void oldEncoding_data();
+    void oldEncoding();
     void nameMatchesWithoutCase();
     void valuesKeepTheirBlanks();
     void refusesWhatWouldNotReadBack_data();
@@ -111,9 +113,6 @@ void TestIniFile::writeKeepsTheRest_data()
         << QByteArray("[a]\nx=1") << "a" << "x" << "2" << QByteArray("[a]\nx=2");
     QTest::newRow("empty value")
         << QByteArray("[a]\nx=1\n") << "a" << "x" << "" << QByteArray("[a]\nx=\n");
-    QTest::newRow("old encoding kept")
-        << QByteArray("[a]\nname=Caf\xe9\n") << "b" << "x" << "1"
-        << QByteArray("[a]\nname=Caf\xe9\n\n[b]\nx=1\n");
     QTest::newRow("new file") << QByteArray() << "field1" << "f1" << "Asset"
                               << QByteArray("[field1]\nf1=Asset\n");
 }
@@ -132,8 +131,36 @@ void TestIniFile::writeKeepsTheRest()
     QVERIFY(ini.write(section, entry, value));
     QCOMPARE(readFile(path), after);
     QCOMPARE(ini.read(section, entry, "<def>"), value);
-    if (before.contains('\xe9'))
-        QCOMPARE(ini.read("A", "Name"), QStringLiteral("Caf\u00e9"));
+}
+
+void TestIniFile::oldEncoding_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+    // "Café" in typographic quotes, then the euro sign: Windows-1252, not UTF-8.
+    const QByteArray old = "[a]\nname=\x93" "Caf\xe9\x94 \x80\n";
+    QTest::newRow("kept") << old << "1" << old + "\n[b]\nx=1\n";
+    QTest::newRow("written in it") << old << "\u2013\u00ff\u0178"
+                                   << old + "\n[b]\nx=\x96\xff\x9f\n";
+    QTest::newRow("beyond it: UTF-8")
+        << old << "\u0100"
+        << QByteArray("[a]\nname=\u201c" "Caf\u00e9\u201d \u20ac\n\n[b]\nx=\u0100\n");
+}
+
+void TestIniFile::oldEncoding()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    const QString path = m_dir->filePath("zentory.ini");
+    QVERIFY(writeFile(path, before));
+    IniFile ini;
+    QCOMPARE(ini.read("a", "name"), QStringLiteral("\u201c" "Caf\u00e9\u201d \u20ac"));
+    QVERIFY(ini.write("b", "x", value));
+    QCOMPARE(readFile(path), after);
+    QCOMPARE(ini.read("b", "x"), value);
+    QCOMPARE(ini.read("a", "name"), QStringLiteral("\u201c" "Caf\u00e9\u201d \u20ac"));
 }
 
 void TestIniFile::nameMatchesWithoutCase()

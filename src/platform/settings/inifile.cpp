@@ -1,5 +1,7 @@
 #include "platform/settings/inifile.h"
 
+#include "catalogue/windows1252.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
-#include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -23,7 +25,7 @@ struct Lines {
     QString newline = QStringLiteral("\n");
 #endif
     bool finalNewline = true;
-    bool latin1 = false; // an old file that is not UTF-8 is written back as it was encoded
+    bool windows1252 = false; // an old file that is not UTF-8 is written back as it was encoded
 };
 
 Lines readLines(const QString &path)
@@ -36,8 +38,8 @@ Lines readLines(const QString &path)
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
     if (utf8.hasError()) {
-        text = QString::fromLatin1(bytes);
-        result.latin1 = true;
+        text = catalogue::fromWindows1252(bytes);
+        result.windows1252 = true;
     }
     if (text.startsWith(QChar(0xFEFF)))
         text.remove(0, 1);
@@ -225,10 +227,10 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
     QString text = lines.join(file.newline);
     if (file.finalNewline || !done)
         text += file.newline;
-    const bool keepLatin1 = file.latin1 && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-                                return c.unicode() < 256;
-                            });
-    out.write(keepLatin1 ? text.toLatin1() : text.toUtf8());
+    // A character the old encoding lacks turns the whole file into UTF-8.
+    const std::optional<QByteArray> old =
+        file.windows1252 ? catalogue::toWindows1252(text) : std::nullopt;
+    out.write(old ? *old : text.toUtf8());
     return out.commit();
 }
 

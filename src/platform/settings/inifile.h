@@ -5,7 +5,8 @@
 namespace platform {
 
 /// Windows profile ("INI") file: section and entry names match without regard to case, values
-/// are taken as written, and writing one entry keeps the rest of the file.
+/// are taken as written, and writing one entry keeps the rest of the file. Files are UTF-8; an
+/// old one that is not is read as Windows-1252 and written back in it while it can hold the text.
 class IniFile final {
 public:
     /// A bare name ("zentory.ini") resolves to the user's configuration folder; a path is used
