@@ -9,10 +9,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using catalogue::AssetRecord;
 using platform::Key;
@@ -112,6 +115,7 @@ private slots:
     void textsAreCutToWidth();
     void storageWalkWithRemovalsInOneTransaction();
     void transactions();
+    void randomOperationsMatchAModel();
 
     void openErrors();
     void createErrors();
@@ -333,6 +337,117 @@ void TestRecordFile::transactions()
     QCOMPARE(titles(f), QStringList({"kept", "dropped"}));
     // Committed means on disk for any other reader.
     QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 2);
+}
+
+// Adds, rewrites, removals, walks with removals, and transactions that commit or roll back, in
+// a random mix; the file must agree with a plain map after every step that reads.
+void TestRecordFile::randomOperationsMatchAModel()
+{
+    RecordFile f(newCatalogue());
+    QVERIFY(f.open());
+    std::map<qint64, AssetRecord> model, saved;
+    bool inTxn = false;
+    QRandomGenerator g(42);
+    auto word = [&g] {
+        static const char *const words[] = {"apple", "Apple", "pear", "PEAR", "fig", "", "kiwi"};
+        return QString::fromLatin1(words[g.bounded(7)]);
+    };
+    auto anyPosition = [&]() -> qint64 {
+        if (model.empty())
+            return 0;
+        auto it = model.begin();
+        std::advance(it, g.bounded(int(model.size())));
+        return it->first;
+    };
+    for (int step = 0; step < 400; ++step) {
+        AssetRecord r;
+        switch (g.bounded(8)) {
+        case 0:
+        case 1: {
+            r.title = word() + QString::number(g.bounded(5));
+            r.category = word();
+            QVERIFY(f.add(r));
+            model[f.position()] = r;
+            break;
+        }
+        case 2: {
+            const qint64 pos = anyPosition();
+            if (!pos)
+                break;
+            QVERIFY(f.fetch(pos, r));
+            QCOMPARE(r, model[pos]);
+            r.category = word();
+            r.title = word() + QStringLiteral("x");
+            QVERIFY(f.put(r));
+            model[pos] = r;
+            break;
+        }
+        case 3: {
+            const qint64 pos = anyPosition();
+            if (!pos)
+                break;
+            QVERIFY(f.fetch(pos, r));
+            QVERIFY(f.remove());
+            model.erase(pos);
+            break;
+        }
+        case 4: { // a walk that removes some and rewrites some of what it reads
+            QStringList seen;
+            QVERIFY(f.setStart());
+            while (f.next(r)) {
+                seen << r.title;
+                const int what = g.bounded(6);
+                if (what == 0) {
+                    model.erase(f.position());
+                    QVERIFY(f.remove());
+                } else if (what == 1) {
+                    r.category = word();
+                    QVERIFY(f.put(r));
+                    model[f.position()] = r;
+                }
+            }
+            QCOMPARE(f.error().code, Error::NoRecord);
+            break;
+        }
+        case 5:
+            if (!inTxn) {
+                QVERIFY(f.begin());
+                saved = model;
+                inTxn = true;
+            }
+            break;
+        case 6:
+            if (inTxn) {
+                if (g.bounded(2)) {
+                    QVERIFY(f.commit());
+                } else {
+                    QVERIFY(f.rollback());
+                    model = saved;
+                }
+                inTxn = false;
+            }
+            break;
+        default: {
+            QStringList expected;
+            for (const auto &[pos, rec] : model)
+                expected << rec.title;
+            QCOMPARE(titles(f), expected);
+            QCOMPARE(f.records(), qint64(model.size()));
+            std::vector<std::pair<qint64, AssetRecord>> byKey(model.begin(), model.end());
+            std::erase_if(byKey, [](const auto &e) {
+                return e.second.category.isEmpty() && e.second.title.isEmpty();
+            });
+            std::stable_sort(byKey.begin(), byKey.end(), [](const auto &a, const auto &b) {
+                return std::pair(a.second.category.toLower(), a.second.title.toLower()) <
+                       std::pair(b.second.category.toLower(), b.second.title.toLower());
+            });
+            expected.clear();
+            for (const auto &e : byKey)
+                expected << e.second.title;
+            QCOMPARE(viewTitles(f, Key::Category), expected);
+        }
+        }
+    }
 }
 
 void TestRecordFile::openErrors()
