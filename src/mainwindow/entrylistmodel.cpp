@@ -29,6 +29,28 @@ void EntryListModel::refresh()
     endResetModel();
 }
 
+void EntryListModel::inserted(int first, int count)
+{
+    if (count <= 0 || first < 1 || first > m_rows + 1 || m_rows + count != m_count()) {
+        refresh();
+        return;
+    }
+    beginInsertRows(QModelIndex(), first - 1, first + count - 2);
+    m_rows += count;
+    endInsertRows();
+}
+
+void EntryListModel::removed(int first, int count)
+{
+    if (count <= 0 || first < 1 || first + count - 1 > m_rows || m_rows - count != m_count()) {
+        refresh();
+        return;
+    }
+    beginRemoveRows(QModelIndex(), first - 1, first + count - 2);
+    m_rows -= count;
+    endRemoveRows();
+}
+
 void IndentDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
 {

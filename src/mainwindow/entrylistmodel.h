@@ -22,6 +22,10 @@ public:
 
     /// Re-reads the list after the session changed it.
     void refresh();
+    /// Lines first .. first + count - 1 (1-based) came or went; the list already holds the
+    /// new state. Anything that does not add up is re-read whole.
+    void inserted(int first, int count);
+    void removed(int first, int count);
 
 private:
     Count m_count;

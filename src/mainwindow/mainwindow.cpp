@@ -685,6 +685,18 @@ void MainWindow::refreshList()
     m_model->refresh();
 }
 
+void MainWindow::rowsInserted(int first, int count)
+{
+    Silent s(m_silent);
+    m_model->inserted(first, count);
+}
+
+void MainWindow::rowsRemoved(int first, int count)
+{
+    Silent s(m_silent);
+    m_model->removed(first, count);
+}
+
 int MainWindow::selectedLine() const
 {
     const QModelIndex i = m_list->selectionModel()->currentIndex();

@@ -78,6 +78,8 @@ public:
     void setCurrentTab(int index) override;
     int currentTab() const override;
     void refreshList() override;
+    void rowsInserted(int first, int count) override;
+    void rowsRemoved(int first, int count) override;
     int selectedLine() const override;
     void selectLine(int line) override;
     void showRecord(const catalogue::AssetRecord &record) override;

@@ -55,6 +55,7 @@ private slots:
     void customFieldsRefreshesPromptsAndMenus();
 
     void listModelReadsOnlyWhatIsShown();
+    void listModelFollowsInsertsAndRemovals();
     void fileFilterConversion_data();
     void fileFilterConversion();
 
@@ -527,6 +528,34 @@ void TestMainWindow::listModelReadsOnlyWhatIsShown()
     QCOMPARE(model.rowCount(), 100000);
     QCOMPARE(model.data(model.index(99999)).toString(), QStringLiteral("Entry 100000"));
     QVERIFY2(reads < 1000, qPrintable(QString::number(reads)));
+}
+
+void TestMainWindow::listModelFollowsInsertsAndRemovals()
+{
+    QStringList list = {QStringLiteral("a"), QStringLiteral("c")};
+    mainwindow::EntryListModel model([&list] { return int(list.size()); },
+                                     [&list](int line) { return list.value(line - 1); });
+    model.refresh();
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    list.insert(1, QStringLiteral("b"));
+    model.inserted(2, 1);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(inserted.at(0).at(1).toInt(), 1);
+    QCOMPARE(model.rowCount(), 3);
+    QCOMPARE(model.data(model.index(1)).toString(), QStringLiteral("b"));
+    list.removeFirst();
+    model.removed(1, 1);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(model.rowCount(), 2);
+    QCOMPARE(model.data(model.index(0)).toString(), QStringLiteral("b"));
+    // A report that does not match the list is taken as a change of everything.
+    list << QStringLiteral("x") << QStringLiteral("y");
+    model.inserted(3, 1);
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(model.rowCount(), 4);
+    QCOMPARE(inserted.size(), 1);
 }
 
 void TestMainWindow::fileFilterConversion_data()
