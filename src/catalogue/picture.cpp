@@ -158,16 +158,35 @@ QString Picture::format(qint64 value) const
     const bool negative = value < 0;
     const quint64 magnitude = negative ? 0 - quint64(value) : quint64(value);
     const quint64 scale = quint64(power10(m_decimals));
-    QString text;
+    QString head;
     if (negative)
-        text += QLatin1Char('-');
+        head += QLatin1Char('-');
     if (m_currency)
-        text += QLatin1Char('$');
-    text += grouped(magnitude / scale);
+        head += QLatin1Char('$');
+    QString tail;
     if (m_decimals > 0)
-        text += QLatin1Char('.')
-                + QStringLiteral("%1").arg(magnitude % scale, m_decimals, 10, QLatin1Char('0'));
-    return text;
+        tail = QLatin1Char('.')
+               + QStringLiteral("%1").arg(magnitude % scale, m_decimals, 10, QLatin1Char('0'));
+    const QString text = head + grouped(magnitude / scale) + tail;
+    if (text.size() <= m_width)
+        return text;
+    return head + QString::number(magnitude / scale) + tail;
+}
+
+int Picture::maxLength() const
+{
+    switch (m_kind) {
+    case Kind::Invalid:
+        return 0;
+    case Kind::Text:
+    case Kind::Date:
+        return m_width;
+    case Kind::Number:
+        break;
+    }
+    const int digits = m_decimals > 0 ? kStoredDigits : qMin(m_width, kStoredDigits);
+    const int ungrouped = 1 + (m_currency ? 1 : 0) + digits + (m_decimals > 0 ? 1 : 0);
+    return qMax(m_width, ungrouped);
 }
 
 QString Picture::formatText(const QString &stored) const

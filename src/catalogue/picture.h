@@ -10,7 +10,8 @@ namespace catalogue {
 
 /// A display and entry picture: "sN" (text of at most N characters), "N$14.2B" (money:
 /// currency sign, 14 places, 2 decimals, blank when zero), "d2" (date as mm/dd/yyyy), "n6",
-/// "n8" (whole numbers). Numbers always show thousands separators.
+/// "n8" (whole numbers). Numbers show thousands separators when they fit the width, else
+/// none, and run past the width rather than lose a digit (15-digit amounts take 18 characters).
 ///
 /// Values: text pictures hold texts; number pictures hold a qint64 scaled by their decimals
 /// (cents for money); date pictures hold a day number, which the form's date columns store
@@ -35,9 +36,13 @@ public:
     int decimals() const { return m_decimals; }
     bool currency() const { return m_currency; }
     bool blankWhenZero() const { return m_blank; }
+    /// The longest display of a value parse() accepts: the room an entry field needs so that
+    /// what it shows reads back whole (18 for money).
+    int maxLength() const;
 
     /// Display text of a value. Text: its decimal digits cut to width ("s5" on a page number).
-    /// Number: grouped, with sign, currency and decimals; empty for zero with B. Date: the day
+    /// Number: with sign, currency and decimals, grouped when that fits width(), never cut;
+    /// parse() reads it back as the same value. Empty for zero with B. Date: the day
     /// as mm/dd/yyyy, empty for 0 or a number that is no day. Never padded nor cut for
     /// numbers: callers align it in width() characters.
     QString format(qint64 value) const;

@@ -14,6 +14,7 @@ private slots:
     void formatNumbers();
     void parseNumbers_data();
     void parseNumbers();
+    void moneyReadsBack();
     void dates_data();
     void dates();
     void typedDates_data();
@@ -69,12 +70,19 @@ void TestPicture::formatNumbers_data()
     QTest::newRow("money") << "N$14.2B" << qint64(123450) << "$1,234.50";
     QTest::newRow("money million") << "N$14.2B" << qint64(100000000) << "$1,000,000.00";
     QTest::newRow("money negative") << "N$14.2B" << qint64(-300) << "-$3.00";
+    QTest::newRow("money fills its width") << "N$14.2B" << qint64(1000000000)
+                                           << "$10,000,000.00";
+    QTest::newRow("money past its width") << "N$14.2B" << qint64(10000000000)
+                                          << "$100000000.00";
+    QTest::newRow("money negative past its width") << "N$14.2B" << qint64(-1000000000)
+                                                   << "-$10000000.00";
     QTest::newRow("money 15 digits") << "N$14.2B" << qint64(999999999999999)
-                                     << "$9,999,999,999,999.99";
+                                     << "$9999999999999.99";
     QTest::newRow("money -15 digits") << "N$14.2B" << qint64(-999999999999999)
-                                      << "-$9,999,999,999,999.99";
+                                      << "-$9999999999999.99";
     QTest::newRow("n6 zero shows") << "n6" << qint64(0) << "0";
-    QTest::newRow("n6") << "n6" << qint64(999999) << "999,999";
+    QTest::newRow("n6") << "n6" << qint64(99999) << "99,999";
+    QTest::newRow("n6 past its width") << "n6" << qint64(999999) << "999999";
     QTest::newRow("n8") << "n8" << qint64(12345) << "12,345";
     QTest::newRow("n8 hundreds") << "n8" << qint64(999) << "999";
     QTest::newRow("s5 page") << "s5" << qint64(12) << "12";
@@ -146,6 +154,34 @@ void TestPicture::parseNumbers()
     // What is shown reads back as the same value.
     QCOMPARE(p.parse(p.format(value)), parsed);
     QCOMPARE(p.parse(p.formatText(stored)), parsed);
+}
+
+void TestPicture::moneyReadsBack()
+{
+    // Every digit count from 1 to 15, at both ends and spread between them, both signs:
+    // what the form shows fits its room and reads back as the same amount.
+    const Picture m = Picture::money();
+    QCOMPARE(m.maxLength(), 18);
+    QList<qint64> values;
+    quint64 seed = 12345;
+    qint64 low = 1;
+    for (int digits = 1; digits <= 15; ++digits, low *= 10) {
+        const qint64 high = low * 10 - 1;
+        values << low << high;
+        for (int i = 0; i < 200; ++i) {
+            seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+            values << low + qint64((seed >> 11) % quint64(high - low + 1));
+        }
+    }
+    for (const qint64 v : std::as_const(values)) {
+        for (const qint64 value : {v, -v}) {
+            const QString shown = m.format(value);
+            if (shown.size() > m.maxLength() || m.parse(shown) != value)
+                QFAIL(qPrintable(QStringLiteral("%1 shown as %2").arg(value).arg(shown)));
+        }
+    }
+    QCOMPARE(m.format(0), QString());
+    QCOMPARE(m.parse(m.format(0)), std::optional<qint64>(0));
 }
 
 void TestPicture::dates_data()
