@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -56,6 +57,7 @@ private slots:
 
     void listModelReadsOnlyWhatIsShown();
     void listModelFollowsInsertsAndRemovals();
+    void fileDialogs();
     void fileFilterConversion_data();
     void fileFilterConversion();
 
@@ -556,6 +558,58 @@ void TestMainWindow::listModelFollowsInsertsAndRemovals()
     QCOMPARE(reset.size(), 1);
     QCOMPARE(model.rowCount(), 4);
     QCOMPARE(inserted.size(), 1);
+}
+
+void TestMainWindow::fileDialogs()
+{
+    QFile existing(m_dir.filePath(QStringLiteral("Stock.zty")));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    mainwindow::RealDialogs dialogs(m_window);
+    struct Seen {
+        QString title;
+        QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+        QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+        QStringList filters;
+        bool confirms = false;
+        QStringList selected;
+    } seen;
+    auto look = [&seen](bool accept) {
+        QTimer::singleShot(0, [&seen, accept] {
+            auto *d = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!d)
+                return;
+            seen.title = d->windowTitle();
+            seen.mode = d->acceptMode();
+            seen.fileMode = d->fileMode();
+            seen.filters = d->nameFilters();
+            seen.confirms = !d->testOption(QFileDialog::DontConfirmOverwrite);
+            seen.selected = d->selectedFiles();
+            if (accept)
+                static_cast<QDialog *>(d)->accept();
+            else
+                d->reject();
+        });
+    };
+    look(true);
+    const auto chosen = dialogs.openFile(QStringLiteral("Open a Different Zentory File"),
+                                         QStringLiteral("Zentory|*.zty|ALL|*.*"),
+                                         existing.fileName());
+    QCOMPARE(seen.title, QStringLiteral("Open a Different Zentory File"));
+    QCOMPARE(seen.mode, QFileDialog::AcceptOpen);
+    QCOMPARE(seen.fileMode, QFileDialog::ExistingFile);
+    QCOMPARE(seen.filters, QStringList({"Zentory (*.zty)", "ALL (*.*)"}));
+    QVERIFY(chosen);
+    QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
+
+    look(false);
+    const auto cancelled = dialogs.saveFile(QStringLiteral("Save Zentory File As ..."),
+                                            QStringLiteral("Zentory|*.zty|ALL|*.*"),
+                                            QStringLiteral("Copy.zty"));
+    QVERIFY(!cancelled);
+    QCOMPARE(seen.title, QStringLiteral("Save Zentory File As ..."));
+    QCOMPARE(seen.mode, QFileDialog::AcceptSave);
+    QVERIFY(seen.confirms);
 }
 
 void TestMainWindow::fileFilterConversion_data()
