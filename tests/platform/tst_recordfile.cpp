@@ -847,6 +847,25 @@ void TestRecordFile::copyIsByteForByte()
     QCOMPARE(titles(copy), QStringList({"a", "b"}));
     QVERIFY(copy.close());
 
+    // Open is not closed: no copy from under this process's own connection.
+    QVERIFY(f.open());
+    QVERIFY(!f.copyTo(target));
+    QCOMPARE(f.error().code, Error::AlreadyOpen);
+    RecordFile other(p);
+    QVERIFY(!other.copyTo(target));
+    QCOMPARE(other.error().code, Error::AlreadyOpen);
+    QVERIFY(f.close());
+
+    // Another process holding the catalogue does not keep it from being copied.
+    QProcess holder;
+    holder.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QVERIFY(f.copyTo(target));
+    QCOMPARE(fileBytes(target), fileBytes(p));
+    holder.write("quit\n");
+    QVERIFY(holder.waitForBytesWritten(10000));
+    QVERIFY(holder.waitForFinished(10000));
+
     RecordFile missing(path("missing.zty"));
     QVERIFY(!missing.copyTo(target));
     QCOMPARE(missing.error().code, Error::NotFound);

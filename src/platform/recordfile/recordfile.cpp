@@ -942,7 +942,7 @@ bool RecordFile::isOpen() const
 
 bool RecordFile::copyTo(const QString &target)
 {
-    if (d->db && !sqlite3_get_autocommit(d->db))
+    if (d->db)
         return d->fail(Error::AlreadyOpen);
     const QByteArray src = encodedPath(d->name);
     const QByteArray dst = encodedPath(target);
@@ -953,17 +953,49 @@ bool RecordFile::copyTo(const QString &target)
     const bool targetExists = ::stat(dst.constData(), &ts) == 0;
     if (targetExists && ts.st_dev == ss.st_dev && ts.st_ino == ss.st_ino)
         return d->ok();
+    // Open here means not closed; its own connection's locks would not survive the copy's
+    // descriptor being closed either.
+    if (heldHere(src))
+        return d->fail(Error::AlreadyOpen);
     if (targetExists && (heldHere(dst) || lockedElsewhere(dst)))
         return d->fail(Error::Locked);
 
+    // A read transaction on the source keeps a writer elsewhere from committing halfway through
+    // the copy, and plays back a journal left by a crash first. Files that are no database at
+    // all are copied as they are.
+    sqlite3 *guard = nullptr;
+    if (sqlite3_open_v2(src.constData(), &guard, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(guard, kDefaultWaitMs);
+        sqlite3_exec(guard, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+        sqlite3_exec(guard, "BEGIN", nullptr, nullptr, nullptr);
+        const int rc = sqlite3_exec(guard, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr,
+                                    nullptr);
+        if ((rc & 0xff) == SQLITE_BUSY) {
+            sqlite3_close_v2(guard);
+            return d->fail(Error::Locked);
+        }
+    }
+    auto releaseGuard = [&guard] {
+        if (guard) {
+            sqlite3_exec(guard, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    };
+
     const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return d->fail(errnoError(errno));
+    if (in < 0) {
+        const int e = errno;
+        releaseGuard();
+        sqlite3_close_v2(guard);
+        return d->fail(errnoError(e));
+    }
     const QByteArray tmp = dst + ".zt-new";
     const int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (out < 0) {
         const int e = errno;
+        releaseGuard();
         ::close(in);
+        sqlite3_close_v2(guard);
         return d->fail(errnoError(e));
     }
     int failure = 0;
@@ -993,7 +1025,10 @@ bool RecordFile::copyTo(const QString &target)
     }
     if (!failure && ::fsync(out) != 0)
         failure = errno;
+    // The read lock goes before the descriptor: closing it would drop the lock unseen.
+    releaseGuard();
     ::close(in);
+    sqlite3_close_v2(guard);
     if (::close(out) != 0 && !failure)
         failure = errno;
     if (!failure) {
