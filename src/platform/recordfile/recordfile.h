@@ -46,7 +46,8 @@ public:
     /// Closes the file; an unflushed batch is written first, an open transaction rolled back.
     bool close();
     bool isOpen() const;
-    /// Copies the closed file byte for byte to target, replacing target.
+    /// Copies the closed file byte for byte to target, replacing target; 52 while this process
+    /// has the file open.
     bool copyTo(const QString &target);
 
     /// Adds a record (texts fitted first); position() then names it.
