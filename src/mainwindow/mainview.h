@@ -39,6 +39,23 @@ public:
     virtual QString tabText(int index) const = 0;
     virtual void setCurrentTab(int index) = 0;
     virtual int currentTab() const = 0;
+    /// Batches of the calls above, for a sheet of thousands of categories: tabs appended
+    /// behind the last one, tabs from index on removed, texts of tabs first, first + 1 ...
+    virtual void addTabs(const QStringList &texts)
+    {
+        for (const QString &t : texts)
+            addTab(t);
+    }
+    virtual void removeTabsFrom(int index)
+    {
+        for (int i = tabCount() - 1; i >= index; --i)
+            removeTab(i);
+    }
+    virtual void setTabTexts(int first, const QStringList &texts)
+    {
+        for (int i = 0; i < int(texts.size()); ++i)
+            setTabText(first + i, texts.at(i));
+    }
 
     /// The list box shows the session's active list; refreshList() re-reads it.
     virtual void refreshList() = 0;

@@ -226,12 +226,13 @@ struct Session::Impl {
         postedTabChange = true;
     }
 
-    void renameCategories()
+    /// RENAMECATEGORIES, from category index first on (the tabs before keep their texts).
+    void renameCategories(qsizetype first = 0)
     {
-        for (qsizetype i = 0; i < categories.count(); ++i)
-            view.setTabText(int(i) + 1, categories.at(i));
+        QStringList texts = categories.values().mid(first);
         if (pendingFind)
-            view.setTabText(int(categories.count()) + 1, findTab);
+            texts.append(findTab);
+        view.setTabTexts(int(first) + 1, texts);
     }
 
     // ---- command states
@@ -335,7 +336,7 @@ struct Session::Impl {
         }
         // The new tab goes behind the last category tab, before the find tab.
         view.addTab(pendingFind ? findTab : categories.at(categories.count() - 1));
-        renameCategories();
+        renameCategories(at);
         view.setCategoryChoices(categories.values());
         return at;
     }
@@ -364,7 +365,7 @@ struct Session::Impl {
         const int lastCategoryTab = int(categories.count());
         categories.removeAt(index);
         view.removeTab(lastCategoryTab);
-        renameCategories();
+        renameCategories(index);
         view.setCategoryChoices(categories.values());
     }
 
@@ -490,8 +491,7 @@ struct Session::Impl {
         active = View::All;
         // The find tab's rows name records of the file as it was: it goes with the load.
         removeFindTab();
-        for (int i = int(categories.count()); i >= 1; --i)
-            view.removeTab(i);
+        view.removeTabsFrom(1);
         categories.clear();
         artists.clear();
         if (file.isOpen())
@@ -504,8 +504,7 @@ struct Session::Impl {
         // Pending and shown positions belonged to the file as it was before the load.
         pendingAdd = 0;
         loadList(true);
-        for (qsizetype i = 0; i < categories.count(); ++i)
-            view.addTab(categories.at(i));
+        view.addTabs(categories.values());
         view.setCategoryChoices(categories.values());
         view.setSupplierChoices(artists.values());
         currentTab = 0;
