@@ -560,6 +560,24 @@ private slots:
         QCOMPARE(recs[1].second.location, QString());
     }
 
+    void newFromTheMenuAfterDuplicateLeavesTheFirstUntracked()
+    {
+        start({asset("Alpha")});
+        m_session->pressDuplicate();
+        m_session->pressNew(); // the menu item is enabled again
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "", ""}));
+        m_view.form.title = QStringLiteral("Bravo");
+        m_session->pressSave();
+        // The untracked blank line sorts to the top; the saved entry stays selected.
+        QCOMPARE(m_view.lines(), (QStringList{"", "Alpha ()", "Bravo ()"}));
+        QCOMPARE(m_view.selected, 3);
+        QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(5));
+        m_session->openDorvane();
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
+    }
+
     void deleteWithoutConfirmation()
     {
         start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
