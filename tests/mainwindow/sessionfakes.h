@@ -96,6 +96,8 @@ public:
     void focusList() override { focused = QStringLiteral("FILMLIST"); }
     void focusNew() override { focused = QStringLiteral("NEW"); }
     void redraw() override {}
+    int labelChanges = 0;
+    void labelsChanged() override { ++labelChanges; }
 
     bool on(mainwindow::Command c) const { return enabled.value(c, true); }
 

@@ -1,6 +1,7 @@
 #include "mainwindow/sessionfakes.h"
 
 #include "catalogue/dates.h"
+#include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
 
 #include <sqlite3.h>
@@ -701,6 +702,17 @@ private slots:
         m_session->viewGraphic(true);
         QCOMPARE(m_dialogs.viewed, (QStringList{QString(), path("pic.gif")}));
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(4));
+    }
+
+    void customNamesRefreshThePrompts()
+    {
+        start({asset("Alpha")});
+        catalogue::labels().setLabel(4, QStringLiteral("Room"));
+        m_session->customNames();
+        QCOMPARE(m_view.labelChanges, 1);
+        QCOMPARE(catalogue::labels().prompt(4).trimmed(), QStringLiteral("Room:"));
+        catalogue::labels().load();
+        catalogue::labels().fieldComma();
     }
 
     // ---- undo
