@@ -1,5 +1,6 @@
 #include "platform/csv/csvreader.h"
 
+#include "catalogue/windows1252.h"
 #include "platform/csv/csvdevice.h"
 
 #include <QIODevice>
@@ -16,14 +17,6 @@ constexpr qsizetype kChunk = 64 * 1024;
 constexpr qsizetype kNumberBytes = 40;
 // Money columns hold at most 15 digits.
 constexpr int kMoneyDigits = 15;
-
-// Windows-1252 0x80..0x9F; the five unassigned bytes keep their C1 code points.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 // Strict UTF-8 check fed in pieces.
 struct Utf8Check {
@@ -263,7 +256,7 @@ bool CsvReader::endLine(catalogue::AssetRecord &record)
             case catalogue::ColumnKind::Text: {
                 const QString text = m_encoding == Encoding::Utf8
                                          ? QString::fromUtf8(bytes, size)
-                                         : fromWindows1252(bytes, size);
+                                         : catalogue::fromWindows1252(QByteArrayView(bytes, size));
                 record.*c.text = catalogue::fitText(text, c.width);
                 break;
             }
@@ -389,17 +382,6 @@ CsvReader::Encoding CsvReader::detectEncoding(QIODevice *device)
     }
     device->seek(start);
     return check.valid() ? Encoding::Utf8 : Encoding::Windows1252;
-}
-
-QString CsvReader::fromWindows1252(const char *bytes, qsizetype size)
-{
-    QString out(size, Qt::Uninitialized);
-    QChar *d = out.data();
-    for (qsizetype i = 0; i < size; ++i) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i]);
-        d[i] = (b >= 0x80 && b < 0xA0) ? QChar(kCp1252High[b - 0x80]) : QChar(b);
-    }
-    return out;
 }
 
 } // namespace platform

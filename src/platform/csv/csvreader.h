@@ -50,7 +50,6 @@ public:
     static Encoding detectEncoding(QIODevice *device);
     /// True when bytes are valid UTF-8 (no overlong forms, surrogates or truncated ends).
     static bool isUtf8(const QByteArray &bytes);
-    static QString fromWindows1252(const char *bytes, qsizetype size);
 
     /// The number formats of the fields, as the reader parses them; false when text is not
     /// one (blanks around it allowed).
