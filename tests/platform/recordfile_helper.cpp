@@ -1,7 +1,8 @@
 // Second process for the record-file tests.
 //   hold FILE          open FILE, print "open" (or the error code), wait for a line on stdin
-//   write FILE COUNT   COUNT transactions of adds and rewrites, each reported after its commit:
-//                      "commit N ADDED_POS REWRITTEN_POS"
+//   write FILE COUNT   up to COUNT transactions of adds and rewrites, each reported after its
+//                      commit ("commit N ADDED_POS REWRITTEN_POS"); the next one starts only
+//                      after a line on stdin, so at most one commit runs ahead of the reader
 //   spill FILE         one committed add ("commit 1 POS POS"), then a transaction big enough to
 //                      reach the file before its commit; prints "pending" and waits
 #include "catalogue/assetrecord.h"
@@ -73,6 +74,9 @@ int main(int argc, char **argv)
                 return 1;
             std::printf("commit %d %lld %lld\n", n, added, first);
             std::fflush(stdout);
+            char line[16];
+            if (!std::fgets(line, sizeof line, stdin))
+                return 0;
         }
         return 0;
     }

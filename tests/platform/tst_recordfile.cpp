@@ -881,6 +881,8 @@ void TestRecordFile::killedWriterLosesNoCommit_data()
     QTest::newRow("after 23 commits") << 23;
 }
 
+// The writer starts each transaction only when told to, so the file holds exactly the commits
+// it reported, plus at most the one it was told to start just before the kill.
 void TestRecordFile::killedWriterLosesNoCommit()
 {
     QFETCH(int, commits);
@@ -890,19 +892,38 @@ void TestRecordFile::killedWriterLosesNoCommit()
     QVERIFY(writer.waitForStarted());
     QList<QList<QByteArray>> reported;
     while (reported.size() < commits) {
-        if (!writer.canReadLine())
+        while (!writer.canReadLine())
             QVERIFY2(writer.waitForReadyRead(20000), "writer stopped reporting");
-        while (writer.canReadLine() && reported.size() < commits)
-            reported << writer.readLine().trimmed().split(' ');
+        reported << writer.readLine().trimmed().split(' ');
+        QCOMPARE(reported.last().value(0), QByteArray("commit"));
+        QCOMPARE(reported.last().value(1).toInt(), int(reported.size()));
+        writer.write("go\n"); // the last one starts the transaction the kill interrupts
+        QVERIFY(writer.waitForBytesWritten(10000));
     }
     ::kill(pid_t(writer.processId()), SIGKILL);
     QVERIFY(writer.waitForFinished(10000));
     QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+    // A report of the started transaction may have made it out before the kill.
+    for (const QByteArray &line : writer.readAllStandardOutput().split('\n'))
+        if (!line.trimmed().isEmpty())
+            reported << line.trimmed().split(' ');
+    QVERIFY(reported.size() <= commits + 1);
 
     RecordFile f(p);
     QVERIFY(f.open()); // rolls back the interrupted transaction
     QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     AssetRecord r;
+    QVERIFY(f.fetch(reported.first().value(3).toLongLong(), r));
+    const QString rewritten = r.title;
+    const int printed = int(reported.size());
+    // Every reported commit is there; one unreported may have committed before its report.
+    const int committed = rewritten == QStringLiteral("rewritten %1").arg(printed) ? printed
+                          : printed == commits &&
+                                  rewritten == QStringLiteral("rewritten %1").arg(printed + 1)
+                              ? printed + 1
+                              : -1;
+    QVERIFY2(committed > 0, qPrintable(rewritten + QStringLiteral(" after %1 reports").arg(printed)));
+    QCOMPARE(f.records(), 1 + 4 * committed);
     for (const QList<QByteArray> &line : reported) {
         QCOMPARE(line.value(0), QByteArray("commit"));
         const int n = line.value(1).toInt();
@@ -912,13 +933,6 @@ void TestRecordFile::killedWriterLosesNoCommit()
         QCOMPARE(r.title, QStringLiteral("added %1").arg(n));
         QCOMPARE(r.contents, QString(2500, QLatin1Char('a' + n % 26)));
     }
-    // The rewrite of the last reported commit, or of one committed just before the kill.
-    QVERIFY(f.fetch(reported.last().value(3).toLongLong(), r));
-    QVERIFY2(r.title == QStringLiteral("rewritten %1").arg(commits) ||
-                 r.title == QStringLiteral("rewritten %1").arg(commits + 1),
-             qPrintable(r.title));
-    const qint64 count = f.records();
-    QVERIFY(count == 1 + 4 * commits || count == 1 + 4 * (commits + 1));
 }
 
 void TestRecordFile::killedInsideATransactionRollsBack()
