@@ -488,6 +488,17 @@ void TestMainWindow::helpAndWebItems()
             help = w;
     QVERIFY(help);
     help->close();
+
+    // The keyword search finds the pages that hold every word.
+    QStringList found;
+    for (const platform::HelpHit &h : platform::searchHelp(QStringLiteral("newfile.ZTY")))
+        found << h.page.fileName();
+    QVERIFY(found.contains(QStringLiteral("starting.html")));
+    QVERIFY(!found.contains(QStringLiteral("csv.html")));
+    QVERIFY(platform::searchHelp(QStringLiteral("Newfile.zty nosuchwordanywhere")).isEmpty());
+    // Markup and style are no words of the pages.
+    QVERIFY(platform::searchHelp(QStringLiteral("border-collapse")).isEmpty());
+    QVERIFY(platform::searchHelp(QStringLiteral("href")).isEmpty());
 }
 
 void TestMainWindow::aboutAndFind()

@@ -3,7 +3,9 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -44,18 +46,14 @@ public:
             new QPushButton(QCoreApplication::translate("platform", "&Contents"), this);
         auto *index = new QPushButton(QCoreApplication::translate("platform", "&Index"), this);
         m_find = new QLineEdit(this);
-        m_find->setPlaceholderText(QCoreApplication::translate("platform", "Find on this page"));
+        m_find->setObjectName(QStringLiteral("HELPSEARCHTEXT"));
+        m_find->setPlaceholderText(QCoreApplication::translate("platform", "Search the help"));
         connect(back, &QPushButton::clicked, m_browser, &QTextBrowser::backward);
         connect(contents, &QPushButton::clicked, this,
                 [this] { show(helpPage(QStringLiteral("index.html"))); });
         connect(index, &QPushButton::clicked, this,
                 [this] { show(helpPage(QStringLiteral("search.html"))); });
-        connect(m_find, &QLineEdit::returnPressed, this, [this] {
-            if (!m_browser->find(m_find->text())) {
-                m_browser->moveCursor(QTextCursor::Start);
-                m_browser->find(m_find->text());
-            }
-        });
+        connect(m_find, &QLineEdit::returnPressed, this, [this] { showHits(m_find->text()); });
         auto *bar = new QHBoxLayout;
         bar->addWidget(back);
         bar->addWidget(contents);
@@ -75,6 +73,25 @@ public:
     }
 
 private:
+    void showHits(const QString &words)
+    {
+        if (words.trimmed().isEmpty())
+            return;
+        const QList<HelpHit> hits = searchHelp(words);
+        QString html = QStringLiteral("<h1>%1</h1>")
+                           .arg(QCoreApplication::translate("platform", "Pages with \"%1\"")
+                                    .arg(words.toHtmlEscaped()));
+        if (hits.isEmpty())
+            html += QStringLiteral("<p>%1</p>")
+                        .arg(QCoreApplication::translate("platform", "No page holds these words."));
+        html += QStringLiteral("<ul>");
+        for (const HelpHit &h : hits)
+            html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+                        .arg(h.page.toString(), h.title.toHtmlEscaped());
+        html += QStringLiteral("</ul>");
+        m_browser->setHtml(html);
+    }
+
     QTextBrowser *m_browser;
     QLineEdit *m_find;
 };
@@ -132,6 +149,40 @@ QUrl helpPage(const QString &page)
     if (folder.isEmpty())
         return QUrl();
     return QUrl::fromLocalFile(folder + QLatin1Char('/') + page);
+}
+
+QList<HelpHit> searchHelp(const QString &words)
+{
+    QList<HelpHit> hits;
+    const QString folder = helpFolder();
+    const QStringList wanted = words.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (folder.isEmpty() || wanted.isEmpty())
+        return hits;
+    QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    pages.removeAll(QStringLiteral("search.html"));
+    if (pages.removeAll(QStringLiteral("index.html")))
+        pages.prepend(QStringLiteral("index.html"));
+    static const QRegularExpression style(QStringLiteral("<style.*</style>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression title(QStringLiteral("<title>(.*)</title>"));
+    for (const QString &page : pages) {
+        QFile f(folder + QLatin1Char('/') + page);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString html = QString::fromUtf8(f.readAll());
+        QString text = html;
+        text.remove(style).replace(tags, QStringLiteral(" "));
+        bool all = true;
+        for (const QString &w : wanted)
+            all = all && text.contains(w, Qt::CaseInsensitive);
+        if (!all)
+            continue;
+        const QRegularExpressionMatch m = title.match(html);
+        hits.append({m.hasMatch() ? m.captured(1) : page,
+                     QUrl::fromLocalFile(folder + QLatin1Char('/') + page)});
+    }
+    return hits;
 }
 
 void showHelpContents(QWidget *parent) { showHelp(QStringLiteral("index.html"), parent); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -26,6 +27,13 @@ QString helpFile();
 QString helpFolder();
 /// The page of the help file that opens first: "index.html" (contents) or "search.html".
 QUrl helpPage(const QString &page);
+
+struct HelpHit {
+    QString title;
+    QUrl page;
+};
+/// Help pages whose text holds every word of words (letter case ignored), contents first.
+QList<HelpHit> searchHelp(const QString &words);
 
 /// Opens the help file's contents, or its keyword index, in the help window.
 void showHelpContents(QWidget *parent = nullptr);
