@@ -5,8 +5,14 @@
 //                      after a line on stdin, so at most one commit runs ahead of the reader
 //   spill FILE         one committed add ("commit 1 POS POS"), then a transaction big enough to
 //                      reach the file before its commit; prints "pending" and waits
+//   foreign FILE       like spill, but on another program's SQLite database through SQLite
+//                      itself, so that a kill leaves that database with a hot journal
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
+
+#include <QFile>
+
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -78,6 +84,25 @@ int main(int argc, char **argv)
             if (!std::fgets(line, sizeof line, stdin))
                 return 0;
         }
+        return 0;
+    }
+    if (std::strcmp(argv[1], "foreign") == 0) {
+        sqlite3 *db = nullptr;
+        if (sqlite3_open_v2(QFile::encodeName(file.name()).constData(), &db,
+                            SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            return 1;
+        // A small cache makes the transaction write its pages into the file before the commit.
+        if (sqlite3_exec(db,
+                         "PRAGMA cache_size = 10; BEGIN; UPDATE notes SET body = upper(body);"
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                         "WHERE i < 20000) INSERT INTO notes (body) SELECT hex(randomblob(200)) "
+                         "FROM n",
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            return 1;
+        std::printf("pending\n");
+        std::fflush(stdout);
+        char line[16];
+        std::fgets(line, sizeof line, stdin);
         return 0;
     }
     if (std::strcmp(argv[1], "spill") == 0) {

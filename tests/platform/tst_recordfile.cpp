@@ -511,6 +511,7 @@ void TestRecordFile::foreignFileIsRefusedUntouched_data()
     QTest::newRow("empty file") << QByteArray("empty");
     QTest::newRow("text file") << QByteArray("text");
     QTest::newRow("other program's database") << QByteArray("sqlite");
+    QTest::newRow("other program's database, hot journal") << QByteArray("hot");
     QTest::newRow("other application id") << QByteArray("appid");
     QTest::newRow("newer format") << QByteArray("newer");
     QTest::newRow("asset table changed") << QByteArray("columns");
@@ -541,6 +542,29 @@ void TestRecordFile::foreignFileIsRefusedUntouched()
                               nullptr, nullptr, nullptr),
                  SQLITE_OK);
         sqlite3_close(db);
+    } else if (kind == "hot") {
+        // Its writer died inside a transaction that had reached the file: whoever reads it
+        // through SQLite next plays the journal back.
+        QVERIFY(QFile(p).open(QIODevice::WriteOnly));
+        QVERIFY(sqlExec(p, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                           "WHERE i < 2000) INSERT INTO notes (body) SELECT 'note ' || i FROM n"));
+        QProcess writer;
+        writer.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"foreign", p});
+        QByteArray out;
+        while (!out.contains("pending")) {
+            QVERIFY2(writer.waitForReadyRead(60000), out.constData());
+            out += writer.readAll();
+        }
+        ::kill(pid_t(writer.processId()), SIGKILL);
+        QVERIFY(writer.waitForFinished(10000));
+        QVERIFY(QFileInfo(p + QStringLiteral("-journal")).size() > 0);
+        // The setup is what it claims: a copy of the pair rolls back to the committed rows.
+        QVERIFY(QFile::copy(p, path("probe.db")));
+        QVERIFY(QFile::copy(p + QStringLiteral("-journal"), path("probe.db-journal")));
+        QVERIFY(sqlExec(path("probe.db"), "SELECT count(*) FROM notes"));
+        QCOMPARE(sqlValue(path("probe.db"), "SELECT count(*) FROM notes").toInt(), 2000);
+        QVERIFY(!QFile::exists(path("probe.db-journal")));
     } else {
         QCOMPARE(newCatalogue({"one"}, "foreign.zty"), p);
         const char *sql = kind == "appid"   ? "PRAGMA application_id = 1"
@@ -548,16 +572,26 @@ void TestRecordFile::foreignFileIsRefusedUntouched()
                                             : "ALTER TABLE asset ADD COLUMN extra TEXT";
         QVERIFY(sqlExec(p, sql));
     }
+    const QString journal = p + QStringLiteral("-journal");
     const QByteArray before = fileBytes(p);
+    const QByteArray journalBefore = fileBytes(journal);
 
     RecordFile f(p);
     QVERIFY(!f.open());
     QCOMPARE(f.error().code, Error::NotCatalogue);
     QCOMPARE(f.error().text, QStringLiteral("Invalid Record Declaration"));
     QVERIFY(!f.isOpen());
+    QVERIFY(!f.open(platform::OpenMode::ReadOnly));
+    QCOMPARE(f.error().code, Error::NotCatalogue);
     QVERIFY(!f.buildKeys());
     QCOMPARE(f.error().code, Error::NotCatalogue);
     QCOMPARE(fileBytes(p), before);
+    QCOMPARE(fileBytes(journal), journalBefore);
+    // Copying takes the bytes as they are, without reading them through SQLite.
+    QVERIFY(f.copyTo(path("copy.zty")));
+    QCOMPARE(fileBytes(path("copy.zty")), before);
+    QCOMPARE(fileBytes(p), before);
+    QCOMPARE(fileBytes(journal), journalBefore);
 
     // Its lock is given back: a catalogue created in its place opens.
     QVERIFY(f.create());

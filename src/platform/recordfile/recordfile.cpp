@@ -220,6 +220,43 @@ QByteArray encodedPath(const QString &name)
     return QFile::encodeName(name);
 }
 
+// Reads the database header itself, before SQLite may touch the file: SQLite plays back a
+// journal left beside any database on its first read, so a foreign file must be refused without
+// it. 0 for a catalogue this build can read, -1 for any other file, or the errno of a failed
+// read.
+int headerCheck(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    unsigned char h[100];
+    ssize_t got = 0;
+    while (got < ssize_t(sizeof h)) {
+        const ssize_t n = ::read(fd, h + got, sizeof h - size_t(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            return e;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got < ssize_t(sizeof h) || std::memcmp(h, "SQLite format 3", 16) != 0)
+        return -1;
+    auto bigEndian = [&h](int at) {
+        return qint32(quint32(h[at]) << 24 | quint32(h[at + 1]) << 16 | quint32(h[at + 2]) << 8 |
+                      quint32(h[at + 3]));
+    };
+    const qint32 version = bigEndian(60);
+    if (bigEndian(68) != kApplicationId || version < 1 || version > kFormatVersion)
+        return -1;
+    return 0;
+}
+
 // Locks held by this process, by file identity: a second open in the process shares the lock.
 struct HeldLock {
     int fd = -1;
@@ -595,6 +632,10 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
         return fail(errnoError(EISDIR));
     if (openMode == OpenMode::Standard && !acquireLock(path))
         return false;
+    if (const int e = headerCheck(path)) {
+        releaseLock();
+        return fail(e < 0 ? codeError(Error::NotCatalogue) : errnoError(e));
+    }
 
     const int flags =
         (openMode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
@@ -960,11 +1001,11 @@ bool RecordFile::copyTo(const QString &target)
     if (targetExists && (heldHere(dst) || lockedElsewhere(dst)))
         return d->fail(Error::Locked);
 
-    // A read transaction on the source keeps a writer elsewhere from committing halfway through
-    // the copy, and plays back a journal left by a crash first. Files that are no database at
-    // all are copied as they are.
+    // A read transaction on a catalogue keeps a writer elsewhere from committing halfway through
+    // the copy, and plays back a journal left by a crash first. Any other file is copied as it
+    // is, without SQLite touching it.
     sqlite3 *guard = nullptr;
-    if (sqlite3_open_v2(src.constData(), &guard, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+    if (headerCheck(src) == 0 && sqlite3_open_v2(src.constData(), &guard, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(guard, kDefaultWaitMs);
         sqlite3_exec(guard, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
