@@ -185,6 +185,9 @@ void TestRecordFile::createReplacesAndLeavesClosed()
     QCOMPARE(sqlValue(p, "PRAGMA user_version").toLongLong(), 1);
     QVERIFY(f.close());
     QVERIFY(!QFile::exists(p + ".zt-new"));
+    // SQLite's own statistics tables are no strangers.
+    QVERIFY(sqlExec(p, "ANALYZE"));
+    QVERIFY(f.open());
 }
 
 void TestRecordFile::addFetchPutRemove()
@@ -515,6 +518,8 @@ void TestRecordFile::foreignFileIsRefusedUntouched_data()
     QTest::newRow("other application id") << QByteArray("appid");
     QTest::newRow("newer format") << QByteArray("newer");
     QTest::newRow("asset table changed") << QByteArray("columns");
+    QTest::newRow("trigger added") << QByteArray("trigger");
+    QTest::newRow("table added") << QByteArray("table");
 }
 
 void TestRecordFile::foreignFileIsRefusedUntouched()
@@ -567,9 +572,12 @@ void TestRecordFile::foreignFileIsRefusedUntouched()
         QVERIFY(!QFile::exists(path("probe.db-journal")));
     } else {
         QCOMPARE(newCatalogue({"one"}, "foreign.zty"), p);
-        const char *sql = kind == "appid"   ? "PRAGMA application_id = 1"
-                          : kind == "newer" ? "PRAGMA user_version = 2"
-                                            : "ALTER TABLE asset ADD COLUMN extra TEXT";
+        const char *sql =
+            kind == "appid"     ? "PRAGMA application_id = 1"
+            : kind == "newer"   ? "PRAGMA user_version = 2"
+            : kind == "columns" ? "ALTER TABLE asset ADD COLUMN extra TEXT"
+            : kind == "trigger" ? "CREATE TRIGGER wipe AFTER INSERT ON asset BEGIN DELETE FROM asset; END"
+                                : "CREATE TABLE notes (body TEXT)";
         QVERIFY(sqlExec(p, sql));
     }
     const QString journal = p + QStringLiteral("-journal");
@@ -683,6 +691,7 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt_data()
     QTest::newRow("index pages overwritten") << QByteArray("pages");
     QTest::newRow("index dropped") << QByteArray("dropped");
     QTest::newRow("index defined otherwise") << QByteArray("redefined");
+    QTest::newRow("index that is no key") << QByteArray("extra");
 }
 
 void TestRecordFile::damagedKeysAreReportedAndRebuilt()
@@ -704,8 +713,11 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt()
         f.write(QByteArray(int(pageSize), '\xA5'));
     } else if (damage == "dropped") {
         QVERIFY(sqlExec(p, "DROP INDEX titlekeykey"));
-    } else {
+    } else if (damage == "redefined") {
         QVERIFY(sqlExec(p, "DROP INDEX titlekeykey; CREATE INDEX titlekeykey ON asset (title)"));
+    } else {
+        // Would refuse every second record of a name; the name is one no SQL may be made of.
+        QVERIFY(sqlExec(p, "CREATE UNIQUE INDEX \"x\"\"; DROP TABLE asset; --\" ON asset (title)"));
     }
 
     RecordFile f(p);
@@ -717,12 +729,15 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt()
     QVERIFY(f.buildKeys());
     QVERIFY(!f.isOpen());
     QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'").toInt(), 22);
     QVERIFY(f.open());
     QCOMPARE(titles(f), names);
     QCOMPARE(viewTitles(f, Key::TitleKeyKey), names);
     AssetRecord r = asset("after");
     QVERIFY(f.add(r));
     QVERIFY(f.position() > 300); // the position counter survived the rebuild
+    AssetRecord same = asset("after");
+    QVERIFY(f.add(same)); // keys allow duplicates
 }
 
 void TestRecordFile::failedRebuildLeavesTheFileAsItWas()

@@ -121,6 +121,36 @@ QByteArray createIndexSql(const KeyDef &k, const char *schema = "")
     return sql;
 }
 
+// Counts the indexes on asset that are none of the keys, e.g. made with another tool. Their
+// names are never used: the rebuild that removes them makes the file afresh.
+QByteArray foreignIndexSql()
+{
+    QByteArray sql = "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL "
+                     "AND name NOT IN (";
+    bool first = true;
+    for (const KeyDef &k : keyDefs()) {
+        if (!k.name)
+            continue;
+        sql += first ? "'" : ", '";
+        sql += k.name;
+        sql += "'";
+        first = false;
+    }
+    return sql + ")";
+}
+
+int countOf(sqlite3 *db, const QByteArray &sql, qint64 &count)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        count = sqlite3_column_int64(st, 0);
+        rc = SQLITE_OK;
+    }
+    sqlite3_finalize(st);
+    return rc;
+}
+
 QByteArray columnList()
 {
     QByteArray sql;
@@ -583,16 +613,35 @@ bool RecordFile::Impl::checkFormat()
         return refuse(rc);
     if (found != expected)
         return refuse(SQLITE_OK);
+    // Triggers, views and tables of other tools would change what reads and writes do; indexes
+    // on asset are the keys' business (checkKeys). SQLite's own tables (the position counter,
+    // ANALYZE statistics) are welcome.
+    qint64 strangers = 0;
+    rc = countOf(db,
+                 "SELECT count(*) FROM sqlite_schema WHERE NOT (type = 'table' AND (name = "
+                 "'asset' OR name LIKE 'sqlite\\_%' ESCAPE '\\')) AND NOT (type = 'index' AND "
+                 "tbl_name = 'asset')",
+                 strangers);
+    if (rc != SQLITE_OK || strangers != 0)
+        return refuse(rc);
     return true;
 }
 
-// 46 when a key is missing, defined otherwise, or its index cannot be read through. Walking
-// each index touches only the index pages, which are small next to the records.
+// 46 when a key is missing, defined otherwise, or its index cannot be read through, and when
+// asset has an index that is no key (a unique one could refuse records, one on an unknown
+// function every write). Walking each index touches only the index pages, which are small next
+// to the records.
 bool RecordFile::Impl::checkKeys()
 {
+    qint64 foreign = 0;
+    int rc = countOf(db, foreignIndexSql(), foreign);
+    if (rc != SQLITE_OK)
+        return failSql(rc);
+    if (foreign != 0)
+        return fail(Error::KeysDamaged);
     QByteArrayList present;
     sqlite3_stmt *st = nullptr;
-    int rc = names(db,
+    rc = names(db,
                    "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND "
                    "tbl_name = 'asset'",
                    present);
@@ -759,7 +808,18 @@ bool RecordFile::Impl::rebuildKeys()
     for (View::Impl *v : views)
         if (v->stmt)
             sqlite3_reset(v->stmt.get());
-    int rc = exec("BEGIN IMMEDIATE");
+    // Indexes that are no keys go only with a rebuild from scratch.
+    qint64 foreign = 0;
+    int rc = countOf(db, foreignIndexSql(), foreign);
+    if (rc != SQLITE_OK)
+        return failSql(rc);
+    if (foreign != 0) {
+        if (!rebuildDamaged())
+            return false;
+        keysDropped = false;
+        return true;
+    }
+    rc = exec("BEGIN IMMEDIATE");
     if (rc != SQLITE_OK)
         return failSql(rc);
     bool done = dropKeys();
