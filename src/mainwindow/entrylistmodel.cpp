@@ -51,6 +51,47 @@ void EntryListModel::removed(int first, int count)
     endRemoveRows();
 }
 
+void EntryListView::choose(int row)
+{
+    if (m_mouse > 0) {
+        m_pending = row;
+        return;
+    }
+    emit chosen(row);
+}
+
+template <typename Handler>
+void EntryListView::holding(Handler handler)
+{
+    ++m_mouse;
+    handler();
+    if (--m_mouse > 0 || m_pending < 0)
+        return;
+    const int row = m_pending;
+    m_pending = -1;
+    emit chosen(row);
+}
+
+void EntryListView::mousePressEvent(QMouseEvent *event)
+{
+    holding([&] { QListView::mousePressEvent(event); });
+}
+
+void EntryListView::mouseMoveEvent(QMouseEvent *event)
+{
+    holding([&] { QListView::mouseMoveEvent(event); });
+}
+
+void EntryListView::mouseReleaseEvent(QMouseEvent *event)
+{
+    holding([&] { QListView::mouseReleaseEvent(event); });
+}
+
+void EntryListView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    holding([&] { QListView::mouseDoubleClickEvent(event); });
+}
+
 void IndentDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
 {

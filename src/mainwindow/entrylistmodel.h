@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QListView>
 #include <QStyledItemDelegate>
 
 #include <functional>
@@ -31,6 +32,34 @@ private:
     Count m_count;
     Text m_text;
     int m_rows = 0;
+};
+
+/// The list box. A line chosen while a mouse event is in progress is reported once the view
+/// has finished with that event: the report may move the lines, and the view would otherwise
+/// go on to highlight whatever row is now under the mouse.
+class EntryListView final : public QListView {
+    Q_OBJECT
+public:
+    using QListView::QListView;
+
+    /// Reports row (0-based) through chosen(): now, or after the mouse event in progress.
+    void choose(int row);
+
+signals:
+    void chosen(int row);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    template <typename Handler>
+    void holding(Handler handler);
+
+    int m_mouse = 0;   // mouse handlers in progress
+    int m_pending = -1; // row chosen meanwhile
 };
 
 /// Draws each line indented by a fixed number of pixels.

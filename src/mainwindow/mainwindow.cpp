@@ -176,7 +176,7 @@ void MainWindow::createControls()
         c->setPalette(navyText(c->palette()));
     }
 
-    m_list = new QListView(client);
+    m_list = new EntryListView(client);
     keep(m_list, QStringLiteral("FILMLIST"));
     m_model = new EntryListModel([this] { return m_session->activeCount(); },
                                  [this](int line) { return m_session->activeText(line); }, this);
@@ -193,8 +193,10 @@ void MainWindow::createControls()
     connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (!m_silent && current.isValid())
-                    m_session->lineSelected(current.row() + 1);
+                    m_list->choose(current.row());
             });
+    connect(m_list, &EntryListView::chosen, this,
+            [this](int row) { m_session->lineSelected(row + 1); });
 
     auto *panel = new QFrame(client);
     keep(panel, QStringLiteral("PANELUSE"));

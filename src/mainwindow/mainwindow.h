@@ -28,6 +28,7 @@ namespace mainwindow {
 class Dialogs;
 class EditForm;
 class EntryListModel;
+class EntryListView;
 class Session;
 
 /// MAINWINDOW: the program's one window. It places the controls of its definition, turns
@@ -142,7 +143,7 @@ private:
     QHash<QString, QAction *> m_actions;
     QTabWidget *m_sheet = nullptr;
     QButtonGroup *m_letter = nullptr;
-    QListView *m_list = nullptr;
+    EntryListView *m_list = nullptr;
     EntryListModel *m_model = nullptr;
     EditForm *m_form = nullptr;
     QCheckBox *m_listByStars = nullptr;

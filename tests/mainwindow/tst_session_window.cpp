@@ -137,8 +137,6 @@ private slots:
         clickLine("Bravo ()");
         QCOMPARE(lines(), (QStringList{"Bravo ()", "Charlie ()", "Zulu ()"}));
         QCOMPARE(list()->currentIndex().row(), 0);
-        QEXPECT_FAIL("", "the list view selects the pressed row after the save re-selected",
-                     Continue);
         QCOMPARE(selectedRow(), 0);
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Bravo"));
         QCOMPARE(liveNames(), (QStringList{"Bravo", "Charlie", "Zulu"}));
