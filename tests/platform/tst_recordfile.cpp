@@ -134,6 +134,7 @@ private slots:
     void viewsFollowTheirKey_data();
     void viewsFollowTheirKey();
     void viewFilter();
+    void noCaseKeysFoldEveryLetter();
 
     void appendThenBuildKeys();
     void copyIsByteForByte();
@@ -848,6 +849,38 @@ void TestRecordFile::viewFilter()
     QVERIFY(f.close());
     QVERIFY(!view.next(r));
     QCOMPARE(platform::lastError().code, Error::NotOpen);
+}
+
+// Case is folded beyond ASCII too; otherwise the order is that of the character codes.
+void TestRecordFile::noCaseKeysFoldEveryLetter()
+{
+    RecordFile f(newCatalogue());
+    QVERIFY(f.open());
+    const QStringList stored = {"zeta", "Émile", "apple", "ωb", "éclair", "Eagle", "ÉCLAIRS",
+                                "Ωa", "gone"};
+    qint64 gonePos = 0;
+    for (const QString &t : stored) {
+        AssetRecord r = asset(t, t);
+        QVERIFY(f.add(r));
+        gonePos = f.position();
+    }
+    const QStringList expected = {"apple", "Eagle", "gone", "zeta", "éclair", "ÉCLAIRS", "Émile",
+                                  "Ωa", "ωb"};
+    QCOMPARE(viewTitles(f, Key::TitleKeyKey), expected);
+    QCOMPARE(viewTitles(f, Key::Category), expected);
+
+    // A record removed during the walk is not met any more.
+    RecordFile::View view(f, Key::TitleKeyKey);
+    QVERIFY(view.open());
+    AssetRecord r;
+    QVERIFY(view.next(r));
+    QVERIFY(f.fetch(gonePos, r));
+    QVERIFY(f.remove());
+    QStringList rest;
+    while (view.next(r))
+        rest << r.title;
+    QCOMPARE(f.error().code, Error::NoRecord);
+    QCOMPARE(rest, expected.mid(1).filter(QRegularExpression("^(?!gone$)")));
 }
 
 void TestRecordFile::appendThenBuildKeys()

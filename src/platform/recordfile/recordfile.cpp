@@ -9,6 +9,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -99,7 +100,7 @@ QByteArray keyCondition(const KeyDef &k)
     return sql;
 }
 
-QByteArray keyColumns(const KeyDef &k)
+QByteArray keyColumns(const KeyDef &k, const char *noCase = "NOCASE")
 {
     QByteArray sql;
     for (const char *c : k.columns) {
@@ -107,9 +108,35 @@ QByteArray keyColumns(const KeyDef &k)
             sql += ", ";
         sql += c;
         if (k.noCase && isTextColumn(c))
-            sql += " COLLATE NOCASE";
+            sql += QByteArray(" COLLATE ") + noCase;
     }
     return sql;
+}
+
+// The order of the "no case" keys: letter case folded in all of Unicode, character codes
+// otherwise. SQLite's NOCASE folds ASCII letters only, so the indexes keep NOCASE (any SQLite
+// reads the file) and the views sort with this one, which only our connections know.
+constexpr char kNoCase[] = "zt_nocase";
+
+int noCaseCompare(void *, int n1, const void *p1, int n2, const void *p2)
+{
+    const auto *a = static_cast<const unsigned char *>(p1);
+    const auto *b = static_cast<const unsigned char *>(p2);
+    const int n = std::min(n1, n2);
+    for (int i = 0; i < n; ++i) {
+        unsigned x = a[i], y = b[i];
+        if ((x | y) & 0x80) {
+            // Beyond ASCII: fold the whole texts (the ASCII start is equal anyway).
+            const QString s = QString::fromUtf8(reinterpret_cast<const char *>(a), n1);
+            const QString t = QString::fromUtf8(reinterpret_cast<const char *>(b), n2);
+            return s.compare(t, Qt::CaseInsensitive);
+        }
+        x += x - 'A' < 26u ? 32 : 0;
+        y += y - 'A' < 26u ? 32 : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return n1 < n2 ? -1 : n1 > n2 ? 1 : 0;
 }
 
 QByteArray createIndexSql(const KeyDef &k, const char *schema = "")
@@ -458,7 +485,8 @@ struct RecordFile::View::Impl {
     RecordFile::Impl *file = nullptr;
     Key key;
     Filter filter;
-    Statement stmt;
+    Statement stmt;    // the positions in key order
+    Statement record;  // one record by position
     bool atEnd = false;
     qint64 position = 0;
 };
@@ -696,6 +724,7 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
         return fail(e);
     }
     sqlite3_busy_timeout(db, kDefaultWaitMs);
+    sqlite3_create_collation_v2(db, kNoCase, SQLITE_UTF8, nullptr, noCaseCompare, nullptr);
     // Nothing may be written before the file is known to be a catalogue.
     exec("PRAGMA query_only = ON");
     // Reads straight from the mapped file instead of copying every page through read().
@@ -726,6 +755,7 @@ void RecordFile::Impl::closeDb()
 {
     for (View::Impl *v : views) {
         v->stmt.finalize();
+        v->record.finalize();
         v->atEnd = false;
     }
     for (Statement *s : {&insertStmt, &updateStmt, &deleteStmt, &fetchStmt, &walkStmt, &countStmt})
@@ -856,8 +886,10 @@ bool RecordFile::Impl::rebuildDamaged()
     discard();
     for (Statement *s : {&insertStmt, &updateStmt, &deleteStmt, &fetchStmt, &walkStmt, &countStmt})
         s->finalize();
-    for (View::Impl *v : views)
+    for (View::Impl *v : views) {
         v->stmt.finalize();
+        v->record.finalize();
+    }
 
     // This connection may not create files: an empty file is an empty database to attach.
     const int fd = ::open(fresh.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -1460,18 +1492,26 @@ bool RecordFile::View::open()
             f->err = lastError();
         return false;
     }
+    // Only the positions are sorted, from the key's index; each record is read when its turn
+    // comes. Sorting whole records would cost several times as much.
     const KeyDef &k = keyDef(d->key);
-    QByteArray tail;
+    QByteArray sql = "SELECT pos FROM asset ";
     if (k.name) {
         if (k.optional)
-            tail += "WHERE " + keyCondition(k) + " ";
-        tail += "ORDER BY " + keyColumns(k) + ", pos";
+            sql += "WHERE " + keyCondition(k) + " ";
+        sql += "ORDER BY " + keyColumns(k, kNoCase) + ", pos";
     } else {
-        tail = "ORDER BY pos";
+        sql += "ORDER BY pos";
     }
-    const int rc = d->stmt.prepare(f->db, selectSql(tail));
-    if (rc != SQLITE_OK)
+    static const QByteArray recordSql = selectSql("WHERE pos = ?1");
+    int rc = d->stmt.prepare(f->db, sql);
+    if (rc == SQLITE_OK)
+        rc = d->record.prepare(f->db, recordSql);
+    if (rc != SQLITE_OK) {
+        d->stmt.finalize();
+        d->record.finalize();
         return f->failSql(rc);
+    }
     d->atEnd = false;
     d->position = 0;
     return f->ok();
@@ -1496,18 +1536,31 @@ bool RecordFile::View::next(AssetRecord &record)
     if (d->atEnd)
         return f->fail(Error::NoRecord);
     sqlite3_stmt *st = d->stmt.get();
+    sqlite3_stmt *one = d->record.get();
     for (;;) {
-        const int rc = sqlite3_step(st);
+        int rc = sqlite3_step(st);
         if (rc != SQLITE_ROW) {
             sqlite3_reset(st);
             d->atEnd = true;
             return rc == SQLITE_DONE ? f->fail(Error::NoRecord) : f->failSql(rc);
         }
-        readRecord(st, record);
+        const qint64 pos = sqlite3_column_int64(st, 0);
+        sqlite3_bind_int64(one, 1, pos);
+        rc = sqlite3_step(one);
+        if (rc == SQLITE_ROW)
+            readRecord(one, record);
+        sqlite3_reset(one);
+        if (rc == SQLITE_DONE)
+            continue; // removed since the walk began
+        if (rc != SQLITE_ROW) {
+            sqlite3_reset(st);
+            d->atEnd = true;
+            return f->failSql(rc);
+        }
         if (d->filter && !d->filter(record))
             continue;
-        d->position = sqlite3_column_int64(st, 0);
-        f->current = d->position;
+        d->position = pos;
+        f->current = pos;
         return f->ok();
     }
 }
@@ -1520,6 +1573,7 @@ qint64 RecordFile::View::position() const
 void RecordFile::View::close()
 {
     d->stmt.finalize();
+    d->record.finalize();
 }
 
 } // namespace platform

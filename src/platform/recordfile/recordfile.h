@@ -92,7 +92,10 @@ public:
     const ErrorState &error() const;
 
     /// A walk in the order of one key, leaving out what filter rejects. The file must be open.
-    /// Optional keys leave out records whose key columns are all blank or zero.
+    /// Optional keys leave out records whose key columns are all blank or zero. Texts of the
+    /// "no case" keys compare with letter case folded (in all of Unicode), then by character
+    /// code; ties go in storage order. The order is fixed when the walk starts; a record
+    /// removed meanwhile is skipped.
     class View final {
     public:
         using Filter = std::function<bool(const catalogue::AssetRecord &)>;
