@@ -1,17 +1,19 @@
 // zt_bench_generate OUT.zty N [SEED]: writes a catalogue of N assets that looks like a real one.
 #include "catalogue/assetrecord.h"
+#include "catalogue/dates.h"
 #include "platform/recordfile/recordfile.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <QStringList>
-#include <QTime>
 
 #include <cstdio>
 #include <cstdlib>
 
 using catalogue::AssetRecord;
+using catalogue::dayNumber;
+using catalogue::timeNumber;
 
 namespace {
 
@@ -92,15 +94,6 @@ QString textOfLength(const QString &start, int length)
     if (s.endsWith(QLatin1Char(' ')))
         s[s.size() - 1] = QLatin1Char('X');
     return s;
-}
-
-qint32 dayNumber(const QDate &d)
-{
-    return qint32(QDate(1800, 12, 28).daysTo(d));
-}
-qint32 timeNumber(const QTime &t)
-{
-    return t.msecsSinceStartOfDay() / 10 + 1;
 }
 
 } // namespace
