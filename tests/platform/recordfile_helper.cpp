@@ -88,8 +88,8 @@ int main(int argc, char **argv)
     }
     if (std::strcmp(argv[1], "foreign") == 0) {
         sqlite3 *db = nullptr;
-        if (sqlite3_open_v2(QFile::encodeName(file.name()).constData(), &db,
-                            SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(QFile::encodeName(file.name()).constData(), &db, SQLITE_OPEN_READWRITE,
+                            nullptr) != SQLITE_OK)
             return 1;
         // A small cache makes the transaction write its pages into the file before the commit.
         if (sqlite3_exec(db,

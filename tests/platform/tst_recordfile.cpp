@@ -577,8 +577,9 @@ void TestRecordFile::foreignFileIsRefusedUntouched()
             kind == "appid"     ? "PRAGMA application_id = 1"
             : kind == "newer"   ? "PRAGMA user_version = 2"
             : kind == "columns" ? "ALTER TABLE asset ADD COLUMN extra TEXT"
-            : kind == "trigger" ? "CREATE TRIGGER wipe AFTER INSERT ON asset BEGIN DELETE FROM asset; END"
-                                : "CREATE TABLE notes (body TEXT)";
+            : kind == "trigger"
+                ? "CREATE TRIGGER wipe AFTER INSERT ON asset BEGIN DELETE FROM asset; END"
+                : "CREATE TABLE notes (body TEXT)";
         QVERIFY(sqlExec(p, sql));
     }
     const QString journal = p + QStringLiteral("-journal");
@@ -856,16 +857,16 @@ void TestRecordFile::noCaseKeysFoldEveryLetter()
 {
     RecordFile f(newCatalogue());
     QVERIFY(f.open());
-    const QStringList stored = {"zeta", "Émile", "apple", "ωb", "éclair", "Eagle", "ÉCLAIRS",
-                                "Ωa", "gone"};
+    const QStringList stored = {"zeta",  "Émile",   "apple", "ωb",  "éclair",
+                                "Eagle", "ÉCLAIRS", "Ωa",    "gone"};
     qint64 gonePos = 0;
     for (const QString &t : stored) {
         AssetRecord r = asset(t, t);
         QVERIFY(f.add(r));
         gonePos = f.position();
     }
-    const QStringList expected = {"apple", "Eagle", "gone", "zeta", "éclair", "ÉCLAIRS", "Émile",
-                                  "Ωa", "ωb"};
+    const QStringList expected = {"apple",   "Eagle", "gone", "zeta", "éclair",
+                                  "ÉCLAIRS", "Émile", "Ωa",   "ωb"};
     QCOMPARE(viewTitles(f, Key::TitleKeyKey), expected);
     QCOMPARE(viewTitles(f, Key::Category), expected);
 
@@ -999,12 +1000,13 @@ void TestRecordFile::killedWriterLosesNoCommit()
     const QString rewritten = r.title;
     const int printed = int(reported.size());
     // Every reported commit is there; one unreported may have committed before its report.
-    const int committed = rewritten == QStringLiteral("rewritten %1").arg(printed) ? printed
-                          : printed == commits &&
-                                  rewritten == QStringLiteral("rewritten %1").arg(printed + 1)
-                              ? printed + 1
-                              : -1;
-    QVERIFY2(committed > 0, qPrintable(rewritten + QStringLiteral(" after %1 reports").arg(printed)));
+    const int committed =
+        rewritten == QStringLiteral("rewritten %1").arg(printed) ? printed
+        : printed == commits && rewritten == QStringLiteral("rewritten %1").arg(printed + 1)
+            ? printed + 1
+            : -1;
+    QVERIFY2(committed > 0,
+             qPrintable(rewritten + QStringLiteral(" after %1 reports").arg(printed)));
     QCOMPARE(f.records(), 1 + 4 * committed);
     for (const QList<QByteArray> &line : reported) {
         QCOMPARE(line.value(0), QByteArray("commit"));

@@ -485,8 +485,8 @@ struct RecordFile::View::Impl {
     RecordFile::Impl *file = nullptr;
     Key key;
     Filter filter;
-    Statement stmt;    // the positions in key order
-    Statement record;  // one record by position
+    Statement stmt;   // the positions in key order
+    Statement record; // one record by position
     bool atEnd = false;
     qint64 position = 0;
 };
@@ -670,9 +670,9 @@ bool RecordFile::Impl::checkKeys()
     QByteArrayList present;
     sqlite3_stmt *st = nullptr;
     rc = names(db,
-                   "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND "
-                   "tbl_name = 'asset'",
-                   present);
+               "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND "
+               "tbl_name = 'asset'",
+               present);
     if (rc != SQLITE_DONE)
         return failSql(rc);
     for (const KeyDef &k : keyDefs()) {
@@ -1097,13 +1097,14 @@ bool RecordFile::copyTo(const QString &target)
     // the copy, and plays back a journal left by a crash first. Any other file is copied as it
     // is, without SQLite touching it.
     sqlite3 *guard = nullptr;
-    if (headerCheck(src) == 0 && sqlite3_open_v2(src.constData(), &guard, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+    if (headerCheck(src) == 0 &&
+        sqlite3_open_v2(src.constData(), &guard, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
                         nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(guard, kDefaultWaitMs);
         sqlite3_exec(guard, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
         sqlite3_exec(guard, "BEGIN", nullptr, nullptr, nullptr);
-        const int rc = sqlite3_exec(guard, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr,
-                                    nullptr);
+        const int rc =
+            sqlite3_exec(guard, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
         if ((rc & 0xff) == SQLITE_BUSY) {
             sqlite3_close_v2(guard);
             return d->fail(Error::Locked);
