@@ -8,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <limits>
+
 using catalogue::AssetRecord;
 using platform::CsvReader;
 using platform::CsvWriter;
@@ -74,11 +77,13 @@ AssetRecord randomRecord(QRandomGenerator &rng)
     return r;
 }
 
-/// A sequential device that produces size bytes: prefix, then filler repeated.
+/// A sequential device that produces prefix, filler repeated up to size bytes in all, then
+/// suffix, on the fly.
 class GeneratedDevice final : public QIODevice {
 public:
-    GeneratedDevice(QByteArray prefix, char filler, qint64 size)
-        : m_prefix(std::move(prefix)), m_filler(filler), m_size(size)
+    GeneratedDevice(QByteArray prefix, char filler, qint64 size, QByteArray suffix = {})
+        : m_prefix(std::move(prefix)), m_suffix(std::move(suffix)), m_filler(filler),
+          m_size(size)
     {
         open(QIODevice::ReadOnly);
     }
@@ -88,10 +93,19 @@ public:
 protected:
     qint64 readData(char *data, qint64 max) override
     {
-        const qint64 n = std::min(max, m_size - m_pos);
-        for (qint64 i = 0; i < n; ++i) {
+        const qint64 total = m_size + m_suffix.size();
+        const qint64 n = std::min(max, total - m_pos);
+        for (qint64 i = 0; i < n;) {
             const qint64 at = m_pos + i;
-            data[i] = at < m_prefix.size() ? m_prefix.at(at) : m_filler;
+            if (at < m_prefix.size()) {
+                data[i++] = m_prefix.at(at);
+            } else if (at < m_size) {
+                const qint64 run = std::min(n - i, m_size - at);
+                std::memset(data + i, m_filler, size_t(run));
+                i += run;
+            } else {
+                data[i++] = m_suffix.at(at - m_size);
+            }
         }
         m_pos += n;
         return n;
@@ -100,6 +114,7 @@ protected:
 
 private:
     QByteArray m_prefix;
+    QByteArray m_suffix;
     char m_filler;
     qint64 m_size;
     qint64 m_pos = 0;
@@ -168,6 +183,7 @@ private slots:
     void detectRestoresPosition();
 
     void unterminatedQuoteStaysBounded();
+    void moreCommasThanAnIntCounts();
     void readErrorIsNotEnd();
     void mangledExports();
 };
@@ -554,6 +570,29 @@ void TestCsvCodec::unterminatedQuoteStaysBounded()
     CsvReader unquotedReader(&unquoted);
     QVERIFY(unquotedReader.next(r));
     QCOMPARE(r.songs, QString(5000, QLatin1Char('y')));
+}
+
+void TestCsvCodec::moreCommasThanAnIntCounts()
+{
+    // A line of more than 2^31 fields: the ones after the 31st are dropped however many there
+    // are, and the next line reads as usual.
+    const QByteArray head = "\"Laptop\",\"73052\",12.50";
+    const qint64 commas = qint64(std::numeric_limits<int>::max()) + 100;
+    GeneratedDevice device(head, ',', head.size() + commas,
+                           "\"after\",\"the commas\"\r\n\"Next\",,7\r\n");
+    CsvReader reader(&device);
+    AssetRecord r;
+    QVERIFY(reader.next(r));
+    AssetRecord expected;
+    expected.title = QStringLiteral("Laptop");
+    expected.lendDate = QStringLiteral("73052");
+    expected.buyPrice = 1250;
+    QCOMPARE(r, expected);
+    QVERIFY(reader.next(r));
+    QCOMPARE(r.title, QStringLiteral("Next"));
+    QCOMPARE(r.buyPrice, 700);
+    QVERIFY(!reader.next(r));
+    QCOMPARE(reader.error().code, platform::Error::NoRecord);
 }
 
 void TestCsvCodec::readErrorIsNotEnd()

@@ -143,7 +143,10 @@ inline void CsvReader::put(char c)
 
 void CsvReader::endField()
 {
-    ++m_field;
+    // Fields after the last are dropped: the count stops there, so no line, however many
+    // commas it holds, can carry it past the field arrays.
+    if (m_field < kFields)
+        ++m_field;
     m_state = State::FieldStart;
 }
 
@@ -175,6 +178,15 @@ bool CsvReader::next(catalogue::AssetRecord &record)
                 [[fallthrough]];
             case State::Unquoted:
             case State::AfterQuoted:
+                if (m_field == kFields && c != '\r' && c != '\n') {
+                    // Past the last field nothing is kept: run to the line's end, or to a
+                    // quote that may open a field holding a line break.
+                    char last = c;
+                    while (p < end && *p != '"' && *p != '\r' && *p != '\n')
+                        last = *p++;
+                    m_state = last == ',' ? State::FieldStart : State::Unquoted;
+                    break;
+                }
                 if (c == ',') {
                     m_lineHasData = true;
                     endField();

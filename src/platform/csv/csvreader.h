@@ -79,7 +79,7 @@ private:
 
     State m_state = State::FieldStart;
     State m_crFrom = State::FieldStart;
-    int m_field = 0;
+    int m_field = 0; // the field being read; kFields once past the last one
     bool m_lineHasData = false;
     std::vector<char> m_arena;
     std::array<qsizetype, kFields> m_offset{};
