@@ -1,0 +1,24 @@
+#pragma once
+
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/realdialogs.h"
+
+namespace app {
+
+/// The composition root: the real dialogs and the main window, started in the program's order.
+class Program final {
+public:
+    Program();
+    /// Labels, splash (when asked), then the main window's start-up and first open.
+    void start(bool splash = true);
+    mainwindow::MainWindow &window() { return m_window; }
+
+private:
+    mainwindow::RealDialogs m_dialogs;
+    mainwindow::MainWindow m_window;
+};
+
+/// Names the application for the desktop and sets the help file; before any window.
+void initApplication();
+
+} // namespace app
