@@ -1,6 +1,7 @@
 #include "exchange/csvimport.h"
 
 #include "catalogue/assetrecord.h"
+#include "catalogue/dates.h"
 #include "platform/csv/csvdevice.h"
 #include "platform/csv/csvreader.h"
 #include "platform/recordfile/recordfile.h"
@@ -16,6 +17,16 @@ Result finish(Result result)
 {
     platform::setLastError(result.error);
     return result;
+}
+
+// The first record of a catalogue is its header, which no list shows: a file without lines
+// still gets one, or the first asset added to it later would be taken for the header.
+catalogue::AssetRecord headerRecord()
+{
+    catalogue::AssetRecord header;
+    header.createdDate = header.changedDate = catalogue::today();
+    header.createdTime = header.changedTime = catalogue::now();
+    return header;
 }
 
 } // namespace
@@ -67,6 +78,14 @@ Result importFromCsv(const QString &source, const QString &target, const Progres
         record.givenTo.clear();
         record.dateGiven.clear();
         record.listByStars = 0;
+        if (!out.append(record))
+            return fail(out.error());
+        ++result.records;
+        if (progress)
+            progress(result.records);
+    }
+    if (result.records == 0) {
+        record = headerRecord();
         if (!out.append(record))
             return fail(out.error());
         ++result.records;

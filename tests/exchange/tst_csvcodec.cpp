@@ -310,14 +310,19 @@ void TestCsvCodec::lines_data()
     QTest::addColumn<QByteArray>("input");
     QTest::addColumn<QStringList>("titles");
     QTest::newRow("empty file") << QByteArray() << QStringList();
-    QTest::newRow("only CRLF") << QByteArray("\r\n") << QStringList();
+    QTest::newRow("only CRLF") << QByteArray("\r\n") << QStringList{""};
+    QTest::newRow("only a byte order mark") << QByteArray("\xEF\xBB\xBF") << QStringList();
+    QTest::newRow("empty first line") << QByteArray("\r\n\"Printer\"\r\n")
+                                      << QStringList{"", "Printer"};
     QTest::newRow("partial last line") << QByteArray("\"a\",1\r\n\"b\",2")
                                        << QStringList{"a", "b"};
     QTest::newRow("only a partial line") << QByteArray("\"Printer\",\"73052\",12.5")
                                          << QStringList{"Printer"};
     QTest::newRow("bare LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-    QTest::newRow("empty lines skipped") << QByteArray("a\r\n\r\n\r\nb\r\n\r\n")
-                                         << QStringList{"a", "b"};
+    QTest::newRow("empty lines are records") << QByteArray("a\r\n\r\n\nb\r\n\r\n")
+                                             << QStringList{"a", "", "", "b", ""};
+    QTest::newRow("nothing after the last CRLF") << QByteArray("a\r\nb\r\n")
+                                                 << QStringList{"a", "b"};
     QTest::newRow("blank field line is a record") << QByteArray("\"\"\r\nb\r\n")
                                                   << QStringList{"", "b"};
     QTest::newRow("comma line is a record") << QByteArray(",\r\n") << QStringList{""};

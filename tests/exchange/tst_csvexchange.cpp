@@ -1,4 +1,5 @@
 #include "catalogue/assetrecord.h"
+#include "catalogue/dates.h"
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
 #include "platform/csv/csvwriter.h"
@@ -140,6 +141,8 @@ private slots:
     void exportWriteFailureKeepsLines();
     void importLines_data();
     void importLines();
+    void importWithoutLinesWritesHeader_data();
+    void importWithoutLinesWritesHeader();
     void importIgnoresFields4_5_28();
     void importWindows1252();
     void importFailures();
@@ -377,7 +380,11 @@ void TestCsvExchange::importLines_data()
     QTest::addColumn<QList<int>>("deleted");
 
     const QByteArray longName(120, 'L');
-    QTest::newRow("empty file") << QByteArray() << QStringList() << QList<int>();
+    QTest::newRow("empty first line") << QByteArray("\r\n\"Printer\"\r\n")
+                                      << QStringList{"", "Printer"} << QList<int>{0, 0};
+    QTest::newRow("empty lines between") << QByteArray("\"\"\r\n\"Desk\"\r\n\r\n\"Lamp\"\r\n")
+                                         << QStringList{"", "Desk", "", "Lamp"}
+                                         << QList<int>{0, 0, 0, 0};
     QTest::newRow("first line not a header")
         << QByteArray("\"Scanner\",\"\",10.00\r\n\"Plotter\"\r\n")
         << QStringList{"Scanner", "Plotter"} << QList<int>{0, 0};
@@ -419,6 +426,47 @@ void TestCsvExchange::importLines()
     }
     QCOMPARE(got, titles);
     QCOMPARE(flags, deleted);
+}
+
+void TestCsvExchange::importWithoutLinesWritesHeader_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("only a byte order mark") << QByteArray("\xEF\xBB\xBF");
+}
+
+void TestCsvExchange::importWithoutLinesWritesHeader()
+{
+    // The new catalogue still begins with its header, so the first asset added later shows.
+    QFETCH(QByteArray, csv);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("empty.CSV"));
+    const QString target = dir.filePath(QStringLiteral("empty.ZTY"));
+    QVERIFY(writeFile(source, csv));
+    const qint32 dayBefore = catalogue::today();
+    const qint32 timeBefore = catalogue::now();
+    const exchange::Result result = exchange::importFromCsv(source, target);
+    const qint32 dayAfter = catalogue::today();
+    const qint32 timeAfter = catalogue::now();
+    QVERIFY2(result.error.ok(), qPrintable(result.error.text));
+    QCOMPARE(result.records, 1u);
+
+    const QList<AssetRecord> records = readCatalogue(target);
+    QCOMPARE(records.size(), 1);
+    AssetRecord h = records.first();
+    QVERIFY(h.createdDate >= dayBefore && h.createdDate <= dayAfter);
+    if (dayBefore == dayAfter)
+        QVERIFY(h.createdTime >= timeBefore && h.createdTime <= timeAfter);
+    else
+        QVERIFY(h.createdTime > 0);
+    QCOMPARE(h.changedDate, h.createdDate);
+    QCOMPARE(h.changedTime, h.createdTime);
+    h.createdDate = h.changedDate = h.createdTime = h.changedTime = 0;
+    QCOMPARE(h, AssetRecord());
+
+    // The keys were built: it opens for writing.
+    RecordFile file(target);
+    QVERIFY2(file.open(), qPrintable(file.error().text));
 }
 
 void TestCsvExchange::importIgnoresFields4_5_28()

@@ -158,7 +158,7 @@ bool CsvReader::next(catalogue::AssetRecord &record)
         if (m_pos >= m_end && !fill()) {
             if (!m_error.ok())
                 return false;
-            if (endLine(record))
+            if (endLine(record, true))
                 return true;
             m_error = ErrorState{Error::NoRecord, errorText(Error::NoRecord), 0, {}};
             return false;
@@ -252,9 +252,11 @@ bool CsvReader::next(catalogue::AssetRecord &record)
     }
 }
 
-bool CsvReader::endLine(catalogue::AssetRecord &record)
+bool CsvReader::endLine(catalogue::AssetRecord &record, bool atEnd)
 {
-    const bool empty = !m_lineHasData && m_field == 0;
+    // Every line is a record, an empty one too, so that record n is line n. Only what follows
+    // the last line break is no line when it holds nothing.
+    const bool empty = atEnd && !m_lineHasData && m_field == 0;
     const auto cols = catalogue::columns();
     const int seen = std::min(m_field + 1, kFields);
     if (!empty) {

@@ -23,8 +23,9 @@ namespace platform {
 /// unquoted field runs to the next comma or line end. Fields map onto the 31 columns in
 /// order: missing fields stay blank or zero, fields after the 31st are dropped, a number that
 /// does not parse (or does not fit its column) is 0, texts are cut to their width and lose
-/// trailing blanks. Lines with no character at all are skipped. A UTF-8 byte order mark at
-/// the start is skipped.
+/// trailing blanks. An empty line is a blank record (one record per line); what follows the
+/// last line break is a line only when it holds something. A UTF-8 byte order mark at the
+/// start is skipped.
 class CsvReader final {
 public:
     enum class Encoding { Utf8, Windows1252 };
@@ -64,8 +65,9 @@ private:
     bool fill();
     void put(char c);
     void endField();
-    /// Fills record from the fields of the line just ended; false for a line with nothing.
-    bool endLine(catalogue::AssetRecord &record);
+    /// Fills record from the fields of the line just ended; false for the empty piece after
+    /// the last line break (atEnd: the input ended there).
+    bool endLine(catalogue::AssetRecord &record, bool atEnd = false);
 
     QIODevice *m_device;
     Encoding m_encoding;
