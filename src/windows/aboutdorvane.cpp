@@ -63,9 +63,10 @@ AboutDorvane::AboutDorvane(QWidget *parent) : QDialog(parent)
     m_link = new QPushButton(platform::makerHomePage().host(), this);
     m_link->setObjectName(QStringLiteral("LINK"));
     m_link->setFont(platform::windowFont(12, true));
-    QPalette blue = m_link->palette();
-    blue.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0xff));
-    m_link->setPalette(blue);
+    // Colour value 0000FFH: red in the low byte.
+    QPalette red = m_link->palette();
+    red.setColor(QPalette::ButtonText, QColor(0xff, 0x00, 0x00));
+    m_link->setPalette(red);
     m_link->setAutoDefault(false);
     m_link->adjustSize();
     m_link->setGeometry(QRect(du.point(53, 110), QSize(du.x(150), m_link->sizeHint().height())));

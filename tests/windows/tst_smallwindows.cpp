@@ -144,6 +144,7 @@ void TestSmallWindows::aboutBoxContent()
     const platform::DialogUnits du(box.font());
     QCOMPARE(box.linkButton()->pos(), du.point(53, 110));
     QCOMPARE(box.linkButton()->width(), du.x(150));
+    QCOMPARE(box.linkButton()->palette().color(QPalette::ButtonText), QColor(0xff, 0x00, 0x00));
     QCOMPARE(box.okButton()->pos(), du.point(105, 142));
 }
 

@@ -38,6 +38,8 @@ public:
         setObjectName(QStringLiteral("HELPWINDOW"));
         setWindowTitle(QCoreApplication::translate("platform", "Zentory Help"));
         setAttribute(Qt::WA_DeleteOnClose);
+        // Help must not keep the program running once the main window has closed.
+        setAttribute(Qt::WA_QuitOnClose, false);
         m_browser = new QTextBrowser(this);
         m_browser->setObjectName(QStringLiteral("HELPBROWSER"));
         m_browser->setOpenExternalLinks(true);
