@@ -378,27 +378,31 @@ void TestCsvExchange::importLines_data()
     QTest::addColumn<QByteArray>("csv");
     QTest::addColumn<QStringList>("titles");
     QTest::addColumn<QList<int>>("deleted");
+    QTest::addColumn<QList<qint64>>("buyPrices"); // cents
 
     const QByteArray longName(120, 'L');
-    QTest::newRow("empty first line") << QByteArray("\r\n\"Printer\"\r\n")
-                                      << QStringList{"", "Printer"} << QList<int>{0, 0};
-    QTest::newRow("empty lines between") << QByteArray("\"\"\r\n\"Desk\"\r\n\r\n\"Lamp\"\r\n")
-                                         << QStringList{"", "Desk", "", "Lamp"}
-                                         << QList<int>{0, 0, 0, 0};
+    QTest::newRow("empty first line")
+        << QByteArray("\r\n\"Printer\",\"\",250.00\r\n") << QStringList{"", "Printer"}
+        << QList<int>{0, 0} << QList<qint64>{0, 25000};
+    QTest::newRow("empty lines between")
+        << QByteArray("\"\"\r\n\"Desk\"\r\n\r\n\"Lamp\",,-3\r\n")
+        << QStringList{"", "Desk", "", "Lamp"} << QList<int>{0, 0, 0, 0}
+        << QList<qint64>{0, 0, 0, -300};
     QTest::newRow("first line not a header")
         << QByteArray("\"Scanner\",\"\",10.00\r\n\"Plotter\"\r\n")
-        << QStringList{"Scanner", "Plotter"} << QList<int>{0, 0};
+        << QStringList{"Scanner", "Plotter"} << QList<int>{0, 0} << QList<qint64>{1000, 0};
     QTest::newRow("partial last line only")
         << QByteArray("\"Router\",\"73052\",99.99,\"\",\"\",\"Network\"")
-        << QStringList{"Router"} << QList<int>{0};
+        << QStringList{"Router"} << QList<int>{0} << QList<qint64>{9999};
     QTest::newRow("field 21 is 1")
-        << QByteArray("\"\"\r\n\"Gone\",,,,,,,,,,,,,,,,,,,,1\r\n")
-        << QStringList{"", "Gone"} << QList<int>{0, 1};
-    QTest::newRow("120-char name") << "\"" + longName + "\"\r\n"
-                                   << QStringList{QString(100, QLatin1Char('L'))} << QList<int>{0};
+        << QByteArray("\"\"\r\n\"Gone\",,1234.5,,,,,,,,,,,,,,,,,,1\r\n")
+        << QStringList{"", "Gone"} << QList<int>{0, 1} << QList<qint64>{0, 123450};
+    QTest::newRow("120-char name") << "\"" + longName + "\",\"\",9999999999999.99\r\n"
+                                   << QStringList{QString(100, QLatin1Char('L'))}
+                                   << QList<int>{0} << QList<qint64>{999'999'999'999'999};
     QTest::newRow("short lines and bad numbers")
-        << QByteArray("a\r\nb,12..0,x\r\nc,,,,,,,,,,,,,,,,,,,,yes,abc\r\n")
-        << QStringList{"a", "b", "c"} << QList<int>{0, 0, 0};
+        << QByteArray("a\r\nb,,12..0,x\r\nc,,7,,,,,,,,,,,,,,,,,,yes,abc\r\n")
+        << QStringList{"a", "b", "c"} << QList<int>{0, 0, 0} << QList<qint64>{0, 0, 700};
 }
 
 void TestCsvExchange::importLines()
@@ -406,6 +410,7 @@ void TestCsvExchange::importLines()
     QFETCH(QByteArray, csv);
     QFETCH(QStringList, titles);
     QFETCH(QList<int>, deleted);
+    QFETCH(QList<qint64>, buyPrices);
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("in.CSV"));
     const QString target = dir.filePath(QStringLiteral("in.ZTY"));
@@ -418,14 +423,16 @@ void TestCsvExchange::importLines()
     const QList<AssetRecord> records = readCatalogue(target);
     QStringList got;
     QList<int> flags;
+    QList<qint64> prices;
     for (const AssetRecord &r : records) {
         got << r.title;
         flags << r.deleted;
-        QCOMPARE(r.buyPrice % 1, 0);
+        prices << r.buyPrice;
         QCOMPARE(r.createdDate, 0);
     }
     QCOMPARE(got, titles);
     QCOMPARE(flags, deleted);
+    QCOMPARE(prices, buyPrices);
 }
 
 void TestCsvExchange::importWithoutLinesWritesHeader_data()
