@@ -57,7 +57,8 @@ void runWindow(std::function<void(CustomNamesDialog *)> act) {
 void retype(CustomNamesDialog *d, int k, const QString &text) {
     QLineEdit *edit = d->entry(k);
     edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
+    QCoreApplication::processEvents();
+    QVERIFY(edit->hasFocus());
     edit->selectAll();
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
