@@ -8,7 +8,7 @@
 
 namespace exchange {
 
-/// Told the number of records written so far, after each one.
+/// Told 0 once both files are open, then the number of records written so far after each one.
 using Progress = std::function<void(quint32 written)>;
 
 /// Outcome of a conversion. The conversions show nothing: callers show error.

@@ -50,6 +50,8 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
     }
 
     platform::CsvWriter writer(&file);
+    if (progress)
+        progress(0);
     catalogue::AssetRecord record;
     for (;;) {
         if (!in.next(record)) {

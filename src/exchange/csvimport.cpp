@@ -68,6 +68,8 @@ Result importFromCsv(const QString &source, const QString &target, const Progres
         return fail(out.error());
 
     platform::CsvReader reader(&file, encoding);
+    if (progress)
+        progress(0);
     catalogue::AssetRecord record;
     for (;;) {
         if (!reader.next(record)) {

@@ -58,12 +58,12 @@ public:
         showCount(0);
     }
 
-    /// Shows count, opening the window at the first call.
+    /// Shows count, opening the window at the first call (0, once both files are open).
     void setCount(quint32 count)
     {
         showCount(count);
         if (!isVisible()) {
-            // Shown when the first record is written, centred on the screen.
+            // Centred on the screen.
             if (QScreen *screen = QGuiApplication::primaryScreen())
                 move(screen->availableGeometry().center() - rect().center());
             show();
@@ -120,7 +120,9 @@ void toCsv(const FileChooser &choose)
     target() = exchange::targetName(source(), QStringLiteral("CSV"));
     const exchange::Result result =
         exchange::exportToCsv(source(), target(), [&window](quint32 written) {
-            platform::messageBox().beep();
+            // One beep per line written; 0 only says the files are open.
+            if (written > 0)
+                platform::messageBox().beep();
             window.setCount(written);
         });
     report(result);

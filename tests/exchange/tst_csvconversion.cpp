@@ -171,11 +171,13 @@ void TestCsvConversion::exportThroughWindow()
     QCOMPARE(windows::sourceName(), zty);
     QCOMPARE(windows::targetName(), csv);
 
-    // The window counted along: the count shown at a beep is the lines written before it.
-    QCOMPARE(m_box.atBeep.size(), 1200);
+    // The window is up from the start, at 0, and counts along: the count shown at a beep is
+    // the lines written before it.
+    QCOMPARE(m_box.atBeep.size(), 1201);
     QCOMPARE(m_box.atBeep.first().title, QStringLiteral("Converting File"));
     QCOMPARE(m_box.atBeep.first().prompt, QStringLiteral("Converting Record #:"));
-    QCOMPARE(m_box.atBeep.first().counter, QStringLiteral("1"));
+    QCOMPARE(m_box.atBeep.first().counter, QStringLiteral("0"));
+    QCOMPARE(m_box.atBeep.at(1).counter, QStringLiteral("1"));
     QCOMPARE(m_box.atBeep.last().counter, QStringLiteral("1,200"));
     QVERIFY(!progressWindow());
 }
@@ -222,7 +224,7 @@ void TestCsvConversion::importThroughWindow()
     QVERIFY(seen);
     QCOMPARE(seen->title, QStringLiteral("Converting File from .CSV"));
     QCOMPARE(seen->prompt, QStringLiteral("Converting Record #:"));
-    QCOMPARE(seen->counter, QStringLiteral("1"));
+    QCOMPARE(seen->counter, QStringLiteral("0"));
 }
 
 void TestCsvConversion::cancelDoesNothing()

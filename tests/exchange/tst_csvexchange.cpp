@@ -248,7 +248,7 @@ void TestCsvExchange::exportWritesStorageOrderWithProgress()
     const exchange::Result result =
         exchange::exportToCsv(zty, csv, [&counts](quint32 n) { counts << n; });
     QVERIFY(result.error.ok());
-    QCOMPARE(counts, (QList<quint32>{1, 2, 3, 4, 5, 6}));
+    QCOMPARE(counts, (QList<quint32>{0, 1, 2, 3, 4, 5, 6}));
 
     QByteArray expected;
     for (const AssetRecord &r : records)
@@ -417,9 +417,14 @@ void TestCsvExchange::importLines()
     QVERIFY(writeFile(source, csv));
     QVERIFY(writeFile(target, "an old file of that name"));
 
-    const exchange::Result result = exchange::importFromCsv(source, target);
+    QList<quint32> counts;
+    const exchange::Result result =
+        exchange::importFromCsv(source, target, [&counts](quint32 n) { counts << n; });
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
     QCOMPARE(result.records, quint32(titles.size()));
+    QCOMPARE(counts.size(), titles.size() + 1);
+    for (int i = 0; i < counts.size(); ++i)
+        QCOMPARE(counts.at(i), quint32(i));
     const QList<AssetRecord> records = readCatalogue(target);
     QStringList got;
     QList<int> flags;
