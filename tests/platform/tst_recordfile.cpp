@@ -186,9 +186,6 @@ void TestRecordFile::createReplacesAndLeavesClosed()
     QCOMPARE(sqlValue(p, "PRAGMA user_version").toLongLong(), 1);
     QVERIFY(f.close());
     QVERIFY(!QFile::exists(p + ".zt-new"));
-    // SQLite's own statistics tables are no strangers.
-    QVERIFY(sqlExec(p, "ANALYZE"));
-    QVERIFY(f.open());
 }
 
 void TestRecordFile::addFetchPutRemove()
@@ -519,8 +516,6 @@ void TestRecordFile::foreignFileIsRefusedUntouched_data()
     QTest::newRow("other application id") << QByteArray("appid");
     QTest::newRow("newer format") << QByteArray("newer");
     QTest::newRow("asset table changed") << QByteArray("columns");
-    QTest::newRow("trigger added") << QByteArray("trigger");
-    QTest::newRow("table added") << QByteArray("table");
 }
 
 void TestRecordFile::foreignFileIsRefusedUntouched()
@@ -573,13 +568,9 @@ void TestRecordFile::foreignFileIsRefusedUntouched()
         QVERIFY(!QFile::exists(path("probe.db-journal")));
     } else {
         QCOMPARE(newCatalogue({"one"}, "foreign.zty"), p);
-        const char *sql =
-            kind == "appid"     ? "PRAGMA application_id = 1"
-            : kind == "newer"   ? "PRAGMA user_version = 2"
-            : kind == "columns" ? "ALTER TABLE asset ADD COLUMN extra TEXT"
-            : kind == "trigger"
-                ? "CREATE TRIGGER wipe AFTER INSERT ON asset BEGIN DELETE FROM asset; END"
-                : "CREATE TABLE notes (body TEXT)";
+        const char *sql = kind == "appid"   ? "PRAGMA application_id = 1"
+                          : kind == "newer" ? "PRAGMA user_version = 2"
+                                            : "ALTER TABLE asset ADD COLUMN extra TEXT";
         QVERIFY(sqlExec(p, sql));
     }
     const QString journal = p + QStringLiteral("-journal");

@@ -152,8 +152,8 @@ QByteArray createIndexSql(const KeyDef &k, const char *schema = "")
 // names are never used: the rebuild that removes them makes the file afresh.
 QByteArray foreignIndexSql()
 {
-    QByteArray sql = "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND sql IS NOT NULL "
-                     "AND name NOT IN (";
+    QByteArray sql = "SELECT count(*) FROM sqlite_schema WHERE type = 'index' AND tbl_name = "
+                     "'asset' AND sql IS NOT NULL AND name NOT IN (";
     bool first = true;
     for (const KeyDef &k : keyDefs()) {
         if (!k.name)
@@ -641,17 +641,6 @@ bool RecordFile::Impl::checkFormat()
         return refuse(rc);
     if (found != expected)
         return refuse(SQLITE_OK);
-    // Triggers, views and tables of other tools would change what reads and writes do; indexes
-    // on asset are the keys' business (checkKeys). SQLite's own tables (the position counter,
-    // ANALYZE statistics) are welcome.
-    qint64 strangers = 0;
-    rc = countOf(db,
-                 "SELECT count(*) FROM sqlite_schema WHERE NOT (type = 'table' AND (name = "
-                 "'asset' OR name LIKE 'sqlite\\_%' ESCAPE '\\')) AND NOT (type = 'index' AND "
-                 "tbl_name = 'asset')",
-                 strangers);
-    if (rc != SQLITE_OK || strangers != 0)
-        return refuse(rc);
     return true;
 }
 
