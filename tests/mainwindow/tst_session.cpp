@@ -406,24 +406,29 @@ private slots:
     void failedAddRollsTheSaveBack()
     {
         QVERIFY(writeCatalogue(path("cat.zty"), {asset("Alpha"), asset("Bravo")}));
-        // The engine refuses one name, so the add of the new version fails.
-        QVERIFY(tamper(path("cat.zty"),
-                       "CREATE TRIGGER refuse BEFORE INSERT ON asset WHEN NEW.title = 'Boom' "
-                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
         platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
         startSession();
+        // The largest position has been used: the engine refuses every new record, while the
+        // update that marks the old version deleted still goes through.
+        QVERIFY(tamper(path("cat.zty"),
+                       "UPDATE sqlite_sequence SET seq = 9223372036854775807 "
+                       "WHERE name = 'asset';"));
         edit([](AssetRecord &r) { r.title = "Boom"; });
         m_session->pressSave();
         QCOMPARE(m_messages.captions(), QStringList{"Can't Add Saved Record"});
-        // The stored version stays live and listed; the edit is still in the form.
-        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Bravo"}));
-        QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
+        // The stored version stays live and listed.
+        const auto recs = records(path("cat.zty"));
+        QCOMPARE(recs.size(), qsizetype(3));
+        QCOMPARE(recs[1].second.title, QStringLiteral("Alpha"));
+        QCOMPARE(recs[1].second.deleted, quint8(0));
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
         // Nothing to undo: the failed save pushed no entry.
         QVERIFY(!m_view.on(Command::UndoButton));
         m_session->undo();
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Bravo"}));
-        // The next save of the same entry works normally.
+        // Once positions are free again, the next save of the same entry works normally: the
+        // failed one left no transaction open.
+        QVERIFY(tamper(path("cat.zty"), "UPDATE sqlite_sequence SET seq = 3 WHERE name = 'asset';"));
         m_view.form.title = QStringLiteral("Charlie");
         m_session->pressSave();
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Bravo", "Charlie"}));
