@@ -347,9 +347,18 @@ struct Session::Impl {
             view.setSupplierChoices(artists.values());
     }
 
-    /// After a category went in before the current tab, the choice moves on with its text.
+    /// After a category went in before the current tab, the choice moves on with it. The find
+    /// tab is followed by its place behind the categories: a category may have its text.
     void followCurrentTab()
     {
+        if (active == View::Find && pendingFind) {
+            const int findIndex = int(categories.count()) + 1;
+            if (currentTab != findIndex) {
+                currentTab = findIndex;
+                chooseTab(currentTab);
+            }
+            return;
+        }
         if (currentTab != 0 && tabTextAt(currentTab) != currentText) {
             ++currentTab;
             chooseTab(currentTab);
@@ -770,6 +779,9 @@ struct Session::Impl {
                 index = int(categories.count());
             chooseTab(index);
             updateUndo();
+            // The find rows are gone: the chosen tab is built afresh, even one whose text is
+            // the find tab's.
+            currentText.clear();
         }
         sheetTab = index;
         currentTab = index;

@@ -891,6 +891,30 @@ private slots:
         QCOMPARE(m_view.form.title, QStringLiteral("Dell monitor"));
     }
 
+    void categoryNamedLikeTheFindTabShowsItsEntries()
+    {
+        start({asset("Dell laptop"), asset("Dell monitor")});
+        m_dialogs.findText = QStringLiteral("Dell");
+        m_session->find();
+        m_session->pressNew();
+        QCOMPARE(m_view.form.category, QStringLiteral("Has \"Dell\""));
+        m_view.form.title = QStringLiteral("Dell dock");
+        click("Dell monitor ()");
+        // The save made a category of the find tab's text; the find tab stays chosen.
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Has \"Dell\"", "Has \"Dell\""}));
+        QCOMPARE(m_view.current, 2);
+        QCOMPARE(m_view.lines(), (QStringList{"Dell dock ()", "Dell laptop ()", "Dell monitor ()"}));
+        QCOMPARE(m_view.form.title, QStringLiteral("Dell monitor"));
+        // The category tab of the same text shows its own entry.
+        m_view.current = 1;
+        m_session->tabChosen(1);
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Has \"Dell\""}));
+        QCOMPARE(m_view.current, 1);
+        QCOMPARE(m_view.lines(), QStringList{"Dell dock ()"});
+        QCOMPARE(m_view.form.title, QStringLiteral("Dell dock"));
+        QCOMPARE(records(path("cat.zty")).last().second.category, QStringLiteral("Has \"Dell\""));
+    }
+
     void leavingTheFindTabEnablesUndoAgain()
     {
         start({asset("Dell laptop"), asset("HP printer")});
