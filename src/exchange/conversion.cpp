@@ -1,5 +1,6 @@
 #include "exchange/conversion.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace exchange {
@@ -22,6 +23,21 @@ bool sameFile(const QString &a, const QString &b)
     if (!fa.exists() || !fb.exists())
         return false;
     return fa.canonicalFilePath() == fb.canonicalFilePath();
+}
+
+Result finish(Result result)
+{
+    platform::setLastError(result.error);
+    return result;
+}
+
+Result refuseSameFile()
+{
+    Result result;
+    result.error = platform::ErrorState{
+        platform::Error::AccessDenied,
+        QCoreApplication::translate("exchange", "Source And Target Are The Same File"), 0, {}};
+    return finish(result);
 }
 
 } // namespace exchange

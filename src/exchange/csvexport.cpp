@@ -5,32 +5,16 @@
 #include "platform/csv/csvwriter.h"
 #include "platform/recordfile/recordfile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace exchange {
 
-namespace {
-
-Result finish(Result result)
-{
-    platform::setLastError(result.error);
-    return result;
-}
-
-} // namespace
-
 Result exportToCsv(const QString &source, const QString &target, const Progress &progress)
 {
-    Result result;
-    if (sameFile(source, target)) {
-        result.error = platform::ErrorState{
-            platform::Error::AccessDenied,
-            QCoreApplication::translate("exchange", "Source And Target Are The Same File"),
-            0, {}};
-        return finish(result);
-    }
+    if (sameFile(source, target))
+        return refuseSameFile();
 
+    Result result;
     platform::RecordFile in(source);
     if (!in.open(platform::OpenMode::ReadOnly)) {
         result.error = in.error();

@@ -6,18 +6,11 @@
 #include "platform/csv/csvreader.h"
 #include "platform/recordfile/recordfile.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 namespace exchange {
 
 namespace {
-
-Result finish(Result result)
-{
-    platform::setLastError(result.error);
-    return result;
-}
 
 // The first record of a catalogue is its header, which no list shows: a file without lines
 // still gets one, or the first asset added to it later would be taken for the header.
@@ -33,15 +26,10 @@ catalogue::AssetRecord headerRecord()
 
 Result importFromCsv(const QString &source, const QString &target, const Progress &progress)
 {
-    Result result;
-    if (sameFile(source, target)) {
-        result.error = platform::ErrorState{
-            platform::Error::AccessDenied,
-            QCoreApplication::translate("exchange", "Source And Target Are The Same File"),
-            0, {}};
-        return finish(result);
-    }
+    if (sameFile(source, target))
+        return refuseSameFile();
 
+    Result result;
     QFile file(source);
     if (!file.open(QIODevice::ReadOnly)) {
         result.error = platform::openError(file);

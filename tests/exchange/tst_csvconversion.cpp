@@ -1,7 +1,10 @@
 #include "catalogue/assetrecord.h"
-#include "platform/recordfile/recordfile.h"
 #include "platform/ui/messagebox.h"
+#include "support/fakemessagebox.h"
+#include "support/files.h"
 #include "windows/csvconversion.h"
+
+#include "catalogues.h"
 
 #include <QApplication>
 #include <QFile>
@@ -16,16 +19,8 @@
 #endif
 
 using catalogue::AssetRecord;
-using platform::RecordFile;
 
 namespace {
-
-struct Shown {
-    QString text;
-    QString caption;
-    platform::Icon icon;
-    int buttons;
-};
 
 struct Seen {
     QString title;
@@ -49,24 +44,15 @@ std::optional<Seen> progressWindow()
 }
 
 // Records boxes and beeps; at each beep it looks at the progress window.
-class FakeBox final : public platform::MessageBox {
+class FakeBox final : public testsupport::FakeMessageBox {
 public:
-    int show(const QString &text, const QString &caption, platform::Icon icon, int buttons,
-             int defaultButton) override
-    {
-        shown.append({text, caption, icon, buttons});
-        return defaultButton;
-    }
-    void halt(const QString &) override {}
     void beep() override
     {
-        ++beeps;
+        FakeMessageBox::beep();
         if (auto seen = progressWindow())
             atBeep.append(*seen);
     }
 
-    QList<Shown> shown;
-    int beeps = 0;
     QList<Seen> atBeep;
 };
 
@@ -100,26 +86,13 @@ AssetRecord asset(const QString &name)
     return r;
 }
 
+// A catalogue of a header and assets "Asset 1" .. "Asset n".
 bool makeCatalogue(const QString &path, int assets)
 {
-    RecordFile file(path);
-    if (!file.create() || !file.open() || !file.begin())
-        return false;
-    AssetRecord header = asset(QString());
-    if (!file.add(header))
-        return false;
-    for (int i = 0; i < assets; ++i) {
-        AssetRecord r = asset(QStringLiteral("Asset %1").arg(i + 1));
-        if (!file.add(r))
-            return false;
-    }
-    return file.commit() && file.close();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    QList<AssetRecord> records{asset(QString())};
+    for (int i = 0; i < assets; ++i)
+        records << asset(QStringLiteral("Asset %1").arg(i + 1));
+    return testsupport::makeCatalogue(path, records);
 }
 
 } // namespace
@@ -164,7 +137,7 @@ void TestCsvConversion::exportThroughWindow()
     QVERIFY(m_box.shown.isEmpty());
 
     const QString csv = m_dir.filePath(QStringLiteral("ASSETS.CSV"));
-    const QByteArray bytes = readFile(csv);
+    const QByteArray bytes = testsupport::readFile(csv);
     QCOMPARE(bytes.count("\r\n"), 1201);
     QVERIFY(bytes.startsWith("\"\",\"\",0.00,"));
     QCOMPARE(m_box.beeps, 1201);
@@ -185,11 +158,7 @@ void TestCsvConversion::exportThroughWindow()
 void TestCsvConversion::importThroughWindow()
 {
     const QString csv = m_dir.filePath(QStringLiteral("STOCK.CSV"));
-    {
-        QFile f(csv);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("\"\"\r\n\"Printer\"\r\n\"Desk\",,,,,,,,,,,,,,,,,,,,1\r\n");
-    }
+    QVERIFY(testsupport::writeFile(csv, "\"\"\r\n\"Printer\"\r\n\"Desk\",,,,,,,,,,,,,,,,,,,,1\r\n"));
     // The previous conversion's file is where the dialog starts.
     const QString previous = windows::sourceName();
     m_files.answers = {csv};
@@ -200,16 +169,12 @@ void TestCsvConversion::importThroughWindow()
     QVERIFY(m_box.shown.isEmpty());
     QCOMPARE(m_box.beeps, 0);
 
-    RecordFile file(m_dir.filePath(QStringLiteral("STOCK.ZTY")));
-    QVERIFY(file.open(platform::OpenMode::ReadOnly));
-    QCOMPARE(file.records(), 3);
-    QVERIFY(file.setStart());
-    AssetRecord r;
-    QVERIFY(file.next(r) && file.next(r));
-    QCOMPARE(r.title, QStringLiteral("Printer"));
-    QVERIFY(file.next(r));
-    QCOMPARE(r.deleted, 1);
-    file.close();
+    const QList<AssetRecord> records =
+        testsupport::readCatalogue(m_dir.filePath(QStringLiteral("STOCK.ZTY")));
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records.at(1).title, QStringLiteral("Printer"));
+    QCOMPARE(records.at(2).title, QStringLiteral("Desk"));
+    QCOMPARE(records.at(2).deleted, 1);
 
     // The next dialog, in either direction, starts from this file.
     m_files.answers = {std::nullopt};
@@ -264,14 +229,9 @@ void TestCsvConversion::failedImportSaysTargetRemoved()
     QSKIP("needs a file size limit");
 #else
     const QString csv = m_dir.filePath(QStringLiteral("full.CSV"));
-    {
-        QFile f(csv);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        const QByteArray line = "\"Server\",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"" + QByteArray(4000, 's')
-                                + "\"\r\n";
-        for (int i = 0; i < 400; ++i)
-            f.write(line);
-    }
+    const QByteArray line =
+        "\"Server\",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"" + QByteArray(4000, 's') + "\"\r\n";
+    QVERIFY(testsupport::writeFile(csv, line.repeated(400)));
     // The disk "fills up" at 256 KB while the new catalogue grows.
     std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};

@@ -4,6 +4,9 @@
 #include "exchange/csvimport.h"
 #include "platform/csv/csvwriter.h"
 #include "platform/recordfile/recordfile.h"
+#include "support/files.h"
+
+#include "catalogues.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -18,6 +21,10 @@
 
 using catalogue::AssetRecord;
 using platform::RecordFile;
+using testsupport::makeCatalogue;
+using testsupport::readCatalogue;
+using testsupport::readFile;
+using testsupport::writeFile;
 
 namespace {
 
@@ -76,42 +83,6 @@ QList<AssetRecord> awkwardRecords()
     lead.rating = QStringLiteral("\"");
     list << lead;
     return list;
-}
-
-bool makeCatalogue(const QString &path, const QList<AssetRecord> &records)
-{
-    RecordFile file(path);
-    if (!file.create() || !file.open() || !file.begin())
-        return false;
-    for (AssetRecord r : records)
-        if (!file.add(r))
-            return false;
-    return file.commit() && file.close();
-}
-
-QList<AssetRecord> readCatalogue(const QString &path)
-{
-    RecordFile file(path);
-    QList<AssetRecord> list;
-    if (!file.open(platform::OpenMode::ReadOnly) || !file.setStart())
-        return list;
-    AssetRecord r;
-    while (file.next(r))
-        list << r;
-    file.close();
-    return list;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 // What an export keeps of a record.
