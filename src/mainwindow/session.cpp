@@ -293,11 +293,12 @@ struct Session::Impl {
     }
 
     /// BUILDTABQUEUE. The find tab's list is not a category's: it keeps its rows, and only
-    /// when it has none left does the sheet go back to ALL.
+    /// when it has none left does the sheet go back to ALL. Once the find tab is gone (the
+    /// user is leaving it) there is nothing to rebuild: the chosen tab is built next.
     void buildTabQueue()
     {
         if (active == View::Find) {
-            if (findRows.empty())
+            if (pendingFind && findRows.empty())
                 chooseAllLater();
             return;
         }

@@ -915,6 +915,23 @@ private slots:
         QCOMPARE(records(path("cat.zty")).last().second.category, QStringLiteral("Has \"Dell\""));
     }
 
+    void categoryChosenWhileANewEntryIsPendingOnTheFindTab()
+    {
+        start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers")});
+        m_dialogs.findText = QStringLiteral("Dell");
+        m_session->find();
+        m_session->pressNew();
+        QCOMPARE(m_view.lines(), (QStringList{"Dell laptop ()", ""}));
+        m_view.current = 2;
+        m_session->tabChosen(2);
+        // The blank entry is discarded and the chosen category shows, not ALL.
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Printers"}));
+        QCOMPARE(m_view.current, 2);
+        QCOMPARE(m_view.lines(), QStringList{"HP printer ()"});
+        QCOMPARE(m_view.form.title, QStringLiteral("HP printer"));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
+    }
+
     void leavingTheFindTabEnablesUndoAgain()
     {
         start({asset("Dell laptop"), asset("HP printer")});
