@@ -860,13 +860,11 @@ struct Session::Impl {
         loadList(false);
         currentTab = sheetTab;
         if (active == View::Find) {
-            // The find list keeps its order; rows whose records the walk purged go.
-            std::vector<FindRow> kept;
-            for (const FindRow &row : findRows)
-                if (all.contains(row.pointer))
-                    kept.push_back(row);
-            findRows.swap(kept);
-            findSorted = qsizetype(findRows.size());
+            // No category list is built for the find tab's text: the sheet goes to ALL, whose
+            // handler removes the find tab.
+            findRows.clear();
+            findSorted = 0;
+            chooseAllLater();
         } else if (tabTextAt(currentTab) == kAll) {
             currentText = kAll;
             active = View::All;

@@ -932,6 +932,25 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
+    void sortBySupplierOnTheFindTabGoesToAll()
+    {
+        start({asset("Dell laptop", "Zeta"), asset("HP printer", "Acme"), asset("Router")});
+        m_session->pressSave();
+        m_dialogs.findText = QStringLiteral("Dell");
+        m_session->find();
+        QVERIFY(!m_view.on(Command::UndoButton));
+        m_view.listByStars = true;
+        m_session->listByStarsChanged(true);
+        QCOMPARE(m_view.tabs, QStringList{"ALL"});
+        QCOMPARE(m_view.current, 0);
+        QCOMPARE(m_view.lines(), (QStringList{"", "Acme (HP printer)", "Zeta (Dell laptop)"}));
+        QCOMPARE(m_view.selected, 1);
+        QCOMPARE(m_view.form.title, QStringLiteral("Router"));
+        QVERIFY(m_view.on(Command::UndoButton));
+        // Nothing is highlighted any more.
+        QVERIFY(m_view.selections.isEmpty());
+    }
+
     void leavingTheFindTabEnablesUndoAgain()
     {
         start({asset("Dell laptop"), asset("HP printer")});
