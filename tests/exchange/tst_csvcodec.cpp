@@ -173,6 +173,8 @@ private slots:
     void lines();
     void fields_data();
     void fields();
+    void nulIsBlank_data();
+    void nulIsBlank();
     void parseMoney_data();
     void parseMoney();
     void roundTripRandomRecords();
@@ -433,6 +435,28 @@ void TestCsvCodec::fields()
     QCOMPARE(fitted, r);
 }
 
+void TestCsvCodec::nulIsBlank_data()
+{
+    QTest::addColumn<int>("encoding");
+    QTest::newRow("UTF-8") << int(CsvReader::Encoding::Utf8);
+    QTest::newRow("Windows-1252") << int(CsvReader::Encoding::Windows1252);
+}
+
+void TestCsvCodec::nulIsBlank()
+{
+    // A NUL would end the text for SQLite's text functions and the no-case keys.
+    QFETCH(int, encoding);
+    static const char raw[] = "\"Lap\0top\0\0\",a\0b,\"1\0.00\",,,\"\0lead\"\r\n";
+    const QByteArray line(raw, sizeof raw - 1);
+    const QList<AssetRecord> records = readAll(line, CsvReader::Encoding(encoding));
+    QCOMPARE(records.size(), 1);
+    const AssetRecord &r = records.first();
+    QCOMPARE(r.title, QStringLiteral("Lap top"));
+    QCOMPARE(r.lendDate, QStringLiteral("a b"));
+    QCOMPARE(r.buyPrice, 0);
+    QCOMPARE(r.category, QStringLiteral(" lead"));
+}
+
 void TestCsvCodec::parseMoney_data()
 {
     QTest::addColumn<QByteArray>("text");
@@ -657,6 +681,9 @@ void TestCsvCodec::mangledExports()
             AssetRecord fitted = r;
             fitted.fit();
             QCOMPARE(fitted, r);
+            for (const catalogue::Column &c : catalogue::columns())
+                if (c.text)
+                    QVERIFY(!(r.*c.text).contains(QChar(0)));
             QVERIFY(r.buyPrice >= -999'999'999'999'999 && r.buyPrice <= 999'999'999'999'999);
         }
     }

@@ -268,9 +268,13 @@ bool CsvReader::endLine(catalogue::AssetRecord &record, bool atEnd)
                 continue;
             switch (c.kind) {
             case catalogue::ColumnKind::Text: {
-                const QString text = m_encoding == Encoding::Utf8
-                                         ? QString::fromUtf8(bytes, size)
-                                         : catalogue::fromWindows1252(QByteArrayView(bytes, size));
+                QString text = m_encoding == Encoding::Utf8
+                                   ? QString::fromUtf8(bytes, size)
+                                   : catalogue::fromWindows1252(QByteArrayView(bytes, size));
+                // SQLite's text functions and its NOCASE order stop at a NUL: it is a blank
+                // here. No other character of either encoding has a zero byte.
+                if (std::memchr(bytes, 0, size_t(size)))
+                    text.replace(QChar(0), QLatin1Char(' '));
                 record.*c.text = catalogue::fitText(text, c.width);
                 break;
             }
