@@ -1051,10 +1051,13 @@ void Session::fileSaveAs()
         d->file.close();
         d->reportError(tr("Can't Close Zentory"));
     }
-    d->file.copyTo(d->resolved(d->changeFile));
+    const bool copied = d->file.copyTo(d->resolved(d->changeFile));
     d->reportError(tr("Can't Copy Zentory"));
     d->dorvaneFile = d->changeFile;
-    ++d->fileId;
+    // A byte-for-byte copy holds the same records at the same positions, so the undo entries
+    // go on naming them; after a failed copy the window is on another file.
+    if (!copied)
+        ++d->fileId;
     d->openDorvane();
 }
 

@@ -244,6 +244,38 @@ private slots:
         QVERIFY(m_view.title.endsWith(QStringLiteral(" (%1)").arg(path("copy.zty"))));
     }
 
+    void undoAfterSaveAsActsOnTheCopy()
+    {
+        start({asset("Alpha"), asset("Bravo")});
+        click("Bravo ()");
+        m_session->pressNew();
+        m_dialogs.fileAnswers = {path("copy.zty")};
+        m_session->fileSaveAs();
+        QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
+        // The copy holds Bravo at the position the entry names: Undo selects it again.
+        QVERIFY(m_view.on(Command::UndoButton));
+        m_session->undo();
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(m_view.selected, 2);
+        QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
+        QVERIFY(!m_view.on(Command::UndoButton));
+        QCOMPARE(liveNames(path("copy.zty")), (QStringList{"Alpha", "Bravo"}));
+    }
+
+    void undoAfterAFailedCopyActsOnNothing()
+    {
+        start({asset("Alpha"), asset("Bravo")});
+        edit([](AssetRecord &r) { r.title = "Charlie"; });
+        m_session->pressSave();
+        const QString target = path("missing-folder/copy.zty");
+        m_dialogs.fileAnswers = {target};
+        m_session->fileSaveAs();
+        m_session->undo();
+        QCOMPARE(m_messages.captions(), QStringList{"Can't Copy Zentory"});
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Bravo", "Charlie"}));
+        QVERIFY(!QFile::exists(target));
+    }
+
     void failedCopyReportedAndWindowOnTheTarget()
     {
         start({asset("Laptop")});
