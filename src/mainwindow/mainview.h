@@ -94,7 +94,8 @@ public:
     virtual void focusList() = 0;
     virtual void focusNew() = 0;
     virtual void redraw() = 0;
-    /// The field labels changed: prompts and the Reports menu texts follow them.
+    /// The field labels changed: the Reports menu texts and the prompts follow them. Called
+    /// once the prompts are made and before the sorted field list is rebuilt.
     virtual void labelsChanged() {}
 };
 

@@ -1239,8 +1239,8 @@ void Session::customNames()
     Guard g(d);
     d->dialogs.customNames();
     catalogue::labels().fieldComma();
+    d->view.labelsChanged(); // the Reports menu texts, then the prompts shown
     catalogue::labels().buildFieldQueue();
-    d->view.labelsChanged();
 }
 
 int Session::activeCount() const

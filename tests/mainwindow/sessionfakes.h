@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/assetrecord.h"
+#include "catalogue/fieldlabels.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/mainview.h"
 #include "mainwindow/session.h"
@@ -97,7 +98,14 @@ public:
     void focusNew() override { focused = QStringLiteral("NEW"); }
     void redraw() override {}
     int labelChanges = 0;
-    void labelsChanged() override { ++labelChanges; }
+    QString promptAtLabelsChanged;         // label 4's prompt when the window was told
+    QStringList fieldQueueAtLabelsChanged; // the sorted labels then
+    void labelsChanged() override
+    {
+        ++labelChanges;
+        promptAtLabelsChanged = catalogue::labels().prompt(4);
+        fieldQueueAtLabelsChanged = catalogue::labels().fieldQueue();
+    }
 
     bool on(mainwindow::Command c) const { return enabled.value(c, true); }
 

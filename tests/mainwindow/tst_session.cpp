@@ -744,10 +744,17 @@ private slots:
     void customNamesRefreshThePrompts()
     {
         start({asset("Alpha")});
+        catalogue::labels().buildFieldQueue();
+        const QStringList before = catalogue::labels().fieldQueue();
+        QVERIFY(!before.contains(QStringLiteral("Room")));
         catalogue::labels().setLabel(4, QStringLiteral("Room"));
         m_session->customNames();
         QCOMPARE(m_view.labelChanges, 1);
         QCOMPARE(catalogue::labels().prompt(4).trimmed(), QStringLiteral("Room:"));
+        // Prompts first, then the window's menu texts, then the sorted field list.
+        QCOMPARE(m_view.promptAtLabelsChanged.trimmed(), QStringLiteral("Room:"));
+        QCOMPARE(m_view.fieldQueueAtLabelsChanged, before);
+        QVERIFY(catalogue::labels().fieldQueue().contains(QStringLiteral("Room")));
         catalogue::labels().load();
         catalogue::labels().fieldComma();
     }
