@@ -40,7 +40,9 @@ class TestSessionWindow : public QObject {
         m_window = std::make_unique<MainWindow>(*m_dialogs);
         m_window->startUp();
         m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        // The activation comes back as a window system event: deliver it now.
+        QCoreApplication::processEvents();
+        QVERIFY(m_window->isActiveWindow());
     }
 
     QListView *list() const { return qobject_cast<QListView *>(m_window->control("FILMLIST")); }
@@ -172,7 +174,9 @@ private slots:
         clickTab(2);
         list()->setFocus();
         QTest::keyClick(list(), Qt::Key_Delete);
-        QTRY_COMPARE(m_window->tabCount(), 2);
+        // The key posts the menu command; run it.
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_window->tabCount(), 2);
         QCOMPARE(m_window->currentTab(), 0);
         QCOMPARE(lines(), QStringList{"Laptop ()"});
         QCOMPARE(liveNames(), QStringList{"Laptop"});
