@@ -85,6 +85,26 @@ public:
     virtual void setLetter(int letter) = 0;
     virtual void setCategoryChoices(const QStringList &categories) = 0;
     virtual void setSupplierChoices(const QStringList &suppliers) = 0;
+    /// One choice went in at index (0-based, in the list's sorted place) or left, so the drop
+    /// list need not be rebuilt. False when the window cannot do that: the session then gives
+    /// the whole list through the set calls above.
+    virtual bool insertCategoryChoice(int index, const QString &text)
+    {
+        (void)index;
+        (void)text;
+        return false;
+    }
+    virtual bool insertSupplierChoice(int index, const QString &text)
+    {
+        (void)index;
+        (void)text;
+        return false;
+    }
+    virtual bool removeCategoryChoice(int index)
+    {
+        (void)index;
+        return false;
+    }
     /// Shows the picture file (placeholder when blank or unreadable) in the picture box.
     virtual void showPicture(const QString &path) = 0;
 

@@ -338,13 +338,15 @@ struct Session::Impl {
         // The new tab goes behind the last category tab, before the find tab.
         view.addTab(pendingFind ? findTab : categories.at(categories.count() - 1));
         renameCategories(at);
-        view.setCategoryChoices(categories.values());
+        if (!view.insertCategoryChoice(int(at), categories.at(at)))
+            view.setCategoryChoices(categories.values());
         return at;
     }
 
     void insertArtist()
     {
-        if (artists.insert(record.artist) >= 0)
+        const qsizetype at = artists.insert(record.artist);
+        if (at >= 0 && !view.insertSupplierChoice(int(at), artists.at(at)))
             view.setSupplierChoices(artists.values());
     }
 
@@ -376,7 +378,8 @@ struct Session::Impl {
         categories.removeAt(index);
         view.removeTab(lastCategoryTab);
         renameCategories(index);
-        view.setCategoryChoices(categories.values());
+        if (!view.removeCategoryChoice(int(index)))
+            view.setCategoryChoices(categories.values());
     }
 
     // ---- showing entries

@@ -85,8 +85,36 @@ public:
     }
     void setTotal(int t) override { total = t; }
     void setLetter(int l) override { letter = l; }
-    void setCategoryChoices(const QStringList &c) override { categoryChoices = c; }
-    void setSupplierChoices(const QStringList &s) override { supplierChoices = s; }
+    bool choicesOneByOne = true; // false: a window that only takes whole lists
+    int wholeChoiceLists = 0;
+    void setCategoryChoices(const QStringList &c) override
+    {
+        categoryChoices = c;
+        ++wholeChoiceLists;
+    }
+    void setSupplierChoices(const QStringList &s) override
+    {
+        supplierChoices = s;
+        ++wholeChoiceLists;
+    }
+    bool insertCategoryChoice(int index, const QString &text) override
+    {
+        if (choicesOneByOne)
+            categoryChoices.insert(index, text);
+        return choicesOneByOne;
+    }
+    bool insertSupplierChoice(int index, const QString &text) override
+    {
+        if (choicesOneByOne)
+            supplierChoices.insert(index, text);
+        return choicesOneByOne;
+    }
+    bool removeCategoryChoice(int index) override
+    {
+        if (choicesOneByOne)
+            categoryChoices.removeAt(index);
+        return choicesOneByOne;
+    }
     void showPicture(const QString &path) override { picture = path; }
     void focusField(const char *column) override { focused = QString::fromLatin1(column); }
     void selectInField(const char *column, int start, int length) override

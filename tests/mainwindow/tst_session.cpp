@@ -687,6 +687,33 @@ private slots:
         QCOMPARE(m_view.lines(), (QStringList{"Ink ()"}));
     }
 
+    void dropListsFollowNewAndRemovedChoices_data()
+    {
+        QTest::addColumn<bool>("oneByOne");
+        QTest::newRow("window takes single choices") << true;
+        QTest::newRow("window takes whole lists") << false;
+    }
+    void dropListsFollowNewAndRemovedChoices()
+    {
+        QFETCH(bool, oneByOne);
+        start({asset("Desk", "Oak", "Furniture"), asset("Laser", "Zeta", "Printers")});
+        m_view.choicesOneByOne = oneByOne;
+        const int wholeLists = m_view.wholeChoiceLists;
+        edit([](AssetRecord &r) {
+            r.category = "Office";
+            r.artist = "Pine";
+        });
+        m_session->pressSave();
+        QCOMPARE(m_view.categoryChoices, (QStringList{"Furniture", "Office", "Printers"}));
+        QCOMPARE(m_view.supplierChoices, (QStringList{"Oak", "Pine", "Zeta"}));
+        // The emptied Furniture tab goes when chosen, and its choice with it.
+        m_view.current = 1;
+        m_session->tabChosen(1);
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", "Office", "Printers"}));
+        QCOMPARE(m_view.categoryChoices, (QStringList{"Office", "Printers"}));
+        QCOMPARE(m_view.wholeChoiceLists, oneByOne ? wholeLists : wholeLists + 3);
+    }
+
     void supplierJoinsItsPickListOnSave()
     {
         start({asset("Alpha")});
