@@ -158,7 +158,8 @@ void TestCsvConversion::exportThroughWindow()
 void TestCsvConversion::importThroughWindow()
 {
     const QString csv = m_dir.filePath(QStringLiteral("STOCK.CSV"));
-    QVERIFY(testsupport::writeFile(csv, "\"\"\r\n\"Printer\"\r\n\"Desk\",,,,,,,,,,,,,,,,,,,,1\r\n"));
+    QVERIFY(
+        testsupport::writeFile(csv, "\"\"\r\n\"Printer\"\r\n\"Desk\",,,,,,,,,,,,,,,,,,,,1\r\n"));
     // The previous conversion's file is where the dialog starts.
     const QString previous = windows::sourceName();
     m_files.answers = {csv};

@@ -23,9 +23,9 @@ namespace platform {
 /// unquoted field runs to the next comma or line end. Fields map onto the 31 columns in
 /// order: missing fields stay blank or zero, fields after the 31st are dropped, a number that
 /// does not parse (or does not fit its column) is 0, a NUL in a text is a blank, texts are
-/// cut to their width and lose trailing blanks. An empty line is a blank record (one record per line); what follows the
-/// last line break is a line only when it holds something. A UTF-8 byte order mark at the
-/// start is skipped.
+/// cut to their width and lose trailing blanks. An empty line is a blank record (one record per
+/// line); what follows the last line break is a line only when it holds something. A UTF-8 byte
+/// order mark at the start is skipped.
 class CsvReader final {
 public:
     enum class Encoding { Utf8, Windows1252 };
