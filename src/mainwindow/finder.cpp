@@ -1,11 +1,14 @@
 #include "mainwindow/finder.h"
 
+#include "catalogue/picture.h"
 #include "platform/recordfile/recordfile.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -323,6 +326,37 @@ FindResults findMatches(platform::RecordFile &file, const QString &text, bool ig
     return results;
 }
 
+namespace {
+
+/// Start and length in value of the first occurrence of needle (already upper-cased when
+/// ignoring case), counted in value's own units; nothing when there is none.
+std::optional<std::pair<qsizetype, qsizetype>> locate(const QString &value, const QString &needle,
+                                                       bool ignoreCase) {
+    const QString searched = ignoreCase ? value.toUpper() : value;
+    qsizetype start = searched.indexOf(needle);
+    if (start < 0)
+        return std::nullopt;
+    qsizetype length = needle.size();
+    if (searched.size() != value.size()) {
+        const qsizetype end = originalIndex(value, start + length);
+        start = originalIndex(value, start);
+        length = end - start;
+    }
+    return std::pair{start, length};
+}
+
+/// What the form shows of a money or date column (its picture), or nothing for the columns
+/// the form shows as stored.
+std::optional<QString> shownInPicture(const Column &c, const AssetRecord &record) {
+    if (c.kind == ColumnKind::Money)
+        return catalogue::Picture::money().format(record.*c.money);
+    if (c.text == &AssetRecord::copyDate || c.text == &AssetRecord::lendDate)
+        return catalogue::Picture::date().formatText(catalogue::rtrim(record.*c.text));
+    return std::nullopt;
+}
+
+} // namespace
+
 QList<Highlight> highlights(const AssetRecord &record, const QString &text, bool ignoreCase) {
     static const char *const order[] = {"artist",   "location", "media",    "producer", "condition",
                                         "value",    "label",    "copydate", "lentto",   "rating",
@@ -333,22 +367,22 @@ QList<Highlight> highlights(const AssetRecord &record, const QString &text, bool
         return result;
     for (const char *name : order) {
         const Column *c = catalogue::column(name);
-        QString value;
-        if (c->kind == ColumnKind::Money)
-            value = moneySearchText(record.*c->money);
-        else
-            value = fitted(record.*c->text, c->width).toString();
-        const QString searched = ignoreCase ? value.toUpper() : value;
-        qsizetype start = searched.indexOf(needle);
-        if (start < 0)
+        // A column is highlighted when its stored text holds the search text.
+        const QString stored = c->kind == ColumnKind::Money
+                                   ? moneySearchText(record.*c->money)
+                                   : fitted(record.*c->text, c->width).toString();
+        auto found = locate(stored, needle, ignoreCase);
+        if (!found)
             continue;
-        qsizetype length = needle.size();
-        if (searched.size() != value.size()) {
-            const qsizetype end = originalIndex(value, start + length);
-            start = originalIndex(value, start);
-            length = end - start;
+        // Money and dates show another text than they store ("$1,234.50" for "1234.50"): the
+        // selection goes on the found characters where the shown text has them, else on the
+        // whole field.
+        if (const std::optional<QString> shown = shownInPicture(*c, record)) {
+            found = locate(*shown, needle, ignoreCase);
+            if (!found)
+                found = std::pair{qsizetype(0), shown->size()};
         }
-        result.append(Highlight{c->name, int(start), int(length)});
+        result.append(Highlight{c->name, int(found->first), int(found->second)});
     }
     return result;
 }

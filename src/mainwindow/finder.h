@@ -56,7 +56,9 @@ FindResults findMatches(platform::RecordFile &file, const QString &text, bool ig
 
 /// The first occurrence of text in each highlighted column of the form, in the order the form
 /// selects them (the last one ends up focused): artist, location, media, producer, condition,
-/// value, label, copydate, lentto, rating, engineer, title, custom1, custom2.
+/// value, label, copydate, lentto, rating, engineer, title, custom1, custom2. A column counts
+/// when its stored text holds text; money and dates are then selected in the text the form
+/// shows (their picture), on the found characters where it has them, else as a whole.
 QList<Highlight> highlights(const catalogue::AssetRecord &record, const QString &text,
                             bool ignoreCase);
 

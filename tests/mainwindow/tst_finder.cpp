@@ -1,6 +1,7 @@
 // The record image, matching and highlighting, without a catalogue file.
 #include "catalogue/assetrecord.h"
 #include "catalogue/money.h"
+#include "catalogue/picture.h"
 #include "mainwindow/finder.h"
 
 #include <QRandomGenerator>
@@ -37,6 +38,8 @@ private slots:
     void highlightOrder();
     void highlightPositions_data();
     void highlightPositions();
+    void highlightInPictures_data();
+    void highlightInPictures();
     void tabText_data();
     void tabText();
     void sortOrder_data();
@@ -298,6 +301,52 @@ void TestFinder::highlightPositions() {
     QCOMPARE(QString::fromLatin1(h.at(0).column), QStringLiteral("title"));
     QCOMPARE(h.at(0).start, start);
     QCOMPARE(h.at(0).length, length);
+}
+
+void TestFinder::highlightInPictures_data() {
+    QTest::addColumn<qint64>("value");   // cents
+    QTest::addColumn<QString>("bought"); // copy date as typed, mm/dd/yyyy
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("column"); // empty: no highlight
+    QTest::addColumn<QString>("selected");
+
+    QTest::newRow("amount: found characters in the shown text")
+        << qint64(123450) << "" << "34.5" << "value" << "34.5";
+    QTest::newRow("amount: stored digits the shown text splits")
+        << qint64(123450) << "" << "1234" << "value" << "$1,234.50";
+    QTest::newRow("amount: only in the shown text") << qint64(123450) << "" << "$1" << "" << "";
+    QTest::newRow("date: the stored day number") << qint64(0) << "12/31/2000" << "DAY"
+                                                 << "copydate" << "12/31/2000";
+    QTest::newRow("date: found characters in the shown text")
+        << qint64(0) << "12/31/2000" << "3" << "copydate" << "3";
+    QTest::newRow("date: only in the shown text") << qint64(0) << "12/31/2000" << "/31"
+                                                  << "" << "";
+}
+
+void TestFinder::highlightInPictures() {
+    QFETCH(qint64, value);
+    QFETCH(QString, bought);
+    QFETCH(QString, text);
+    QFETCH(QString, column);
+    QFETCH(QString, selected);
+
+    AssetRecord r;
+    r.value = value;
+    r.copyDate = catalogue::Picture::date().parseText(bought).value_or(QString());
+    if (text == QLatin1String("DAY"))
+        text = r.copyDate;
+    const QList<Highlight> h = mainwindow::highlights(r, text, false);
+    if (column.isEmpty()) {
+        QVERIFY(h.isEmpty());
+        return;
+    }
+    QCOMPARE(h.size(), 1);
+    QCOMPARE(QString::fromLatin1(h.at(0).column), column);
+    // The selection is taken from what the form shows, as the field's own text.
+    const QString shown = column == QLatin1String("value")
+                              ? catalogue::Picture::money().format(r.value)
+                              : catalogue::Picture::date().formatText(r.copyDate);
+    QCOMPARE(shown.mid(h.at(0).start, h.at(0).length), selected);
 }
 
 void TestFinder::tabText_data() {
