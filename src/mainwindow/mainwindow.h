@@ -75,6 +75,9 @@ public:
     void addTab(const QString &text) override;
     void removeTab(int index) override;
     void setTabText(int index, const QString &text) override;
+    void addTabs(const QStringList &texts) override;
+    void removeTabsFrom(int index) override;
+    void setTabTexts(int first, const QStringList &texts) override;
     QString tabText(int index) const override;
     void setCurrentTab(int index) override;
     int currentTab() const override;
@@ -110,6 +113,9 @@ private:
                      const QKeySequence &shortcut, void (MainWindow::*handler)());
     QAction *addItem(QMenu *menu, const QString &name, const QString &text,
                      std::function<void()> handler, const QKeySequence &shortcut = {});
+    /// Runs change with the sheet hidden, so its tabs are laid out once afterwards and not
+    /// once per tab touched.
+    void batchTabs(const std::function<void()> &change);
     /// Sets what placement gives; natural: sizes it leaves open take the control's own.
     void place(const Placement &placement, bool natural);
 

@@ -82,6 +82,7 @@ private slots:
     void exampleIsOpenedWhenPresent();
     void sheetLettersAndSortReachTheSession();
     void viewCallsDoNotReachTheSession();
+    void manyCategoriesGetTrueTabs();
     void startUpOrder();
 
     void insertAndDeleteInListActLikeNewAndDelete();
@@ -209,6 +210,60 @@ void TestMainWindowStartup::sheetLettersAndSortReachTheSession()
     auto *stars = qobject_cast<QAbstractButton *>(w->control("LISTBYSTARS"));
     QTest::mouseClick(stars, Qt::LeftButton);
     QCOMPARE(lines(*w).first(), QStringLiteral("Acme (Desktop PC)"));
+}
+
+void TestMainWindowStartup::manyCategoriesGetTrueTabs()
+{
+    // Categories of two lengths, so a tab measured with another's size shows.
+    QList<QStringList> assets;
+    QStringList categories;
+    for (int n = 0; n < 300; ++n) {
+        const QString c = QStringLiteral("C%1").arg(n, 3, 10, QLatin1Char('0')) +
+                          (n % 2 ? QStringLiteral(" with a much longer name") : QString());
+        categories << c;
+        assets.append({QStringLiteral("Asset %1").arg(n), QString(), c});
+    }
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")), assets);
+    makeCatalogue(m_dir->filePath(QStringLiteral("Other.zty")),
+                  {{QStringLiteral("Desk"), QString(), QStringLiteral("Furniture")}});
+    auto w = start();
+    auto *bar = w->control("SHEET")->findChild<QTabBar *>();
+    QCOMPARE(w->tabCount(), 301);
+    for (int i = 1; i <= 300; ++i) {
+        QCOMPARE(w->tabText(i), categories.at(i - 1));
+        QVERIFY(bar->isTabVisible(i));
+    }
+    QVERIFY(bar->tabRect(2).width() > bar->tabRect(1).width() + 20);
+    QCOMPARE(bar->tabRect(3).width(), bar->tabRect(1).width());
+    QCOMPARE(bar->tabRect(2).left(), bar->tabRect(1).right() + 1);
+    QCOMPARE(w->currentTab(), 0);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(w->currentTab(), 2);
+    QCOMPARE(lines(*w), QStringList{QStringLiteral("Asset 1 ()")});
+
+    // A category that sorts first retitles every tab behind ALL and adds one.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    auto *category = w->control("MOV:CATEGORY")->findChild<QLineEdit *>();
+    QVERIFY(category);
+    QTest::mouseClick(category, Qt::LeftButton);
+    category->selectAll();
+    QTest::keyClicks(category, QStringLiteral("A first category"));
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("SAVE")), Qt::LeftButton);
+    QCOMPARE(w->tabCount(), 302);
+    QCOMPARE(w->tabText(1), QStringLiteral("A first category"));
+    QCOMPARE(w->tabText(2), QStringLiteral("C000"));
+    QCOMPARE(w->tabText(301), categories.last());
+    QVERIFY(bar->tabRect(1).width() > bar->tabRect(2).width());
+    QVERIFY(bar->tabRect(3).width() > bar->tabRect(1).width());
+    QCOMPARE(bar->tabRect(2).left(), bar->tabRect(1).right() + 1);
+
+    // Another catalogue takes the tabs away but ALL.
+    m_dialogs->openAnswer = m_dir->filePath(QStringLiteral("Other.zty"));
+    w->action(QStringLiteral("FILEOPEN"))->trigger();
+    QCOMPARE(w->tabCount(), 2);
+    QCOMPARE(w->tabText(0), QStringLiteral("ALL"));
+    QCOMPARE(w->tabText(1), QStringLiteral("Furniture"));
+    QVERIFY(bar->tabRect(1).isValid());
 }
 
 void TestMainWindowStartup::viewCallsDoNotReachTheSession()
