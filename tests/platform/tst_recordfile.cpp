@@ -113,7 +113,9 @@ private slots:
     void addFetchPutRemove();
     void positionsAreNeverReused();
     void textsAreCutToWidth();
+    void storageWalkWithRemovalsInOneTransaction_data();
     void storageWalkWithRemovalsInOneTransaction();
+    void listingWalkReadsOnlyTheListColumns();
     void transactions();
     void randomOperationsMatchAModel();
 
@@ -283,8 +285,16 @@ void TestRecordFile::textsAreCutToWidth()
     QCOMPARE(back.songs, QString(5000, QChar(0x00e9)));
 }
 
+void TestRecordFile::storageWalkWithRemovalsInOneTransaction_data()
+{
+    QTest::addColumn<RecordFile::Columns>("columns");
+    QTest::newRow("every column") << RecordFile::Columns::All;
+    QTest::newRow("list columns") << RecordFile::Columns::Listing;
+}
+
 void TestRecordFile::storageWalkWithRemovalsInOneTransaction()
 {
+    QFETCH(RecordFile::Columns, columns);
     RecordFile f(newCatalogue({"r1", "r2", "r3", "r4", "r5", "r6"}));
     QVERIFY(f.open());
     QCOMPARE(titles(f), QStringList({"r1", "r2", "r3", "r4", "r5", "r6"}));
@@ -295,7 +305,7 @@ void TestRecordFile::storageWalkWithRemovalsInOneTransaction()
 
     // Remove every second record and add one while walking, as a load with its purge does.
     QVERIFY(f.begin());
-    QVERIFY(f.setStart());
+    QVERIFY(f.setStart(columns));
     QStringList seen;
     int i = 0;
     while (f.next(r)) {
@@ -312,6 +322,51 @@ void TestRecordFile::storageWalkWithRemovalsInOneTransaction()
     QCOMPARE(seen, QStringList({"r1", "r2", "r3", "r4", "r5", "r6", "r7"}));
     QCOMPARE(titles(f), QStringList({"r1", "r3", "r5", "r7"}));
     QCOMPARE(f.records(), 4);
+}
+
+void TestRecordFile::listingWalkReadsOnlyTheListColumns()
+{
+    const QString p = newCatalogue({"a1", "a2"});
+    {
+        RecordFile w(p);
+        QVERIFY(w.open());
+        AssetRecord r;
+        QVERIFY(w.fetch(2, r));
+        r.deleted = 1;
+        r.titleKey = QStringLiteral("a1 (Supplier of a1)");
+        r.artistKey = QStringLiteral("Supplier of a1 (a1)");
+        r.songs = QStringLiteral("mouse");
+        QVERIFY(w.put(r));
+    }
+    RecordFile f(p);
+    QVERIFY(f.open());
+    QList<AssetRecord> full;
+    AssetRecord r;
+    QVERIFY(f.setStart());
+    while (f.next(r))
+        full << r;
+    QVERIFY(f.setStart(RecordFile::Columns::Listing));
+    for (const AssetRecord &want : full) {
+        AssetRecord got;
+        got.songs = QStringLiteral("left alone");
+        QVERIFY(f.next(got));
+        QCOMPARE(f.position(), full.indexOf(want) + 1);
+        QCOMPARE(got.deleted, want.deleted);
+        QCOMPARE(got.title, want.title);
+        QCOMPARE(got.category, want.category);
+        QCOMPARE(got.artist, want.artist);
+        QCOMPARE(got.titleKey, want.titleKey);
+        QCOMPARE(got.artistKey, want.artistKey);
+        QCOMPARE(got.contents, QString());
+        QCOMPARE(got.value, 0);
+        QCOMPARE(got.songs, QStringLiteral("left alone"));
+    }
+    QVERIFY(!f.next(r));
+    QCOMPARE(f.error().code, Error::NoRecord);
+    // A full walk afterwards reads every column again.
+    QVERIFY(f.setStart());
+    QVERIFY(f.next(r) && f.next(r));
+    QCOMPARE(r.songs, QStringLiteral("mouse"));
 }
 
 void TestRecordFile::transactions()

@@ -425,43 +425,47 @@ void bindRecord(sqlite3_stmt *st, const AssetRecord &r)
     }
 }
 
+// Reads text column i of the row into text, reusing its buffer.
+void readText(sqlite3_stmt *st, int i, QString &text)
+{
+    static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The texts are stored as UTF-8, so asking for the length first converts nothing and
+    // spares the text call for the many blank columns.
+    const int n = sqlite3_column_bytes(st, i);
+    if (n == 0) {
+        if (text.isDetached())
+            text.truncate(0); // keeps the buffer for the next record
+        else
+            text.clear();
+        return;
+    }
+    const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
+    if (!(text.isDetached() && text.capacity() >= n))
+        text = QString(n, Qt::Uninitialized);
+    else
+        text.resize(n);
+    // Most texts are plain ASCII: widen them in one pass, decode the rest properly.
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    unsigned char high = 0;
+    for (int k = 0; k < n; ++k) {
+        high |= static_cast<unsigned char>(p[k]);
+        out[k] = static_cast<unsigned char>(p[k]);
+    }
+    if (high & 0x80) {
+        QChar *end = utf8.appendToBuffer(text.data(), QByteArrayView(p, n));
+        text.truncate(end - text.constData());
+    }
+}
+
 // Reads the columns of a row that starts with pos.
 void readRecord(sqlite3_stmt *st, AssetRecord &r)
 {
-    static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     int i = 1;
     for (const catalogue::Column &c : catalogue::columns()) {
         switch (c.kind) {
-        case ColumnKind::Text: {
-            // The texts are stored as UTF-8, so asking for the length first converts nothing
-            // and spares the text call for the many blank columns.
-            const int n = sqlite3_column_bytes(st, i);
-            QString &text = r.*c.text;
-            if (n == 0) {
-                if (text.isDetached())
-                    text.truncate(0); // keeps the buffer for the next record
-                else
-                    text.clear();
-                break;
-            }
-            const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-            if (!(text.isDetached() && text.capacity() >= n))
-                text = QString(n, Qt::Uninitialized);
-            else
-                text.resize(n);
-            // Most texts are plain ASCII: widen them in one pass, decode the rest properly.
-            char16_t *out = reinterpret_cast<char16_t *>(text.data());
-            unsigned char high = 0;
-            for (int k = 0; k < n; ++k) {
-                high |= static_cast<unsigned char>(p[k]);
-                out[k] = static_cast<unsigned char>(p[k]);
-            }
-            if (high & 0x80) {
-                QChar *end = utf8.appendToBuffer(text.data(), QByteArrayView(p, n));
-                text.truncate(end - text.constData());
-            }
+        case ColumnKind::Text:
+            readText(st, i, r.*c.text);
             break;
-        }
         case ColumnKind::Money:
             r.*c.money = sqlite3_column_int64(st, i);
             break;
@@ -475,6 +479,21 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
         }
         ++i;
     }
+}
+
+// The columns a list of entries needs, all stored before the long notes so that a walk
+// reading only these never touches the pages the notes spill into.
+const char kListingSql[] = "SELECT pos, deleted, title, category, artist, artistkey, titlekey "
+                           "FROM asset WHERE pos > ?1 ORDER BY pos";
+
+void readListing(sqlite3_stmt *st, AssetRecord &r)
+{
+    r.deleted = quint8(sqlite3_column_int(st, 1));
+    readText(st, 2, r.title);
+    readText(st, 3, r.category);
+    readText(st, 4, r.artist);
+    readText(st, 5, r.artistKey);
+    readText(st, 6, r.titleKey);
 }
 
 } // namespace
@@ -509,6 +528,7 @@ struct RecordFile::Impl {
     Walk walk = Walk::Idle;
     bool walkReseek = false;
     qint64 walkLast = 0;
+    Columns walkColumns = Columns::All; // what walkStmt reads once prepared
 
     Statement insertStmt, updateStmt, deleteStmt, fetchStmt, walkStmt, countStmt;
     std::set<View::Impl *> views;
@@ -1279,12 +1299,16 @@ qint64 RecordFile::position() const
     return d->current;
 }
 
-bool RecordFile::setStart()
+bool RecordFile::setStart(Columns columns)
 {
     if (!d->db)
         return d->fail(Error::NotOpen);
     static const QByteArray sql = selectSql("WHERE pos > ?1 ORDER BY pos");
-    const int rc = d->prepared(d->walkStmt, sql);
+    if (d->walkColumns != columns)
+        d->walkStmt.finalize();
+    d->walkColumns = columns;
+    const int rc =
+        d->prepared(d->walkStmt, columns == Columns::All ? sql : QByteArray(kListingSql));
     if (rc != SQLITE_OK)
         return d->failSql(rc);
     sqlite3_reset(d->walkStmt.get());
@@ -1312,7 +1336,10 @@ bool RecordFile::next(AssetRecord &record)
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
         d->walkLast = sqlite3_column_int64(st, 0);
-        readRecord(st, record);
+        if (d->walkColumns == Columns::All)
+            readRecord(st, record);
+        else
+            readListing(st, record);
         d->current = d->walkLast;
         return d->ok();
     }

@@ -62,9 +62,14 @@ public:
     /// Position of the current record.
     qint64 position() const;
 
+    /// What a storage-order walk reads: every column, or only what a list of entries needs
+    /// (deleted, title, category, artist and the two sort texts; the rest of the record is
+    /// left as it was).
+    enum class Columns { All, Listing };
+
     /// Storage-order walk: setStart() then next() until it fails with 33. Records may be
     /// removed, rewritten and added during the walk.
-    bool setStart();
+    bool setStart(Columns columns = Columns::All);
     bool next(catalogue::AssetRecord &record);
 
     /// Number of records, or -1 on failure.
