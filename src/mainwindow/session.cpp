@@ -949,6 +949,14 @@ struct Session::Impl {
 /// Every command runs inside one of these: a tab change the command asked for follows it.
 class Session::Guard {
 public:
+    /// One step of the session run as a command of its own.
+    template <typename... Params, typename... Args>
+    static void run(Impl *d, void (Impl::*step)(Params...), Args &&...args)
+    {
+        Guard g(d);
+        (d->*step)(std::forward<Args>(args)...);
+    }
+
     explicit Guard(Impl *d) : m_d(d) { ++m_d->depth; }
     ~Guard()
     {
@@ -1007,8 +1015,7 @@ void Session::startupOpen()
 
 void Session::openDorvane()
 {
-    Guard g(d);
-    d->openDorvane();
+    Guard::run(d, &Impl::openDorvane);
 }
 
 void Session::fileNew()
@@ -1077,32 +1084,27 @@ QString Session::dorvaneFile() const
 
 void Session::tabChosen(int index)
 {
-    Guard g(d);
-    d->tabChosen(index);
+    Guard::run(d, &Impl::tabChosen, index);
 }
 
 void Session::letterChosen(int letter)
 {
-    Guard g(d);
-    d->letterChosen(letter);
+    Guard::run(d, &Impl::letterChosen, letter);
 }
 
 void Session::lineSelected(int line)
 {
-    Guard g(d);
-    d->lineSelected(line);
+    Guard::run(d, &Impl::lineSelected, line);
 }
 
 void Session::listByStarsChanged(bool ticked)
 {
-    Guard g(d);
-    d->listByStarsChanged(ticked);
+    Guard::run(d, &Impl::listByStarsChanged, ticked);
 }
 
 void Session::fieldFocused()
 {
-    Guard g(d);
-    d->fieldFocused();
+    Guard::run(d, &Impl::fieldFocused);
 }
 
 void Session::pressNew()
@@ -1180,14 +1182,12 @@ void Session::pressSave()
 
 void Session::undo()
 {
-    Guard g(d);
-    d->undo();
+    Guard::run(d, &Impl::undo);
 }
 
 void Session::find()
 {
-    Guard g(d);
-    d->find();
+    Guard::run(d, &Impl::find);
 }
 
 void Session::comment()
