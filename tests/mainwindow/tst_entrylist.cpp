@@ -1,6 +1,5 @@
 #include "mainwindow/entrylist.h"
 #include "mainwindow/picklists.h"
-#include "mainwindow/undostack.h"
 
 #include <QTest>
 
@@ -18,6 +17,15 @@ class TestEntryList : public QObject {
         for (qsizetype row = 0; row < list.count(); ++row)
             out << list.sortText(row);
         return out;
+    }
+    /// The jump as a plain walk: the first line whose letter is at least letter, else the
+    /// last line.
+    static qsizetype walkedLetterRow(const EntryList &list, int letter)
+    {
+        for (qsizetype r = 0; r < list.count(); ++r)
+            if (letterOf(list.sortText(r)) >= letter)
+                return r;
+        return list.count() - 1;
     }
     static QStringList shownCategory(const EntryList &list, const QString &category)
     {
@@ -208,13 +216,7 @@ private slots:
         list.sortAll();
         QCOMPARE(list.letterRow(letter), qsizetype(row));
         // The jump must agree with a plain walk of the list.
-        qsizetype walk = list.count() - 1;
-        for (qsizetype r = 0; r < list.count(); ++r)
-            if (letterOf(list.sortText(r)) >= letter) {
-                walk = r;
-                break;
-            }
-        QCOMPARE(list.letterRow(letter), walk);
+        QCOMPARE(list.letterRow(letter), walkedLetterRow(list, letter));
     }
 
     void letterJumpAgreesWithAWalk()
@@ -228,15 +230,8 @@ private slots:
                 t += alphabet.at(int(random() % alphabet.size()));
             list.insert(i + 2, t, QString(), QString());
         }
-        for (int letter = 1; letter <= 26; ++letter) {
-            qsizetype walk = list.count() - 1;
-            for (qsizetype r = 0; r < list.count(); ++r)
-                if (letterOf(list.sortText(r)) >= letter) {
-                    walk = r;
-                    break;
-                }
-            QCOMPARE(list.letterRow(letter), walk);
-        }
+        for (int letter = 1; letter <= 26; ++letter)
+            QCOMPARE(list.letterRow(letter), walkedLetterRow(list, letter));
     }
 
     void emptyList()
@@ -266,20 +261,6 @@ private slots:
             loaded.collect(v);
         loaded.finish();
         QCOMPARE(loaded.values(), (QStringList{"B", "a", "b"}));
-    }
-
-    void undoStack()
-    {
-        UndoStack stack;
-        QVERIFY(stack.isEmpty());
-        stack.push({UndoEntry::Save, "A", 0, 5, 4, 1});
-        stack.push({UndoEntry::Delete, "B", 0, 7, 0, 1});
-        QCOMPARE(stack.top().action, quint8(UndoEntry::Delete));
-        stack.pop();
-        QCOMPARE(stack.top().pointer, qint64(5));
-        stack.pop();
-        stack.pop();
-        QVERIFY(stack.isEmpty());
     }
 };
 

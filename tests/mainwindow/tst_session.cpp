@@ -174,9 +174,14 @@ private slots:
         // The window stays usable: the focus rule asks to press ADD, nothing crashes.
         m_session->fieldFocused();
         QCOMPARE(m_dialogs.pressAddShown, 1);
+        // Save, Delete and Undo have nothing to act on: no message, no file made or changed.
         m_session->pressSave();
         m_session->pressDelete();
         m_session->undo();
+        QVERIFY(m_messages.shown.isEmpty());
+        QVERIFY(!QFile::exists(path("gone.zty")));
+        QCOMPARE(records(path("Example.zty")).size(), qsizetype(2));
+        QCOMPARE(m_view.lines(), QStringList());
     }
 
     void relativeNameResolvedAtStart()
