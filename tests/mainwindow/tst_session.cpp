@@ -447,9 +447,8 @@ private slots:
         startSession();
         // The largest position has been used: the engine refuses every new record, while the
         // update that marks the old version deleted still goes through.
-        QVERIFY(tamper(path("cat.zty"),
-                       "UPDATE sqlite_sequence SET seq = 9223372036854775807 "
-                       "WHERE name = 'asset';"));
+        QVERIFY(tamper(path("cat.zty"), "UPDATE sqlite_sequence SET seq = 9223372036854775807 "
+                                        "WHERE name = 'asset';"));
         edit([](AssetRecord &r) { r.title = "Boom"; });
         m_session->pressSave();
         QCOMPARE(m_messages.captions(), QStringList{"Can't Add Saved Record"});
@@ -465,7 +464,8 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Bravo"}));
         // Once positions are free again, the next save of the same entry works normally: the
         // failed one left no transaction open.
-        QVERIFY(tamper(path("cat.zty"), "UPDATE sqlite_sequence SET seq = 3 WHERE name = 'asset';"));
+        QVERIFY(
+            tamper(path("cat.zty"), "UPDATE sqlite_sequence SET seq = 3 WHERE name = 'asset';"));
         m_view.form.title = QStringLiteral("Charlie");
         m_session->pressSave();
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Bravo", "Charlie"}));
@@ -974,7 +974,8 @@ private slots:
         // The save made a category of the find tab's text; the find tab stays chosen.
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Has \"Dell\"", "Has \"Dell\""}));
         QCOMPARE(m_view.current, 2);
-        QCOMPARE(m_view.lines(), (QStringList{"Dell dock ()", "Dell laptop ()", "Dell monitor ()"}));
+        QCOMPARE(m_view.lines(),
+                 (QStringList{"Dell dock ()", "Dell laptop ()", "Dell monitor ()"}));
         QCOMPARE(m_view.form.title, QStringLiteral("Dell monitor"));
         // The category tab of the same text shows its own entry.
         m_view.current = 1;
