@@ -22,11 +22,13 @@ using catalogue::ColumnKind;
 
 namespace {
 
-QStringView fitted(QStringView text, int width) {
+QStringView fitted(QStringView text, int width)
+{
     return text.size() > width ? text.left(width) : text;
 }
 
-bool allBlank(QStringView text) {
+bool allBlank(QStringView text)
+{
     for (QChar c : text)
         if (c != u' ')
             return false;
@@ -36,7 +38,8 @@ bool allBlank(QStringView text) {
 /// First index of needle in hay, or -1. Candidates are the places where both the first and
 /// the last character of needle fit, eight at a time where the processor allows; the rest of
 /// needle is compared only there. Much faster than a general search on long notes.
-qsizetype findIn(QStringView hay, QStringView needle) {
+qsizetype findIn(QStringView hay, QStringView needle)
+{
     const qsizetype n = needle.size();
     if (n == 0)
         return 0;
@@ -75,7 +78,8 @@ qsizetype findIn(QStringView hay, QStringView needle) {
 
 /// Plain decimal text of a non-zero amount into buffer (at least MoneyWidth long), as
 /// catalogue::moneyToText() writes it; returns the view of it.
-QStringView formatMoney(qint64 cents, char16_t *buffer) {
+QStringView formatMoney(qint64 cents, char16_t *buffer)
+{
     const bool negative = cents < 0;
     quint64 magnitude = negative ? 0 - quint64(cents) : quint64(cents);
     char16_t digits[24];
@@ -105,18 +109,21 @@ QStringView formatMoney(qint64 cents, char16_t *buffer) {
 class ImageSearch final {
 public:
     explicit ImageSearch(QStringView needle)
-        : m_needle(needle), m_leadingBlank(!needle.isEmpty() && needle.front() == u' ') {
+        : m_needle(needle), m_leadingBlank(!needle.isEmpty() && needle.front() == u' ')
+    {
         m_tail.reserve(2 * needle.size());
         m_scratch.reserve(2 * needle.size());
     }
 
-    void restart() {
+    void restart()
+    {
         m_tail.resize(0); // keeps the room, unlike clear()
         m_tailBlank = true;
     }
 
     /// Adds one column (text without padding, its room in the image); true on a match.
-    bool feed(QStringView value, int width) {
+    bool feed(QStringView value, int width)
+    {
         const QStringView v = fitted(value, width);
         const qsizetype keep = m_needle.size() - 1;
         if (!v.isEmpty()) {
@@ -148,7 +155,8 @@ public:
     }
 
     /// Runs the whole record through the search.
-    bool record(const AssetRecord &r) {
+    bool record(const AssetRecord &r)
+    {
         restart();
         for (const Column &c : catalogue::columns()) {
             if (c.kind == ColumnKind::Text) {
@@ -173,14 +181,16 @@ private:
 };
 
 /// The search text as compared: no trailing blanks, upper-cased when ignoring case.
-QString needleOf(QStringView text, bool ignoreCase) {
+QString needleOf(QStringView text, bool ignoreCase)
+{
     QString s = catalogue::rtrim(text.toString());
     return ignoreCase ? std::move(s).toUpper() : s;
 }
 
 /// UTF-16 units of the sort order: surrogates (supplementary characters) after the rest of
 /// the basic plane, so that comparing units gives code-point order.
-inline char16_t codePointOrder(char16_t u) {
+inline char16_t codePointOrder(char16_t u)
+{
     if (u >= 0xE000)
         return u - 0x800;
     if (u >= 0xD800)
@@ -188,7 +198,8 @@ inline char16_t codePointOrder(char16_t u) {
     return u;
 }
 
-QStringView rtrimmed(QStringView s) {
+QStringView rtrimmed(QStringView s)
+{
     qsizetype n = s.size();
     while (n > 0 && s[n - 1] == u' ')
         --n;
@@ -197,7 +208,8 @@ QStringView rtrimmed(QStringView s) {
 
 /// Position in original of the upper-cased position pos (the two differ in length only when
 /// a character upper-cases to more than one, like ß to SS).
-qsizetype originalIndex(QStringView original, qsizetype pos) {
+qsizetype originalIndex(QStringView original, qsizetype pos)
+{
     qsizetype upperLength = 0;
     qsizetype i = 0;
     while (i < original.size() && upperLength < pos) {
@@ -210,12 +222,14 @@ qsizetype originalIndex(QStringView original, qsizetype pos) {
 
 } // namespace
 
-QString moneySearchText(qint64 cents) {
+QString moneySearchText(qint64 cents)
+{
     char16_t buffer[MoneyWidth];
     return cents == 0 ? QString() : formatMoney(cents, buffer).toString();
 }
 
-QString recordImage(const AssetRecord &record, bool ignoreCase) {
+QString recordImage(const AssetRecord &record, bool ignoreCase)
+{
     const AssetRecord r = ignoreCase ? record.upper() : record;
     QString image;
     for (const Column &c : catalogue::columns()) {
@@ -233,7 +247,8 @@ QString recordImage(const AssetRecord &record, bool ignoreCase) {
     return image;
 }
 
-bool recordMatches(const AssetRecord &record, QStringView text, bool ignoreCase) {
+bool recordMatches(const AssetRecord &record, QStringView text, bool ignoreCase)
+{
     const QString needle = needleOf(text, ignoreCase);
     if (allBlank(needle))
         return false;
@@ -246,7 +261,8 @@ namespace {
 /// Upper-cases text in place as QString::toUpper() does. ASCII letters are done here, eight
 /// at a time where the processor allows; only a text with other characters goes through the
 /// general case tables (upper-casing its ASCII letters first changes nothing there).
-void toUpperInPlace(QString &text) {
+void toUpperInPlace(QString &text)
+{
     const qsizetype n = text.size();
     if (n == 0)
         return;
@@ -282,7 +298,8 @@ void toUpperInPlace(QString &text) {
 
 } // namespace
 
-FindResults findMatches(platform::RecordFile &file, const QString &text, bool ignoreCase) {
+FindResults findMatches(platform::RecordFile &file, const QString &text, bool ignoreCase)
+{
     FindResults results;
     const QString needle = needleOf(text, ignoreCase);
     if (allBlank(needle) || !file.setStart())
@@ -331,7 +348,8 @@ namespace {
 /// Start and length in value of the first occurrence of needle (already upper-cased when
 /// ignoring case), counted in value's own units; nothing when there is none.
 std::optional<std::pair<qsizetype, qsizetype>> locate(const QString &value, const QString &needle,
-                                                       bool ignoreCase) {
+                                                      bool ignoreCase)
+{
     const QString searched = ignoreCase ? value.toUpper() : value;
     qsizetype start = searched.indexOf(needle);
     if (start < 0)
@@ -347,7 +365,8 @@ std::optional<std::pair<qsizetype, qsizetype>> locate(const QString &value, cons
 
 /// What the form shows of a money or date column (its picture), or nothing for the columns
 /// the form shows as stored.
-std::optional<QString> shownInPicture(const Column &c, const AssetRecord &record) {
+std::optional<QString> shownInPicture(const Column &c, const AssetRecord &record)
+{
     if (c.kind == ColumnKind::Money)
         return catalogue::Picture::money().format(record.*c.money);
     if (c.text == &AssetRecord::copyDate || c.text == &AssetRecord::lendDate)
@@ -357,7 +376,8 @@ std::optional<QString> shownInPicture(const Column &c, const AssetRecord &record
 
 } // namespace
 
-QList<Highlight> highlights(const AssetRecord &record, const QString &text, bool ignoreCase) {
+QList<Highlight> highlights(const AssetRecord &record, const QString &text, bool ignoreCase)
+{
     static const char *const order[] = {"artist",   "location", "media",    "producer", "condition",
                                         "value",    "label",    "copydate", "lentto",   "rating",
                                         "engineer", "title",    "custom1",  "custom2"};
@@ -387,12 +407,14 @@ QList<Highlight> highlights(const AssetRecord &record, const QString &text, bool
     return result;
 }
 
-QString findTabText(const QString &text) {
+QString findTabText(const QString &text)
+{
     return QCoreApplication::translate("mainwindow::Finder", "Has \"%1\"")
         .arg(catalogue::rtrim(text));
 }
 
-bool sortKeyLess(QStringView a, QStringView b) {
+bool sortKeyLess(QStringView a, QStringView b)
+{
     a = rtrimmed(a);
     b = rtrimmed(b);
     const qsizetype n = std::min(a.size(), b.size());

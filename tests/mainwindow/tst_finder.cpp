@@ -14,7 +14,8 @@ Q_DECLARE_METATYPE(AssetRecord)
 
 namespace {
 
-AssetRecord dell() {
+AssetRecord dell()
+{
     AssetRecord r;
     r.title = QStringLiteral("Dell Latitude");
     r.artist = QStringLiteral("Acme Supplies");
@@ -46,7 +47,8 @@ private slots:
     void sortOrder();
 };
 
-void TestFinder::imageLayout() {
+void TestFinder::imageLayout()
+{
     AssetRecord r;
     r.title = QStringLiteral("Router");
     r.value = 123450;
@@ -72,7 +74,8 @@ void TestFinder::imageLayout() {
     QVERIFY(mainwindow::recordImage(r, true).startsWith(QStringLiteral("ROUTER SS ")));
 }
 
-void TestFinder::moneyText_data() {
+void TestFinder::moneyText_data()
+{
     QTest::addColumn<qint64>("cents");
     QTest::newRow("zero is blank") << qint64(0);
     QTest::newRow("cents") << qint64(5);
@@ -84,14 +87,16 @@ void TestFinder::moneyText_data() {
 }
 
 // The searched and highlighted text is the amount's plain decimal text.
-void TestFinder::moneyText() {
+void TestFinder::moneyText()
+{
     QFETCH(qint64, cents);
     const QString text = mainwindow::moneySearchText(cents);
     QCOMPARE(text, cents == 0 ? QString() : catalogue::moneyToText(cents));
     QVERIFY(text.size() <= mainwindow::MoneyWidth);
 }
 
-void TestFinder::matches_data() {
+void TestFinder::matches_data()
+{
     QTest::addColumn<AssetRecord>("record");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ignoreCase");
@@ -160,7 +165,8 @@ void TestFinder::matches_data() {
     QTest::newRow("full upper-casing") << r << "strasse" << true << true;
 }
 
-void TestFinder::matches() {
+void TestFinder::matches()
+{
     QFETCH(AssetRecord, record);
     QFETCH(QString, text);
     QFETCH(bool, ignoreCase);
@@ -168,7 +174,8 @@ void TestFinder::matches() {
     QCOMPARE(mainwindow::recordMatches(record, text, ignoreCase), found);
 }
 
-void TestFinder::matchesAgreeWithImage_data() {
+void TestFinder::matchesAgreeWithImage_data()
+{
     QTest::addColumn<quint32>("seed");
     for (quint32 seed = 1; seed <= 6; ++seed)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
@@ -177,7 +184,8 @@ void TestFinder::matchesAgreeWithImage_data() {
 // Records of short, near-full columns from a tiny alphabet, so that matches across one or
 // several columns and through the padding are common; the column-wise search must agree
 // with a plain search of the whole image.
-void TestFinder::matchesAgreeWithImage() {
+void TestFinder::matchesAgreeWithImage()
+{
     QFETCH(quint32, seed);
     QRandomGenerator rng(seed);
     const QString alphabet = QStringLiteral("ab Ab");
@@ -226,7 +234,8 @@ void TestFinder::matchesAgreeWithImage() {
     QVERIFY(found > 100);
 }
 
-void TestFinder::highlightOrder() {
+void TestFinder::highlightOrder()
+{
     AssetRecord r;
     r.title = QStringLiteral("Dell Latitude");
     r.artist = QStringLiteral("Dell");
@@ -262,7 +271,8 @@ void TestFinder::highlightOrder() {
     QVERIFY(mainwindow::highlights(all, QStringLiteral("  "), false).isEmpty());
 }
 
-void TestFinder::highlightPositions_data() {
+void TestFinder::highlightPositions_data()
+{
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ignoreCase");
@@ -283,7 +293,8 @@ void TestFinder::highlightPositions_data() {
                                                  << "SSE" << true << 2 << 2;
 }
 
-void TestFinder::highlightPositions() {
+void TestFinder::highlightPositions()
+{
     QFETCH(QString, title);
     QFETCH(QString, text);
     QFETCH(bool, ignoreCase);
@@ -303,27 +314,42 @@ void TestFinder::highlightPositions() {
     QCOMPARE(h.at(0).length, length);
 }
 
-void TestFinder::highlightInPictures_data() {
+void TestFinder::highlightInPictures_data()
+{
     QTest::addColumn<qint64>("value");   // cents
     QTest::addColumn<QString>("bought"); // copy date as typed, mm/dd/yyyy
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("column"); // empty: no highlight
     QTest::addColumn<QString>("selected");
 
-    QTest::newRow("amount: found characters in the shown text")
-        << qint64(123450) << "" << "34.5" << "value" << "34.5";
-    QTest::newRow("amount: stored digits the shown text splits")
-        << qint64(123450) << "" << "1234" << "value" << "$1,234.50";
-    QTest::newRow("amount: only in the shown text") << qint64(123450) << "" << "$1" << "" << "";
-    QTest::newRow("date: the stored day number") << qint64(0) << "12/31/2000" << "DAY"
-                                                 << "copydate" << "12/31/2000";
-    QTest::newRow("date: found characters in the shown text")
-        << qint64(0) << "12/31/2000" << "3" << "copydate" << "3";
-    QTest::newRow("date: only in the shown text") << qint64(0) << "12/31/2000" << "/31"
-                                                  << "" << "";
+    QTest::newRow("amount: found characters in the shown text") << qint64(123450) << ""
+                                                                << "34.5"
+                                                                << "value"
+                                                                << "34.5";
+    QTest::newRow("amount: stored digits the shown text splits") << qint64(123450) << ""
+                                                                 << "1234"
+                                                                 << "value"
+                                                                 << "$1,234.50";
+    QTest::newRow("amount: only in the shown text") << qint64(123450) << ""
+                                                    << "$1"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("date: the stored day number") << qint64(0) << "12/31/2000"
+                                                 << "DAY"
+                                                 << "copydate"
+                                                 << "12/31/2000";
+    QTest::newRow("date: found characters in the shown text") << qint64(0) << "12/31/2000"
+                                                              << "3"
+                                                              << "copydate"
+                                                              << "3";
+    QTest::newRow("date: only in the shown text") << qint64(0) << "12/31/2000"
+                                                  << "/31"
+                                                  << ""
+                                                  << "";
 }
 
-void TestFinder::highlightInPictures() {
+void TestFinder::highlightInPictures()
+{
     QFETCH(qint64, value);
     QFETCH(QString, bought);
     QFETCH(QString, text);
@@ -349,7 +375,8 @@ void TestFinder::highlightInPictures() {
     QCOMPARE(shown.mid(h.at(0).start, h.at(0).length), selected);
 }
 
-void TestFinder::tabText_data() {
+void TestFinder::tabText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tab");
     QTest::newRow("Dell") << "Dell"
@@ -360,13 +387,15 @@ void TestFinder::tabText_data() {
                                               << "Has \" a b\"";
 }
 
-void TestFinder::tabText() {
+void TestFinder::tabText()
+{
     QFETCH(QString, text);
     QFETCH(QString, tab);
     QCOMPARE(mainwindow::findTabText(text), tab);
 }
 
-void TestFinder::sortOrder_data() {
+void TestFinder::sortOrder_data()
+{
     QTest::addColumn<QString>("a");
     QTest::addColumn<QString>("b");
     QTest::addColumn<bool>("less");
@@ -384,7 +413,8 @@ void TestFinder::sortOrder_data() {
         << QStringLiteral("\uFF21") << QString::fromUcs4(U"\U0001F600") << true;
 }
 
-void TestFinder::sortOrder() {
+void TestFinder::sortOrder()
+{
     QFETCH(QString, a);
     QFETCH(QString, b);
     QFETCH(bool, less);
