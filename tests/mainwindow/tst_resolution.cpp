@@ -3,6 +3,7 @@
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/screenlayout.h"
+#include "platform/images/pictureloader.h"
 #include "platform/settings/inifile.h"
 
 #include <QLabel>
@@ -49,6 +50,8 @@ private slots:
 
     void windowAt429KeepsDefinedLayout();
     void windowAt430GetsEnlargedLayout();
+    void pictureBox_data();
+    void pictureBox();
 
 private:
     QTemporaryDir m_dir;
@@ -220,6 +223,68 @@ void TestResolution::windowAt430GetsEnlargedLayout()
     QVERIFY(!w.applyScreenDecision());
     QCOMPARE(m_box.beeps, 1);
     QCOMPARE(w.control("SHEET")->geometry(), du.rect(4, 4, 646, 385));
+}
+
+void TestResolution::pictureBox_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QSize>("picture"); // written first when valid
+    QTest::addColumn<bool>("placeholder");
+    QTest::newRow("blank") << QString() << QSize() << true;
+    QTest::newRow("missing") << QStringLiteral("gone.png") << QSize() << true;
+    QTest::newRow("unreadable") << QStringLiteral("junk.png") << QSize() << true;
+    QTest::newRow("small") << QStringLiteral("small.png") << QSize(20, 10) << false;
+    QTest::newRow("large") << QStringLiteral("large.png") << QSize(900, 300) << false;
+}
+
+void TestResolution::pictureBox()
+{
+    QFETCH(QString, file);
+    QFETCH(QSize, picture);
+    QFETCH(bool, placeholder);
+    const QString path = file.isEmpty() ? QString() : m_dir.filePath(file);
+    if (picture.isValid()) {
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(path));
+    } else if (file == QLatin1String("junk.png")) {
+        QFile junk(path);
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write("not a picture");
+    }
+    FakeDialogs dialogs;
+    MainWindow w(dialogs);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const platform::DialogUnits &du = w.units();
+    w.resize(pixelsFor(du, 430), w.height());
+    QVERIFY(w.applyScreenDecision());
+    // A real picture first, so a placeholder cannot be left over from start-up.
+    const QString other = m_dir.filePath(QStringLiteral("other.png"));
+    QImage blue(30, 30, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QVERIFY(blue.save(other));
+    w.showPicture(other);
+
+    w.showPicture(path);
+    auto *box = qobject_cast<QLabel *>(w.control("IMAGE"));
+    QCOMPARE(box->size(), QSize(du.x(60), du.y(80)));
+    const QImage shown = box->pixmap().toImage();
+    const QSize room = QSize(du.x(60), du.y(80));
+    QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
+    if (placeholder) {
+        const QImage none = platform::noImagePicture();
+        QCOMPARE(shown.size(), none.size().scaled(room, Qt::KeepAspectRatio).boundedTo(
+                                   none.size()));
+        return;
+    }
+    QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+    if (picture.width() <= room.width() && picture.height() <= room.height()) {
+        QCOMPARE(shown.size(), picture); // never enlarged
+    } else {
+        QCOMPARE(shown.width(), room.width()); // shrunk, keeping its shape
+        QVERIFY(qAbs(shown.height() - room.width() * picture.height() / picture.width()) <= 1);
+    }
 }
 
 QTEST_MAIN(TestResolution)
