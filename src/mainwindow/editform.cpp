@@ -1,6 +1,7 @@
 #include "mainwindow/editform.h"
 
 #include "catalogue/fieldlabels.h"
+#include "catalogue/picture.h"
 #include "mainwindow/fieldentry.h"
 #include "platform/ui/messagebox.h"
 
@@ -27,6 +28,20 @@ private:
     bool &m_flag;
     bool m_was;
 };
+
+/// Text cut to width characters and to units UTF-16 units, the most an entry field holds,
+/// never in the middle of a character.
+QString fitEntry(const QString &text, int width, int units)
+{
+    QString cut = catalogue::leftChars(text, width);
+    if (cut.size() > units) {
+        qsizetype at = units;
+        if (at > 0 && cut.at(at - 1).isHighSurrogate() && cut.at(at).isLowSurrogate())
+            --at;
+        cut.truncate(at);
+    }
+    return cut;
+}
 
 } // namespace
 
@@ -80,7 +95,8 @@ void EditForm::create(Field &f, QWidget *client, const Keep &keep)
     if (f.entry == Entry::Text || f.entry == Entry::Combo)
         f.edit->setMaxLength(f.limit);
     else
-        f.edit->setMaxLength(f.entry == Entry::Money ? 20 : 10);
+        f.edit->setMaxLength(f.entry == Entry::Money ? catalogue::Picture::money().maxLength()
+                                                     : catalogue::Picture::date().maxLength());
     if (f.entry == Entry::Money)
         f.edit->setAlignment(Qt::AlignRight);
     f.edit->installEventFilter(this);
@@ -126,7 +142,7 @@ QString EditForm::displayText(const Field &f, const catalogue::AssetRecord &reco
     case Entry::Combo:
         break;
     }
-    return (record.*(c->text)).left(f.limit);
+    return fitEntry(record.*(c->text), f.limit, f.edit->maxLength());
 }
 
 void EditForm::tidy(Field &f)

@@ -1,6 +1,7 @@
 #include "mainwindow/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
+#include "catalogue/picture.h"
 #include "mainwindow/entrylistmodel.h"
 #include "mainwindow/fieldprintmenu.h"
 #include "mainwindow/mainwindow.h"
@@ -42,6 +43,9 @@ private slots:
     void formShowsAndReadsPictures();
     void formKeepsUntouchedValuesWhole();
     void formRejectsWhatIsNoAmountOrDate();
+    void formCutsWholeCharacters_data();
+    void formCutsWholeCharacters();
+    void moneyEntryHoldsTheLongestAmount();
 
     void menuItems_data();
     void menuItems();
@@ -294,6 +298,70 @@ void TestMainWindow::formRejectsWhatIsNoAmountOrDate()
     m_window->readForm(read);
     QCOMPARE(read.value, qint64(500));
     QCOMPARE(read.lendDate, QStringLiteral("73052"));
+}
+
+void TestMainWindow::formCutsWholeCharacters_data()
+{
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two units
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("pair on the character limit")
+        << "MOV:RATING" << QStringLiteral("12345678901234") + face + QStringLiteral("xyz")
+        << QStringLiteral("12345678901234");
+    QTest::newRow("pair inside the limit")
+        << "MOV:RATING" << QStringLiteral("1234567890123") + face + QStringLiteral("xyz")
+        << QStringLiteral("1234567890123") + face;
+    QTest::newRow("pair as the last character of the column")
+        << "MOV:TITLE" << QString(99, QLatin1Char('x')) + face << QString(99, QLatin1Char('x'));
+    QTest::newRow("pair in the middle") << "MOV:CATEGORY" << QStringLiteral("Desk") + face
+                                        << QStringLiteral("Desk") + face;
+}
+
+void TestMainWindow::formCutsWholeCharacters()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    catalogue::AssetRecord r;
+    r.title = QStringLiteral("Router");
+    const catalogue::Column *column = nullptr;
+    for (const catalogue::Column &c : catalogue::columns())
+        if (c.text && name == QStringLiteral("MOV:") + QString::fromLatin1(c.name).toUpper())
+            column = &c;
+    QVERIFY(column);
+    r.*(column->text) = stored;
+    m_window->showRecord(r);
+    QWidget *w = m_window->control(name);
+    QLineEdit *edit = qobject_cast<QLineEdit *>(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        edit = combo->lineEdit();
+    QCOMPARE(edit->text(), shown);
+    QVERIFY(!edit->text().back().isHighSurrogate());
+    // Untouched, the field gives back what is stored, whole.
+    catalogue::AssetRecord read;
+    m_window->readForm(read);
+    QCOMPARE(read.*(column->text), stored);
+}
+
+void TestMainWindow::moneyEntryHoldsTheLongestAmount()
+{
+    catalogue::AssetRecord r;
+    r.title = QStringLiteral("Mainframe");
+    r.value = -999999999999999; // 15 digits
+    m_window->showRecord(r);
+    auto *value = qobject_cast<QLineEdit *>(m_window->control("MOV:VALUE"));
+    const QString shown = value->text();
+    QVERIFY(shown.size() <= value->maxLength());
+    QCOMPARE(value->maxLength(), catalogue::Picture::money().maxLength());
+    // Typed anew in full, the amount reads back whole.
+    value->setFocus();
+    value->selectAll();
+    QTest::keyClicks(value, shown);
+    QTest::keyClick(value, Qt::Key_Tab);
+    catalogue::AssetRecord read;
+    m_window->readForm(read);
+    QCOMPARE(read.value, r.value);
 }
 
 void TestMainWindow::menuItems_data()
