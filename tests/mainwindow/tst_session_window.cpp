@@ -225,6 +225,21 @@ private slots:
         QCOMPARE(lines().size(), qsizetype(2));
     }
 
+    void foundAmountSelectedInTheShownPicture()
+    {
+        AssetRecord r = asset("Laptop");
+        r.value = 123450;
+        start({r});
+        QCOMPARE(field("MOV:VALUE")->text(), QStringLiteral("$1,234.50"));
+        m_dialogs->findText = QStringLiteral("34.5");
+        QTest::mouseClick(button("FIND"), Qt::LeftButton);
+        QCOMPARE(field("MOV:VALUE")->selectedText(), QStringLiteral("34.5"));
+        // Digits the picture splits select the whole amount.
+        m_dialogs->findText = QStringLiteral("1234");
+        QTest::mouseClick(button("FIND"), Qt::LeftButton);
+        QCOMPARE(field("MOV:VALUE")->selectedText(), QStringLiteral("$1,234.50"));
+    }
+
     void saveAsFromTheMenuThenAdd()
     {
         start({asset("Laptop")});
