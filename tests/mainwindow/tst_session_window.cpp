@@ -240,6 +240,27 @@ private slots:
         QCOMPARE(field("MOV:VALUE")->selectedText(), QStringLiteral("$1,234.50"));
     }
 
+    void categoryMadeOnTheFindTabShowsWhenChosen()
+    {
+        start({asset("Dell laptop"), asset("Dell monitor")});
+        m_dialogs->findText = QStringLiteral("Dell");
+        QTest::mouseClick(button("FIND"), Qt::LeftButton);
+        QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        QTest::keyClicks(field("MOV:TITLE"), "Dell dock");
+        clickLine("Dell monitor ()");
+        QCOMPARE(m_window->tabCount(), 3);
+        QCOMPARE(m_window->tabText(1), QStringLiteral("Has \"Dell\""));
+        QCOMPARE(m_window->currentTab(), 2);
+        QCOMPARE(lines().size(), qsizetype(3));
+        clickTab(1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_window->tabCount(), 2);
+        QCOMPARE(m_window->currentTab(), 1);
+        QCOMPARE(lines(), QStringList{"Dell dock ()"});
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Dell dock"));
+        QCOMPARE(liveNames(), (QStringList{"Dell dock", "Dell laptop", "Dell monitor"}));
+    }
+
     void saveAsFromTheMenuThenAdd()
     {
         start({asset("Laptop")});
