@@ -460,7 +460,7 @@ struct Session::Impl {
             return;
         const bool inTransaction = file.begin(1);
         AssetRecord r;
-        if (file.setStart() && file.next(r)) {
+        if (file.setStart(platform::RecordFile::Columns::Listing) && file.next(r)) {
             while (file.next(r)) {
                 if (r.deleted != 0 || isBlank(r.title)) {
                     file.remove();
