@@ -26,6 +26,16 @@ int length(const QPlainTextEdit &edit) {
     return edit.document()->characterCount() - 1;
 }
 
+/// The first units UTF-16 units of text, one fewer when the cut would split a surrogate pair.
+QString cutUnits(const QString &text, int units) {
+    if (text.size() <= units)
+        return text;
+    qsizetype at = std::max(0, units);
+    if (at > 0 && text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate())
+        --at;
+    return text.left(at);
+}
+
 } // namespace
 
 LimitedTextEdit::LimitedTextEdit(int limit, QWidget *parent)
@@ -42,9 +52,10 @@ int LimitedTextEdit::room() const {
 void LimitedTextEdit::keyPressEvent(QKeyEvent *event) {
     const QString typed = event->text();
     const bool inserts = !typed.isEmpty() &&
-                         (typed.at(0).isPrint() || typed == QLatin1String("\r")) &&
+                         (QChar::isPrint(typed.toUcs4().value(0)) ||
+                          typed == QLatin1String("\r")) &&
                          !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (inserts && room() < 1) {
+    if (inserts && room() < int(typed.size())) {
         event->accept();
         return;
     }
@@ -55,7 +66,7 @@ void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event) {
     const QString commit = event->commitString();
     if (!commit.isEmpty() && commit.size() > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(commit.left(std::max(0, room())), event->replacementStart(),
+        cut.setCommitString(cutUnits(commit, room()), event->replacementStart(),
                             event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&cut);
         return;
@@ -73,7 +84,7 @@ void LimitedTextEdit::insertFromMimeData(const QMimeData *source) {
     if (free <= 0)
         return;
     QTextCursor c = textCursor();
-    c.insertText(text.left(free));
+    c.insertText(cutUnits(text, free));
     setTextCursor(c);
     ensureCursorVisible();
 }
@@ -82,8 +93,13 @@ void LimitedTextEdit::enforceLimit() {
     if (m_enforcing || length(*this) <= m_limit)
         return;
     m_enforcing = true;
+    // The cut leaves no half of a character behind.
+    int keep = m_limit;
+    if (keep > 0 && document()->characterAt(keep - 1).isHighSurrogate() &&
+        document()->characterAt(keep).isLowSurrogate())
+        --keep;
     QTextCursor c(document());
-    c.setPosition(m_limit);
+    c.setPosition(keep);
     c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
     c.removeSelectedText();
     m_enforcing = false;
@@ -101,7 +117,7 @@ NoteDialog::NoteDialog(const QString &title, const QString &heading, const QStri
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("MOV:TITLEKEY"));
     m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setText(heading.left(kHeadingWidth));
+    m_heading->setText(catalogue::leftChars(heading, kHeadingWidth));
     m_heading->setFont(platform::windowFont(10, true));
     QPalette headingPalette = m_heading->palette();
     headingPalette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
@@ -120,7 +136,7 @@ NoteDialog::NoteDialog(const QString &title, const QString &heading, const QStri
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setTabChangesFocus(true);
-    m_text->setPlainText(text.left(limit));
+    m_text->setPlainText(cutUnits(text, limit));
     m_text->setGeometry(du.rect(10, 25, 210, 95));
 
     m_ok = new QPushButton(tr("OK"), this);

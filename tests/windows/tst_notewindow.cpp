@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -59,6 +61,8 @@ private slots:
     void closingKeepsText();
     void editsOnlyItsColumn();
     void longHeadingIsCut();
+    void pairsAreNeverSplit_data();
+    void pairsAreNeverSplit();
 };
 
 void TestNoteWindow::initTestCase() {
@@ -227,6 +231,53 @@ void TestNoteWindow::longHeadingIsCut() {
                          QString(40, QLatin1Char('s')) + QLatin1Char(')');
     NoteDialog d(QStringLiteral("t"), name, QString(), 3000, QStringLiteral("MOV:CONTENTS"));
     QCOMPARE(d.heading()->text(), name.left(80));
+    // A character of two units counts as one.
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+    const QString wide = QString(79, QLatin1Char('n')) + face + QStringLiteral("tail");
+    NoteDialog e(QStringLiteral("t"), wide, QString(), 3000, QStringLiteral("MOV:CONTENTS"));
+    QCOMPARE(e.heading()->text(), wide.left(81));
+}
+
+void TestNoteWindow::pairsAreNeverSplit_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("stored text") << "open";
+    QTest::newRow("typed") << "type";
+    QTest::newRow("pasted") << "paste";
+    QTest::newRow("input method") << "compose";
+}
+
+void TestNoteWindow::pairsAreNeverSplit() {
+    QFETCH(QString, how);
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two units
+    const int limit = 3000;
+    const QString room(limit - 1, QLatin1Char('x'));
+    catalogue::AssetRecord record = sampleRecord();
+    // One unit of room left, or a stored text whose last character straddles the limit.
+    record.contents = how == QLatin1String("open") ? room + face : room;
+    whenOpen([&](NoteDialog *d) {
+        LimitedTextEdit *box = d->textBox();
+        box->moveCursor(QTextCursor::End);
+        if (how == QLatin1String("type")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, face);
+            QApplication::sendEvent(box, &press);
+        } else if (how == QLatin1String("paste")) {
+            QApplication::clipboard()->setText(face + QStringLiteral("more"));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (how == QLatin1String("compose")) {
+            QInputMethodEvent commit;
+            commit.setCommitString(face);
+            QApplication::sendEvent(box, &commit);
+        }
+        QCOMPARE(d->text(), room);
+        // With room for both halves it goes in whole.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, face);
+        QApplication::sendEvent(box, &press);
+        QCOMPARE(d->text(), room.left(limit - 2) + face);
+        QTest::mouseClick(d->okButton(), Qt::LeftButton);
+    });
+    commentWindow(record, nullptr);
+    QCOMPARE(record.contents, room.left(limit - 2) + face);
 }
 
 QTEST_MAIN(TestNoteWindow)
