@@ -52,7 +52,7 @@ void EntryList::reserve(qsizetype n)
 {
     m_pool.reserve(size_t(n));
     m_order.reserve(size_t(n));
-    m_byPointer.reserve(n);
+    m_byPointer.reserve(size_t(n));
 }
 
 int EntryList::internCategory(const QString &category)
@@ -85,6 +85,32 @@ const ListEntry &EntryList::categoryAt(int id, qsizetype row) const
     return m_pool[m_categoryOrder[size_t(id)][size_t(row)]];
 }
 
+std::vector<EntryList::PointerSlot>::const_iterator EntryList::lowerPointer(qint64 pointer) const
+{
+    return std::lower_bound(
+        m_byPointer.begin(), m_byPointer.end(), pointer,
+        [](const PointerSlot &entry, qint64 p) { return entry.first < p; });
+}
+
+std::vector<EntryList::PointerSlot>::const_iterator EntryList::findPointer(qint64 pointer) const
+{
+    const auto it = lowerPointer(pointer);
+    return it != m_byPointer.end() && it->first == pointer ? it : m_byPointer.end();
+}
+
+void EntryList::addPointer(qint64 pointer, quint32 slot)
+{
+    if (m_byPointer.empty() || m_byPointer.back().first < pointer) {
+        m_byPointer.emplace_back(pointer, slot);
+        return;
+    }
+    const auto it = lowerPointer(pointer);
+    if (it != m_byPointer.end() && it->first == pointer)
+        m_byPointer[size_t(it - m_byPointer.begin())].second = slot;
+    else
+        m_byPointer.insert(it, {pointer, slot});
+}
+
 quint32 EntryList::newSlot()
 {
     if (!m_free.empty()) {
@@ -105,7 +131,7 @@ void EntryList::append(qint64 pointer, const QString &titleKey, const QString &s
     e.sortKey = m_byStars ? starKey : titleKey;
     e.category = internCategory(category);
     m_order.push_back(slot);
-    m_byPointer.insert(pointer, slot);
+    addPointer(pointer, slot);
 }
 
 namespace {
@@ -131,18 +157,22 @@ void EntryList::sortAll()
 {
     // One sorted pass over compact keys; equal texts keep the order they came in (storage
     // order at a load), which the slot number gives.
+    // Names often share their first dozen characters (maker and model), so the numbers hold
+    // the first twenty and the texts themselves are compared only past those.
+    constexpr int kWords = 5;
     struct Item {
-        quint64 prefix[3];
+        quint64 prefix[kWords];
         quint32 slot;
     };
-    std::vector<Item> items;
-    items.reserve(m_order.size());
-    for (quint32 slot : m_order) {
-        const QString &key = keyOf(m_pool[slot]);
-        items.push_back({{sortPrefix(key, 0), sortPrefix(key, 4), sortPrefix(key, 8)}, slot});
+    std::vector<Item> items(m_order.size());
+    for (size_t i = 0; i < m_order.size(); ++i) {
+        const QString &key = keyOf(m_pool[m_order[i]]);
+        for (int w = 0; w < kWords; ++w)
+            items[i].prefix[w] = sortPrefix(key, 4 * w);
+        items[i].slot = m_order[i];
     }
     std::sort(items.begin(), items.end(), [this](const Item &a, const Item &b) {
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < kWords; ++i)
             if (a.prefix[i] != b.prefix[i])
                 return a.prefix[i] < b.prefix[i];
         const int c = compareText(keyOf(m_pool[a.slot]), keyOf(m_pool[b.slot]));
@@ -198,7 +228,7 @@ qsizetype EntryList::insert(qint64 pointer, const QString &titleKey, const QStri
     e.pointer = pointer;
     e.sortKey = m_byStars ? starKey : titleKey;
     e.category = internCategory(category);
-    m_byPointer.insert(pointer, slot);
+    addPointer(pointer, slot);
     const qsizetype row = insertInOrder(m_order, m_sorted, slot);
     ++m_sorted;
     if (e.category >= 0) {
@@ -213,17 +243,17 @@ qsizetype EntryList::appendPending(qint64 pointer)
     remove(pointer);
     const quint32 slot = newSlot();
     m_pool[slot] = ListEntry{pointer, {}, -1};
-    m_byPointer.insert(pointer, slot);
+    addPointer(pointer, slot);
     m_order.push_back(slot);
     return count() - 1;
 }
 
 qsizetype EntryList::remove(qint64 pointer)
 {
-    auto it = m_byPointer.find(pointer);
+    const auto it = findPointer(pointer);
     if (it == m_byPointer.end())
         return -1;
-    const quint32 slot = it.value();
+    const quint32 slot = it->second;
     m_byPointer.erase(it);
     const qsizetype row = findInOrder(m_order, m_sorted, slot);
     if (row >= 0) {

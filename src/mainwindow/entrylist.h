@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 namespace mainwindow {
@@ -128,7 +129,7 @@ public:
     const ListEntry &at(qsizetype row) const { return m_pool[m_order[size_t(row)]]; }
     /// The text the list box shows for a row.
     const QString &sortText(qsizetype row) const { return keyOf(at(row)); }
-    bool contains(qint64 pointer) const { return m_byPointer.contains(pointer); }
+    bool contains(qint64 pointer) const { return findPointer(pointer) != m_byPointer.end(); }
 
     qsizetype rowOf(const QString &text) const;
     qsizetype letterRow(int letter) const;
@@ -148,13 +149,18 @@ private:
     quint32 newSlot();
     qsizetype findInOrder(const std::vector<quint32> &order, qsizetype sorted, quint32 slot) const;
     qsizetype insertInOrder(std::vector<quint32> &order, qsizetype sorted, quint32 slot);
+    using PointerSlot = std::pair<qint64, quint32>;
+    std::vector<PointerSlot>::const_iterator lowerPointer(qint64 pointer) const;
+    std::vector<PointerSlot>::const_iterator findPointer(qint64 pointer) const;
+    void addPointer(qint64 pointer, quint32 slot);
 
     bool m_byStars = false;
     std::vector<ListEntry> m_pool;
     std::vector<quint32> m_free;
     std::vector<quint32> m_order;
     qsizetype m_sorted = 0;
-    QHash<qint64, quint32> m_byPointer;
+    // Sorted by pointer: the file hands out rising positions, so loads and saves append.
+    std::vector<PointerSlot> m_byPointer;
     QHash<QString, int> m_categoryIds;
     std::vector<std::vector<quint32>> m_categoryOrder;
 };
