@@ -107,6 +107,10 @@ void EditForm::showPrompts(bool keepHeight)
 {
     for (Field &f : m_fields) {
         f.promptLabel->setText(catalogue::rtrim(catalogue::labels().prompt(f.prompt)));
+        // A prompt as tall as its entry starts a little below it: its text is centred on
+        // the entry, not on itself.
+        const int drop = f.promptLabel->y() - f.widget->y();
+        f.promptLabel->setContentsMargins(0, 0, 0, keepHeight ? qMax(0, 2 * drop) : 0);
         const int height = f.promptLabel->height();
         f.promptLabel->adjustSize();
         if (keepHeight)

@@ -471,13 +471,14 @@ void MainWindow::resolution()
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
         m_controls.value(QString::fromLatin1(name))->show();
     showPicture(m_session->record().graphicFile);
-    // Grow the window to hold the enlarged sheet where the screen allows.
+    // The window takes the size of the enlarged sheet, as far as the screen allows: the
+    // layout does not follow the window, so more room would only stay empty.
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
     if (s) {
         const QSize need(m_units.x(654), m_units.y(393) + menuBar()->height());
-        const QSize grown = size().expandedTo(need).boundedTo(s->availableGeometry().size());
-        if (grown != size())
-            resize(grown);
+        const QSize fitted = need.boundedTo(s->availableGeometry().size());
+        if (fitted != size())
+            resize(fitted);
     }
 }
 

@@ -219,6 +219,16 @@ void TestResolution::windowAt430GetsEnlargedLayout()
     QVERIFY(w.control("ADDBUTTON")->isVisible());
     // Fonts keep their sizes.
     QCOMPARE(w.control("TOTMOV")->font().pointSize(), 12);
+    // The prompts keep their tall boxes; their text is centred on the entries.
+    w.showPrompts();
+    for (const auto &[prompt, entry] : {std::pair{"FC1", "MOV:TITLE"}, {"FC8", "MOV:VALUE"},
+                                        {"FC16", "MOV:LENDDATE"}}) {
+        auto *label = qobject_cast<QLabel *>(w.control(prompt));
+        QCOMPARE(label->height(), du.y(18));
+        const QRect text = label->contentsRect().translated(label->pos());
+        QVERIFY2(qAbs(text.center().y() - w.control(entry)->geometry().center().y()) <= 1,
+                 prompt);
+    }
     // Once per run: a second decision neither scales again nor beeps.
     QVERIFY(!w.applyScreenDecision());
     QCOMPARE(m_box.beeps, 1);
