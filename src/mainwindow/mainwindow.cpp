@@ -112,6 +112,7 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
     // the list: they show only where the enlarged layout gives them room.
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
         m_controls.value(QString::fromLatin1(name))->hide();
+    fitCrowdedTexts(true);
 }
 
 MainWindow::~MainWindow()
@@ -418,6 +419,31 @@ void MainWindow::createMenus()
             &MainWindow::helpAbout);
 }
 
+void MainWindow::fitCrowdedTexts(bool narrow)
+{
+    QList<QPair<QString, QString>> neighbours;
+    const QList<QString> &captions = ScreenLayout::captionNames();
+    for (int n = 0; n + 1 < int(captions.size()); ++n)
+        neighbours.append({captions.at(n), captions.at(n + 1)});
+    neighbours.append({QStringLiteral("LISTBYSTARS"), QStringLiteral("TOTMOV")});
+    neighbours.append({QStringLiteral("TOTMOV"), QStringLiteral("TOTALENTRIES")});
+    for (const auto &[name, next] : neighbours) {
+        QWidget *w = m_controls.value(name);
+        QFont f = w->font();
+        f.setStretch(QFont::Unstretched);
+        w->setFont(f);
+        if (narrow) {
+            const int room = m_controls.value(next)->x() - w->x() - m_units.x(1);
+            // Qt draws a stretched face where the family has no narrow one.
+            for (int stretch = 95; stretch >= 60 && w->sizeHint().width() > room; stretch -= 5) {
+                f.setStretch(stretch);
+                w->setFont(f);
+            }
+        }
+        w->adjustSize();
+    }
+}
+
 void MainWindow::place(const Placement &p, bool natural)
 {
     QWidget *w = m_controls.value(p.control);
@@ -468,6 +494,7 @@ void MainWindow::resolution()
     m_enlarged = true;
     for (const Placement &p : ScreenLayout::enlarged())
         place(p, false);
+    fitCrowdedTexts(false);
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
         m_controls.value(QString::fromLatin1(name))->show();
     showPicture(m_session->record().graphicFile);

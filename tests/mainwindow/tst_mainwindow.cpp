@@ -6,6 +6,7 @@
 #include "mainwindow/fieldprintmenu.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/realdialogs.h"
+#include "mainwindow/screenlayout.h"
 #include "mainwindow/session.h"
 #include "platform/settings/inifile.h"
 #include "platform/shell/shell.h"
@@ -38,6 +39,7 @@ private slots:
     void controls_data();
     void controls();
     void letterRadios();
+    void crowdedTextsEndBeforeTheNext();
     void entryLimits_data();
     void entryLimits();
     void formShowsAndReadsPictures();
@@ -183,6 +185,24 @@ void TestMainWindow::letterRadios()
     auto *sheet = qobject_cast<QTabWidget *>(m_window->control("SHEET"));
     QCOMPARE(sheet->count(), 1);
     QCOMPARE(sheet->tabText(0), QStringLiteral("ALL"));
+}
+
+void TestMainWindow::crowdedTextsEndBeforeTheNext()
+{
+    // The captions and the texts under the list keep their places and point sizes, and
+    // none runs into the next.
+    QStringList row = mainwindow::ScreenLayout::captionNames();
+    const QList<QStringList> rows = {row, {"LISTBYSTARS", "TOTMOV", "TOTALENTRIES"}};
+    for (const QStringList &names : rows) {
+        for (int n = 0; n + 1 < int(names.size()); ++n) {
+            QWidget *w = m_window->control(names.at(n));
+            QWidget *next = m_window->control(names.at(n + 1));
+            QVERIFY2(w->geometry().right() < next->x(), qPrintable(names.at(n)));
+            QVERIFY(w->sizeHint().width() <= w->width());
+        }
+    }
+    QCOMPARE(m_window->control("DELETEPIC")->font().pointSize(), 9);
+    QCOMPARE(m_window->control("LISTBYSTARS")->font().pointSize(), 12);
 }
 
 void TestMainWindow::entryLimits_data()

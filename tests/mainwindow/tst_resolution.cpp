@@ -219,6 +219,8 @@ void TestResolution::windowAt430GetsEnlargedLayout()
     QVERIFY(w.control("ADDBUTTON")->isVisible());
     // Fonts keep their sizes.
     QCOMPARE(w.control("TOTMOV")->font().pointSize(), 12);
+    for (const char *name : {"DELETEPIC", "LISTBYSTARS", "TOTMOV"})
+        QCOMPARE(w.control(name)->font().stretch(), int(QFont::Unstretched));
     // The prompts keep their tall boxes; their text is centred on the entries.
     w.showPrompts();
     for (const auto &[prompt, entry] : {std::pair{"FC1", "MOV:TITLE"}, {"FC8", "MOV:VALUE"},
