@@ -69,6 +69,8 @@ FilmSplash::FilmSplash(QWidget *parent, int milliseconds)
     version->setFont(arialFont(8, true));
     version->setAlignment(Qt::AlignCenter);
     version->setGeometry(du.rect(90, 59, 95, 12));
+    // The line starts 3 units above its frame: the text is centred on the frame.
+    version->setContentsMargins(0, du.y(6), 0, 0);
     passMouse(version);
 
     auto *notice = new QLabel(tr("Copyright \u00a9 1998-2026 Quenbry Software"), this);

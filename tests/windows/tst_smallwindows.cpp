@@ -102,6 +102,10 @@ void TestSmallWindows::splashShowsProductAndPicture()
     const platform::DialogUnits du(splash.font());
     QCOMPARE(splash.size(), QSize(du.x(204), du.y(94)));
     QCOMPARE(splash.findChild<QLabel *>("VERSION")->geometry(), du.rect(90, 59, 95, 12));
+    // The version's text sits in the middle of its sunken frame.
+    const auto *version = splash.findChild<QLabel *>("VERSION");
+    const QRect text = version->contentsRect().translated(version->pos());
+    QVERIFY(qAbs(text.center().y() - du.rect(11, 62, 182, 12).center().y()) <= 1);
 }
 
 void TestSmallWindows::aboutBoxLinkOpensPageEachTime()
