@@ -147,6 +147,19 @@ private slots:
         QCOMPARE(recs.last().second.titleKey, QStringLiteral("Zulu ()"));
     }
 
+    void editingThenArrowingToAnotherLineSavesFirst()
+    {
+        start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
+        typeInto("MOV:TITLE", "Zulu");
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(lines(), (QStringList{"Bravo ()", "Charlie ()", "Zulu ()"}));
+        QCOMPARE(list()->currentIndex().row(), 0);
+        QCOMPARE(selectedRow(), 0);
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Bravo"));
+        QCOMPARE(liveNames(), (QStringList{"Bravo", "Charlie", "Zulu"}));
+    }
+
     void newOnACategoryTabThenSave()
     {
         start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
