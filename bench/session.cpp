@@ -8,6 +8,9 @@
 //       prints list-memory bytes-per-asset=N: heap held by the loaded list beyond an empty
 //       catalogue's, per listed asset. SQLite's own page cache is not the list's and is left
 //       out.
+//   zt_bench_session saveas CATALOGUE TARGET
+//       the copy of Save As: the closed catalogue copied byte for byte to TARGET (the reload
+//       that follows is the load figure).
 // The catalogues are changed (purged, saved into): give copies.
 #include "mainwindow/session.h"
 #include "catalogue/assetrecord.h"
@@ -192,6 +195,10 @@ int main(int argc, char **argv)
         r.session.close();
         return r.view.total >= 0 ? 0 : 1;
     }
+    if (args.size() >= 4 && args[1] == QLatin1String("saveas")) {
+        platform::RecordFile file(args[2]);
+        return file.copyTo(args[3]) ? 0 : 1;
+    }
     if (args.size() >= 4 && args[1] == QLatin1String("growth")) {
         const int runs = args.size() >= 5 ? args[4].toInt() : 21;
         const Figures big = measure(args[2], runs);
@@ -221,6 +228,6 @@ int main(int argc, char **argv)
         return 0;
     }
     std::fprintf(stderr, "usage: zt_bench_session load CATALOGUE | growth BIG SMALL [RUNS] | "
-                         "memory EMPTY BIG\n");
+                         "memory EMPTY BIG | saveas CATALOGUE TARGET\n");
     return 2;
 }
