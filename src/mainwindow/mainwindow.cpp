@@ -47,47 +47,6 @@ private:
     int &m_depth;
 };
 
-/// The sheet's tab bar. Qt lays out every tab on each insert, removal or new text, asking
-/// each tab its size; with thousands of tabs that is the whole cost of a load. In a batch
-/// every tab is given the size of the first one asked, and the bar is laid out afresh with
-/// the true sizes when the batch ends.
-class SheetBar final : public QTabBar {
-public:
-    void beginBatch() { ++m_batch; }
-    void endBatch()
-    {
-        if (--m_batch > 0)
-            return;
-        m_size = QSize();
-        // Marks the layout stale, so the next use measures every tab.
-        setIconSize(iconSize());
-    }
-
-protected:
-    QSize tabSizeHint(int index) const override
-    {
-        if (!m_batch)
-            return QTabBar::tabSizeHint(index);
-        if (!m_size.isValid())
-            m_size = QTabBar::tabSizeHint(index);
-        return m_size;
-    }
-    QSize minimumTabSizeHint(int index) const override
-    {
-        return m_batch ? tabSizeHint(index) : QTabBar::minimumTabSizeHint(index);
-    }
-
-private:
-    int m_batch = 0;
-    mutable QSize m_size;
-};
-
-class Sheet final : public QTabWidget {
-public:
-    explicit Sheet(QWidget *parent) : QTabWidget(parent) { setTabBar(new SheetBar); }
-    SheetBar *bar() const { return static_cast<SheetBar *>(tabBar()); }
-};
-
 QPalette navyText(QPalette p)
 {
     p.setColor(QPalette::WindowText, windows::navy());
@@ -135,7 +94,7 @@ void MainWindow::createControls()
     };
     auto keepForm = [keep](QWidget *w, const QString &name) { keep(w, name); };
 
-    m_sheet = new Sheet(client);
+    m_sheet = new QTabWidget(client);
     keep(m_sheet, QStringLiteral("SHEET"));
     m_sheet->setUsesScrollButtons(true);
     auto *all = new QWidget;
@@ -744,18 +703,15 @@ void MainWindow::setTabText(int index, const QString &text)
 void MainWindow::batchTabs(const std::function<void()> &change)
 {
     Silent s(m_silent);
-    // A visible tab widget measures its whole bar on each insert, removal or new text; a
-    // hidden one waits until it shows again.
+    // A visible tab widget lays out and measures its whole bar on each insert, removal or
+    // new text; a hidden one waits until it shows again.
     const bool shown = !m_sheet->isHidden();
     QWidget *focus = m_sheet->isAncestorOf(QApplication::focusWidget())
                          ? QApplication::focusWidget()
                          : nullptr;
-    SheetBar *bar = static_cast<Sheet *>(m_sheet)->bar();
     if (shown)
         m_sheet->hide();
-    bar->beginBatch();
     change();
-    bar->endBatch();
     if (shown)
         m_sheet->show();
     if (focus)
@@ -767,8 +723,8 @@ void MainWindow::addTabs(const QStringList &texts)
     if (texts.isEmpty())
         return;
     batchTabs([&] {
-        // Each insert lays out the tabs that show; the new ones stay out of it until all
-        // are in.
+        // Even hidden, the bar lays out the tabs that show on each insert: the new ones stay
+        // out of it until all are in.
         QTabBar *bar = m_sheet->tabBar();
         const int first = m_sheet->count();
         for (const QString &t : texts)
