@@ -244,6 +244,30 @@ void EditForm::setChoices(const char *column, const QStringList &choices)
     f->combo->setEditText(text);
 }
 
+bool EditForm::insertChoice(const char *column, int index, const QString &choice)
+{
+    Field *f = fieldOf(column);
+    if (!f || !f->combo || index < 0 || index > f->combo->count())
+        return false;
+    const QSignalBlocker b(f->combo);
+    const QString text = f->combo->currentText();
+    f->combo->insertItem(index, choice);
+    f->combo->setEditText(text);
+    return true;
+}
+
+bool EditForm::removeChoice(const char *column, int index)
+{
+    Field *f = fieldOf(column);
+    if (!f || !f->combo || index < 0 || index >= f->combo->count())
+        return false;
+    const QSignalBlocker b(f->combo);
+    const QString text = f->combo->currentText();
+    f->combo->removeItem(index);
+    f->combo->setEditText(text);
+    return true;
+}
+
 bool EditForm::eventFilter(QObject *watched, QEvent *e)
 {
     const int field = indexOf(watched);

@@ -38,6 +38,10 @@ public:
     void select(const char *column, int start, int length);
     /// The drop-down lists of the category and supplier fields; the typed text stays.
     void setChoices(const char *column, const QStringList &choices);
+    /// One item in or out of a drop list; the typed text stays. False when column has none
+    /// or index is out of range.
+    bool insertChoice(const char *column, int index, const QString &choice);
+    bool removeChoice(const char *column, int index);
 
 signals:
     /// The user moved into a field (by mouse, keyboard or a click into the inactive window).

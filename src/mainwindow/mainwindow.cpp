@@ -836,6 +836,24 @@ void MainWindow::setSupplierChoices(const QStringList &suppliers)
     m_form->setChoices("artist", suppliers);
 }
 
+bool MainWindow::insertCategoryChoice(int index, const QString &text)
+{
+    Silent s(m_silent);
+    return m_form->insertChoice("category", index, text);
+}
+
+bool MainWindow::insertSupplierChoice(int index, const QString &text)
+{
+    Silent s(m_silent);
+    return m_form->insertChoice("artist", index, text);
+}
+
+bool MainWindow::removeCategoryChoice(int index)
+{
+    Silent s(m_silent);
+    return m_form->removeChoice("category", index);
+}
+
 void MainWindow::showPicture(const QString &path)
 {
     platform::picturebox::refresh(*m_image, path, m_units);

@@ -92,6 +92,9 @@ public:
     void setLetter(int letter) override;
     void setCategoryChoices(const QStringList &categories) override;
     void setSupplierChoices(const QStringList &suppliers) override;
+    bool insertCategoryChoice(int index, const QString &text) override;
+    bool insertSupplierChoice(int index, const QString &text) override;
+    bool removeCategoryChoice(int index) override;
     void showPicture(const QString &path) override;
     void focusField(const char *column) override;
     void selectInField(const char *column, int start, int length) override;

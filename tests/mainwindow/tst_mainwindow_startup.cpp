@@ -8,9 +8,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,6 +85,7 @@ private slots:
     void sheetLettersAndSortReachTheSession();
     void viewCallsDoNotReachTheSession();
     void manyCategoriesGetTrueTabs();
+    void dropListsTakeOneChoiceAtATime();
     void startUpOrder();
 
     void insertAndDeleteInListActLikeNewAndDelete();
@@ -264,6 +267,61 @@ void TestMainWindowStartup::manyCategoriesGetTrueTabs()
     QCOMPARE(w->tabText(0), QStringLiteral("ALL"));
     QCOMPARE(w->tabText(1), QStringLiteral("Furniture"));
     QVERIFY(bar->tabRect(1).isValid());
+}
+
+void TestMainWindowStartup::dropListsTakeOneChoiceAtATime()
+{
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
+                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}});
+    auto w = start();
+    auto *suppliers = qobject_cast<QComboBox *>(w->control("MOV:ARTIST"));
+    auto *categories = qobject_cast<QComboBox *>(w->control("MOV:CATEGORY"));
+    QVERIFY(suppliers && categories);
+    const auto items = [](const QComboBox *c) {
+        QStringList t;
+        for (int i = 0; i < c->count(); ++i)
+            t << c->itemText(i);
+        return t;
+    };
+    QCOMPARE(items(suppliers), QStringList({"Acme", "Zeta"}));
+    QCOMPARE(items(categories), QStringList({"Computers", "Screens"}));
+
+    // A save with a new supplier puts that one in at its sorted place; the list is not rebuilt.
+    QSignalSpy supplierInserted(suppliers->model(), &QAbstractItemModel::rowsInserted);
+    QSignalSpy supplierRemoved(suppliers->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy supplierReset(suppliers->model(), &QAbstractItemModel::modelReset);
+    QLineEdit *supplier = suppliers->lineEdit();
+    QTest::mouseClick(supplier, Qt::LeftButton);
+    supplier->selectAll();
+    QTest::keyClicks(supplier, QStringLiteral("Mercer"));
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("SAVE")), Qt::LeftButton);
+    QCOMPARE(items(suppliers), QStringList({"Acme", "Mercer", "Zeta"}));
+    QCOMPARE(supplierInserted.size(), 1);
+    QCOMPARE(supplierInserted.first().at(1).toInt(), 1);
+    QCOMPARE(supplierRemoved.size(), 0);
+    QCOMPARE(supplierReset.size(), 0);
+    QCOMPARE(suppliers->currentText(), QStringLiteral("Mercer"));
+    QCOMPARE(categories->currentText(), QStringLiteral("Computers"));
+    catalogue::AssetRecord saved;
+    QVERIFY(w->session().file().fetch(w->session().file().position(), saved));
+    QCOMPARE(saved.artist.trimmed(), QStringLiteral("Mercer"));
+
+    // Deleting the one asset of Screens leaves its tab empty: the category leaves the list.
+    QSignalSpy categoryRemoved(categories->model(), &QAbstractItemModel::rowsRemoved);
+    QSignalSpy categoryReset(categories->model(), &QAbstractItemModel::modelReset);
+    auto *bar = w->control("SHEET")->findChild<QTabBar *>();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(lines(*w), QStringList({QStringLiteral("Monitor (Zeta)")}));
+    QCOMPARE(categories->currentText(), QStringLiteral("Screens"));
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("DELETE")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(w->tabCount(), 2);
+    QCOMPARE(items(categories), QStringList({"Computers"}));
+    QCOMPARE(categoryRemoved.size(), 1);
+    QCOMPARE(categoryRemoved.first().at(1).toInt(), 1);
+    QCOMPARE(categoryReset.size(), 0);
+    QCOMPARE(items(suppliers), QStringList({"Acme", "Mercer", "Zeta"}));
 }
 
 void TestMainWindowStartup::viewCallsDoNotReachTheSession()
