@@ -94,6 +94,7 @@ private slots:
     void fieldReachedWhileInactiveCounts();
     void notesOnEmptyCatalogueAsksForAdd();
     void shortcutsWorkInsideFields();
+    void reportItemsReload_data();
     void reportItemsReload();
     void viewGraphicFromMenuSavesFromButtonNot();
     void cancelledCustomReportKeepsTheList();
@@ -370,13 +371,16 @@ void TestMainWindowStartup::insertAndDeleteInListActLikeNewAndDelete()
     QTest::keyClick(list, Qt::Key_Insert);
     // Posted: nothing happens until the key is done.
     QVERIFY(w->control("NEW")->isEnabled());
-    QTRY_VERIFY(!w->control("NEW")->isEnabled());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!w->control("NEW")->isEnabled());
     QVERIFY(!w->action("FILMNEW")->isEnabled());
     QVERIFY(w->control("UNDO")->isEnabled());
     QCOMPARE(w->session().file().records(), qint64(2)); // header and the pending record
 
     QTest::keyClick(list, Qt::Key_Delete);
-    QTRY_VERIFY(w->control("NEW")->isEnabled());
+    QVERIFY(!w->action("FILMNEW")->isEnabled());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(w->control("NEW")->isEnabled());
     QVERIFY(w->action("FILMNEW")->isEnabled());
 }
 
@@ -389,7 +393,8 @@ void TestMainWindowStartup::fieldFocusOnEmptyCatalogueAsksForAddOnce()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     auto *name = qobject_cast<QLineEdit *>(w->control("MOV:TITLE"));
     QTest::mouseClick(name, Qt::LeftButton);
-    QTRY_COMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 1);
     // The notice gives the focus back: that is no new visit to the field.
     QCoreApplication::processEvents();
     QCOMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 1);
@@ -399,7 +404,8 @@ void TestMainWindowStartup::fieldFocusOnEmptyCatalogueAsksForAddOnce()
     QCOMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 1);
     QCOMPARE(QApplication::focusWidget(), name);
     QTest::keyClick(name, Qt::Key_Tab);
-    QTRY_COMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_dialogs->count(QStringLiteral("pressAdd")), 2);
 }
 
 void TestMainWindowStartup::focusElsewhereAsksNothing()
@@ -466,15 +472,38 @@ void TestMainWindowStartup::shortcutsWorkInsideFields()
     QCOMPARE(lines(*w).size(), 2);
 }
 
+void TestMainWindowStartup::reportItemsReload_data()
+{
+    QTest::addColumn<QString>("item");
+    for (const char *item :
+         {"AVERY5160", "BUSINESSCARDS5371", "DISKETTE5196", "NOTECARD5315", "RETURNADDRESS5167",
+          "FILEFOLDER5066", "PRINTTITLELIST", "TITLEREPORT", "TITLEREVIEWREPORT", "JUSTTITLEREPORT",
+          "JUSTARTISTREPORT", "JUSTCATEGORYREPORT", "JUSTRATINGREPORT", "JUSTLOCATIONREPORT",
+          "JUSTDATEREPORT", "JUSTMEDIAREPORT", "JUSTLABELREPORT", "JUSTCUSTOM1REPORT",
+          "JUSTCUSTOM2REPORT", "JUSTLENTTOREPORT", "JUSTLENTDATEREPORT", "JUSTVALUEREPORT"})
+        QTest::newRow(item) << QString::fromLatin1(item);
+}
+
 void TestMainWindowStartup::reportItemsReload()
 {
+    QFETCH(QString, item);
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QStringLiteral("Office")}});
     auto w = start();
+    QAction *action = w->action(item);
+    QVERIFY(action);
     w->session().pressNew();
     QVERIFY(!w->control("NEW")->isEnabled());
-    // After a report the catalogue is reloaded: the pending record is purged, New is back.
-    w->action("JUSTLOCATIONREPORT")->trigger();
+    QVERIFY(!w->action("FILMNEW")->isEnabled());
+    QCOMPARE(w->session().file().records(), qint64(3));
+    // After a label or report run the catalogue is reloaded: the pending record is purged,
+    // New is back and the stored asset is shown again.
+    action->trigger();
     QVERIFY(w->control("NEW")->isEnabled());
-    QCOMPARE(w->session().file().records(), qint64(1));
+    QVERIFY(w->action("FILMNEW")->isEnabled());
+    QCOMPARE(w->session().file().records(), qint64(2));
+    QCOMPARE(lines(*w), QStringList({QStringLiteral("Scanner (Acme)")}));
+    QCOMPARE(qobject_cast<QLineEdit *>(w->control("MOV:TITLE"))->text(), QStringLiteral("Scanner"));
 }
 
 void TestMainWindowStartup::viewGraphicFromMenuSavesFromButtonNot()
