@@ -109,45 +109,80 @@ void TestMainWindow::controls_data()
     QTest::addColumn<QRect>("units"); // width or height -1: natural size
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("sheet") << "SHEET" << QRect(3, 3, 417, 249) << "" << "";
-    QTest::newRow("new") << "NEW" << QRect(205, 20, 25, 25) << "" << "Add New Asset";
+    // Font family, point size and weight, and text colour; no family: the window's own font.
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("colour");
+    const QString arial = QStringLiteral("Arial");
+    const QString sans = QStringLiteral("MS Sans Serif");
+    const QColor navy(0x00, 0x00, 0x80); // 800000H: blue in the high byte
+    QTest::newRow("sheet") << "SHEET" << QRect(3, 3, 417, 249) << ""
+                           << "" << QString() << 0 << false << QColor();
+    QTest::newRow("new") << "NEW" << QRect(205, 20, 25, 25) << ""
+                         << "Add New Asset" << sans << 5 << false << QColor();
     QTest::newRow("duplicate") << "DUPLICATE" << QRect(230, 20, 25, 25) << ""
-                               << "Create Duplicate Asset";
-    QTest::newRow("delete") << "DELETE" << QRect(255, 20, 25, 25) << "" << "Delete Asset";
-    QTest::newRow("save") << "SAVE" << QRect(280, 20, 25, 25) << "" << "Save Asset Contents";
-    QTest::newRow("undo") << "UNDO" << QRect(305, 20, 25, 25) << "" << "Undo Last Operation";
-    QTest::newRow("find") << "FIND" << QRect(330, 20, 25, 25) << "" << "Find Matching Asset";
+                               << "Create Duplicate Asset" << sans << 5 << false << QColor();
+    QTest::newRow("delete") << "DELETE" << QRect(255, 20, 25, 25) << ""
+                            << "Delete Asset" << sans << 5 << false << QColor();
+    QTest::newRow("save") << "SAVE" << QRect(280, 20, 25, 25) << ""
+                          << "Save Asset Contents" << sans << 5 << false << QColor();
+    QTest::newRow("undo") << "UNDO" << QRect(305, 20, 25, 25) << ""
+                          << "Undo Last Operation" << sans << 5 << false << QColor();
+    QTest::newRow("find") << "FIND" << QRect(330, 20, 25, 25) << ""
+                          << "Find Matching Asset" << sans << 5 << false << QColor();
     QTest::newRow("comment") << "COMMENT" << QRect(355, 20, 25, 25) << ""
-                             << "Notes About Asset";
+                             << "Notes About Asset" << sans << 5 << false << QColor();
     QTest::newRow("songs") << "SONGSWINDOW" << QRect(380, 20, 25, 25) << ""
-                           << "Asset Peripherals";
+                           << "Asset Peripherals" << sans << 5 << false << QColor();
     QTest::newRow("view graphic") << "IMAGEBUTTON" << QRect(0, 0, -1, -1) << "View Graphic"
-                                  << "View Full Size Image";
+                                  << "View Full Size Image" << arial << 9 << false << navy;
     QTest::newRow("add graphic") << "ADDBUTTON" << QRect(0, 0, -1, -1) << "Add Graphic"
-                                 << "Add Graphic";
-    QTest::newRow("add caption") << "ADDPIC" << QRect(207, 45, -1, -1) << "ADD" << "";
-    QTest::newRow("copy caption") << "COPYPIC" << QRect(230, 45, -1, -1) << "COPY" << "";
-    QTest::newRow("delete caption") << "DELETEPIC" << QRect(255, 45, -1, -1) << "DELETE" << "";
-    QTest::newRow("save caption") << "SAVEPIC" << QRect(280, 45, -1, -1) << "SAVE" << "";
-    QTest::newRow("undo caption") << "UNDOPIC" << QRect(305, 45, -1, -1) << "UNDO" << "";
-    QTest::newRow("find caption") << "FINDPIC" << QRect(330, 45, -1, -1) << "FIND" << "";
-    QTest::newRow("notes caption") << "REVIEWPIC" << QRect(354, 45, -1, -1) << "NOTES" << "";
-    QTest::newRow("extras caption") << "CASTPIC" << QRect(380, 45, -1, -1) << "EXTRAS" << "";
-    QTest::newRow("list") << "FILMLIST" << QRect(9, 21, 185, 192) << "" << "";
-    QTest::newRow("panel") << "PANELUSE" << QRect(199, 58, 213, 173) << "" << "";
+                                 << "Add Graphic" << arial << 9 << false << navy;
+    QTest::newRow("add caption") << "ADDPIC" << QRect(207, 45, -1, -1) << "ADD"
+                                 << "" << arial << 9 << true << navy;
+    QTest::newRow("copy caption") << "COPYPIC" << QRect(230, 45, -1, -1) << "COPY"
+                                  << "" << arial << 9 << true << navy;
+    QTest::newRow("delete caption") << "DELETEPIC" << QRect(255, 45, -1, -1) << "DELETE"
+                                    << "" << arial << 9 << true << navy;
+    QTest::newRow("save caption") << "SAVEPIC" << QRect(280, 45, -1, -1) << "SAVE"
+                                  << "" << arial << 9 << true << navy;
+    QTest::newRow("undo caption") << "UNDOPIC" << QRect(305, 45, -1, -1) << "UNDO"
+                                  << "" << arial << 9 << true << navy;
+    QTest::newRow("find caption") << "FINDPIC" << QRect(330, 45, -1, -1) << "FIND"
+                                  << "" << arial << 9 << true << navy;
+    QTest::newRow("notes caption") << "REVIEWPIC" << QRect(354, 45, -1, -1) << "NOTES"
+                                   << "" << arial << 9 << true << navy;
+    QTest::newRow("extras caption") << "CASTPIC" << QRect(380, 45, -1, -1) << "EXTRAS"
+                                    << "" << arial << 9 << true << navy;
+    QTest::newRow("list") << "FILMLIST" << QRect(9, 21, 185, 192) << ""
+                          << "" << QString() << 0 << false << QColor();
+    QTest::newRow("panel") << "PANELUSE" << QRect(199, 58, 213, 173) << ""
+                           << "" << QString() << 0 << false << QColor();
     QTest::newRow("sort box") << "LISTBYSTARS" << QRect(9, 217, -1, -1) << "Sort by Supplier:"
-                              << "";
-    QTest::newRow("total text") << "TOTMOV" << QRect(105, 217, -1, -1) << "Total Assets:" << "";
-    QTest::newRow("total") << "TOTALENTRIES" << QRect(170, 219, -1, -1) << "0" << "";
-    QTest::newRow("prompt 1") << "FC1" << QRect(203, 65, -1, -1) << "Asset:" << "";
-    QTest::newRow("prompt 10") << "FC10" << QRect(317, 149, -1, -1) << "Install Date:" << "";
-    QTest::newRow("prompt 16") << "FC16" << QRect(317, 216, -1, -1) << "Buy Date:" << "";
-    QTest::newRow("name") << "MOV:TITLE" << QRect(239, 63, 150, 12) << "" << "";
-    QTest::newRow("category") << "MOV:CATEGORY" << QRect(239, 80, 100, 12) << "" << "";
-    QTest::newRow("supplier") << "MOV:ARTIST" << QRect(239, 96, 70, 12) << "" << "";
-    QTest::newRow("install date") << "MOV:COPYDATE" << QRect(365, 147, 40, 12) << "" << "";
-    QTest::newRow("buy price") << "MOV:BUYPRICE" << QRect(355, 197, 50, 12) << "" << "";
-    QTest::newRow("user") << "MOV:LENTTO" << QRect(239, 214, 70, 12) << "" << "";
+                              << "" << arial << 12 << true << navy;
+    QTest::newRow("total text") << "TOTMOV" << QRect(105, 217, -1, -1) << "Total Assets:"
+                                << "" << arial << 12 << true << navy;
+    QTest::newRow("total") << "TOTALENTRIES" << QRect(170, 219, -1, -1) << "0"
+                           << "" << arial << 10 << true << navy;
+    QTest::newRow("prompt 1") << "FC1" << QRect(203, 65, -1, -1) << "Asset:"
+                              << "" << QString() << 0 << false << QColor();
+    QTest::newRow("prompt 10") << "FC10" << QRect(317, 149, -1, -1) << "Install Date:"
+                               << "" << QString() << 0 << false << QColor();
+    QTest::newRow("prompt 16") << "FC16" << QRect(317, 216, -1, -1) << "Buy Date:"
+                               << "" << QString() << 0 << false << QColor();
+    QTest::newRow("name") << "MOV:TITLE" << QRect(239, 63, 150, 12) << ""
+                          << "" << QString() << 0 << false << QColor();
+    QTest::newRow("category") << "MOV:CATEGORY" << QRect(239, 80, 100, 12) << ""
+                              << "" << QString() << 0 << false << QColor();
+    QTest::newRow("supplier") << "MOV:ARTIST" << QRect(239, 96, 70, 12) << ""
+                              << "" << QString() << 0 << false << QColor();
+    QTest::newRow("install date") << "MOV:COPYDATE" << QRect(365, 147, 40, 12) << ""
+                                  << "" << QString() << 0 << false << QColor();
+    QTest::newRow("buy price") << "MOV:BUYPRICE" << QRect(355, 197, 50, 12) << ""
+                               << "" << QString() << 0 << false << QColor();
+    QTest::newRow("user") << "MOV:LENTTO" << QRect(239, 214, 70, 12) << ""
+                          << "" << QString() << 0 << false << QColor();
 }
 
 void TestMainWindow::controls()
@@ -156,6 +191,10 @@ void TestMainWindow::controls()
     QFETCH(QRect, units);
     QFETCH(QString, text);
     QFETCH(QString, tip);
+    QFETCH(QString, family);
+    QFETCH(int, points);
+    QFETCH(bool, bold);
+    QFETCH(QColor, colour);
     QWidget *w = m_window->control(name);
     QVERIFY2(w, qPrintable(name));
     QCOMPARE(m_window->findChild<QWidget *>(name), w);
@@ -168,6 +207,13 @@ void TestMainWindow::controls()
     else if (auto *b = qobject_cast<QAbstractButton *>(w))
         QCOMPARE(b->text(), text);
     QCOMPARE(w->toolTip(), tip);
+    if (!family.isEmpty()) {
+        QCOMPARE(w->font().families().value(0), family);
+        QCOMPARE(w->font().pointSize(), points);
+        QCOMPARE(w->font().bold(), bold);
+    }
+    if (colour.isValid())
+        QCOMPARE(w->palette().color(w->foregroundRole()), colour);
 }
 
 void TestMainWindow::letterRadios()
@@ -489,24 +535,36 @@ void TestMainWindow::reportTextsFollowLabels()
 
 void TestMainWindow::reportTextsWithDefaultLabels()
 {
-    catalogue::FieldLabels labels;
+    catalogue::FieldLabels &labels = catalogue::labels();
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
         labels.setLabel(k, catalogue::FieldLabels::defaultLabel(k));
+    QCOMPARE(mainwindow::fieldPrintMenuTexts(labels).size(), 16);
+    m_window->fieldPrintMenu();
+    // The Reports menu as the user reads it, the Custom Report item left aside.
     QStringList got;
-    for (const mainwindow::MenuText &t : mainwindow::fieldPrintMenuTexts(labels))
-        got << t.item + QLatin1Char('=') + t.text;
-    QCOMPARE(got.size(), 16);
-    for (const char *expected :
-         {"PRINTTITLELIST=Print Asset List", "JUSTTITLEREPORT=Print Sorted by Asset - Short Report",
-          "JUSTCATEGORYREPORT=Print Sorted by Category - Short Report",
-          "JUSTARTISTREPORT=Print Sorted by Supplier - Short Report",
-          "JUSTRATINGREPORT=Print Sorted by Contact - Short Report",
-          "JUSTVALUEREPORT=Print Sorted by Value - Short Report",
-          "JUSTDATEREPORT=Print Sorted by Install Date - Short Report",
-          "JUSTLENTTOREPORT=Print Sorted by User - Short Report",
-          "JUSTLENTDATEREPORT=Print Sorted by Buy Date - Short Report",
-          "JUSTCUSTOM2REPORT=Print Sorted by Custom2 - Short Report"})
-        QVERIFY2(got.contains(QString::fromUtf8(expected)), expected);
+    auto *reports = m_window->menuBar()->findChild<QMenu *>(QStringLiteral("REPORTS"));
+    QVERIFY(reports);
+    for (QAction *a : reports->actions())
+        if (!a->isSeparator() && a->objectName() != QLatin1String("CUSTOMREPORT"))
+            got << a->text();
+    QCOMPARE(got, QStringList({
+                      "Print Asset List",
+                      "Print Sorted by Asset - Short Report",
+                      "Print Sorted by Supplier - Short Report",
+                      "Print Sorted by Category - Short Report",
+                      "Print Sorted by Contact - Short Report",
+                      "Print Sorted by Location - Short Report",
+                      "Print Sorted by Install Date - Short Report",
+                      "Print Sorted by Serial # - Short Report",
+                      "Print Sorted by Email - Short Report",
+                      "Print Sorted by Custom1 - Short Report",
+                      "Print Sorted by Custom2 - Short Report",
+                      "Print Sorted by User - Short Report",
+                      "Print Sorted by Buy Date - Short Report",
+                      "Print Sorted by Value - Short Report",
+                      "Print Sorted by Asset - All Fields Included",
+                      "Print Sorted by Asset - Notes Included",
+                  }));
 }
 
 void TestMainWindow::viewCallsAreSilent()

@@ -503,7 +503,8 @@ void TestMainWindowStartup::reportItemsReload()
     QVERIFY(w->action("FILMNEW")->isEnabled());
     QCOMPARE(w->session().file().records(), qint64(2));
     QCOMPARE(lines(*w), QStringList({QStringLiteral("Scanner (Acme)")}));
-    QCOMPARE(qobject_cast<QLineEdit *>(w->control("MOV:TITLE"))->text(), QStringLiteral("Scanner"));
+    auto *title = qobject_cast<QLineEdit *>(w->control("MOV:TITLE"));
+    QCOMPARE(title->text(), QStringLiteral("Scanner"));
 }
 
 void TestMainWindowStartup::viewGraphicFromMenuSavesFromButtonNot()
