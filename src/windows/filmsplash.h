@@ -13,6 +13,9 @@ public:
 
     explicit FilmSplash(QWidget *parent = nullptr, int milliseconds = DefaultMilliseconds);
 
+    /// How long the splash stays once shown.
+    int milliseconds() const { return m_milliseconds; }
+
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;

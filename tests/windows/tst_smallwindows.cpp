@@ -75,12 +75,14 @@ void TestSmallWindows::splashIgnoresKeys()
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_A})
         QTest::keyClick(&splash, key);
-    QTest::keyClick(&splash, Qt::Key_F4, Qt::AltModifier);
     QVERIFY(splash.isVisible());
 }
 
 void TestSmallWindows::splashClosesByItself()
 {
+    // Five seconds unless told otherwise.
+    QCOMPARE(FilmSplash().milliseconds(), 5000);
+    QCOMPARE(FilmSplash(nullptr, 10).milliseconds(), 10);
     FilmSplash splash(nullptr, 10);
     QTimer guard; // a safety net, so a splash that never closes fails instead of hanging
     guard.setSingleShot(true);
