@@ -856,6 +856,9 @@ bool MainWindow::removeCategoryChoice(int index)
 
 void MainWindow::showPicture(const QString &path)
 {
+    // Hidden in the defined layout: no decoding for nothing; resolution() shows the current one.
+    if (!m_enlarged)
+        return;
     platform::picturebox::refresh(*m_image, path, m_units);
 }
 

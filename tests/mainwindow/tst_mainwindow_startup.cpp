@@ -29,7 +29,7 @@ QString expectedTitle(const QString &file)
            QLatin1Char(')');
 }
 
-/// A catalogue with its header and the given assets (name, supplier, category).
+/// A catalogue with its header and the given assets (name, supplier, category, picture file).
 void makeCatalogue(const QString &path, const QList<QStringList> &assets)
 {
     platform::RecordFile f(path);
@@ -42,6 +42,7 @@ void makeCatalogue(const QString &path, const QList<QStringList> &assets)
         r.title = a.value(0);
         r.artist = a.value(1);
         r.category = a.value(2);
+        r.graphicFile = a.value(3);
         catalogue::buildKeys(r);
         QVERIFY(f.add(r));
     }
@@ -86,6 +87,7 @@ private slots:
     void viewCallsDoNotReachTheSession();
     void manyCategoriesGetTrueTabs();
     void dropListsTakeOneChoiceAtATime();
+    void hiddenPictureIsReadWhenShown();
     void startUpOrder();
 
     void insertAndDeleteInListActLikeNewAndDelete();
@@ -323,6 +325,32 @@ void TestMainWindowStartup::dropListsTakeOneChoiceAtATime()
     QCOMPARE(categoryRemoved.first().at(1).toInt(), 1);
     QCOMPARE(categoryReset.size(), 0);
     QCOMPARE(items(suppliers), QStringList({"Acme", "Mercer", "Zeta"}));
+}
+
+void TestMainWindowStartup::hiddenPictureIsReadWhenShown()
+{
+    const QString red = m_dir->filePath(QStringLiteral("red.png"));
+    QImage picture(20, 10, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(red));
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QString(), red}});
+    auto w = start();
+    QVERIFY(!w->isEnlarged());
+    auto *box = qobject_cast<QLabel *>(w->control("IMAGE"));
+    QVERIFY(!box->isVisible());
+    // The asset is shown but its picture, hidden, is left unread.
+    auto *title = qobject_cast<QLineEdit *>(w->control("MOV:TITLE"));
+    QCOMPARE(title->text(), QStringLiteral("Scanner"));
+    const qint64 placeholder = box->pixmap().cacheKey();
+    w->showPicture(red);
+    QCOMPARE(box->pixmap().cacheKey(), placeholder);
+    // The enlarged layout shows the current asset's picture.
+    w->resolution();
+    QVERIFY(box->isVisible());
+    const QImage shown = box->pixmap().toImage();
+    QCOMPARE(shown.size(), picture.size());
+    QCOMPARE(shown.pixelColor(10, 5), QColor(Qt::red));
 }
 
 void TestMainWindowStartup::viewCallsDoNotReachTheSession()
