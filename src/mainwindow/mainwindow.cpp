@@ -637,35 +637,32 @@ void MainWindow::setTitle(const QString &title) { setWindowTitle(title); }
 
 void MainWindow::setCommandEnabled(Command command, bool enabled)
 {
+    // Buttons and the check box by control name, menu items by action name.
+    struct Target {
+        Command command;
+        const char *control;
+        const char *action;
+    };
+    static constexpr Target targets[] = {
+        {Command::NewButton, "NEW", nullptr},
+        {Command::DuplicateButton, "DUPLICATE", nullptr},
+        {Command::NewMenu, nullptr, "FILMNEW"},
+        {Command::DuplicateMenu, nullptr, "FILMDUPLICATE"},
+        {Command::SaveButton, "SAVE", nullptr},
+        {Command::SaveMenu, nullptr, "FILMSAVE"},
+        {Command::UndoButton, "UNDO", nullptr},
+        {Command::UndoMenu, nullptr, "FILMUNDO"},
+        {Command::ListByStars, "LISTBYSTARS", nullptr},
+    };
     Silent s(m_silent);
-    switch (command) {
-    case Command::NewButton:
-        m_controls.value(QStringLiteral("NEW"))->setEnabled(enabled);
-        break;
-    case Command::DuplicateButton:
-        m_controls.value(QStringLiteral("DUPLICATE"))->setEnabled(enabled);
-        break;
-    case Command::NewMenu:
-        m_actions.value(QStringLiteral("FILMNEW"))->setEnabled(enabled);
-        break;
-    case Command::DuplicateMenu:
-        m_actions.value(QStringLiteral("FILMDUPLICATE"))->setEnabled(enabled);
-        break;
-    case Command::SaveButton:
-        m_controls.value(QStringLiteral("SAVE"))->setEnabled(enabled);
-        break;
-    case Command::SaveMenu:
-        m_actions.value(QStringLiteral("FILMSAVE"))->setEnabled(enabled);
-        break;
-    case Command::UndoButton:
-        m_controls.value(QStringLiteral("UNDO"))->setEnabled(enabled);
-        break;
-    case Command::UndoMenu:
-        m_actions.value(QStringLiteral("FILMUNDO"))->setEnabled(enabled);
-        break;
-    case Command::ListByStars:
-        m_listByStars->setEnabled(enabled);
-        break;
+    for (const Target &t : targets) {
+        if (t.command != command)
+            continue;
+        if (t.control)
+            m_controls.value(QString::fromLatin1(t.control))->setEnabled(enabled);
+        else
+            m_actions.value(QString::fromLatin1(t.action))->setEnabled(enabled);
+        return;
     }
 }
 

@@ -56,6 +56,8 @@ private slots:
     void reportTextsWithDefaultLabels();
 
     void viewCallsAreSilent();
+    void commandsReachTheirTargets_data();
+    void commandsReachTheirTargets();
     void timerRunsWhileActive();
     void helpAndWebItems();
     void aboutAndFind();
@@ -600,6 +602,43 @@ void TestMainWindow::viewCallsAreSilent()
     QVERIFY(m_window->control("DUPLICATE")->isEnabled());
     QCOMPARE(calls, 0);
     QVERIFY(m_dialogs->calls.isEmpty());
+}
+
+void TestMainWindow::commandsReachTheirTargets_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("target"); // control, or "menu:" and the action
+    using mainwindow::Command;
+    QTest::newRow("new button") << int(Command::NewButton) << "NEW";
+    QTest::newRow("duplicate button") << int(Command::DuplicateButton) << "DUPLICATE";
+    QTest::newRow("new menu") << int(Command::NewMenu) << "menu:FILMNEW";
+    QTest::newRow("duplicate menu") << int(Command::DuplicateMenu) << "menu:FILMDUPLICATE";
+    QTest::newRow("save button") << int(Command::SaveButton) << "SAVE";
+    QTest::newRow("save menu") << int(Command::SaveMenu) << "menu:FILMSAVE";
+    QTest::newRow("undo button") << int(Command::UndoButton) << "UNDO";
+    QTest::newRow("undo menu") << int(Command::UndoMenu) << "menu:FILMUNDO";
+    QTest::newRow("sort box") << int(Command::ListByStars) << "LISTBYSTARS";
+}
+
+void TestMainWindow::commandsReachTheirTargets()
+{
+    QFETCH(int, command);
+    QFETCH(QString, target);
+    const QStringList all = {"NEW",        "DUPLICATE",     "menu:FILMNEW", "menu:FILMDUPLICATE",
+                             "SAVE",       "menu:FILMSAVE", "UNDO",         "menu:FILMUNDO",
+                             "LISTBYSTARS"};
+    const auto enabled = [this](const QString &name) {
+        if (name.startsWith(QLatin1String("menu:")))
+            return m_window->action(name.mid(5))->isEnabled();
+        return m_window->control(name)->isEnabled();
+    };
+    for (int c = 0; c < int(all.size()); ++c)
+        m_window->setCommandEnabled(mainwindow::Command(c), true);
+    m_window->setCommandEnabled(mainwindow::Command(command), false);
+    for (const QString &name : all)
+        QVERIFY2(enabled(name) == (name != target), qPrintable(name));
+    m_window->setCommandEnabled(mainwindow::Command(command), true);
+    QVERIFY(enabled(target));
 }
 
 void TestMainWindow::timerRunsWhileActive()
