@@ -48,8 +48,8 @@ private slots:
     void toolbarAndLetters();
     void everyControlHasOneEnlargedEntry();
 
-    void windowAt429KeepsDefinedLayout();
-    void windowAt430GetsEnlargedLayout();
+    void screenDecision_data();
+    void screenDecision();
     void pictureBox_data();
     void pictureBox();
 
@@ -167,56 +167,73 @@ void TestResolution::everyControlHasOneEnlargedEntry()
              QSet<QString>(defined.begin(), defined.end()));
 }
 
-void TestResolution::windowAt429KeepsDefinedLayout()
+void TestResolution::screenDecision_data()
 {
-    FakeDialogs dialogs;
-    MainWindow w(dialogs);
-    w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    const platform::DialogUnits &du = w.units();
-    w.resize(pixelsFor(du, 429), w.height());
-    QCOMPARE(w.widthInUnits(), 429);
-    m_box.beeps = 0;
-    QVERIFY(!w.applyScreenDecision());
-    QCOMPARE(m_box.beeps, 0);
-    QVERIFY(!w.isEnlarged());
-    QCOMPARE(w.control("SHEET")->geometry(), du.rect(3, 3, 417, 249));
-    QCOMPARE(w.control("FILMLIST")->geometry(), du.rect(9, 21, 185, 192));
-    QCOMPARE(w.control("NEW")->geometry(), du.rect(205, 20, 25, 25));
-    QCOMPARE(w.control("MOV:TITLE")->geometry(), du.rect(239, 63, 150, 12));
-    QCOMPARE(w.control("Z")->geometry(), du.rect(334, 235, 13, 13));
+    // Positions and sizes in dialog units; the tool buttons and radios keep their sizes.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("enlarged");
+    QTest::addColumn<QRect>("sheet");
+    QTest::addColumn<QRect>("list");
+    QTest::addColumn<QRect>("title");
+    QTest::addColumn<QPoint>("newAt");
+    QTest::addColumn<QPoint>("zAt");
+    QTest::newRow("429 keeps the defined layout")
+        << 429 << false << QRect(3, 3, 417, 249) << QRect(9, 21, 185, 192)
+        << QRect(239, 63, 150, 12) << QPoint(205, 20) << QPoint(334, 235);
+    QTest::newRow("430 gets the enlarged layout")
+        << 430 << true << QRect(4, 4, 646, 385) << QRect(13, 32, 286, 232)
+        << QRect(370, 97, 232, 18) << QPoint(317, 34) << QPoint(533, 364);
 }
 
-void TestResolution::windowAt430GetsEnlargedLayout()
+void TestResolution::screenDecision()
 {
+    QFETCH(int, width);
+    QFETCH(bool, enlarged);
+    QFETCH(QRect, sheet);
+    QFETCH(QRect, list);
+    QFETCH(QRect, title);
+    QFETCH(QPoint, newAt);
+    QFETCH(QPoint, zAt);
     FakeDialogs dialogs;
     MainWindow w(dialogs);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const platform::DialogUnits &du = w.units();
-    w.resize(pixelsFor(du, 430), w.height());
-    QCOMPARE(w.widthInUnits(), 430);
+    const auto inUnits = [&du](const QRect &r) {
+        return du.rect(r.x(), r.y(), r.width(), r.height());
+    };
+    w.resize(pixelsFor(du, width), w.height());
+    QCOMPARE(w.widthInUnits(), width);
     const QSize toolSize = w.control("NEW")->size();
-    const QSize radioSize = w.control("A")->size();
+    const QSize radioSize = w.control("Z")->size();
+    QCOMPARE(toolSize, QSize(du.x(25), du.y(25)));
+    QCOMPARE(radioSize, QSize(du.x(13), du.y(13)));
     m_box.beeps = 0;
-    QVERIFY(w.applyScreenDecision());
-    QCOMPARE(m_box.beeps, 1);
-    QVERIFY(w.isEnlarged());
-    QCOMPARE(w.control("SHEET")->geometry(), du.rect(4, 4, 646, 385));
-    QCOMPARE(w.control("FILMLIST")->geometry(), du.rect(13, 32, 286, 232));
+    QCOMPARE(w.applyScreenDecision(), enlarged);
+    QCOMPARE(m_box.beeps, enlarged ? 1 : 0);
+    QCOMPARE(w.isEnlarged(), enlarged);
+    QCOMPARE(w.control("SHEET")->geometry(), inUnits(sheet));
+    QCOMPARE(w.control("FILMLIST")->geometry(), inUnits(list));
+    QCOMPARE(w.control("MOV:TITLE")->geometry(), inUnits(title));
+    QCOMPARE(w.control("NEW")->geometry(), QRect(du.point(newAt.x(), newAt.y()), toolSize));
+    QCOMPARE(w.control("Z")->geometry(), QRect(du.point(zAt.x(), zAt.y()), radioSize));
+    QCOMPARE(w.control("IMAGE")->isVisible(), enlarged);
+    QCOMPARE(w.control("ADDBUTTON")->isVisible(), enlarged);
+    // Once per run: a second decision neither scales again nor beeps.
+    QVERIFY(!w.applyScreenDecision());
+    QCOMPARE(m_box.beeps, enlarged ? 1 : 0);
+    QCOMPARE(w.control("SHEET")->geometry(), inUnits(sheet));
+    if (!enlarged)
+        return;
+
     QCOMPARE(w.control("PANELUSE")->geometry(), du.rect(308, 89, 330, 268));
-    QCOMPARE(w.control("MOV:TITLE")->geometry(), du.rect(370, 97, 232, 18));
     QCOMPARE(w.control("MOV:LENDDATE")->geometry(), du.rect(550, 331, 77, 18));
     // Positions move; the sizes the tables leave alone stay.
-    QCOMPARE(w.control("NEW")->geometry(), QRect(du.point(317, 34), toolSize));
     QCOMPARE(w.control("SONGSWINDOW")->pos(), du.point(588, 34));
     QCOMPARE(w.control("A")->geometry(), QRect(du.point(29, 364), radioSize));
-    QCOMPARE(w.control("Z")->pos(), du.point(533, 364));
     QCOMPARE(w.control("FC1")->pos(), du.point(314, 100));
     QCOMPARE(w.control("FC1")->height(), du.y(18));
     QCOMPARE(w.control("IMAGE")->pos(), du.point(201, 271));
-    QVERIFY(w.control("IMAGE")->isVisible());
-    QVERIFY(w.control("ADDBUTTON")->isVisible());
     // Fonts keep their sizes.
     QCOMPARE(w.control("TOTMOV")->font().pointSize(), 12);
     for (const char *name : {"DELETEPIC", "LISTBYSTARS", "TOTMOV"})
@@ -231,10 +248,6 @@ void TestResolution::windowAt430GetsEnlargedLayout()
         QVERIFY2(qAbs(text.center().y() - w.control(entry)->geometry().center().y()) <= 1,
                  prompt);
     }
-    // Once per run: a second decision neither scales again nor beeps.
-    QVERIFY(!w.applyScreenDecision());
-    QCOMPARE(m_box.beeps, 1);
-    QCOMPARE(w.control("SHEET")->geometry(), du.rect(4, 4, 646, 385));
 }
 
 void TestResolution::pictureBox_data()
