@@ -130,9 +130,8 @@ int main(int argc, char **argv)
         return 1;
     }
     const QDateTime started = QDateTime::currentDateTime();
-    AssetRecord header;
-    header.createdDate = header.changedDate = dayNumber(started.date());
-    header.createdTime = header.changedTime = timeNumber(started.time());
+    AssetRecord header =
+        catalogue::headerRecord(dayNumber(started.date()), timeNumber(started.time()));
     bool ok = file.append(header);
 
     const qint32 firstDay = dayNumber(QDate(2005, 1, 1));

@@ -1,5 +1,7 @@
 #include "catalogue/assetrecord.h"
 
+#include "catalogue/dates.h"
+
 #include <cstring>
 
 namespace catalogue {
@@ -70,6 +72,16 @@ const Column *column(const char *name)
             return &c;
     return nullptr;
 }
+
+AssetRecord headerRecord(qint32 day, qint32 time)
+{
+    AssetRecord header;
+    header.createdDate = header.changedDate = day;
+    header.createdTime = header.changedTime = time;
+    return header;
+}
+
+AssetRecord headerRecord() { return headerRecord(today(), now()); }
 
 QString rtrim(const QString &text)
 {

@@ -70,6 +70,12 @@ std::span<const Column> columns();
 /// The column of that name, or nullptr.
 const Column *column(const char *name);
 
+/// A catalogue's header record: every text blank, every number zero, created and changed at
+/// day/time.
+AssetRecord headerRecord(qint32 day, qint32 time);
+/// A header record created and changed now.
+AssetRecord headerRecord();
+
 /// The first width characters of text. Characters are code points: a surrogate pair is never
 /// split, so a text of exactly width characters is kept whole.
 QString leftChars(const QString &text, int width);

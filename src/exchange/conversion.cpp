@@ -17,6 +17,13 @@ QString targetName(const QString &source, const QString &extension)
     return source + QLatin1Char('.') + extension;
 }
 
+void clearUnexchanged(catalogue::AssetRecord &record)
+{
+    record.givenTo.clear();
+    record.dateGiven.clear();
+    record.listByStars = 0;
+}
+
 bool sameFile(const QString &a, const QString &b)
 {
     const QFileInfo fa(a), fb(b);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/assetrecord.h"
 #include "platform/recordfile/errorstate.h"
 
 #include <QString>
@@ -22,6 +23,10 @@ struct Result {
 /// full stop of the last path component) replaced by extension, or extension appended after
 /// a full stop when the file name has none.
 QString targetName(const QString &source, const QString &extension);
+
+/// Blanks the columns the exchange file does not carry (given to, date given, list by stars),
+/// both ways.
+void clearUnexchanged(catalogue::AssetRecord &record);
 
 /// True when both names lead to the same existing file.
 bool sameFile(const QString &a, const QString &b);

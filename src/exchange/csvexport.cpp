@@ -43,9 +43,7 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
                 result.error = in.error();
             break;
         }
-        record.givenTo.clear();
-        record.dateGiven.clear();
-        record.listByStars = 0;
+        clearUnexchanged(record);
         if (!writer.write(record)) {
             result.error = writer.error();
             break;

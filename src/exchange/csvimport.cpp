@@ -1,7 +1,6 @@
 #include "exchange/csvimport.h"
 
 #include "catalogue/assetrecord.h"
-#include "catalogue/dates.h"
 #include "platform/csv/csvdevice.h"
 #include "platform/csv/csvreader.h"
 #include "platform/recordfile/recordfile.h"
@@ -9,20 +8,6 @@
 #include <QFile>
 
 namespace exchange {
-
-namespace {
-
-// The first record of a catalogue is its header, which no list shows: a file without lines
-// still gets one, or the first asset added to it later would be taken for the header.
-catalogue::AssetRecord headerRecord()
-{
-    catalogue::AssetRecord header;
-    header.createdDate = header.changedDate = catalogue::today();
-    header.createdTime = header.changedTime = catalogue::now();
-    return header;
-}
-
-} // namespace
 
 Result importFromCsv(const QString &source, const QString &target, const Progress &progress)
 {
@@ -65,17 +50,17 @@ Result importFromCsv(const QString &source, const QString &target, const Progres
                 return fail(reader.error());
             break;
         }
-        record.givenTo.clear();
-        record.dateGiven.clear();
-        record.listByStars = 0;
+        clearUnexchanged(record);
         if (!out.append(record))
             return fail(out.error());
         ++result.records;
         if (progress)
             progress(result.records);
     }
+    // The first record of a catalogue is its header, which no list shows: a file without lines
+    // still gets one, or the first asset added to it later would be taken for the header.
     if (result.records == 0) {
-        record = headerRecord();
+        record = catalogue::headerRecord();
         if (!out.append(record))
             return fail(out.error());
         ++result.records;

@@ -1,6 +1,5 @@
 #include "windows/createcatalogue.h"
 
-#include "catalogue/dates.h"
 #include "windows/checkerror.h"
 
 #include <QCoreApplication>
@@ -15,11 +14,7 @@ QString tr(const char *text) { return QCoreApplication::translate("CreateCatalog
 
 bool addHeader(platform::RecordFile &file)
 {
-    catalogue::AssetRecord header;
-    header.createdDate = catalogue::today();
-    header.createdTime = catalogue::now();
-    header.changedDate = header.createdDate;
-    header.changedTime = header.createdTime;
+    catalogue::AssetRecord header = catalogue::headerRecord();
     return file.add(header);
 }
 
