@@ -2,6 +2,7 @@
 
 #include "catalogue/dates.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace catalogue {
@@ -103,6 +104,16 @@ QString leftChars(const QString &text, int width)
                           && text.at(at + 1).isLowSurrogate();
         at += pair ? 2 : 1;
     }
+    return text.left(at);
+}
+
+QString leftUnits(const QString &text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text;
+    qsizetype at = std::max<qsizetype>(0, units);
+    if (at > 0 && text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate())
+        --at;
     return text.left(at);
 }
 

@@ -79,6 +79,9 @@ AssetRecord headerRecord();
 /// The first width characters of text. Characters are code points: a surrogate pair is never
 /// split, so a text of exactly width characters is kept whole.
 QString leftChars(const QString &text, int width);
+/// The first units UTF-16 units of text (none for a negative count), one fewer when the cut
+/// would split a surrogate pair.
+QString leftUnits(const QString &text, qsizetype units);
 /// Text less its trailing blanks, cut to width characters (as leftChars()).
 QString fitText(const QString &text, int width);
 /// True when text holds nothing but blanks.

@@ -33,14 +33,7 @@ private:
 /// never in the middle of a character.
 QString fitEntry(const QString &text, int width, int units)
 {
-    QString cut = catalogue::leftChars(text, width);
-    if (cut.size() > units) {
-        qsizetype at = units;
-        if (at > 0 && cut.at(at - 1).isHighSurrogate() && cut.at(at).isLowSurrogate())
-            --at;
-        cut.truncate(at);
-    }
-    return cut;
+    return catalogue::leftUnits(catalogue::leftChars(text, width), units);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "windows/notewindow.h"
 
+#include "catalogue/assetrecord.h"
 #include "platform/ui/dialogunits.h"
 
 #include <QApplication>
@@ -24,16 +25,6 @@ constexpr int kHeadingWidth = 80;
 int length(const QPlainTextEdit &edit) {
     // Each line break counts as one character, as the record stores it.
     return edit.document()->characterCount() - 1;
-}
-
-/// The first units UTF-16 units of text, one fewer when the cut would split a surrogate pair.
-QString cutUnits(const QString &text, int units) {
-    if (text.size() <= units)
-        return text;
-    qsizetype at = std::max(0, units);
-    if (at > 0 && text.at(at - 1).isHighSurrogate() && text.at(at).isLowSurrogate())
-        --at;
-    return text.left(at);
 }
 
 } // namespace
@@ -66,7 +57,7 @@ void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event) {
     const QString commit = event->commitString();
     if (!commit.isEmpty() && commit.size() > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
-        cut.setCommitString(cutUnits(commit, room()), event->replacementStart(),
+        cut.setCommitString(catalogue::leftUnits(commit, room()), event->replacementStart(),
                             event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&cut);
         return;
@@ -84,7 +75,7 @@ void LimitedTextEdit::insertFromMimeData(const QMimeData *source) {
     if (free <= 0)
         return;
     QTextCursor c = textCursor();
-    c.insertText(cutUnits(text, free));
+    c.insertText(catalogue::leftUnits(text, free));
     setTextCursor(c);
     ensureCursorVisible();
 }
@@ -94,10 +85,7 @@ void LimitedTextEdit::enforceLimit() {
         return;
     m_enforcing = true;
     // The cut leaves no half of a character behind.
-    int keep = m_limit;
-    if (keep > 0 && document()->characterAt(keep - 1).isHighSurrogate() &&
-        document()->characterAt(keep).isLowSurrogate())
-        --keep;
+    const int keep = int(catalogue::leftUnits(document()->toPlainText(), m_limit).size());
     QTextCursor c(document());
     c.setPosition(keep);
     c.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
@@ -136,7 +124,7 @@ NoteDialog::NoteDialog(const QString &title, const QString &heading, const QStri
     m_text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text->setTabChangesFocus(true);
-    m_text->setPlainText(cutUnits(text, limit));
+    m_text->setPlainText(catalogue::leftUnits(text, limit));
     m_text->setGeometry(du.rect(10, 25, 210, 95));
 
     m_ok = new QPushButton(tr("OK"), this);
