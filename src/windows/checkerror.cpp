@@ -7,22 +7,13 @@
 
 namespace windows {
 
-namespace {
-
-QString engineText(const platform::ErrorState &state)
-{
-    return state.text.isEmpty() ? platform::errorText(state.code) : state.text;
-}
-
-} // namespace
-
 void checkError(const QString &caption)
 {
     const platform::ErrorState &state = platform::lastError();
     if (state.code == 0)
         return;
-    platform::messageBox().show(QString(10, QLatin1Char(' ')) + engineText(state), caption,
-                                platform::Icon::Exclamation, platform::Button::Ok,
+    platform::messageBox().show(QString(10, QLatin1Char(' ')) + platform::shownText(state),
+                                caption, platform::Icon::Exclamation, platform::Button::Ok,
                                 platform::Button::Ok);
 }
 
@@ -32,7 +23,7 @@ int checkError()
     if (state.code == 0)
         return 0;
     platform::messageBox().show(QCoreApplication::translate("CheckError", "Error: ")
-                                    + engineText(state),
+                                    + platform::shownText(state),
                                 QString(), platform::Icon::None, platform::Button::Ok,
                                 platform::Button::Ok);
     return state.code;

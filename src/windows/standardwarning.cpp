@@ -31,10 +31,8 @@ QString warningErrorText()
         text = catalogue::rtrim(state.systemText) + QLatin1String(" (")
                + QString::number(state.systemCode) + QLatin1Char(')');
     } else {
-        const QString engineText =
-            state.text.isEmpty() ? platform::errorText(state.code) : state.text;
-        text = catalogue::rtrim(engineText) + QLatin1String(" (") + QString::number(state.code)
-               + QLatin1Char(')');
+        text = catalogue::rtrim(platform::shownText(state)) + QLatin1String(" (")
+               + QString::number(state.code) + QLatin1Char(')');
     }
     return catalogue::fitText(text, 150);
 }

@@ -56,11 +56,22 @@ QString errorText(int code)
     return QCoreApplication::translate("platform::ErrorState", "Unknown Error");
 }
 
-ErrorState makeError(int code)
+QString shownText(const ErrorState &state)
+{
+    return state.text.isEmpty() ? errorText(state.code) : state.text;
+}
+
+ErrorState codeError(int code)
 {
     ErrorState s;
     s.code = code;
     s.text = errorText(code);
+    return s;
+}
+
+ErrorState makeError(int code)
+{
+    const ErrorState s = codeError(code);
     setLastError(s);
     return s;
 }

@@ -35,6 +35,10 @@ void setLastError(const ErrorState &state);
 void clearLastError();
 /// The engine's text for a code ("File Not Found" for 2 ...); empty for 0.
 QString errorText(int code);
+/// The text a window shows for state: its own text, or the code's standard one when it has none.
+QString shownText(const ErrorState &state);
+/// The state for a code with its standard text; the last error is left alone.
+ErrorState codeError(int code);
 /// Convenience: sets and returns the state for a code with its standard text.
 ErrorState makeError(int code);
 /// Sets and returns code 90 carrying the system's own error code and text.

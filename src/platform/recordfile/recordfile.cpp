@@ -224,14 +224,6 @@ ErrorState errnoError(int e)
     return s;
 }
 
-ErrorState codeError(int code)
-{
-    ErrorState s;
-    s.code = code;
-    s.text = errorText(code);
-    return s;
-}
-
 ErrorState sqliteError(sqlite3 *db, int rc)
 {
     switch (rc & 0xff) {
