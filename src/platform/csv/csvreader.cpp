@@ -1,5 +1,6 @@
 #include "platform/csv/csvreader.h"
 
+#include "catalogue/money.h"
 #include "catalogue/windows1252.h"
 #include "platform/csv/csvdevice.h"
 
@@ -15,8 +16,6 @@ namespace {
 constexpr qsizetype kChunk = 64 * 1024;
 // Numbers longer than this are not numbers of any column.
 constexpr qsizetype kNumberBytes = 40;
-// Money columns hold at most 15 digits.
-constexpr int kMoneyDigits = 15;
 
 // Strict UTF-8 check fed in pieces.
 struct Utf8Check {
@@ -345,12 +344,12 @@ bool CsvReader::parseMoney(const char *text, qsizetype size, qint64 &cents)
         negative = *p++ == '-';
     qint64 whole = 0;
     bool any = false;
-    int significant = 0;
     for (; p < end && *p >= '0' && *p <= '9'; ++p) {
         any = true;
-        if ((significant > 0 || *p != '0') && ++significant > kMoneyDigits - 2)
-            return false;
         whole = whole * 10 + (*p - '0');
+        // Stopping here also keeps whole from overflowing, however many digits follow.
+        if (whole > catalogue::MaxCents / 100)
+            return false;
     }
     int fraction = 0;
     int places = 0;
@@ -370,7 +369,7 @@ bool CsvReader::parseMoney(const char *text, qsizetype size, qint64 &cents)
     for (int i = std::min(places, 2); i < 2; ++i)
         fraction *= 10;
     qint64 v = whole * 100 + fraction + (roundUp ? 1 : 0);
-    if (v > 999'999'999'999'999)
+    if (v > catalogue::MaxCents)
         return false;
     cents = negative ? -v : v;
     return true;
