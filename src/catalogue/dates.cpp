@@ -1,7 +1,5 @@
 #include "catalogue/dates.h"
 
-#include <QDateTime>
-
 namespace catalogue {
 
 namespace {

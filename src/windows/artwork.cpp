@@ -1,6 +1,5 @@
 #include "windows/artwork.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QStringList>
 #include <QSvgRenderer>

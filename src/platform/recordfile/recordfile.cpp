@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QThread>
 
