@@ -298,6 +298,13 @@ void toUpperInPlace(QString &text)
 
 } // namespace
 
+FindMatch findMatchOf(qint64 position, const QString &titleKey, const QString &artistKey)
+{
+    if (catalogue::isBlank(titleKey))
+        return FindMatch{position, catalogue::rtrim(artistKey), 2};
+    return FindMatch{position, catalogue::rtrim(titleKey), 1};
+}
+
 FindResults findMatches(platform::RecordFile &file, const QString &text, bool ignoreCase)
 {
     FindResults results;
@@ -324,18 +331,8 @@ FindResults findMatches(platform::RecordFile &file, const QString &text, bool ig
         }
         if (!search.record(r))
             continue;
-        const QString &title = ignoreCase ? titleKey : r.titleKey;
-        const QString &supplier = ignoreCase ? artistKey : r.artistKey;
-        FindMatch m;
-        m.position = file.position();
-        if (catalogue::isBlank(title)) {
-            m.sortKey = catalogue::rtrim(supplier);
-            m.keyType = 2;
-        } else {
-            m.sortKey = catalogue::rtrim(title);
-            m.keyType = 1;
-        }
-        results.append(std::move(m));
+        results.append(findMatchOf(file.position(), ignoreCase ? titleKey : r.titleKey,
+                                   ignoreCase ? artistKey : r.artistKey));
     }
     std::stable_sort(results.begin(), results.end(), [](const FindMatch &a, const FindMatch &b) {
         return sortKeyLess(a.sortKey, b.sortKey);

@@ -24,6 +24,10 @@ struct FindMatch {
 /// The matches of one search, ascending by sort text (character code, ties in file order).
 using FindResults = QList<FindMatch>;
 
+/// The find list's row for a record at position: its name sort text, or its supplier sort text
+/// when that is blank.
+FindMatch findMatchOf(qint64 position, const QString &titleKey, const QString &artistKey);
+
 /// Where the search text shows in one column of the form. start is 0-based and counts UTF-16
 /// units of the field's text, as QLineEdit::setSelection() takes it.
 struct Highlight {

@@ -58,12 +58,6 @@ struct Session::Impl {
 
     enum class View { All, Category, Find };
 
-    struct FindRow {
-        qint64 pointer = 0;
-        QString sortKey;
-        quint8 keyType = 0;
-    };
-
     MainView &view;
     Dialogs &dialogs;
     platform::RecordFile file;
@@ -94,7 +88,7 @@ struct Session::Impl {
     View active = View::All;
     int tabCategory = -1;
     std::vector<qint64> tabPending; // blank lines appended to a category tab
-    std::vector<FindRow> findRows;
+    std::vector<FindMatch> findRows;
     qsizetype findSorted = 0;
     QString findTab;
 
@@ -159,7 +153,7 @@ struct Session::Impl {
             return row < n ? all.categoryAt(tabCategory, row).pointer : tabPending[size_t(row - n)];
         }
         case View::Find:
-            return findRows[size_t(row)].pointer;
+            return findRows[size_t(row)].position;
         }
         return 0;
     }
@@ -181,7 +175,7 @@ struct Session::Impl {
 
     quint8 activeKeyType(qsizetype row) const
     {
-        return active == View::Find ? findRows[size_t(row)].keyType : 0;
+        return active == View::Find ? quint8(findRows[size_t(row)].keyType) : 0;
     }
 
     qsizetype activeRowOf(const QString &text) const
@@ -280,7 +274,7 @@ struct Session::Impl {
             view.rowsRemoved(int(row) + 1, 1);
         if (active == View::Find) {
             for (size_t i = 0; i < findRows.size(); ++i)
-                if (findRows[i].pointer == position) {
+                if (findRows[i].position == position) {
                     if (qsizetype(i) < findSorted)
                         --findSorted;
                     findRows.erase(findRows.begin() + qsizetype(i));
@@ -313,11 +307,7 @@ struct Session::Impl {
     /// The find tab keeps a saved entry: its new version takes the old one's place.
     void insertFindRow(qint64 position)
     {
-        FindRow row{position, rtrim(record.titleKey), 1};
-        if (isBlank(row.sortKey)) {
-            row.sortKey = rtrim(record.artistKey);
-            row.keyType = 2;
-        }
+        const FindMatch row = findMatchOf(position, record.titleKey, record.artistKey);
         const qsizetype at = upperBoundRow(
             findSorted, [this](qsizetype r) -> QStringView { return findRows[size_t(r)].sortKey; },
             row.sortKey);
@@ -493,6 +483,14 @@ struct Session::Impl {
         findSorted = 0;
     }
 
+    /// New and Open: the chosen name becomes the current one and the old file is closed.
+    void leaveFileFor(const QString &name)
+    {
+        dorvaneFile = name;
+        if (file.isOpen())
+            file.close();
+    }
+
     /// OPENDORVANE.
     void openDorvane()
     {
@@ -576,7 +574,7 @@ struct Session::Impl {
             tabPending.push_back(pendingAdd);
             break;
         case View::Find:
-            findRows.push_back(FindRow{pendingAdd, {}, 0});
+            findRows.push_back(FindMatch{pendingAdd, {}, 0});
             break;
         }
         view.rowsInserted(int(activeCount()), 1);
@@ -934,10 +932,7 @@ struct Session::Impl {
         chooseTab(index);
         currentText = findTab;
         active = View::Find;
-        findRows.clear();
-        findRows.reserve(size_t(results.size()));
-        for (const FindMatch &m : results)
-            findRows.push_back(FindRow{m.position, m.sortKey, quint8(m.keyType)});
+        findRows.assign(results.begin(), results.end());
         findSorted = qsizetype(findRows.size());
         view.refreshList();
         selectLine(1);
@@ -1025,9 +1020,7 @@ void Session::fileNew()
         d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(), d->dorvaneFile);
     if (!name)
         return;
-    d->dorvaneFile = *name;
-    if (d->file.isOpen())
-        d->file.close();
+    d->leaveFileFor(*name);
     d->file.setName(d->resolved(d->dorvaneFile));
     windows::createCatalogue(d->file);
     d->enableNewDuplicate(true, true);
@@ -1042,9 +1035,7 @@ void Session::fileOpen()
         d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(), d->dorvaneFile);
     if (!name)
         return;
-    d->dorvaneFile = *name;
-    if (d->file.isOpen())
-        d->file.close();
+    d->leaveFileFor(*name);
     ++d->fileId;
     d->openDorvane();
 }
