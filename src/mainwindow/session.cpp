@@ -693,6 +693,15 @@ struct Session::Impl {
         selectCurrentEntry();
     }
 
+    /// Every undo ends on the entry that was shown when its action was taken.
+    void reselect(const UndoEntry &entry)
+    {
+        currentSortKey = entry.sortKey;
+        currentKeyType = entry.keyType;
+        selectCurrentEntry();
+        displaySelection();
+    }
+
     /// Fetches a position named by an undo entry; one made in another file is never fetched.
     bool fetchForUndo(const UndoEntry &entry, qint64 position, AssetRecord &into)
     {
@@ -724,10 +733,7 @@ struct Session::Impl {
             if (entry.oldPointer != 0) {
                 if (!fetchForUndo(entry, entry.oldPointer, r))
                     return;
-                currentSortKey = entry.sortKey;
-                currentKeyType = entry.keyType;
-                selectCurrentEntry();
-                displaySelection();
+                reselect(entry);
             }
             break;
         case UndoEntry::Save:
@@ -746,10 +752,7 @@ struct Session::Impl {
             file.put(record);
             currentPointer = entry.oldPointer;
             restoreEntry();
-            currentSortKey = entry.sortKey;
-            currentKeyType = entry.keyType;
-            selectCurrentEntry();
-            displaySelection();
+            reselect(entry);
             break;
         case UndoEntry::Delete:
             if (!fetchForUndo(entry, entry.pointer, r))
@@ -758,10 +761,7 @@ struct Session::Impl {
             record.deleted = 0;
             file.put(record);
             restoreEntry();
-            currentSortKey = entry.sortKey;
-            currentKeyType = entry.keyType;
-            selectCurrentEntry();
-            displaySelection();
+            reselect(entry);
             break;
         default:
             break;
