@@ -244,12 +244,13 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     // Three stages, each on a thread of its own: reading the records, laying out the pages,
     // painting them into the PDF. Nothing else touches the file meanwhile.
     using Batch = std::vector<catalogue::AssetRecord>;
-    constexpr size_t kBatch = 128;
+    constexpr size_t kBatch = 200; // a batch stays below the allocator's mapping threshold
     Channel<Batch> records(8);
     Channel<report::Page> pages(16);
     int code = platform::Error::NoRecord;
     std::thread reader([&] {
         Batch batch;
+        batch.reserve(kBatch);
         catalogue::AssetRecord record;
         bool more = true;
         while (more) {
@@ -260,6 +261,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                 if (!records.put(std::move(batch)))
                     break;
                 batch = {};
+                batch.reserve(kBatch);
             }
         }
         code = source.code();
