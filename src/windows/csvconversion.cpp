@@ -4,6 +4,7 @@
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
 #include "platform/recordfile/errorstate.h"
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "platform/ui/messagebox.h"
 #include "windows/checkerror.h"
@@ -47,6 +48,7 @@ public:
         setFont(platform::windowFont(8));
         const platform::DialogUnits du(font());
         setFixedSize(du.x(107), du.y(33));
+        platform::centreOnScreen(this);
 
         auto *prompt = new QLabel(tr("Converting Record #:"), this);
         prompt->setObjectName(QStringLiteral("PROMPT"));

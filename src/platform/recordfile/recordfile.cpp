@@ -416,13 +416,16 @@ void bindRecord(sqlite3_stmt *st, const AssetRecord &r)
     }
 }
 
-// Reads text column i of the row into text, reusing its buffer.
-void readText(sqlite3_stmt *st, int i, QString &text)
+// Reads text column i of the row into text, reusing its buffer, cut to width characters
+// as it would have been written: a file made elsewhere may hold texts of any length.
+void readText(sqlite3_stmt *st, int i, QString &text, int width)
 {
     static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // The texts are stored as UTF-8, so asking for the length first converts nothing and
     // spares the text call for the many blank columns.
-    const int n = sqlite3_column_bytes(st, i);
+    const int stored = sqlite3_column_bytes(st, i);
+    // No character takes more than four bytes, so the first width ones lie in this much.
+    const int n = qMin(stored, 4 * width);
     if (n == 0) {
         if (text.isDetached())
             text.truncate(0); // keeps the buffer for the next record
@@ -446,6 +449,8 @@ void readText(sqlite3_stmt *st, int i, QString &text)
         QChar *end = utf8.appendToBuffer(text.data(), QByteArrayView(p, n));
         text.truncate(end - text.constData());
     }
+    if (stored > width && text.size() > width)
+        text = catalogue::leftChars(text, width);
 }
 
 // Reads the columns of a row that starts with pos.
@@ -455,7 +460,7 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
     for (const catalogue::Column &c : catalogue::columns()) {
         switch (c.kind) {
         case ColumnKind::Text:
-            readText(st, i, r.*c.text);
+            readText(st, i, r.*c.text, c.width);
             break;
         case ColumnKind::Money:
             r.*c.money = sqlite3_column_int64(st, i);
@@ -480,11 +485,16 @@ const char kListingSql[] = "SELECT pos, deleted, title, category, artist, artist
 void readListing(sqlite3_stmt *st, AssetRecord &r)
 {
     r.deleted = quint8(sqlite3_column_int(st, 1));
-    readText(st, 2, r.title);
-    readText(st, 3, r.category);
-    readText(st, 4, r.artist);
-    readText(st, 5, r.artistKey);
-    readText(st, 6, r.titleKey);
+    static const int title = catalogue::column("title")->width;
+    static const int category = catalogue::column("category")->width;
+    static const int artist = catalogue::column("artist")->width;
+    static const int artistKey = catalogue::column("artistkey")->width;
+    static const int titleKey = catalogue::column("titlekey")->width;
+    readText(st, 2, r.title, title);
+    readText(st, 3, r.category, category);
+    readText(st, 4, r.artist, artist);
+    readText(st, 5, r.artistKey, artistKey);
+    readText(st, 6, r.titleKey, titleKey);
 }
 
 } // namespace
