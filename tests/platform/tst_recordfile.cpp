@@ -113,6 +113,8 @@ private slots:
     void addFetchPutRemove();
     void positionsAreNeverReused();
     void textsAreCutToWidth();
+    void overlongTextsOfAForeignFileAreCutWhenRead_data();
+    void overlongTextsOfAForeignFileAreCutWhenRead();
     void storageWalkWithRemovalsInOneTransaction_data();
     void storageWalkWithRemovalsInOneTransaction();
     void listingWalkReadsOnlyTheListColumns();
@@ -283,6 +285,40 @@ void TestRecordFile::textsAreCutToWidth()
     QCOMPARE(back, shorter);
     QVERIFY(f.fetch(pos, back));
     QCOMPARE(back.songs, QString(5000, QChar(0x00e9)));
+}
+
+void TestRecordFile::overlongTextsOfAForeignFileAreCutWhenRead_data()
+{
+    QTest::addColumn<RecordFile::Columns>("columns");
+    QTest::newRow("every column") << RecordFile::Columns::All;
+    QTest::newRow("list columns") << RecordFile::Columns::Listing;
+}
+
+void TestRecordFile::overlongTextsOfAForeignFileAreCutWhenRead()
+{
+    // A file written by other means may hold texts of any length: a megabyte of category,
+    // three- and four-byte characters beyond the width.
+    QFETCH(RecordFile::Columns, columns);
+    const QString p = newCatalogue({"Desk"});
+    QVERIFY(sqlExec(p, "UPDATE asset SET category = printf('%.*c', 1000000, 'c'),"
+                       " title = 'T' || printf('%.*c', 200, 'x'),"
+                       " artist = replace(printf('%.*c', 90, '-'), '-', char(8364)),"
+                       " titlekey = replace(printf('%.*c', 60, '-'), '-', char(128512))"
+                       " WHERE title = 'Desk'"));
+    RecordFile f(p);
+    QVERIFY(f.open());
+    QVERIFY(f.setStart(columns));
+    AssetRecord r;
+    QVERIFY(f.next(r));
+    QCOMPARE(r.category, QString(80, QLatin1Char('c')));
+    QCOMPARE(r.title, QLatin1Char('T') + QString(99, QLatin1Char('x')));
+    QCOMPARE(r.artist, QString(80, QChar(0x20ac)));
+    QString faces;
+    for (int i = 0; i < 50; ++i)
+        faces += QString::fromUcs4(U"\U0001F600", 1); // four bytes, two UTF-16 units
+    QCOMPARE(r.titleKey, faces);
+    QVERIFY(f.fetch(f.position(), r));
+    QCOMPARE(r.category.size(), 80);
 }
 
 void TestRecordFile::storageWalkWithRemovalsInOneTransaction_data()
