@@ -31,7 +31,9 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 namespace mainwindow {
 
@@ -444,6 +446,12 @@ void MainWindow::openWindow()
     // the decision needs it.
     resize(layoutSize(false).boundedTo(availableArea().size()));
     show();
+    // The window manager adds the frame while it maps the window: wait for that, a moment.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(1000);
+    while (windowHandle() && !windowHandle()->isExposed() && limit.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     applyScreenDecision();
     fitToScreen();

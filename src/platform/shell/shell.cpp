@@ -1,5 +1,6 @@
 #include "platform/shell/shell.h"
 
+#include "platform/ui/centring.h"
 #include "platform/ui/messagebox.h"
 
 #include <QCoreApplication>
@@ -148,6 +149,7 @@ void showHelp(const QString &page, QWidget *parent)
         helpWindow() = new HelpWindow;
         if (parent)
             helpWindow()->setWindowIcon(parent->windowIcon());
+        centreOnScreen(helpWindow());
     }
     helpWindow()->show(helpPage(page));
 }

@@ -1,6 +1,6 @@
 #include "platform/ui/centring.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QWidget>
 
@@ -15,16 +15,17 @@ QRect centredIn(const QRect &area, const QSize &window)
 
 void centreOnScreen(QWidget *window)
 {
-    const QWidget *parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
-    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    // A window without a parent goes where the user is working.
+    const QWidget *near = window->parentWidget() ? window->parentWidget()->window()
+                                                 : QApplication::activeWindow();
+    const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    // The frame is known once a window is shown: take the parent's as this one's.
-    QSize frame;
-    if (parent && parent->isVisible())
-        frame = parent->frameGeometry().size() - parent->geometry().size();
-    const QSize outer = window->size() + frame;
-    window->move(centredIn(screen->availableGeometry(), outer).topLeft());
+    // The frame is known once a window is shown: take that one's as this one's.
+    QSize frame(0, 0);
+    if (near && near->isVisible())
+        frame = near->frameGeometry().size() - near->geometry().size();
+    window->move(centredIn(screen->availableGeometry(), window->size() + frame).topLeft());
 }
 
 } // namespace platform

@@ -11,7 +11,8 @@ namespace platform {
 QRect centredIn(const QRect &area, const QSize &window);
 
 /// Places a top-level window that is not shown yet centred on the available area of its
-/// parent's screen (the primary one without a parent), instead of over its parent.
+/// parent's screen (without a parent, the active window's, else the primary one), instead of
+/// over its parent.
 void centreOnScreen(QWidget *window);
 
 } // namespace platform
