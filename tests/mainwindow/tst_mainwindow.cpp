@@ -734,6 +734,11 @@ void TestMainWindow::helpResultsLookLikeThePagesAndStayInTheHistory()
     QTest::mouseClick(back, Qt::LeftButton);
     QCOMPARE(browser->source(), results);
     QVERIFY(shows(QStringLiteral("href=\"starting.html\"")));
+    // The words come back as typed.
+    words->clear();
+    QTest::keyClicks(words, QStringLiteral("50%41 a&b=c #d"));
+    QTest::keyClick(words, Qt::Key_Return);
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Pages with \"50%41 a&b=c #d\"")));
     help->close();
 }
 

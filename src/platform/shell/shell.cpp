@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTextBrowser>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -40,12 +39,11 @@ class HelpBrowser final : public QTextBrowser {
 public:
     using QTextBrowser::QTextBrowser;
 
+    /// The words travel in the address, every character of them encoded.
     static QUrl resultsPage(const QString &words)
     {
         QUrl url = helpPage(QStringLiteral("results.html"));
-        QUrlQuery query;
-        query.addQueryItem(QStringLiteral("words"), words);
-        url.setQuery(query);
+        url.setQuery(QString::fromLatin1(QUrl::toPercentEncoding(words)));
         return url;
     }
 
@@ -53,8 +51,8 @@ public:
     {
         if (type == QTextDocument::HtmlResource && name.hasQuery() &&
             name.adjusted(QUrl::RemoveQuery) == helpPage(QStringLiteral("results.html")))
-            return results(QUrlQuery(name).queryItemValue(QStringLiteral("words"),
-                                                          QUrl::FullyDecoded));
+            return results(
+                QUrl::fromPercentEncoding(name.query(QUrl::FullyEncoded).toLatin1()));
         return QTextBrowser::loadResource(type, name);
     }
 
