@@ -30,6 +30,18 @@
 
 using mainwindow::MainWindow;
 
+namespace {
+
+QWidget *shownHelpWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("HELPWINDOW") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
@@ -681,10 +693,7 @@ void TestMainWindow::helpAndWebItems()
     // The help opens our own pages.
     QVERIFY(!platform::helpFolder().isEmpty());
     m_window->action("HELPCONTENTS")->trigger();
-    QWidget *help = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("HELPWINDOW") && w->isVisible())
-            help = w;
+    QWidget *help = shownHelpWindow();
     QVERIFY(help);
     help->close();
 
@@ -703,10 +712,7 @@ void TestMainWindow::helpAndWebItems()
 void TestMainWindow::helpResultsLookLikeThePagesAndStayInTheHistory()
 {
     m_window->action("HELPSEARCH")->trigger();
-    QWidget *help = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("HELPWINDOW") && w->isVisible())
-            help = w;
+    QWidget *help = shownHelpWindow();
     QVERIFY(help);
     auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("HELPBROWSER"));
     auto *words = help->findChild<QLineEdit *>(QStringLiteral("HELPSEARCHTEXT"));

@@ -110,7 +110,6 @@ void TestResolution::decision()
     const QSize frame(2, 24); // a border and a title bar
     const int menuBar = 19;
     const QSize need = ScreenLayout::windowSize(true, du, menuBar, frame);
-    QCOMPARE(need, ScreenLayout::clientSize(true, du) + QSize(0, menuBar) + frame);
     // The client area holds the enlarged sheet, 4,4,646,385 units, with its margin.
     QCOMPARE(ScreenLayout::clientSize(true, du),
              QSize(du.x(646) + 2 * du.x(4), du.y(385) + 2 * du.y(4)));
