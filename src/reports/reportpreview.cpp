@@ -395,9 +395,13 @@ void ReportPreviewWindow::createThumbnails()
     }
 }
 
+// A click on a cell or on the magnified page replaces it: it goes once its event is done.
 void ReportPreviewWindow::destroyThumbnails()
 {
-    qDeleteAll(m_cells);
+    for (PageView *cell : std::as_const(m_cells)) {
+        cell->hide();
+        cell->deleteLater();
+    }
     m_cells.clear();
 }
 
@@ -453,7 +457,10 @@ void ReportPreviewWindow::createZoomControl()
 
 void ReportPreviewWindow::destroyZoomControl()
 {
-    delete m_zoomControl;
+    if (!m_zoomControl)
+        return;
+    m_zoomControl->hide();
+    m_zoomControl->deleteLater();
     m_zoomControl = nullptr;
     m_zoomPage = nullptr;
 }
