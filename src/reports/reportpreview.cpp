@@ -10,7 +10,6 @@
 #include "reports/statusmessages.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -207,12 +206,10 @@ void ReportPreviewWindow::createMenus()
 
     m_zoomMenu = bar->addMenu(tr("&Zoom"));
     m_zoomMenu->setObjectName(QStringLiteral("ZOOM"));
-    m_zoomGroup = new QActionGroup(this);
     for (const ZoomItem &item : kZoomItems) {
         QAction *a = add(m_zoomMenu, item.name, tr(item.menuText), QString());
         a->setCheckable(true);
         a->setData(int(item.zoom));
-        m_zoomGroup->addAction(a);
         m_zoomActions.append(a);
         if (item.zoom == Zoom::NoZoom || item.zoom == Zoom::PageWidth)
             m_zoomMenu->addSeparator();
@@ -315,7 +312,8 @@ void ReportPreviewWindow::showZoomPopup()
     popup.setObjectName(QStringLiteral("ZOOMPOPUP"));
     for (const ZoomItem &item : kZoomItems) {
         QAction *a = popup.addAction(tr(item.popupText));
-        a->setCheckable(true);
+        // Only the current choice carries a mark.
+        a->setCheckable(item.zoom == m_state.zoom());
         a->setChecked(item.zoom == m_state.zoom());
         a->setData(int(item.zoom));
         if (item.zoom == Zoom::NoZoom)

@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class QAction;
-class QActionGroup;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -89,7 +88,6 @@ private:
 
     QMenu *m_viewMenu = nullptr;
     QMenu *m_zoomMenu = nullptr;
-    QActionGroup *m_zoomGroup = nullptr;
     QList<QAction *> m_zoomActions;
     QToolButton *m_printButton = nullptr;
     QToolButton *m_zoomButton = nullptr;

@@ -373,6 +373,9 @@ private slots:
         QCOMPARE(w->zoomedPage()->size(), QSize(qRound(816 * factor), qRound(1056 * factor)));
         QCOMPARE(w->zoomControl()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         QVERIFY(w->action(item)->isChecked());
+        trigger(*w, qPrintable(item)); // chosen again, it stays the one checked
+        QVERIFY(w->action(item)->isChecked());
+        QVERIFY(!w->action("ZOOMNOZOOM")->isChecked());
         // In a zoom the pages go one by one and stop at the last.
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(w.get(), Qt::Key_PageDown);
