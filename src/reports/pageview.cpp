@@ -30,6 +30,7 @@ void PageView::setPage(const QString &path)
     if (path == m_path)
         return;
     m_path = path;
+    m_drawn = QPixmap();
     update();
 }
 
@@ -41,12 +42,20 @@ void PageView::setFramed(bool framed)
 
 void PageView::paintEvent(QPaintEvent *)
 {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_drawn.size() != pixels) {
+        m_drawn = QPixmap(pixels);
+        m_drawn.setDevicePixelRatio(ratio);
+        m_drawn.fill(Qt::white);
+        QPainter page(&m_drawn);
+        page.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                            | QPainter::SmoothPixmapTransform);
+        if (!m_path.isEmpty())
+            report::drawPageFile(page, m_path, QRectF(QPointF(0, 0), QSizeF(size())));
+    }
     QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                           | QPainter::SmoothPixmapTransform);
-    if (!m_path.isEmpty())
-        report::drawPageFile(painter, m_path, QRectF(rect()));
+    painter.drawPixmap(0, 0, m_drawn);
     if (m_framed) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(Qt::black, 0));

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 namespace reports {
 
 /// One page file drawn at the widget's size, from its vector recording, so it stays sharp
-/// at any size. A left click emits clicked().
+/// at any size. The drawing is kept until the size or the page changes, so scrolling and
+/// repainting do not replay the page. A left click emits clicked().
 class PageView final : public QWidget {
     Q_OBJECT
 public:
@@ -27,6 +29,7 @@ protected:
 private:
     QString m_path;
     bool m_framed = false;
+    QPixmap m_drawn;
 };
 
 /// The preview's toolbar pictures: "print", "exit", "zoom".

@@ -19,6 +19,7 @@
 #include <QPagedPaintDevice>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
@@ -645,8 +646,8 @@ private slots:
         });
         const std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter();
         QCOMPARE(bool(device), accept);
-        // No printer here: a PDF on US Letter.
-        if (device)
+        // Without a printer: a PDF on US Letter.
+        if (device && QPrinterInfo::defaultPrinter().isNull())
             QCOMPARE(device->pageLayout().pageSize().id(), QPageSize::Letter);
     }
 };
