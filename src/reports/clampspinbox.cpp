@@ -16,8 +16,8 @@ QValidator::State ClampSpinBox::validate(QString &text, int &) const
     const QString digits = text.trimmed();
     if (digits.isEmpty())
         return QValidator::Intermediate;
-    if (digits.size() > m_digits
-        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+    if (digits.size() > m_digits ||
+        !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
         return QValidator::Invalid;
     const int value = digits.toInt();
     return value >= minimum() && value <= maximum() ? QValidator::Acceptable

@@ -49,8 +49,8 @@ void PageView::paintEvent(QPaintEvent *)
         m_drawn.setDevicePixelRatio(ratio);
         m_drawn.fill(Qt::white);
         QPainter page(&m_drawn);
-        page.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
-                            | QPainter::SmoothPixmapTransform);
+        page.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                            QPainter::SmoothPixmapTransform);
         if (!m_path.isEmpty())
             report::drawPageFile(page, m_path, QRectF(QPointF(0, 0), QSizeF(size())));
     }

@@ -63,7 +63,10 @@ JumpWindow::JumpWindow(int currentPage, int totalPages, QWidget *parent)
     m_page->selectAll();
 }
 
-int JumpWindow::page() const { return result() == QDialog::Accepted ? m_page->value() : m_startPage; }
+int JumpWindow::page() const
+{
+    return result() == QDialog::Accepted ? m_page->value() : m_startPage;
+}
 
 SelectWindow::SelectWindow(int across, int down, QWidget *parent) : QDialog(parent)
 {
@@ -96,8 +99,14 @@ SelectWindow::SelectWindow(int across, int down, QWidget *parent) : QDialog(pare
     m_across->selectAll();
 }
 
-int SelectWindow::across() const { return m_across->value(); }
-int SelectWindow::down() const { return m_down->value(); }
+int SelectWindow::across() const
+{
+    return m_across->value();
+}
+int SelectWindow::down() const
+{
+    return m_down->value();
+}
 
 int jumpToPage(int currentPage, int totalPages, QWidget *parent)
 {

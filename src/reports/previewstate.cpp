@@ -8,7 +8,10 @@ namespace reports {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("reports::PreviewState", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("reports::PreviewState", text);
+}
 
 } // namespace
 
@@ -91,7 +94,10 @@ bool PreviewState::nextEnabled() const
     return m_imageCount >= m_currentPage + thumbnailsPresent();
 }
 
-bool PreviewState::previousEnabled() const { return m_currentPage > 1; }
+bool PreviewState::previousEnabled() const
+{
+    return m_currentPage > 1;
+}
 
 QString PreviewState::pageText() const
 {

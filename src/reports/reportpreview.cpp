@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -50,12 +49,12 @@ constexpr ZoomItem kZoomItems[] = {
      "50%"},
     {Zoom::Percent75, "ZOOM75", QT_TRANSLATE_NOOP("reports::ReportPreviewWindow", "&75 Percent"),
      "75%"},
-    {Zoom::Percent100, "ZOOM100",
-     QT_TRANSLATE_NOOP("reports::ReportPreviewWindow", "&100 Percent"), "100%"},
-    {Zoom::Percent200, "ZOOM200",
-     QT_TRANSLATE_NOOP("reports::ReportPreviewWindow", "&200 Percent"), "200%"},
-    {Zoom::Percent300, "ZOOM300",
-     QT_TRANSLATE_NOOP("reports::ReportPreviewWindow", "&300 Percent"), "300%"},
+    {Zoom::Percent100, "ZOOM100", QT_TRANSLATE_NOOP("reports::ReportPreviewWindow", "&100 Percent"),
+     "100%"},
+    {Zoom::Percent200, "ZOOM200", QT_TRANSLATE_NOOP("reports::ReportPreviewWindow", "&200 Percent"),
+     "200%"},
+    {Zoom::Percent300, "ZOOM300", QT_TRANSLATE_NOOP("reports::ReportPreviewWindow", "&300 Percent"),
+     "300%"},
 };
 
 // The page at 96 dpi, in pixels.
@@ -118,7 +117,8 @@ ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileD
 
     auto *messages = new StatusMessages(this, m_statusBar);
     if (m_state.imageCount() > 1)
-        messages->watch(m_pageBox, tr("Enter a page number from 1 to %1").arg(m_state.imageCount()));
+        messages->watch(m_pageBox,
+                        tr("Enter a page number from 1 to %1").arg(m_state.imageCount()));
     messages->watch(m_acrossBox, tr("Select the number of thumbnails in a row"));
     messages->watch(m_downBox, tr("Select the number of thumbnails in a column"));
 
@@ -129,9 +129,8 @@ ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileD
     connect(down, &QShortcut::activated, this, [this] { after(&PreviewState::nextPage); });
 
     if (m_state.imageCount() <= 1) {
-        for (QWidget *w : {static_cast<QWidget *>(m_pageBox), static_cast<QWidget *>(m_acrossBox),
-                           static_cast<QWidget *>(m_downBox)})
-            w->setEnabled(false);
+        for (ClampSpinBox *box : {m_pageBox, m_acrossBox, m_downBox})
+            box->setEnabled(false);
         m_viewMenu->menuAction()->setEnabled(false);
     } else {
         m_pageBox->setMaximum(m_state.imageCount());
@@ -253,8 +252,8 @@ void ReportPreviewWindow::createToolbar(const platform::DialogUnits &du)
         return box;
     };
     m_pageBox = spin(QT_TR_NOOP("&Page:"), 60, 24, "CURRENTPAGE", 85, 33, 1, 4);
-    m_acrossBox = spin(QT_TR_NOOP("&Across:"), 123, 28, "PAGESACROSS", 152, 20,
-                       PreviewState::MaxGrid, 2);
+    m_acrossBox =
+        spin(QT_TR_NOOP("&Across:"), 123, 28, "PAGESACROSS", 152, 20, PreviewState::MaxGrid, 2);
     m_downBox = spin(QT_TR_NOOP("&Down:"), 177, 24, "PAGESDOWN", 202, 20, PreviewState::MaxGrid, 2);
 
     connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {
@@ -342,9 +341,9 @@ bool ReportPreviewWindow::eventFilter(QObject *watched, QEvent *event)
         if (m_zoomControl)
             m_zoomControl->setGeometry(m_pageArea->rect());
         changeDisplay();
-    } else if (m_zoomControl && watched == m_zoomControl->viewport()
-               && event->type() == QEvent::MouseButtonPress
-               && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+    } else if (m_zoomControl && watched == m_zoomControl->viewport() &&
+               event->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         chooseZoom(Zoom::NoZoom);
         return true;
     }
@@ -356,8 +355,8 @@ void ReportPreviewWindow::changeDisplay()
     if (m_state.imageCount() > 0) {
         if (!m_state.zoomed()) {
             destroyZoomControl();
-            if (m_displayedAcross != m_state.pagesAcross()
-                || m_displayedDown != m_state.pagesDown()) {
+            if (m_displayedAcross != m_state.pagesAcross() ||
+                m_displayedDown != m_state.pagesDown()) {
                 destroyThumbnails();
                 createThumbnails();
                 m_displayedAcross = m_state.pagesAcross();
@@ -407,9 +406,8 @@ void ReportPreviewWindow::positionThumbnails()
 {
     const platform::DialogUnits du(font());
     const ThumbnailGrid grid = reports::positionThumbnails(
-        du.unitsX(m_pageArea->width()), 18 + du.unitsY(m_pageArea->height()),
-        m_state.pagesAcross(), m_state.pagesDown(),
-        m_imageWidth > 0 ? double(m_imageHeight) / m_imageWidth : 0.0);
+        du.unitsX(m_pageArea->width()), 18 + du.unitsY(m_pageArea->height()), m_state.pagesAcross(),
+        m_state.pagesDown(), m_imageWidth > 0 ? double(m_imageHeight) / m_imageWidth : 0.0);
     for (qsizetype i = 0; i < m_cells.size() && i < grid.cells.size(); ++i) {
         const QRect &c = grid.cells.at(i);
         m_cells.at(i)->setGeometry(du.rect(c.x(), c.y(), c.width(), c.height()));

@@ -105,7 +105,6 @@ private:
 };
 
 /// REPORTPREVIEW: shows the page files modally; true when the user chose Print.
-bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files,
-                   QWidget *parent = nullptr);
+bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent = nullptr);
 
 } // namespace reports

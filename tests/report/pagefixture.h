@@ -9,7 +9,8 @@
 namespace testsupport {
 
 /// Writes `count` page files into `dir`: each a framed page with a black bar at (1", 0.7"),
-/// 2" by 0.2", "Page N" below it and listing lines; returns their paths in page order, empty when one cannot be written.
+/// 2" by 0.2", "Page N" below it and listing lines; returns their paths in page order, empty when
+/// one cannot be written.
 inline QStringList writePages(const QDir &dir, int count, report::PaperSize paper = {})
 {
     QStringList paths;
@@ -26,8 +27,11 @@ inline QStringList writePages(const QDir &dir, int count, report::PaperSize pape
             const int y = 2200 + line * 250;
             if (y > paper.height - 1000)
                 break;
-            p.drawText(QPoint(1000, y), QStringLiteral("Asset %1-%2   Dell Latitude 5440   Office %3")
-                                            .arg(n).arg(line + 1).arg(100 + line));
+            p.drawText(QPoint(1000, y),
+                       QStringLiteral("Asset %1-%2   Dell Latitude 5440   Office %3")
+                           .arg(n)
+                           .arg(line + 1)
+                           .arg(100 + line));
             p.setPen(QPen(QColor(0xc0, 0xc0, 0xc0), 5));
             p.drawLine(1000, y + 60, paper.width - 1000, y + 60);
             p.setPen(QPen(Qt::black, 10));

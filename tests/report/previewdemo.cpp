@@ -17,12 +17,12 @@ namespace {
 
 QString writeListingPage(const QDir &dir, int page, int pages)
 {
-    static const char *names[] = {"Dell Latitude 5440", "HP LaserJet M404", "Lenovo ThinkPad T14",
-                                  "Cisco Catalyst 2960", "Epson WorkForce", "APC Smart-UPS 1500",
-                                  "Logitech MX Keys", "Samsung 27\" Monitor", "Synology DS920+",
-                                  "Brother P-touch"};
-    static const char *categories[] = {"Laptop", "Printer", "Laptop", "Network", "Scanner",
-                                       "Power", "Keyboard", "Display", "Storage", "Labeller"};
+    static const char *names[] = {
+        "Dell Latitude 5440", "HP LaserJet M404",   "Lenovo ThinkPad T14", "Cisco Catalyst 2960",
+        "Epson WorkForce",    "APC Smart-UPS 1500", "Logitech MX Keys",    "Samsung 27\" Monitor",
+        "Synology DS920+",    "Brother P-touch"};
+    static const char *categories[] = {"Laptop", "Printer",  "Laptop",  "Network", "Scanner",
+                                       "Power",  "Keyboard", "Display", "Storage", "Labeller"};
     report::PageRecorder recorder;
     QPainter &p = recorder.painter();
     p.setPen(Qt::black);
@@ -82,9 +82,9 @@ int main(int argc, char **argv)
     window.acrossBox()->setValue(number(2, 1));
     window.downBox()->setValue(number(3, 1));
     const QString zoom = args.size() > 4 ? args.at(4) : QStringLiteral("none");
-    QAction *chosen = window.action(zoom == QStringLiteral("width")
-                                        ? QStringLiteral("ZOOMPAGEWIDTH")
-                                        : QStringLiteral("ZOOM") + zoom);
+    QAction *chosen =
+        window.action(zoom == QStringLiteral("width") ? QStringLiteral("ZOOMPAGEWIDTH")
+                                                      : QStringLiteral("ZOOM") + zoom);
     if (chosen)
         chosen->trigger();
     window.show();

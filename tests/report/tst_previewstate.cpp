@@ -20,14 +20,14 @@ private slots:
         QTest::addColumn<QSize>("cell");
         QTest::addColumn<QPoint>("last"); // top-left of the last cell
         // 197 x 138 before fitting; the page is the taller, so its width is cut.
-        QTest::newRow("400x300, 2x2, A4") << 400 << 300 << 2 << 2 << 297.0 / 210.0
-                                         << QSize(97, 138) << QPoint(101, 142);
+        QTest::newRow("400x300, 2x2, A4")
+            << 400 << 300 << 2 << 2 << 297.0 / 210.0 << QSize(97, 138) << QPoint(101, 142);
         // A wide page keeps the width and loses height.
-        QTest::newRow("400x300, 1x1, wide") << 400 << 300 << 1 << 1 << 0.5 << QSize(398, 199)
-                                            << QPoint(1, 1);
+        QTest::newRow("400x300, 1x1, wide")
+            << 400 << 300 << 1 << 1 << 0.5 << QSize(398, 199) << QPoint(1, 1);
         // Equal shapes: the height is taken from the width.
-        QTest::newRow("equal shapes") << 202 << 120 << 1 << 1 << 0.5 << QSize(200, 100)
-                                      << QPoint(1, 1);
+        QTest::newRow("equal shapes")
+            << 202 << 120 << 1 << 1 << 0.5 << QSize(200, 100) << QPoint(1, 1);
         QTest::newRow("10x10") << 400 << 300 << 10 << 10 << 1.25 << QSize(20, 25)
                                << QPoint(1 + 9 * 23, 1 + 9 * 28);
     }
@@ -116,16 +116,22 @@ private slots:
         QTest::addColumn<int>("zoom");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("zoomText");
-        QTest::newRow("one page") << 1 << int(Zoom::NoZoom) << "Page 1 of 1" << "No Zoom";
+        QTest::newRow("one page") << 1 << int(Zoom::NoZoom) << "Page 1 of 1"
+                                  << "No Zoom";
         QTest::newRow("no pages") << 0 << int(Zoom::NoZoom) << "No pages in the chosen range"
                                   << "No Zoom";
         QTest::newRow("page width") << 2 << int(Zoom::PageWidth) << "Page 1 of 2"
                                     << "Zoom (Page Width)";
-        QTest::newRow("50") << 2 << int(Zoom::Percent50) << "Page 1 of 2" << "Zoom (50%)";
-        QTest::newRow("75") << 2 << int(Zoom::Percent75) << "Page 1 of 2" << "Zoom (75%)";
-        QTest::newRow("100") << 2 << int(Zoom::Percent100) << "Page 1 of 2" << "Zoom (100%)";
-        QTest::newRow("200") << 2 << int(Zoom::Percent200) << "Page 1 of 2" << "Zoom (200%)";
-        QTest::newRow("300") << 2 << int(Zoom::Percent300) << "Page 1 of 2" << "Zoom (300%)";
+        QTest::newRow("50") << 2 << int(Zoom::Percent50) << "Page 1 of 2"
+                            << "Zoom (50%)";
+        QTest::newRow("75") << 2 << int(Zoom::Percent75) << "Page 1 of 2"
+                            << "Zoom (75%)";
+        QTest::newRow("100") << 2 << int(Zoom::Percent100) << "Page 1 of 2"
+                             << "Zoom (100%)";
+        QTest::newRow("200") << 2 << int(Zoom::Percent200) << "Page 1 of 2"
+                             << "Zoom (200%)";
+        QTest::newRow("300") << 2 << int(Zoom::Percent300) << "Page 1 of 2"
+                             << "Zoom (300%)";
     }
     void statusTexts()
     {

@@ -118,13 +118,20 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<PageRange>("answer");
-        QTest::newRow("all pages") << false << "" << "" << PageRange{true, -1, -1};
-        QTest::newRow("2 to 3") << true << "2" << "3" << PageRange{true, 2, 3};
-        QTest::newRow("both left at 0") << true << "" << "" << PageRange{true, 0, 0};
-        QTest::newRow("4 to 2") << true << "4" << "2" << PageRange{true, 4, 2};
-        QTest::newRow("3 to 0") << true << "3" << "" << PageRange{true, 3, 0};
-        QTest::newRow("last above the count") << true << "2" << "999" << PageRange{true, 2, 999};
-        QTest::newRow("emptied entries") << true << "-" << "-" << PageRange{true, 0, 0};
+        QTest::newRow("all pages") << false << ""
+                                   << "" << PageRange{true, -1, -1};
+        QTest::newRow("2 to 3") << true << "2"
+                                << "3" << PageRange{true, 2, 3};
+        QTest::newRow("both left at 0") << true << ""
+                                        << "" << PageRange{true, 0, 0};
+        QTest::newRow("4 to 2") << true << "4"
+                                << "2" << PageRange{true, 4, 2};
+        QTest::newRow("3 to 0") << true << "3"
+                                << "" << PageRange{true, 3, 0};
+        QTest::newRow("last above the count") << true << "2"
+                                              << "999" << PageRange{true, 2, 999};
+        QTest::newRow("emptied entries") << true << "-"
+                                         << "-" << PageRange{true, 0, 0};
     }
     void printAnswers()
     {

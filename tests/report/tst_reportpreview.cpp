@@ -101,7 +101,8 @@ class TestReportPreview : public QObject {
     QStringList pages(int count, report::PaperSize paper = {})
     {
         QDir dir(m_dir.path());
-        const QString sub = QStringLiteral("%1-%2x%3").arg(count).arg(paper.width).arg(paper.height);
+        const QString sub =
+            QStringLiteral("%1-%2x%3").arg(count).arg(paper.width).arg(paper.height);
         dir.mkpath(sub);
         dir.cd(sub);
         const QStringList paths = testsupport::writePages(dir, count, paper);
@@ -153,9 +154,9 @@ private slots:
         QCOMPARE(items(0), (QStringList{"&Print", "Save as &PDF...", "-", "E&xit"}));
         QCOMPARE(items(1), (QStringList{"&Next Page(s)", "&Previous Page(s)", "-",
                                         "&Jump to a page", "-", "&Change Display"}));
-        QCOMPARE(items(2), (QStringList{"No &Zoom", "-", "Page &Width", "-", "&50 Percent",
-                                        "&75 Percent", "&100 Percent", "&200 Percent",
-                                        "&300 Percent"}));
+        QCOMPARE(items(2),
+                 (QStringList{"No &Zoom", "-", "Page &Width", "-", "&50 Percent", "&75 Percent",
+                              "&100 Percent", "&200 Percent", "&300 Percent"}));
         QVERIFY(w->action("ZOOMNOZOOM")->isChecked());
         QVERIFY(!w->action("PREVPAGE")->isEnabled());
 
@@ -299,12 +300,18 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("value");
-        QTest::newRow("across 0") << "PAGESACROSS" << "0" << 1;
-        QTest::newRow("across 25") << "PAGESACROSS" << "25" << 10;
-        QTest::newRow("down 11") << "PAGESDOWN" << "11" << 10;
-        QTest::newRow("page 9 of 6") << "CURRENTPAGE" << "9" << 6;
-        QTest::newRow("page 0") << "CURRENTPAGE" << "0" << 1;
-        QTest::newRow("page 4") << "CURRENTPAGE" << "4" << 4;
+        QTest::newRow("across 0") << "PAGESACROSS"
+                                  << "0" << 1;
+        QTest::newRow("across 25") << "PAGESACROSS"
+                                   << "25" << 10;
+        QTest::newRow("down 11") << "PAGESDOWN"
+                                 << "11" << 10;
+        QTest::newRow("page 9 of 6") << "CURRENTPAGE"
+                                     << "9" << 6;
+        QTest::newRow("page 0") << "CURRENTPAGE"
+                                << "0" << 1;
+        QTest::newRow("page 4") << "CURRENTPAGE"
+                                << "4" << 4;
     }
     void spinBoxesKeepToTheirRange()
     {
@@ -406,8 +413,8 @@ private slots:
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(choice).center());
         });
         QTest::mouseClick(w->zoomButton(), Qt::LeftButton);
-        QCOMPARE(texts, (QStringList{"No Zoom", "-", "Page Width", "50%", "75%", "100%", "200%",
-                                     "300%"}));
+        QCOMPARE(texts,
+                 (QStringList{"No Zoom", "-", "Page Width", "50%", "75%", "100%", "200%", "300%"}));
         QCOMPARE(checked, QStringLiteral("No Zoom"));
         QCOMPARE(w->state().zoom(), Zoom::Percent100);
         QCOMPARE(w->zoneText(3), QStringLiteral("Zoom (100%)"));
@@ -430,11 +437,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("close");
         QTest::addColumn<int>("page");
-        QTest::newRow("OK") << "4" << "OK" << 4;
-        QTest::newRow("Enter") << "3" << "Enter" << 3;
-        QTest::newRow("beyond the last") << "60" << "OK" << 6;
-        QTest::newRow("Cancel") << "4" << "CANCEL" << 2;
-        QTest::newRow("close box") << "4" << "close" << 2;
+        QTest::newRow("OK") << "4"
+                            << "OK" << 4;
+        QTest::newRow("Enter") << "3"
+                               << "Enter" << 3;
+        QTest::newRow("beyond the last") << "60"
+                                         << "OK" << 6;
+        QTest::newRow("Cancel") << "4"
+                                << "CANCEL" << 2;
+        QTest::newRow("close box") << "4"
+                                   << "close" << 2;
     }
     void jumpToAPage()
     {
@@ -572,8 +584,7 @@ private slots:
         auto w = open(pages(3));
         trigger(*w, "SAVEPDF");
         platform::setMessageBox(nullptr);
-        QCOMPARE(m_files.asked,
-                 (QStringList{"Save as PDF", "PDF files (*.pdf)", "Report.pdf"}));
+        QCOMPARE(m_files.asked, (QStringList{"Save as PDF", "PDF files (*.pdf)", "Report.pdf"}));
         QVERIFY(box.shown.isEmpty());
         QVERIFY(w->isVisible());
         QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+3\\n")));
