@@ -1,5 +1,6 @@
 // "Choose Pages to Print", driven through the real window offscreen.
 #include "platform/ui/dialogunits.h"
+#include "reports/desktopreportwindows.h"
 #include "reports/printpages.h"
 
 #include <QApplication>
@@ -33,7 +34,8 @@ PageRange runWindow(const PageRange &previous, std::function<void(PrintPagesWind
         if (window->isVisible()) // a failed step must not leave the test waiting
             window->done(QDialog::Rejected);
     });
-    const PageRange answer = reports::printPages(previous);
+    // Through the interface the report run calls.
+    const PageRange answer = reports::DesktopReportWindows().printPages(previous);
     [&] { QVERIFY(acted); }();
     return answer;
 }

@@ -546,7 +546,9 @@ private slots:
             else
                 w->action(how)->trigger();
         });
-        QCOMPARE(reports::reportPreview(pages(2), m_files), print);
+        // Through the interface the report run calls.
+        reports::DesktopReportWindows windows(nullptr, &m_files);
+        QCOMPARE(windows.reportPreview(pages(2)), print);
     }
 
     void noPagesInTheRange()
