@@ -237,6 +237,10 @@ void MainWindow::createControls()
         if (!m_silent)
             m_session->fieldFocused();
     });
+    connect(m_form, &EditForm::fieldEdited, this, [this] {
+        if (!m_silent)
+            m_session->fieldEdited();
+    });
     showPrompts();
 }
 
@@ -618,6 +622,8 @@ void MainWindow::showRecord(const catalogue::AssetRecord &record)
 }
 
 void MainWindow::readForm(catalogue::AssetRecord &record) const { m_form->read(record); }
+
+void MainWindow::setFormEditable(bool editable) { m_form->setEditable(editable); }
 
 void MainWindow::focusField(const char *column)
 {
