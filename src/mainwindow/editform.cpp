@@ -58,7 +58,8 @@ public:
     void matchText()
     {
         const QString text = currentText();
-        const int match = findText(catalogue::rtrim(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int match =
+            findText(catalogue::rtrim(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (match == currentIndex())
             return;
         const QSignalBlocker b(this);

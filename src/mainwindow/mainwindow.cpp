@@ -76,7 +76,9 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The session may still talk to the view while it goes.
+    // The session may still talk to the view while it goes; the form, losing its focus as the
+    // widgets go, reports to nobody.
+    disconnect(m_form, nullptr, this, nullptr);
     m_session.reset();
 }
 

@@ -1244,7 +1244,6 @@ void Session::pressSave()
     }
     if (!d->saveRecord())
         return; // the form keeps what was typed, to be saved again
-
     d->total = int(d->all.count());
     d->view.setTotal(d->total);
     d->recordChanged = false;

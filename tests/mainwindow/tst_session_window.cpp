@@ -464,6 +464,29 @@ private slots:
         QCOMPARE(box->currentText(), typed);
     }
 
+    void leavingAnUntouchedDropListIsNoChange()
+    {
+        start({asset("Alpha", "", "Office"), asset("Bravo", "", "Printers")});
+        QTest::mouseClick(combo("MOV:CATEGORY")->lineEdit(), Qt::LeftButton);
+        QTest::mouseClick(button("B"), Qt::LeftButton);
+        QCOMPARE(combo("MOV:CATEGORY")->currentText(), QStringLiteral("Printers"));
+        clickLine("Alpha ()");
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
+    }
+
+    void windowClosedWhileADropListHoldsAnotherEntry()
+    {
+        start({asset("Mouse", "", "Peripherals"), asset("Switch", "", "Network")});
+        QTest::mouseClick(combo("MOV:CATEGORY")->lineEdit(), Qt::LeftButton);
+        combo("MOV:CATEGORY")->lineEdit()->selectAll();
+        keys("Network");
+        key(Qt::Key_Escape);
+        // The field loses the focus as the window goes, taking the entry its text equals.
+        m_window.reset();
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
+    }
+
     void openDropListHighlightsTheTypedEntry()
     {
         start({asset("Alpha", "", "Printer"), asset("Bravo", "", "Printers"),
