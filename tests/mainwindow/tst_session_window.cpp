@@ -548,6 +548,22 @@ private slots:
         QCOMPARE(readCatalogue(catalogue()).size(), recs.size());
     }
 
+    void chosenTabFollowedPastTheCategoryTheSaveMade()
+    {
+        start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
+        QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        keys("Cable");
+        key(Qt::Key_Tab);
+        keys("Cables");
+        clickTab(2);
+        QCOMPARE(m_window->tabCount(), 4);
+        QCOMPARE(m_window->tabText(1), QStringLiteral("Cables"));
+        QCOMPARE(m_window->currentTab(), 3);
+        QCOMPARE(m_window->tabText(3), QStringLiteral("Printers"));
+        QCOMPARE(lines(), QStringList{"Laser ()"});
+        QCOMPARE(live("Cable").category, QStringLiteral("Cables"));
+    }
+
     void blankNewEntryDiscardedBeforeALetter()
     {
         start({asset("Scanner S1"), asset("Desk")});
