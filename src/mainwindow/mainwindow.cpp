@@ -451,6 +451,8 @@ void MainWindow::openWindow()
     // Opened in the defined layout, which every screen takes, so the frame is known when
     // the decision needs it.
     resize(layoutSize(false).boundedTo(availableArea().size()));
+    // Drawn once, in the layout it keeps.
+    setUpdatesEnabled(false);
     show();
     // The window manager adds the frame while it maps the window: wait for that, a moment.
     QTimer limit;
@@ -461,6 +463,7 @@ void MainWindow::openWindow()
     QCoreApplication::processEvents();
     applyScreenDecision();
     fitToScreen();
+    setUpdatesEnabled(true);
 }
 
 bool MainWindow::applyScreenDecision()
