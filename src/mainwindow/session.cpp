@@ -11,7 +11,9 @@
 #include "platform/settings/inifile.h"
 #include "platform/ui/messagebox.h"
 #include "windows/checkerror.h"
+#include "windows/checkopen.h"
 #include "windows/createcatalogue.h"
+#include "windows/standardwarning.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -439,15 +441,17 @@ struct Session::Impl {
     // ---- loading
 
     /// Walks the file once: passes the header, purges deleted and nameless records, lists the
-    /// others (and collects the pick lists when asked). One transaction.
-    void loadList(bool pickLists)
+    /// others (and collects the pick lists when asked). One transaction. False when a record
+    /// could not be read: the purge is undone, the file closed and the lists left empty, with
+    /// the read's error as the last error.
+    bool loadList(bool pickLists)
     {
         all.reset(listByStars);
         const qint64 n = file.records();
         if (n > 0)
             all.reserve(n);
         if (!file.isOpen())
-            return;
+            return true;
         const bool inTransaction = file.begin(1);
         AssetRecord r;
         if (file.setStart(platform::RecordFile::Columns::Listing) && file.next(r)) {
@@ -464,6 +468,10 @@ struct Session::Impl {
                            rtrim(r.category));
             }
         }
+        if (file.error().code != platform::Error::NoRecord) {
+            loadFailed(inTransaction);
+            return false;
+        }
         if (inTransaction)
             file.commit();
         all.sortAll();
@@ -471,6 +479,20 @@ struct Session::Impl {
             categories.finish();
             artists.finish();
         }
+        return true;
+    }
+
+    /// A walk that stopped short of the end shows nothing of the file and writes nothing to it.
+    void loadFailed(bool inTransaction)
+    {
+        const platform::ErrorState error = file.error();
+        if (inTransaction)
+            file.rollback();
+        file.close();
+        all.reset(listByStars);
+        categories.clear();
+        artists.clear();
+        platform::setLastError(error);
     }
 
     void removeFindTab()
@@ -508,13 +530,15 @@ struct Session::Impl {
         if (file.isOpen())
             file.close();
         file.setName(resolved(dorvaneFile));
-        file.open();
+        windows::openCatalogue(file);
         platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
                                   rtrim(dorvaneFile));
         tabPending.clear();
         // Pending and shown positions belonged to the file as it was before the load.
         pendingAdd = 0;
-        loadList(true);
+        platform::ErrorState loadError;
+        if (!loadList(true))
+            loadError = platform::lastError();
         view.addTabs(categories.values());
         view.setCategoryChoices(categories.values());
         view.setSupplierChoices(artists.values());
@@ -533,6 +557,10 @@ struct Session::Impl {
             displaySelection();
         }
         view.redraw();
+        if (!loadError.ok()) {
+            platform::setLastError(loadError);
+            windows::standardWarning(30, file.name());
+        }
     }
 
     // ---- editing
@@ -858,7 +886,11 @@ struct Session::Impl {
     {
         listByStars = ticked;
         deletePendingAdd();
-        loadList(false);
+        if (!loadList(false)) {
+            // The file no longer reads through: it is opened afresh, which says why.
+            openDorvane();
+            return;
+        }
         currentTab = sheetTab;
         if (active == View::Find) {
             // No category list is built for the find tab's text: the sheet goes to ALL, whose
@@ -997,14 +1029,14 @@ void Session::startupOpen()
             if (d->file.open())
                 d->file.close();
             else if (d->file.error().code == platform::Error::NotFound)
-                windows::createCatalogue(d->file);
-            newFile = true;
+                newFile = windows::createCatalogue(d->file);
         }
     }
     d->openDorvane();
     d->view.focusNew();
     d->view.redraw();
-    if (newFile)
+    // Only a catalogue made here, and opened, is the new file the notice speaks of.
+    if (newFile && d->file.isOpen())
         d->dialogs.newFileOpened();
 }
 

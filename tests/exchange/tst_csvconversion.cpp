@@ -107,7 +107,7 @@ private slots:
     void importThroughWindow();
     void cancelDoesNothing();
     void failureShowsErrorAndStops();
-    void failedImportSaysTargetRemoved();
+    void failedImportShowsTheCauseAndLeavesNoTarget();
 
 private:
     FakeBox m_box;
@@ -224,7 +224,7 @@ void TestCsvConversion::failureShowsErrorAndStops()
     QCOMPARE(windows::targetName(), m_dir.filePath(QStringLiteral("gone.ZTY")));
 }
 
-void TestCsvConversion::failedImportSaysTargetRemoved()
+void TestCsvConversion::failedImportShowsTheCauseAndLeavesNoTarget()
 {
 #ifndef Q_OS_LINUX
     QSKIP("needs a file size limit");
@@ -245,11 +245,12 @@ void TestCsvConversion::failedImportSaysTargetRemoved()
     setrlimit(RLIMIT_FSIZE, &old);
 
     QCOMPARE(m_box.shown.size(), 1);
+    // The engine's own cause, not the bare "File System Error".
     const QString text = m_box.shown.first().text;
     QVERIFY2(text.startsWith(QStringLiteral("Error: ")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("The incomplete file full.ZTY was removed.")),
-             qPrintable(text));
+    QVERIFY2(text != QStringLiteral("Error: File System Error"), qPrintable(text));
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("full.ZTY"))));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("full.ZTY.zt-new"))));
 #endif
 }
 

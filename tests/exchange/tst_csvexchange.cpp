@@ -118,7 +118,7 @@ private slots:
     void importWindows1252();
     void importFailures();
     void importOntoOpenCatalogueLeavesIt();
-    void importFailedAppendRemovesTarget();
+    void importFailedAppendLeavesNoTarget();
     void importReadErrorStops();
 };
 
@@ -531,14 +531,14 @@ void TestCsvExchange::importOntoOpenCatalogueLeavesIt()
 
     const exchange::Result result = exchange::importFromCsv(csv, zty);
     QCOMPARE(result.error.code, platform::Error::Locked);
-    QVERIFY(!result.targetRemoved);
+    QVERIFY(!QFile::exists(zty + QStringLiteral(".zt-new")));
     QVERIFY(inUse.close());
     const QList<AssetRecord> records = readCatalogue(zty);
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.at(1).title, QStringLiteral("Desk"));
 }
 
-void TestCsvExchange::importFailedAppendRemovesTarget()
+void TestCsvExchange::importFailedAppendLeavesNoTarget()
 {
 #ifndef Q_OS_LINUX
     QSKIP("needs a file size limit");
@@ -564,8 +564,8 @@ void TestCsvExchange::importFailedAppendRemovesTarget()
     setrlimit(RLIMIT_FSIZE, &old);
 
     QVERIFY(!result.error.ok());
-    QVERIFY(result.targetRemoved);
     QVERIFY(!QFile::exists(target));
+    QVERIFY(!QFile::exists(target + QStringLiteral(".zt-new")));
     QCOMPARE(platform::lastError().code, result.error.code);
     QCOMPARE(readFile(source), csv);
 #endif
@@ -584,8 +584,8 @@ void TestCsvExchange::importReadErrorStops()
     QCOMPARE(result.error.code, platform::Error::SystemError);
     QVERIFY(!result.error.systemText.isEmpty());
     QCOMPARE(result.records, 0u);
-    QVERIFY(result.targetRemoved);
     QVERIFY(!QFile::exists(target));
+    QVERIFY(!QFile::exists(target + QStringLiteral(".zt-new")));
 #endif
 }
 
