@@ -17,11 +17,11 @@
 #include <QtTest>
 
 #include <sqlite3.h>
-#include <sys/stat.h>
 
 #include <memory>
 
 using mainwindow::MainWindow;
+using testsupport::onDisk;
 
 namespace {
 
@@ -85,17 +85,6 @@ void damageARecordPage(const QString &path)
     QVERIFY(f.open(QIODevice::ReadWrite));
     QVERIFY(f.seek((page - 1) * pageSize));
     QCOMPARE(f.write(QByteArray(int(pageSize), '\xA5')), pageSize);
-}
-
-/// What is on disk under path: the bytes of a file, or what else it is.
-QByteArray onDisk(const QString &path)
-{
-    struct stat st;
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return "<missing>";
-    if (S_ISFIFO(st.st_mode))
-        return "<fifo>";
-    return testsupport::readFile(path);
 }
 
 QStringList liveNames(const QString &path)
