@@ -576,6 +576,12 @@ void TestRecordFile::refusedBeforeReading()
     QVERIFY(!f.buildKeys());
     QCOMPARE(f.error().code, code);
     QVERIFY(!f.isOpen());
+    // Save As copies the bytes of what it is given, but never reads a FIFO or a device.
+    if (code == Error::SystemError) {
+        QVERIFY(!f.copyTo(path("copy.zty")));
+        QCOMPARE(f.error().systemCode, systemCode);
+        QVERIFY(!QFile::exists(path("copy.zty")));
+    }
 }
 
 void TestRecordFile::createErrors()

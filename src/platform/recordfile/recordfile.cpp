@@ -1159,6 +1159,8 @@ bool RecordFile::copyTo(const QString &target)
     if (d->name.isEmpty() || ::stat(src.constData(), &ss) != 0)
         return d->fail(errno == ENOENT || d->name.isEmpty() ? codeError(Error::NotFound)
                                                             : errnoError(errno));
+    if (!S_ISREG(ss.st_mode))
+        return d->fail(notRegularFile(S_ISDIR(ss.st_mode)));
     const bool targetExists = ::stat(dst.constData(), &ts) == 0;
     if (targetExists && ts.st_dev == ss.st_dev && ts.st_ino == ss.st_ino)
         return d->ok();
