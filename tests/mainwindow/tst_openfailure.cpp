@@ -6,6 +6,7 @@
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
 #include "support/files.h"
+#include "support/sqlitefile.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,12 +17,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 #include <memory>
 
 using mainwindow::MainWindow;
 using testsupport::onDisk;
+using testsupport::sqlExec;
+using testsupport::sqlNumber;
 
 namespace {
 
@@ -46,45 +47,6 @@ void makeCatalogue(const QString &path, int assets)
     }
     QVERIFY(f.commit());
     QVERIFY(f.close());
-}
-
-bool sqlExec(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                    nullptr) == SQLITE_OK &&
-                    sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    sqlite3_close(db);
-    return ok;
-}
-
-qint64 sqlNumber(const QString &path, const char *sql)
-{
-    sqlite3 *db = nullptr;
-    qint64 n = -1;
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW)
-        n = sqlite3_column_int64(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return n;
-}
-
-/// Overwrites a page of the records' table in the middle of the file.
-void damageARecordPage(const QString &path)
-{
-    const qint64 pageSize = sqlNumber(path, "PRAGMA page_size");
-    const qint64 page = sqlNumber(path, "SELECT pageno FROM dbstat WHERE name = 'asset' AND "
-                                        "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 3");
-    QVERIFY(pageSize > 0 && page > 1);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.seek((page - 1) * pageSize));
-    QCOMPARE(f.write(QByteArray(int(pageSize), '\xA5')), pageSize);
 }
 
 QStringList liveNames(const QString &path)
@@ -213,7 +175,7 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing()
         QCOMPARE(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
     } else if (kind == "damaged") {
         makeCatalogue(p, 300);
-        damageARecordPage(p);
+        QVERIFY(testsupport::damageRecordPage(p));
     } else if (kind == "side") {
         makeCatalogue(path(QStringLiteral("Whole.zty")), 3);
         QVERIFY(QFile::rename(path(QStringLiteral("Whole.zty")), p));

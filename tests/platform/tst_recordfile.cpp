@@ -1,5 +1,6 @@
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
+#include "support/sqlitefile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -1146,17 +1147,7 @@ void TestRecordFile::damagedRecordPageEndsTheWalkWithAnError()
     for (int i = 0; i < 300; ++i)
         names << QStringLiteral("asset %1").arg(i, 3, 10, QLatin1Char('0'));
     const QString p = newCatalogue(names);
-    const qint64 pageSize = sqlValue(p, "PRAGMA page_size").toLongLong();
-    const qint64 page = sqlValue(p, "SELECT pageno FROM dbstat WHERE name = 'asset' AND "
-                                    "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 3")
-                            .toLongLong();
-    QVERIFY(page > 1);
-    {
-        QFile f(p);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.seek((page - 1) * pageSize));
-        f.write(QByteArray(int(pageSize), '\xA5'));
-    }
+    QVERIFY(testsupport::damageRecordPage(p));
     RecordFile f(p);
     QVERIFY(f.open()); // the keys are whole
     QVERIFY(f.setStart());
