@@ -263,14 +263,14 @@ void TestCsvConversion::failureShowsItsCause_data()
     QTest::addColumn<QByteArray>("source"); // "catalogue", "fifo"
     QTest::addColumn<QByteArray>("target"); // "none", "fifo", "folder"
     QTest::addColumn<QString>("shown");
-    QTest::newRow("export onto a FIFO") << true << QByteArray("catalogue") << QByteArray("fifo")
-                                        << "Error: Not a regular file";
-    QTest::newRow("export onto a folder") << true << QByteArray("catalogue")
-                                          << QByteArray("folder") << "Error: Is a directory";
-    QTest::newRow("export from a FIFO") << true << QByteArray("fifo") << QByteArray("none")
-                                        << "Error: Not a regular file";
-    QTest::newRow("import from a FIFO") << false << QByteArray("fifo") << QByteArray("none")
-                                        << "Error: Not a regular file";
+    QTest::newRow("export onto a FIFO")
+        << true << QByteArray("catalogue") << QByteArray("fifo") << "Error: Not a regular file";
+    QTest::newRow("export onto a folder")
+        << true << QByteArray("catalogue") << QByteArray("folder") << "Error: Is a directory";
+    QTest::newRow("export from a FIFO")
+        << true << QByteArray("fifo") << QByteArray("none") << "Error: Not a regular file";
+    QTest::newRow("import from a FIFO")
+        << false << QByteArray("fifo") << QByteArray("none") << "Error: Not a regular file";
 }
 
 void TestCsvConversion::failureShowsItsCause()
@@ -283,9 +283,13 @@ void TestCsvConversion::failureShowsItsCause()
     QFETCH(QByteArray, target);
     QFETCH(QString, shown);
     QTemporaryDir dir;
-    const QString from = dir.filePath(exporting ? QStringLiteral("cat.zty") : QStringLiteral("cat.CSV"));
-    const QString to = dir.filePath(exporting ? QStringLiteral("cat.CSV") : QStringLiteral("cat.ZTY"));
-    auto fifo = [](const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
+    const QString from =
+        dir.filePath(exporting ? QStringLiteral("cat.zty") : QStringLiteral("cat.CSV"));
+    const QString to =
+        dir.filePath(exporting ? QStringLiteral("cat.CSV") : QStringLiteral("cat.ZTY"));
+    auto fifo = [](const QString &path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
     QVERIFY(source == "fifo" ? fifo(from) : makeCatalogue(from, 1));
     if (target == "fifo")
         QVERIFY(fifo(to));

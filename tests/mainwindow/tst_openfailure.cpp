@@ -194,7 +194,8 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing()
     QVERIFY(!w->session().file().isOpen());
     QCOMPARE(qobject_cast<QListView *>(w->control("FILMLIST"))->model()->rowCount(), 0);
     QCOMPARE(qobject_cast<QLabel *>(w->control("TOTALENTRIES"))->text(), QStringLiteral("0"));
-    QVERIFY(w->windowTitle().endsWith(QStringLiteral(" (%1)").arg(name == "Newfile.zty" ? name : p)));
+    QVERIFY(
+        w->windowTitle().endsWith(QStringLiteral(" (%1)").arg(name == "Newfile.zty" ? name : p)));
     // ADD has no file to write to.
     QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("NEW")), Qt::LeftButton);
     QCOMPARE(onDisk(p), before);
@@ -231,8 +232,8 @@ void TestOpenFailure::rebuildOnYesOpensTheCatalogue()
     const QString p = path(QStringLiteral("Dropped.zty"));
     makeCatalogue(p, 3);
     QVERIFY(sqlExec(p, "DROP INDEX titlekeykey"));
-    QVERIFY(platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
-                                      p));
+    QVERIFY(
+        platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"), p));
     m_box.answers = {platform::Button::Yes};
     auto w = start();
     QCOMPARE(m_box.shown,

@@ -12,10 +12,10 @@ namespace testsupport {
 inline bool sqlExec(const QString &path, const char *sql)
 {
     sqlite3 *db = nullptr;
-    const bool ok = sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
-                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                    nullptr) == SQLITE_OK &&
-                    sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    const bool ok =
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
 }
@@ -26,8 +26,8 @@ inline qint64 sqlNumber(const QString &path, const char *sql)
     sqlite3 *db = nullptr;
     sqlite3_stmt *st = nullptr;
     qint64 n = -1;
-    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY,
-                        nullptr) == SQLITE_OK &&
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK &&
         sqlite3_step(st) == SQLITE_ROW)
         n = sqlite3_column_int64(st, 0);
@@ -45,8 +45,7 @@ inline qint64 sqlNumber(const QString &path, const char *sql)
                                         "pagetype = 'leaf' ORDER BY pageno LIMIT 1 OFFSET 3");
     QFile f(path);
     return pageSize > 0 && page > 1 && f.open(QIODevice::ReadWrite) &&
-           f.seek((page - 1) * pageSize) &&
-           f.write(QByteArray(int(pageSize), '\xA5')) == pageSize;
+           f.seek((page - 1) * pageSize) && f.write(QByteArray(int(pageSize), '\xA5')) == pageSize;
 }
 
 } // namespace testsupport

@@ -355,8 +355,7 @@ constexpr char kRebuildSuffix[] = ".zt-rebuild";
 
 bool isSideName(const QString &name)
 {
-    return name.endsWith(QLatin1String(kNewSuffix)) ||
-           name.endsWith(QLatin1String(kRebuildSuffix));
+    return name.endsWith(QLatin1String(kNewSuffix)) || name.endsWith(QLatin1String(kRebuildSuffix));
 }
 
 // Removes what a build under the side name of path left behind, killed or not.
