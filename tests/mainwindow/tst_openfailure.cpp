@@ -77,6 +77,7 @@ private slots:
     void failedOpenIsReportedAndChangesNothing_data();
     void failedOpenIsReportedAndChangesNothing();
     void rebuildOnYesOpensTheCatalogue();
+    void damageMetByAReSortIsReported();
 
 private:
     std::unique_ptr<MainWindow> start();
@@ -245,6 +246,31 @@ void TestOpenFailure::rebuildOnYesOpensTheCatalogue()
     w->close();
     QCOMPARE(sqlNumber(p, "SELECT count(*) FROM sqlite_schema WHERE name = 'titlekeykey'"), 1);
     QCOMPARE(liveNames(p), (QStringList{QStringLiteral("Asset 000"), QStringLiteral("Asset 001")}));
+}
+
+void TestOpenFailure::damageMetByAReSortIsReported()
+{
+    const QString p = path(QStringLiteral("Later.zty"));
+    makeCatalogue(p, 300);
+    QVERIFY(
+        platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"), p));
+    auto w = start();
+    QVERIFY(m_box.shown.isEmpty());
+    QCOMPARE(qobject_cast<QLabel *>(w->control("TOTALENTRIES"))->text(), QStringLiteral("299"));
+    QVERIFY(testsupport::damageRecordPage(p));
+    const QByteArray before = onDisk(p);
+
+    QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("LISTBYSTARS")), Qt::LeftButton);
+    QCOMPARE(m_box.shown, QStringList{QStringLiteral("File Access Error: File (%1) could not be "
+                                                     "opened.  Error: database disk image is "
+                                                     "malformed (11).")
+                                          .arg(p)});
+    QVERIFY(!w->session().file().isOpen());
+    QCOMPARE(qobject_cast<QListView *>(w->control("FILMLIST"))->model()->rowCount(), 0);
+    QCOMPARE(qobject_cast<QLabel *>(w->control("TOTALENTRIES"))->text(), QStringLiteral("0"));
+    QCOMPARE(w->tabCount(), 1);
+    w->close();
+    QCOMPARE(onDisk(p), before);
 }
 
 QTEST_MAIN(TestOpenFailure)
