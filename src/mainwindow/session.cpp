@@ -465,17 +465,17 @@ struct Session::Impl {
     // ---- loading
 
     /// Walks the file once: passes the header, purges deleted and nameless records, lists the
-    /// others (and collects the pick lists when asked). One transaction. False when a record
-    /// could not be read: the purge is undone, the file closed and the lists left empty, with
-    /// the read's error as the last error.
-    bool loadList(bool pickLists)
+    /// others (and collects the pick lists when asked). One transaction. When a record cannot
+    /// be read, the purge is undone, the file closed and the lists left empty, and the read's
+    /// error is returned.
+    platform::ErrorState loadList(bool pickLists)
     {
         all.reset(listByStars);
         const qint64 n = file.records();
         if (n > 0)
             all.reserve(n);
         if (!file.isOpen())
-            return true;
+            return {};
         const bool inTransaction = file.begin(1);
         // What Undo may still bring back stays until the stack lets go of it.
         const QSet<qint64> kept = undoStack.positions(fileId);
@@ -495,10 +495,8 @@ struct Session::Impl {
                            rtrim(r.category));
             }
         }
-        if (file.error().code != platform::Error::NoRecord) {
-            loadFailed(inTransaction);
-            return false;
-        }
+        if (file.error().code != platform::Error::NoRecord)
+            return loadFailed(inTransaction);
         if (inTransaction)
             file.commit();
         all.sortAll();
@@ -506,11 +504,11 @@ struct Session::Impl {
             categories.finish();
             artists.finish();
         }
-        return true;
+        return {};
     }
 
     /// A walk that stopped short of the end shows nothing of the file and writes nothing to it.
-    void loadFailed(bool inTransaction)
+    platform::ErrorState loadFailed(bool inTransaction)
     {
         const platform::ErrorState error = file.error();
         if (inTransaction)
@@ -519,7 +517,7 @@ struct Session::Impl {
         all.reset(listByStars);
         categories.clear();
         artists.clear();
-        platform::setLastError(error);
+        return error;
     }
 
     void removeFindTab()
@@ -563,9 +561,7 @@ struct Session::Impl {
         tabPending.clear();
         // Pending and shown positions belonged to the file as it was before the load.
         pendingAdd = 0;
-        platform::ErrorState loadError;
-        if (!loadList(true))
-            loadError = platform::lastError();
+        const platform::ErrorState loadError = loadList(true);
         view.addTabs(categories.values());
         view.setCategoryChoices(categories.values());
         view.setSupplierChoices(artists.values());
@@ -964,7 +960,7 @@ struct Session::Impl {
             return;
         }
         listByStars = ticked;
-        if (!loadList(false)) {
+        if (!loadList(false).ok()) {
             // The file no longer reads through: it is opened afresh, which says why.
             openDorvane();
             return;
