@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 
@@ -98,10 +97,10 @@ private:
 
 void report(const exchange::Result &result)
 {
+    // "File System Error" alone does not say what went wrong; the system's own text does.
     platform::ErrorState shown = result.error;
-    if (result.targetRemoved)
-        shown.text += tr(".  The incomplete file %1 was removed.")
-                          .arg(QFileInfo(target()).fileName());
+    if (shown.code == platform::Error::SystemError && !shown.systemText.isEmpty())
+        shown.text = shown.systemText;
     platform::setLastError(shown);
     checkError();
 }
