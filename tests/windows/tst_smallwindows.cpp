@@ -1,10 +1,10 @@
 #include "platform/shell/shell.h"
-#include "support/fakemessagebox.h"
 #include "platform/ui/dialogunits.h"
 #include "windows/aboutdorvane.h"
 #include "windows/artwork.h"
 #include "windows/filmsplash.h"
 #include "windows/notices.h"
+#include "support/fakemessagebox.h"
 
 #include <QLabel>
 #include <QPushButton>
