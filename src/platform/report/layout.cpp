@@ -450,8 +450,6 @@ bool Layout::inRange(int page) const { return d->inRange(page); }
 
 const ReportDefinition &Layout::definition() const { return *d->definition; }
 
-PaperSize Layout::paper() const { return d->paper; }
-
 // ------------------------------------------------------------------------------------------
 
 namespace {

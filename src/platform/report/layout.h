@@ -79,7 +79,6 @@ public:
     /// True when page lies inside the range.
     bool inRange(int page) const;
     const ReportDefinition &definition() const;
-    PaperSize paper() const;
 
 private:
     struct Impl;

@@ -13,7 +13,6 @@ struct Report::Impl {
     Impl(ReportDefinition definition, PaperSize paper) : layout(std::move(definition), paper) {}
     Layout layout;
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<PdfOutput> pdf;
     std::function<void(const Page &)> sink;
     int sunk = 0;
     QStringList files;
@@ -26,10 +25,6 @@ struct Report::Impl {
         if (sink) {
             ++sunk;
             sink(page);
-            return;
-        }
-        if (pdf) {
-            ok = pdf->add(page) && ok;
             return;
         }
         if (!folder) {
@@ -62,15 +57,7 @@ void Report::setVariables(const Variables &variables) { d->layout.setVariables(v
 
 void Report::setRange(int from, int to) { d->layout.setRange(from, to); }
 
-bool Report::setPdfOutput(const QString &path)
-{
-    d->pdf = std::make_unique<PdfOutput>(path, d->layout.paper());
-    return d->pdf->isOpen();
-}
-
 void Report::setPageSink(std::function<void(const Page &)> sink) { d->sink = std::move(sink); }
-
-bool Report::finishPdf() { return d->pdf && d->pdf->finish(); }
 
 bool Report::printBand(int number, const catalogue::AssetRecord &record)
 {
@@ -85,46 +72,12 @@ int Report::pageCount() const { return d->layout.pageCount(); }
 
 int Report::renderedPages() const
 {
-    return d->sink ? d->sunk : d->pdf ? d->pdf->pages() : int(d->files.size());
+    return d->sink ? d->sunk : int(d->files.size());
 }
 
 bool Report::ok() const { return d->ok; }
 
 bool Report::print(QPagedPaintDevice &device) const { return printPageFiles(device, d->files); }
-
-bool Report::writePdf(const QString &path) const { return report::writePdf(d->files, path); }
-
-namespace {
-
-void setUp(QPdfWriter &writer, PaperSize paper)
-{
-    writer.setCreator(QStringLiteral("Zentory"));
-    writer.setResolution(1200);
-    const QPageSize size(QSizeF(paper.width / 1000.0, paper.height / 1000.0), QPageSize::Inch,
-                         QString(), QPageSize::FuzzyMatch);
-    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
-}
-
-} // namespace
-
-bool writePdf(const QStringList &pageFiles, const QString &path)
-{
-    if (pageFiles.isEmpty())
-        return false;
-    const PaperSize paper = pageFileSize(pageFiles.first());
-    if (!paper.isValid())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool ok = false;
-    {
-        QPdfWriter writer(&file);
-        setUp(writer, paper);
-        ok = printPageFiles(writer, pageFiles);
-    }
-    return ok && file.commit();
-}
 
 struct PdfOutput::Impl {
     QSaveFile file;
@@ -141,8 +94,14 @@ PdfOutput::PdfOutput(const QString &path, PaperSize paper) : d(std::make_unique<
         d->ok = false;
         return;
     }
+    if (!paper.isValid())
+        paper = PaperSize{};
     d->writer = std::make_unique<QPdfWriter>(&d->file);
-    setUp(*d->writer, paper.isValid() ? paper : PaperSize{});
+    d->writer->setCreator(QStringLiteral("Zentory"));
+    d->writer->setResolution(1200);
+    const QPageSize size(QSizeF(paper.width / 1000.0, paper.height / 1000.0), QPageSize::Inch,
+                         QString(), QPageSize::FuzzyMatch);
+    d->writer->setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
 }
 
 PdfOutput::~PdfOutput()
