@@ -2,12 +2,14 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/recordfile/errorstate.h"
+#include "platform/ui/messagebox.h"
 #include "reports/channel.h"
 #include "reports/progresswindow.h"
 #include "windows/checkopen.h"
 #include "windows/standardwarning.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -203,6 +205,14 @@ int runReport(const ReportJob &job)
         if (job.afterLast)
             job.afterLast(*report, last);
         report->endReport();
+        // A page that could not be written would otherwise go missing without a word.
+        if (!report->ok())
+            platform::messageBox().show(
+                tr("Not every page could be written to the temporary folder %1; the preview "
+                   "shows only the pages that were.")
+                    .arg(QDir::toNativeSeparators(QDir::tempPath())),
+                tr("Report Error"), platform::Icon::Exclamation, platform::Button::Ok,
+                platform::Button::Ok);
         ReportWindows &windows = reportWindows();
         if (windows.reportPreview(report->pageFiles()))
             if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())

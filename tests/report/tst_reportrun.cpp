@@ -329,6 +329,22 @@ private slots:
         QCOMPARE(reports::dorvane().used, 1);
     }
 
+    // Pages that cannot be written are not lost without a word.
+    void unwritablePagesAreReported()
+    {
+        openCatalogue(30);
+        const QByteArray tmp = qgetenv("TMPDIR");
+        const QString notAFolder = m_dir.filePath(QStringLiteral("not-a-folder"));
+        QVERIFY(testsupport::writeFile(notAFolder, "x"));
+        qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        const int response = reports::runReport(reports::printTitleList());
+        qputenv("TMPDIR", tmp);
+        QCOMPARE(response, reports::Response::Completed);
+        QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Report Error")});
+        QCOMPARE(m_windows->previews, 1);
+        QVERIFY(m_windows->previewed.isEmpty());
+    }
+
     // Headless: every page to a PDF; nothing passing writes nothing and says so.
     void headlessWritesThePdf()
     {
