@@ -28,8 +28,8 @@ int main(int argc, char **argv)
     if (app::hasOwnOptions(args)) {
         app::registerReports();
         const app::CommandLine command = app::parseCommandLine(args);
-        if (command.mode != app::CommandLine::Mode::Report
-            && command.mode != app::CommandLine::Mode::ListReports)
+        if (command.mode != app::CommandLine::Mode::Report &&
+            command.mode != app::CommandLine::Mode::ListReports)
             return app::runWithoutWindow(command);
         // No window: it runs without a display too.
         qputenv("QT_QPA_PLATFORM", "offscreen");

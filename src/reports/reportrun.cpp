@@ -23,7 +23,10 @@ namespace reports {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("reports::ReportRun", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("reports::ReportRun", text);
+}
 
 ReportWindows *g_windows = nullptr;
 
@@ -118,7 +121,10 @@ Dorvane &dorvane()
     return d;
 }
 
-void setReportWindows(ReportWindows *windows) { g_windows = windows; }
+void setReportWindows(ReportWindows *windows)
+{
+    g_windows = windows;
+}
 
 ReportWindows &reportWindows()
 {
@@ -246,10 +252,9 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         return code;
     };
     auto readFailed = [&] {
-        return fail(tr("cannot read the catalogue: %1 (%2)")
-                        .arg(file.error().text)
-                        .arg(file.error().code),
-                    Exit::Failed);
+        return fail(
+            tr("cannot read the catalogue: %1 (%2)").arg(file.error().text).arg(file.error().code),
+            Exit::Failed);
     };
     auto cannotWrite = [&] {
         return fail(tr("cannot write %1").arg(QFileInfo(pdf).absoluteFilePath()), Exit::Failed);

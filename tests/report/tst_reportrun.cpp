@@ -322,8 +322,8 @@ private slots:
         m_file.close();
         reports::dorvane().used = 1; // another use holds the file: no CHECKOPEN
         QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
-        QCOMPARE(m_box.captions(),
-                 (QStringList{QStringLiteral("View Open Error"), QStringLiteral("Record Retrieval Error")}));
+        QCOMPARE(m_box.captions(), (QStringList{QStringLiteral("View Open Error"),
+                                                QStringLiteral("Record Retrieval Error")}));
         QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
         QCOMPARE(m_windows->rangeAsked, 0);
         QCOMPARE(reports::dorvane().used, 1);
@@ -351,15 +351,17 @@ private slots:
         openCatalogue(30);
         const QString pdf = m_dir.filePath(QStringLiteral("headless.pdf"));
         QString error;
-        QCOMPARE(reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, pdf, &error),
-                 reports::Exit::Ok);
+        QCOMPARE(
+            reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, pdf, &error),
+            reports::Exit::Ok);
         QVERIFY(error.isEmpty());
         QVERIFY(QFile::exists(pdf));
 
         openCatalogue(0, 2);
         const QString none = m_dir.filePath(QStringLiteral("none.pdf"));
-        QCOMPARE(reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, none, &error),
-                 reports::Exit::NoRecord);
+        QCOMPARE(
+            reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, none, &error),
+            reports::Exit::NoRecord);
         QCOMPARE(error, QStringLiteral("no asset to print"));
         QVERIFY(!QFile::exists(none));
     }

@@ -2,8 +2,8 @@
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -36,8 +36,8 @@ struct Report::Impl {
         }
         PageRecorder recorder(page.paper);
         paintPage(recorder.painter(), page);
-        const QString path =
-            folder->filePath(QStringLiteral("page-%1.ztp").arg(page.number, 6, 10, QLatin1Char('0')));
+        const QString path = folder->filePath(
+            QStringLiteral("page-%1.ztp").arg(page.number, 6, 10, QLatin1Char('0')));
         if (recorder.save(path))
             files << path;
         else
@@ -53,31 +53,55 @@ Report::Report(ReportDefinition definition, PaperSize paper)
 
 Report::~Report() = default;
 
-void Report::setVariables(const Variables &variables) { d->layout.setVariables(variables); }
+void Report::setVariables(const Variables &variables)
+{
+    d->layout.setVariables(variables);
+}
 
-void Report::setRange(int from, int to) { d->layout.setRange(from, to); }
+void Report::setRange(int from, int to)
+{
+    d->layout.setRange(from, to);
+}
 
-void Report::setPageSink(std::function<void(const Page &)> sink) { d->sink = std::move(sink); }
+void Report::setPageSink(std::function<void(const Page &)> sink)
+{
+    d->sink = std::move(sink);
+}
 
 bool Report::printBand(int number, const catalogue::AssetRecord &record)
 {
     return d->layout.printBand(number, record);
 }
 
-void Report::endReport() { d->layout.end(); }
+void Report::endReport()
+{
+    d->layout.end();
+}
 
-const QStringList &Report::pageFiles() const { return d->files; }
+const QStringList &Report::pageFiles() const
+{
+    return d->files;
+}
 
-int Report::pageCount() const { return d->layout.pageCount(); }
+int Report::pageCount() const
+{
+    return d->layout.pageCount();
+}
 
 int Report::renderedPages() const
 {
     return d->sink ? d->sunk : int(d->files.size());
 }
 
-bool Report::ok() const { return d->ok; }
+bool Report::ok() const
+{
+    return d->ok;
+}
 
-bool Report::print(QPagedPaintDevice &device) const { return printPageFiles(device, d->files); }
+bool Report::print(QPagedPaintDevice &device) const
+{
+    return printPageFiles(device, d->files);
+}
 
 struct PdfOutput::Impl {
     QSaveFile file;
@@ -112,7 +136,10 @@ PdfOutput::~PdfOutput()
     d->file.cancelWriting();
 }
 
-bool PdfOutput::isOpen() const { return d->ok; }
+bool PdfOutput::isOpen() const
+{
+    return d->ok;
+}
 
 bool PdfOutput::add(const Page &page)
 {
@@ -129,7 +156,10 @@ bool PdfOutput::add(const Page &page)
     return true;
 }
 
-int PdfOutput::pages() const { return d->pages; }
+int PdfOutput::pages() const
+{
+    return d->pages;
+}
 
 bool PdfOutput::finish()
 {
