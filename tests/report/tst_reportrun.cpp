@@ -280,6 +280,17 @@ private slots:
         QVERIFY(info.readAllStandardOutput().contains("Pages:           2"));
     }
 
+    // A printer that cannot be begun (an unwritable PDF file) is reported.
+    void failedPrintingIsReported()
+    {
+        openCatalogue(3);
+        m_windows->print = true;
+        m_windows->printTo = m_dir.filePath(QStringLiteral("no-such-folder/printed.pdf"));
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Report Error")});
+        QCOMPARE(m_box.shown.first().text, QStringLiteral("The pages could not be printed."));
+    }
+
     // Cancel while generating: no preview, the pages made so far are dropped.
     void cancelWhileGeneratingDropsThePages()
     {
