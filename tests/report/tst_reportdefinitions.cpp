@@ -1,0 +1,503 @@
+#include "reports/reportdefinitions.h"
+
+#include "reports/reportjob.h"
+
+#include "catalogue/fieldlabels.h"
+#include "platform/report/layout.h"
+#include "support/files.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using catalogue::AssetRecord;
+using report::Page;
+using report::PlacedBand;
+
+namespace {
+
+AssetRecord asset(const QString &title, const QString &category = {},
+                  const QString &artist = {})
+{
+    AssetRecord r;
+    r.title = title;
+    r.category = category;
+    r.artist = artist;
+    return r;
+}
+
+QList<AssetRecord> numbered(int count)
+{
+    QList<AssetRecord> list;
+    for (int i = 1; i <= count; ++i)
+        list << asset(QStringLiteral("Asset %1").arg(i, 2, 10, QLatin1Char('0')));
+    return list;
+}
+
+report::Variables defaultLabels()
+{
+    report::Variables v;
+    for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
+        v.insert(QStringLiteral("FIELD%1").arg(k), catalogue::FieldLabels::defaultLabel(k));
+    return v;
+}
+
+// The detail bands of a page with that number.
+QList<PlacedBand> details(const Page &page, int number = -1)
+{
+    QList<PlacedBand> out;
+    for (const PlacedBand &b : page.bands)
+        if (b.kind == PlacedBand::Kind::Detail && b.number == number)
+            out << b;
+    return out;
+}
+
+// The first line of the control bound to column in band.
+QString shown(const PlacedBand &band, const QString &column)
+{
+    for (const report::PlacedControl &c : band.controls)
+        if (c.control->column == column)
+            return c.lines.value(0);
+    return QStringLiteral("<no %1>").arg(column);
+}
+
+const report::PlacedControl *placed(const PlacedBand &band, const QString &textOrColumn)
+{
+    for (const report::PlacedControl &c : band.controls)
+        if (c.control->column == textOrColumn || c.control->text == textOrColumn)
+            return &c;
+    return nullptr;
+}
+
+QString goldenPath(const QString &name)
+{
+    return qEnvironmentVariable("ZENTORY_TEST_DATA") + QStringLiteral("/reports/") + name +
+           QStringLiteral(".dump");
+}
+
+} // namespace
+
+class TestReportDefinitions : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+
+    // Lays out procedure over a catalogue of the header record and assets: the records its
+    // view yields print band -1 each, then the closing band.
+    QList<Page> pagesOf(const QString &procedure, QList<AssetRecord> assets,
+                        const report::Variables &labels = defaultLabels())
+    {
+        const reports::Procedure *p = reports::findProcedure(procedure);
+        if (!p)
+            return {};
+        const reports::ReportJob job = p->job({});
+        platform::RecordFile file(m_dir.filePath(QStringLiteral("c%1.zty").arg(++m_files)));
+        if (!file.create() || !file.open())
+            return {};
+        AssetRecord header = catalogue::headerRecord();
+        file.add(header);
+        for (AssetRecord &r : assets) {
+            catalogue::buildKeys(r);
+            file.add(r);
+        }
+        QList<Page> pages;
+        report::Layout layout(job.definition);
+        layout.setVariables(labels);
+        layout.setPageDone([&pages](const Page &p) { pages << p; });
+        platform::RecordFile::View view(file, job.key.value(), job.filter);
+        AssetRecord r;
+        if (view.open() && view.setStart())
+            while (view.next(r))
+                layout.printBand(-1, r);
+        // The value report's totals band, as its afterLast prints it.
+        if (job.afterLast)
+            layout.printBand(1, r);
+        layout.end();
+        return pages;
+    }
+
+    // Names printed by band -1, page after page.
+    QStringList titles(const QList<Page> &pages)
+    {
+        QStringList out;
+        for (const Page &p : pages)
+            for (const PlacedBand &b : details(p))
+                out << shown(b, QStringLiteral("title"));
+        return out;
+    }
+
+    void compareWithGolden(const QString &name, const QList<Page> &pages)
+    {
+        const QString actual = report::dump(pages);
+        const QByteArray expected = testsupport::readFile(goldenPath(name));
+        if (actual.toUtf8() != expected) {
+            const QString written = QDir::temp().filePath(name + QStringLiteral(".dump"));
+            QVERIFY(testsupport::writeFile(written, actual.toUtf8()));
+            QFAIL(qPrintable(QStringLiteral("layout differs from %1; this run's is in %2")
+                                 .arg(goldenPath(name), written)));
+        }
+    }
+
+private slots:
+    void initTestCase() { reports::registerDefinitions(); }
+
+    void everyMenuItemHasADefinition_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        for (const char *name :
+             {"AVERY5160", "BUSINESSCARDS5371", "DISKETTE5196", "NOTECARD5315",
+              "RETURNADDRESS5167", "FILEFOLDER5066", "JUSTTITLEREPORT", "JUSTARTISTREPORT",
+              "JUSTCATEGORYREPORT", "JUSTRATINGREPORT", "JUSTLOCATIONREPORT", "JUSTDATEREPORT",
+              "JUSTMEDIAREPORT", "JUSTLABELREPORT", "JUSTCUSTOM1REPORT", "JUSTCUSTOM2REPORT",
+              "JUSTLENTTOREPORT", "JUSTLENDDATEREPORT", "JUSTVALUEREPORT", "TITLEREPORT",
+              "TITLEREVIEWREPORT"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyMenuItemHasADefinition()
+    {
+        QFETCH(QString, procedure);
+        const reports::Procedure *p = reports::findProcedure(procedure);
+        QVERIFY(p);
+        QCOMPARE(p->name, procedure.toLower());
+        QCOMPARE(bool(p->job({}).afterLast), procedure == u"JUSTVALUEREPORT");
+        QCOMPARE(titles(pagesOf(procedure, {asset(QStringLiteral("Asset 1"))})).size(),
+                 procedure == u"JUSTTITLEREPORT" || !procedure.startsWith(u"JUST") ? 1 : 0);
+    }
+
+    void menuTextsFollowTheLabels_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("text"); // with the default labels; %1 for the label
+        QTest::newRow("address labels")
+            << "avery5160" << 0 << "Print Address Labels (1\" x 2.63\")";
+        QTest::newRow("file folders")
+            << "filefolder5066" << 0 << "Print File Folder Labels (.5\" x 3\")";
+        QTest::newRow("install date")
+            << "justdatereport" << 10 << "Print Sorted by %1 - Short Report";
+        QTest::newRow("buy date")
+            << "justlenddatereport" << 16 << "Print Sorted by %1 - Short Report";
+        QTest::newRow("value") << "justvaluereport" << 8 << "Print Sorted by %1 - Short Report";
+        QTest::newRow("all fields")
+            << "titlereport" << 1 << "Print Sorted by %1 - All Fields Included";
+        QTest::newRow("notes")
+            << "titlereviewreport" << 1 << "Print Sorted by %1 - Notes Included";
+    }
+    void menuTextsFollowTheLabels()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(int, label);
+        QFETCH(QString, text);
+        const reports::Procedure *p = reports::findProcedure(procedure);
+        QVERIFY(p);
+        catalogue::FieldLabels &labels = catalogue::labels();
+        const auto restore = qScopeGuard([&labels, kept = labels] { labels = kept; });
+        if (label == 0) {
+            QCOMPARE(p->menuText(), text);
+            return;
+        }
+        QCOMPARE(p->menuText(), text.arg(catalogue::FieldLabels::defaultLabel(label)));
+        labels.setLabel(label, QStringLiteral("NineChars"));
+        QCOMPARE(p->menuText(), text.arg(QStringLiteral("NineChars")));
+        labels.setLabel(label, QString());
+        QCOMPARE(p->menuText(), text.arg(QString()));
+    }
+
+    // Each short report lists only the assets whose sort column is filled in (a value: not 0).
+    void shortReportsLeaveOutABlankSortColumn_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("name") << "JUSTTITLEREPORT" << "title";
+        QTest::newRow("supplier") << "JUSTARTISTREPORT" << "artist";
+        QTest::newRow("category") << "JUSTCATEGORYREPORT" << "category";
+        QTest::newRow("contact") << "JUSTRATINGREPORT" << "rating";
+        QTest::newRow("location") << "JUSTLOCATIONREPORT" << "location";
+        QTest::newRow("install date") << "JUSTDATEREPORT" << "copydate";
+        QTest::newRow("serial") << "JUSTMEDIAREPORT" << "media";
+        QTest::newRow("email") << "JUSTLABELREPORT" << "label";
+        QTest::newRow("custom1") << "JUSTCUSTOM1REPORT" << "custom1";
+        QTest::newRow("custom2") << "JUSTCUSTOM2REPORT" << "custom2";
+        QTest::newRow("user") << "JUSTLENTTOREPORT" << "lentto";
+        QTest::newRow("buy date") << "JUSTLENDDATEREPORT" << "lenddate";
+        QTest::newRow("value") << "JUSTVALUEREPORT" << "value";
+    }
+    void shortReportsLeaveOutABlankSortColumn()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(QString, column);
+        const catalogue::Column *c = catalogue::column(column.toLatin1().constData());
+        QVERIFY(c);
+        AssetRecord filled = asset(QStringLiteral("Filled"), QStringLiteral("Printer"),
+                                   QStringLiteral("Acme"));
+        if (c->money)
+            filled.*(c->money) = 1234;
+        else if (column != u"title")
+            filled.*(c->text) = QStringLiteral("73052");
+        AssetRecord deleted = filled;
+        deleted.title = QStringLiteral("Deleted");
+        deleted.deleted = 1;
+        AssetRecord blank = asset(column == u"title" ? QString() : QStringLiteral("Blank"));
+        if (column == u"title")
+            blank.category = QStringLiteral("Printer");
+        QCOMPARE(titles(pagesOf(procedure, {blank, deleted, filled})),
+                 QStringList{QStringLiteral("Filled")});
+    }
+
+    void noAssetWithASupplierPrintsNothing()
+    {
+        QVERIFY(pagesOf(QStringLiteral("JUSTARTISTREPORT"),
+                        {asset(QStringLiteral("A"), QStringLiteral("Printer")),
+                         asset(QStringLiteral("B"), QStringLiteral("Scanner"))})
+                    .isEmpty());
+    }
+
+    void oneCategoryListsItsAssetsByNameRegardlessOfCase()
+    {
+        const QList<Page> pages = pagesOf(
+            QStringLiteral("JUSTCATEGORYREPORT"),
+            {asset(QStringLiteral("delta"), QStringLiteral("Scanner")),
+             asset(QStringLiteral("charlie"), QStringLiteral("Printer")),
+             asset(QStringLiteral("Bravo"), QStringLiteral("printer")),
+             asset(QStringLiteral("alpha"), QStringLiteral("Scanner"))});
+        QCOMPARE(titles(pages), (QStringList{"Bravo", "charlie", "alpha", "delta"}));
+    }
+
+    void lendDateReportListsFilledLendDatesByName()
+    {
+        AssetRecord c = asset(QStringLiteral("Charlie"));
+        c.lendDate = QStringLiteral("4");
+        AssetRecord a = asset(QStringLiteral("alpha"));
+        a.lendDate = QStringLiteral("73052");
+        AssetRecord b = asset(QStringLiteral("Bravo"));
+        b.lentTo = QStringLiteral("Someone");
+        const QList<Page> pages = pagesOf(QStringLiteral("JUSTLENDDATEREPORT"), {c, b, a});
+        QCOMPARE(titles(pages), (QStringList{"alpha", "Charlie"}));
+        QCOMPARE(shown(details(pages.at(0)).at(0), QStringLiteral("lenddate")),
+                 QStringLiteral("12/31/2000"));
+    }
+
+    void valueReportTotalsTheListedAssetsOnce()
+    {
+        AssetRecord none = asset(QStringLiteral("No value"));
+        none.buyPrice = 50000;
+        AssetRecord one = asset(QStringLiteral("One"));
+        one.value = 123456;
+        one.buyPrice = 100;
+        AssetRecord two = asset(QStringLiteral("Two"));
+        two.value = 44;
+        const QList<Page> pages = pagesOf(QStringLiteral("JUSTVALUEREPORT"), {none, two, one});
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(titles(pages), (QStringList{"Two", "One"}));
+        const QList<PlacedBand> totals = details(pages.at(0), 1);
+        QCOMPARE(totals.size(), 1);
+        QCOMPARE(shown(totals.at(0), QStringLiteral("value")).trimmed(),
+                 QStringLiteral("$1,235.00"));
+        QCOMPARE(shown(totals.at(0), QStringLiteral("buyprice")).trimmed(),
+                 QStringLiteral("$1.00"));
+        // After the last record, inside the body.
+        QCOMPARE(totals.at(0).rect.top(), details(pages.at(0)).last().rect.bottom() + 1);
+    }
+
+    void totalsFollowTheLastRecordOnItsPage()
+    {
+        QList<AssetRecord> many;
+        for (int i = 1; i <= 17; ++i) {
+            AssetRecord r = asset(QStringLiteral("Asset %1").arg(i, 2, 10, QLatin1Char('0')));
+            r.value = 100;
+            many << r;
+        }
+        const QList<Page> pages = pagesOf(QStringLiteral("JUSTVALUEREPORT"), many);
+        // Row 2 reaches 489 below the band's top, past its given 469: 16 bands fill the body
+        // of 8000, the 17th and the totals go on page 2.
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(details(pages.at(0)).size(), 16);
+        QVERIFY(details(pages.at(0), 1).isEmpty());
+        QCOMPARE(details(pages.at(1), 1).size(), 1);
+        QCOMPARE(shown(details(pages.at(1), 1).at(0), QStringLiteral("value")).trimmed(),
+                 QStringLiteral("$17.00"));
+    }
+
+    void headingsAreTheCurrentLabels()
+    {
+        report::Variables labels = defaultLabels();
+        labels[QStringLiteral("FIELD2")] = QStringLiteral("Kind");
+        labels[QStringLiteral("FIELD10")] = QStringLiteral("Installed on it");
+        AssetRecord r = asset(QStringLiteral("A"), QStringLiteral("Printer"));
+        r.copyDate = QStringLiteral("73052");
+        const QString dumped =
+            report::dump(pagesOf(QStringLiteral("JUSTDATEREPORT"), {r}, labels));
+        QVERIFY2(dumped.contains(QStringLiteral(" Installed on it\n")), qPrintable(dumped));
+        QVERIFY(dumped.contains(QStringLiteral(" Kind\n")));
+        QVERIFY(!dumped.contains(QStringLiteral("Category")));
+    }
+
+    void aLongNameIsCutTo45Characters_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        for (const char *name : {"JUSTTITLEREPORT", "TITLEREPORT", "TITLEREVIEWREPORT",
+                                 "AVERY5160", "BUSINESSCARDS5371", "DISKETTE5196",
+                                 "NOTECARD5315", "RETURNADDRESS5167", "FILEFOLDER5066"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void aLongNameIsCutTo45Characters()
+    {
+        QFETCH(QString, procedure);
+        const QString name = QStringLiteral("iiiiiiiiii").repeated(6);
+        const QStringList printed = titles(pagesOf(procedure, {asset(name)}));
+        QCOMPARE(printed, QStringList{name.left(45)});
+    }
+
+    void labelStocksFillTheirGrid_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<int>("assets");
+        QTest::addColumn<QList<int>>("perPage");
+        QTest::addColumn<QPoint>("lastLabel"); // on the last page, from the paper's corner
+        QTest::newRow("7 address labels")
+            << "AVERY5160" << 7 << QList<int>{7} << QPoint(150, 500 + 2 * 1000);
+        QTest::newRow("12 business cards")
+            << "BUSINESSCARDS5371" << 12 << QList<int>{10, 2} << QPoint(750 + 3510, 500);
+        QTest::newRow("10 note cards")
+            << "NOTECARD5315" << 10 << QList<int>{2, 2, 2, 2, 2} << QPoint(250, 250 + 4260);
+        QTest::newRow("10 diskette labels")
+            << "DISKETTE5196" << 10 << QList<int>{9, 1} << QPoint(130, 500);
+        // The body ends at the sheet's bottom: 10 rows of address labels, 21 of return
+        // address labels, 15 of file-folder labels.
+        QTest::newRow("31 address labels")
+            << "AVERY5160" << 31 << QList<int>{30, 1} << QPoint(150, 500);
+        QTest::newRow("85 return-address labels")
+            << "RETURNADDRESS5167" << 85 << QList<int>{84, 1} << QPoint(280, 500);
+        QTest::newRow("32 file-folder labels")
+            << "FILEFOLDER5066" << 32 << QList<int>{30, 2} << QPoint(750 + 4000, 670);
+    }
+    void labelStocksFillTheirGrid()
+    {
+        QFETCH(QString, stock);
+        QFETCH(int, assets);
+        QFETCH(QList<int>, perPage);
+        QFETCH(QPoint, lastLabel);
+        const QList<Page> pages = pagesOf(stock, numbered(assets));
+        QList<int> counts;
+        for (const Page &p : pages)
+            counts << details(p).size();
+        QCOMPARE(counts, perPage);
+        QCOMPARE(details(pages.last()).last().rect.topLeft(), lastLabel);
+        for (const Page &p : pages) {
+            QVERIFY(p.bands.size() == details(p).size()); // no header, no footer
+            for (const PlacedBand &b : details(p))
+                QVERIFY(b.rect.bottom() < p.paper.height);
+        }
+        QCOMPARE(titles(pages).last(),
+                 QStringLiteral("Asset %1").arg(assets, 2, 10, QLatin1Char('0')));
+    }
+
+    void aBlankNameLeavesTheFirstLineEmpty()
+    {
+        AssetRecord blank = asset(QString(), QStringLiteral("Printer"));
+        blank.media = QStringLiteral("SN-1");
+        const QList<Page> pages = pagesOf(QStringLiteral("AVERY5160"), {blank});
+        QCOMPARE(pages.size(), 1);
+        const QList<PlacedBand> labels = details(pages.at(0));
+        QCOMPARE(labels.size(), 1); // the header record is not printed
+        QCOMPARE(shown(labels.at(0), QStringLiteral("title")), QString());
+        QCOMPARE(shown(labels.at(0), QStringLiteral("media")), QStringLiteral("SN-1"));
+        QCOMPARE(placed(labels.at(0), QStringLiteral("media"))->rect.top(), 500 + 365);
+    }
+
+    void emptyNotesKeepTheirCaptions()
+    {
+        const QList<Page> pages = pagesOf(QStringLiteral("TITLEREPORT"), {asset("Bare")});
+        const PlacedBand band = details(pages.at(0)).at(0);
+        QVERIFY(placed(band, QStringLiteral("Notes:")));
+        QVERIFY(placed(band, QStringLiteral("Extras:")));
+        QCOMPARE(placed(band, QStringLiteral("Extras:"))->rect.top(), band.rect.top() + 1250);
+        QCOMPARE(band.rect.height(), 1583);
+    }
+
+    void longNotesPushExtrasAndTheNextAssetDown_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::newRow("all fields") << "TITLEREPORT";
+        QTest::newRow("notes") << "TITLEREVIEWREPORT";
+    }
+    void longNotesPushExtrasAndTheNextAssetDown()
+    {
+        QFETCH(QString, procedure);
+        AssetRecord first = asset(QStringLiteral("First"));
+        first.contents = QStringLiteral("A note that goes on and on about the asset. ").repeated(12);
+        first.songs = QStringLiteral("Mouse, keyboard");
+        const QList<Page> pages =
+            pagesOf(procedure, {first, asset(QStringLiteral("Second"))});
+        const QList<PlacedBand> bands = details(pages.at(0));
+        QCOMPARE(bands.size(), 2);
+        const report::PlacedControl *notes = nullptr;
+        for (const report::PlacedControl &c : bands.at(0).controls)
+            if (c.control->column == u"contents" && c.control->grow)
+                notes = &c;
+        QVERIFY(notes);
+        QVERIFY(notes->lines.size() > 3);
+        QCOMPARE(notes->lines.join(QLatin1Char(' ')).simplified(), first.contents.simplified());
+        QCOMPARE(bands.at(1).rect.top(), bands.at(0).rect.bottom() + 1);
+        QVERIFY(bands.at(1).rect.top() > notes->rect.bottom());
+        if (const auto *extras = placed(bands.at(0), QStringLiteral("Extras:")))
+            QVERIFY(extras->rect.top() > notes->rect.bottom());
+    }
+
+    // Golden layouts: a changed dump is a reviewed change.
+    void twoRowShortReportLayout()
+    {
+        AssetRecord a = asset(QStringLiteral("Laser printer"), QStringLiteral("Printer"),
+                              QStringLiteral("Acme Ltd"));
+        a.location = QStringLiteral("Room 12");
+        a.lentTo = QStringLiteral("Jane");
+        AssetRecord b = asset(QStringLiteral("Scanner"), QString(), QStringLiteral("Globex"));
+        b.location = QStringLiteral("Room 3");
+        compareWithGolden(QStringLiteral("justlocationreport"),
+                          pagesOf(QStringLiteral("JUSTLOCATIONREPORT"), {a, b}));
+    }
+
+    void valueReportLayout()
+    {
+        AssetRecord a = asset(QStringLiteral("Server"), QStringLiteral("Server"),
+                              QStringLiteral("Initech"));
+        a.value = 123456789;
+        a.buyPrice = 150000;
+        AssetRecord b = asset(QStringLiteral("Mouse"));
+        b.value = 1999;
+        AssetRecord c = asset(QStringLiteral("Old cable"));
+        c.buyPrice = 50000;
+        compareWithGolden(QStringLiteral("justvaluereport"),
+                          pagesOf(QStringLiteral("JUSTVALUEREPORT"), {a, b, c}));
+    }
+
+    void titleReportLayout()
+    {
+        AssetRecord a = asset(QStringLiteral("Laser printer"), QStringLiteral("Printer"),
+                              QStringLiteral("Acme Ltd"));
+        a.value = 45000;
+        a.copyDate = QStringLiteral("73052");
+        a.length = QStringLiteral("+1 555 0100");
+        a.contents = QStringLiteral("Toner replaced in spring; the paper tray sticks when it is "
+                                    "full, so fill it to the line only. ")
+                         .repeated(4);
+        a.songs = QStringLiteral("Duplex unit\nSecond tray");
+        AssetRecord b = asset(QStringLiteral("Mouse"));
+        compareWithGolden(QStringLiteral("titlereport"),
+                          pagesOf(QStringLiteral("TITLEREPORT"), {a, b}));
+    }
+
+    void labelStockLayout()
+    {
+        QList<AssetRecord> assets = numbered(12);
+        assets[0].media = QStringLiteral("SN-0001");
+        assets[0].lentTo = QStringLiteral("Jane");
+        assets[0].location = QStringLiteral("Room 12");
+        assets[11].location = QStringLiteral("Store");
+        compareWithGolden(QStringLiteral("businesscards5371"),
+                          pagesOf(QStringLiteral("BUSINESSCARDS5371"), assets));
+    }
+};
+
+QTEST_MAIN(TestReportDefinitions)
+#include "tst_reportdefinitions.moc"
