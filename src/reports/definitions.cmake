@@ -1,8 +1,7 @@
 # The definitions of the label stocks, the short reports and the full listings: data read by
 # the band engine, registered as report procedures.
 add_library(zt_reportdefs STATIC
-  reportdefinitions.h reportdefinitions.cpp
-  definitionfamilies.h
+  reportdefinitions.h
   definitionparts.h definitionparts.cpp
   labelstocks.cpp
   shortreports.cpp

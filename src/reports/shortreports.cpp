@@ -1,4 +1,4 @@
-#include "reports/definitionfamilies.h"
+#include "reports/reportdefinitions.h"
 
 #include "reports/definitionparts.h"
 

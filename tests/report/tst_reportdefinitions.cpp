@@ -1,11 +1,15 @@
 #include "reports/reportdefinitions.h"
 
 #include "reports/reportjob.h"
+#include "reports/reportrun.h"
 
 #include "catalogue/fieldlabels.h"
 #include "platform/report/layout.h"
 #include "support/files.h"
 
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -82,28 +86,35 @@ class TestReportDefinitions : public QObject {
     QTemporaryDir m_dir;
     int m_files = 0;
 
+    // A catalogue of the header record and assets, in that order, open.
+    bool makeCatalogue(platform::RecordFile &file, QList<AssetRecord> assets)
+    {
+        file.setName(m_dir.filePath(QStringLiteral("c%1.zty").arg(++m_files)));
+        if (!file.create() || !file.open())
+            return false;
+        AssetRecord header = catalogue::headerRecord();
+        bool ok = file.add(header);
+        for (AssetRecord &r : assets) {
+            catalogue::buildKeys(r);
+            ok = ok && file.add(r);
+        }
+        return ok;
+    }
+
     // Lays out procedure over a catalogue of the header record and assets: the records its
     // view yields print band -1 each, then the closing band.
-    QList<Page> pagesOf(const QString &procedure, QList<AssetRecord> assets,
+    QList<Page> pagesOf(const QString &procedure, const QList<AssetRecord> &assets,
                         const report::Variables &labels = defaultLabels())
     {
         const reports::Procedure *p = reports::findProcedure(procedure);
-        if (!p)
+        platform::RecordFile file;
+        if (!p || !makeCatalogue(file, assets))
             return {};
         const reports::ReportJob job = p->job({});
-        platform::RecordFile file(m_dir.filePath(QStringLiteral("c%1.zty").arg(++m_files)));
-        if (!file.create() || !file.open())
-            return {};
-        AssetRecord header = catalogue::headerRecord();
-        file.add(header);
-        for (AssetRecord &r : assets) {
-            catalogue::buildKeys(r);
-            file.add(r);
-        }
         QList<Page> pages;
         report::Layout layout(job.definition);
         layout.setVariables(labels);
-        layout.setPageDone([&pages](const Page &p) { pages << p; });
+        layout.setPageDone([&pages](const Page &page) { pages << page; });
         platform::RecordFile::View view(file, job.key.value(), job.filter);
         AssetRecord r;
         if (view.open() && view.setStart())
@@ -113,6 +124,41 @@ class TestReportDefinitions : public QObject {
         if (job.afterLast)
             layout.printBand(1, r);
         layout.end();
+        return pages;
+    }
+
+    // The words of the PDF that the headless run of procedure writes, page by page, with
+    // their top-left corners in thousandths of an inch.
+    QList<QList<QPair<QString, QPoint>>> printedWords(const QString &procedure,
+                                                      const QList<AssetRecord> &assets)
+    {
+        platform::RecordFile file;
+        const reports::Procedure *p = reports::findProcedure(procedure);
+        if (!p || !makeCatalogue(file, assets))
+            return {};
+        const QString pdf = m_dir.filePath(procedure + QStringLiteral(".pdf"));
+        QString error;
+        if (reports::runHeadless(p->job({}), file, {true, -1, -1}, pdf, &error) != 0) {
+            qWarning("%s", qPrintable(error));
+            return {};
+        }
+        QProcess run;
+        run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        if (!run.waitForFinished())
+            return {};
+        QList<QList<QPair<QString, QPoint>>> pages;
+        const QRegularExpression word(QStringLiteral(
+            "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)<"));
+        auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            if (m.captured(0) == u"<page ")
+                pages << QList<QPair<QString, QPoint>>();
+            else if (!pages.isEmpty())
+                pages.last() << qMakePair(m.captured(3),
+                                          QPoint(qRound(m.captured(1).toDouble() * 1000 / 72),
+                                                 qRound(m.captured(2).toDouble() * 1000 / 72)));
+        }
         return pages;
     }
 
@@ -139,7 +185,12 @@ class TestReportDefinitions : public QObject {
     }
 
 private slots:
-    void initTestCase() { reports::registerDefinitions(); }
+    void initTestCase()
+    {
+        reports::registerLabelStocks();
+        reports::registerShortReports();
+        reports::registerListings();
+    }
 
     void everyMenuItemHasADefinition_data()
     {
@@ -442,6 +493,64 @@ private slots:
         QVERIFY(bands.at(1).rect.top() > notes->rect.bottom());
         if (const auto *extras = placed(bands.at(0), QStringLiteral("Extras:")))
             QVERIFY(extras->rect.top() > notes->rect.bottom());
+    }
+
+    // Real output judged by poppler: pages, words and where they land.
+    void headlessRunsPrintTheDefinitions_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<int>("assets");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("page"); // where word is, counted from 0
+        QTest::addColumn<QPoint>("at"); // its top-left corner, in thousandths of an inch
+        // Label 7 alone at the left of row 3.
+        QTest::newRow("address labels") << "avery5160" << 7 << 1 << "Asset07" << 0
+                                        << QPoint(150 + 73, 500 + 2 * 1000 + 135);
+        QTest::newRow("business cards") << "businesscards5371" << 12 << 2 << "Asset12" << 1
+                                        << QPoint(750 + 3510 + 10 + 219, 500 + 10 + 385);
+        QTest::newRow("note cards") << "notecard5315" << 10 << 5 << "Asset10" << 4
+                                    << QPoint(250 + 10 + 302, 250 + 4260 + 10 + 302);
+        QTest::newRow("file folders") << "filefolder5066" << 31 << 2 << "Asset31" << 1
+                                      << QPoint(750 + 198, 670 + 31);
+        QTest::newRow("short report") << "justtitlereport" << 3 << 1 << "Asset03" << 0
+                                      << QPoint(1000 + 52, 2000 + 2 * 240 + 52);
+        QTest::newRow("short report heading") << "justtitlereport" << 3 << 1 << "Supplier" << 0
+                                              << QPoint(1000 + 3354, 600 + 844);
+        QTest::newRow("value report") << "justvaluereport" << 3 << 1 << "$0.06" << 0
+                                      << QPoint(1000 + 4552, 2000 + 3 * 489 + 94);
+        QTest::newRow("all fields") << "titlereport" << 2 << 1 << "Extras:" << 0
+                                    << QPoint(1000 + 208, 2500 + 1583 + 1250);
+        QTest::newRow("notes") << "titlereviewreport" << 2 << 1 << "Notes:" << 0
+                               << QPoint(1000 + 219, 2000 + 250);
+    }
+    void headlessRunsPrintTheDefinitions()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QFETCH(QString, procedure);
+        QFETCH(int, assets);
+        QFETCH(int, pages);
+        QFETCH(QString, word);
+        QFETCH(int, page);
+        QFETCH(QPoint, at);
+        QList<AssetRecord> records;
+        for (int i = 1; i <= assets; ++i) {
+            AssetRecord r = asset(QStringLiteral("Asset%1").arg(i, 2, 10, QLatin1Char('0')));
+            r.artist = QStringLiteral("Supplier%1").arg(i);
+            r.value = 2;
+            records << r;
+        }
+        const auto printed = printedWords(procedure, records);
+        QCOMPARE(printed.size(), pages);
+        QPoint found(-1, -1);
+        for (const auto &w : printed.at(page))
+            if (w.first == word)
+                found = w.second;
+        // The text's box starts a little inside its control.
+        QVERIFY2(qAbs(found.x() - at.x()) <= 30 && found.y() >= at.y() - 10
+                     && found.y() <= at.y() + 60,
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(word).arg(found.x()).arg(found.y())));
     }
 
     // Golden layouts: a changed dump is a reviewed change.
