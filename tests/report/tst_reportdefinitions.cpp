@@ -502,7 +502,7 @@ private slots:
         QTest::addColumn<int>("assets");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("word");
-        QTest::addColumn<int>("page"); // where word is, counted from 0
+        QTest::addColumn<int>("page"); // where word is last, counted from 0
         QTest::addColumn<QPoint>("at"); // its top-left corner, in thousandths of an inch
         // Label 7 alone at the left of row 3.
         QTest::newRow("address labels") << "avery5160" << 7 << 1 << "Asset07" << 0
@@ -517,12 +517,14 @@ private slots:
                                       << QPoint(1000 + 52, 2000 + 2 * 240 + 52);
         QTest::newRow("short report heading") << "justtitlereport" << 3 << 1 << "Supplier" << 0
                                               << QPoint(1000 + 3354, 600 + 844);
-        QTest::newRow("value report") << "justvaluereport" << 3 << 1 << "$0.06" << 0
-                                      << QPoint(1000 + 4552, 2000 + 3 * 489 + 94);
+        // Row 2 makes the band 489 tall.
+        QTest::newRow("value report") << "justvaluereport" << 3 << 1 << "Asset03" << 0
+                                      << QPoint(1000 + 63, 2000 + 2 * 489 + 281);
         QTest::newRow("all fields") << "titlereport" << 2 << 1 << "Extras:" << 0
                                     << QPoint(1000 + 208, 2500 + 1583 + 1250);
+        // The 8 by 8 notes box at 1000 makes the band 1008 tall.
         QTest::newRow("notes") << "titlereviewreport" << 2 << 1 << "Notes:" << 0
-                               << QPoint(1000 + 219, 2000 + 250);
+                               << QPoint(1000 + 219, 2000 + 1008 + 250);
     }
     void headlessRunsPrintTheDefinitions()
     {
