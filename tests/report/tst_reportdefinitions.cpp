@@ -4,9 +4,12 @@
 #include "reports/reportrun.h"
 
 #include "catalogue/fieldlabels.h"
+#include "exchange/catalogues.h"
 #include "platform/report/layout.h"
+#include "support/fakemessagebox.h"
 #include "support/files.h"
 
+#include <QPagedPaintDevice>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -78,6 +81,25 @@ QString goldenPath(const QString &name)
            QStringLiteral(".dump");
 }
 
+// Takes every page and leaves the preview without printing; counts what it was shown.
+class PreviewOnly final : public reports::ReportWindows {
+public:
+    reports::PageRange printPages(const reports::PageRange &) override
+    {
+        ++rangeAsked;
+        return {true, -1, -1};
+    }
+    bool reportPreview(const QStringList &pageFiles) override
+    {
+        previewed = pageFiles.size();
+        return false;
+    }
+    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
+
+    int rangeAsked = 0;
+    int previewed = -1;
+};
+
 } // namespace
 
 class TestReportDefinitions : public QObject {
@@ -86,19 +108,17 @@ class TestReportDefinitions : public QObject {
     QTemporaryDir m_dir;
     int m_files = 0;
 
-    // A catalogue of the header record and assets, in that order, open.
-    bool makeCatalogue(platform::RecordFile &file, QList<AssetRecord> assets)
+    // A catalogue of the header record and assets, in that order, open for reading.
+    bool makeCatalogue(platform::RecordFile &file, const QList<AssetRecord> &assets)
     {
-        file.setName(m_dir.filePath(QStringLiteral("c%1.zty").arg(++m_files)));
-        if (!file.create() || !file.open())
-            return false;
-        AssetRecord header = catalogue::headerRecord();
-        bool ok = file.add(header);
-        for (AssetRecord &r : assets) {
+        QList<AssetRecord> records{catalogue::headerRecord()};
+        for (AssetRecord r : assets) {
             catalogue::buildKeys(r);
-            ok = ok && file.add(r);
+            records << r;
         }
-        return ok;
+        file.setName(m_dir.filePath(QStringLiteral("c%1.zty").arg(++m_files)));
+        return testsupport::makeCatalogue(file.name(), records)
+               && file.open(platform::OpenMode::ReadOnly);
     }
 
     // Lays out procedure over a catalogue of the header record and assets: the records its
@@ -295,12 +315,82 @@ private slots:
                  QStringList{QStringLiteral("Filled")});
     }
 
+    // From the menu: the run previews the pages of the procedure's records.
+    void menuRunsPreviewTheirPages_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("address labels") << "avery5160" << 1;
+        QTest::newRow("business cards") << "businesscards5371" << 2;
+        QTest::newRow("diskette labels") << "diskette5196" << 2;
+        QTest::newRow("note cards") << "notecard5315" << 6;
+        QTest::newRow("return address labels") << "returnaddress5167" << 1;
+        QTest::newRow("file folder labels") << "filefolder5066" << 1;
+        for (const char *name :
+             {"justtitlereport", "justartistreport", "justcategoryreport", "justratingreport",
+              "justlocationreport", "justdatereport", "justmediareport", "justlabelreport",
+              "justcustom1report", "justcustom2report", "justlenttoreport",
+              "justlenddatereport", "justvaluereport"})
+            QTest::newRow(name) << QString::fromLatin1(name) << 1;
+        QTest::newRow("all fields") << "titlereport" << 3;
+        QTest::newRow("notes") << "titlereviewreport" << 2;
+    }
+    void menuRunsPreviewTheirPages()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(int, pages);
+        QList<AssetRecord> assets = numbered(11);
+        for (AssetRecord &r : assets) {
+            r.category = r.artist = r.rating = r.location = r.media = r.label = r.custom1 =
+                r.custom2 = r.lentTo = QStringLiteral("Filled");
+            r.copyDate = r.lendDate = QStringLiteral("73052");
+            r.value = 100;
+        }
+        platform::RecordFile file;
+        QVERIFY(makeCatalogue(file, assets));
+        PreviewOnly windows;
+        testsupport::FakeMessageBox box;
+        reports::setReportWindows(&windows);
+        platform::setMessageBox(&box);
+        reports::dorvane() = {&file, 0};
+        const auto restore = qScopeGuard([] {
+            reports::setReportWindows(nullptr);
+            platform::setMessageBox(nullptr);
+            reports::dorvane() = {};
+        });
+        QCOMPARE(reports::runProcedure(procedure), reports::Response::Completed);
+        QCOMPARE(windows.previewed, pages);
+        QVERIFY(box.shown.isEmpty());
+    }
+
+    // No preview, and headless no PDF.
     void noAssetWithASupplierPrintsNothing()
     {
-        QVERIFY(pagesOf(QStringLiteral("JUSTARTISTREPORT"),
-                        {asset(QStringLiteral("A"), QStringLiteral("Printer")),
-                         asset(QStringLiteral("B"), QStringLiteral("Scanner"))})
-                    .isEmpty());
+        const QList<AssetRecord> assets{asset(QStringLiteral("A"), QStringLiteral("Printer")),
+                                        asset(QStringLiteral("B"), QStringLiteral("Scanner"))};
+        QVERIFY(pagesOf(QStringLiteral("JUSTARTISTREPORT"), assets).isEmpty());
+
+        platform::RecordFile file;
+        QVERIFY(makeCatalogue(file, assets));
+        const reports::ReportJob job =
+            reports::findProcedure(QStringLiteral("justartistreport"))->job({});
+        PreviewOnly windows;
+        reports::setReportWindows(&windows);
+        reports::dorvane() = {&file, 0};
+        const auto restore = qScopeGuard([] {
+            reports::setReportWindows(nullptr);
+            reports::dorvane() = {};
+        });
+        QCOMPARE(reports::runReport(job), reports::Response::Cancelled);
+        QCOMPARE(windows.rangeAsked, 0);
+        QCOMPARE(windows.previewed, -1);
+
+        QVERIFY(file.open(platform::OpenMode::ReadOnly));
+        const QString pdf = m_dir.filePath(QStringLiteral("none.pdf"));
+        QString error;
+        QCOMPARE(reports::runHeadless(job, file, {true, -1, -1}, pdf, &error),
+                 reports::Exit::NoRecord);
+        QVERIFY(!QFile::exists(pdf));
     }
 
     void oneCategoryListsItsAssetsByNameRegardlessOfCase()
