@@ -32,6 +32,11 @@ AssetRecord asset(const QString &title, const QString &category = {},
     return r;
 }
 
+AssetRecord asset(const char *title, const char *category = "", const char *artist = "")
+{
+    return asset(QString::fromUtf8(title), QString::fromUtf8(category), QString::fromUtf8(artist));
+}
+
 QList<AssetRecord> numbered(int count)
 {
     QList<AssetRecord> list;
@@ -393,15 +398,34 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
-    void oneCategoryListsItsAssetsByNameRegardlessOfCase()
+    // The order of the key, without regard to letter case.
+    void assetsComeInTheOrderOfTheKey_data()
     {
-        const QList<Page> pages = pagesOf(
-            QStringLiteral("JUSTCATEGORYREPORT"),
-            {asset(QStringLiteral("delta"), QStringLiteral("Scanner")),
-             asset(QStringLiteral("charlie"), QStringLiteral("Printer")),
-             asset(QStringLiteral("Bravo"), QStringLiteral("printer")),
-             asset(QStringLiteral("alpha"), QStringLiteral("Scanner"))});
-        QCOMPARE(titles(pages), (QStringList{"Bravo", "charlie", "alpha", "delta"}));
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QList<AssetRecord>>("assets");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one category by name")
+            << "JUSTCATEGORYREPORT"
+            << QList<AssetRecord>{asset("delta", "Scanner"), asset("charlie", "Printer"),
+                                  asset("Bravo", "printer"), asset("alpha", "Scanner")}
+            << QStringList{"Bravo", "charlie", "alpha", "delta"};
+        QTest::newRow("one name by category")
+            << "TITLEREPORT"
+            << QList<AssetRecord>{asset("Same", "Scanner"), asset("same", "printer"),
+                                  asset("Other")}
+            << QStringList{"Other", "same", "Same"};
+        QTest::newRow("supplier, then name")
+            << "JUSTARTISTREPORT"
+            << QList<AssetRecord>{asset("b", {}, "Acme"), asset("A", {}, "globex"),
+                                  asset("a", {}, "ACME")}
+            << QStringList{"a", "b", "A"};
+    }
+    void assetsComeInTheOrderOfTheKey()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(QList<AssetRecord>, assets);
+        QFETCH(QStringList, names);
+        QCOMPARE(titles(pagesOf(procedure, assets)), names);
     }
 
     void lendDateReportListsFilledLendDatesByName()
