@@ -108,6 +108,7 @@ int runReport(const CommandLine &command)
         return error(tr("cannot write %1").arg(pdf.absoluteFilePath()), reports::Exit::Failed);
 
     platform::RecordFile file(path);
+    file.sendOption(QStringLiteral("QUICKSCAN=on"));
     if (!file.open(platform::OpenMode::ReadOnly))
         return error(tr("cannot open the catalogue %1: %2 (%3)")
                          .arg(path, file.error().text)

@@ -2,6 +2,7 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/recordfile/errorstate.h"
+#include "reports/channel.h"
 #include "reports/progresswindow.h"
 #include "reports/standinwindows.h"
 #include "windows/checkopen.h"
@@ -12,9 +13,6 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -69,84 +67,6 @@ private:
     const ReportJob &m_job;
     std::optional<platform::RecordFile::View> m_view;
     bool m_header = false;
-};
-
-// Reads the records on a thread of its own while the pages are made, a batch at a time.
-// Nothing else touches the file meanwhile; the source's error state is read once the thread
-// has ended (next() returned false).
-class Prefetch final {
-public:
-    explicit Prefetch(RecordSource &source) : m_source(source)
-    {
-        m_thread = std::thread([this] { read(); });
-    }
-    ~Prefetch()
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_stop = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
-
-    bool next(catalogue::AssetRecord &record)
-    {
-        if (m_at == m_batch.size()) {
-            std::unique_lock lock(m_mutex);
-            m_changed.wait(lock, [this] { return !m_queue.empty() || m_done; });
-            if (m_queue.empty())
-                return false;
-            m_batch = std::move(m_queue.front());
-            m_queue.pop_front();
-            m_at = 0;
-            lock.unlock();
-            m_changed.notify_all();
-        }
-        record = std::move(m_batch[m_at++]);
-        return true;
-    }
-
-private:
-    static constexpr size_t kBatch = 128;
-    static constexpr size_t kBatches = 8;
-
-    void read()
-    {
-        std::vector<catalogue::AssetRecord> batch;
-        batch.reserve(kBatch);
-        catalogue::AssetRecord record;
-        bool more = true;
-        while (more) {
-            more = m_source.next(record);
-            if (more)
-                batch.push_back(std::move(record));
-            if (batch.size() == kBatch || (!more && !batch.empty())) {
-                std::unique_lock lock(m_mutex);
-                m_changed.wait(lock, [this] { return m_queue.size() < kBatches || m_stop; });
-                if (m_stop)
-                    break;
-                m_queue.push_back(std::move(batch));
-                batch = {};
-                batch.reserve(kBatch);
-                lock.unlock();
-                m_changed.notify_all();
-            }
-        }
-        std::lock_guard lock(m_mutex);
-        m_done = true;
-        m_changed.notify_all();
-    }
-
-    RecordSource &m_source;
-    std::thread m_thread;
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    std::deque<std::vector<catalogue::AssetRecord>> m_queue;
-    std::vector<catalogue::AssetRecord> m_batch;
-    size_t m_at = 0;
-    bool m_done = false;
-    bool m_stop = false;
 };
 
 report::Variables variablesOf(const ReportJob &job)
@@ -313,48 +233,88 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                         .arg(file.error().code),
                     Exit::Failed);
     };
+    auto cannotWrite = [&] {
+        return fail(tr("cannot write %1").arg(QFileInfo(pdf).absoluteFilePath()), Exit::Failed);
+    };
     RecordSource source(file, job);
     if (!source.open())
         return readFailed();
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
-    catalogue::AssetRecord current, last;
+
+    // Three stages, each on a thread of its own: reading the records, laying out the pages,
+    // painting them into the PDF. Nothing else touches the file meanwhile.
+    using Batch = std::vector<catalogue::AssetRecord>;
+    constexpr size_t kBatch = 200; // a batch stays below the allocator's mapping threshold
+    Channel<Batch> records(8);
+    Channel<report::Page> pages(16);
     int code = platform::Error::NoRecord;
-    {
-        Prefetch records(source);
-        if (!records.next(current)) {
-            if (source.code() != platform::Error::NoRecord)
-                return readFailed();
-            return fail(tr("no asset to print"), Exit::NoRecord);
+    std::thread reader([&] {
+        Batch batch;
+        batch.reserve(kBatch);
+        catalogue::AssetRecord record;
+        bool more = true;
+        while (more) {
+            more = source.next(record);
+            if (more)
+                batch.push_back(std::move(record));
+            if (batch.size() == kBatch || (!more && !batch.empty())) {
+                if (!records.put(std::move(batch)))
+                    break;
+                batch = {};
+                batch.reserve(kBatch);
+            }
         }
+        code = source.code();
+        records.close();
+    });
+
+    bool any = false;
+    int laidOut = 0, rendered = 0;
+    std::thread layout([&] {
         report::Report report(job.definition);
         report.setVariables(variablesOf(job));
         report.setRange(range.from, range.to);
-        if (!report.setPdfOutput(pdf))
-            return fail(tr("cannot write %1").arg(QFileInfo(pdf).absoluteFilePath()),
-                        Exit::Failed);
-        do {
-            printRecord(job, report, current);
-            last = current;
-        } while (records.next(current));
-        code = source.code();
-        if (code == platform::Error::NoRecord) {
+        report.setPageSink([&](const report::Page &page) { pages.put(page); });
+        catalogue::AssetRecord last;
+        while (std::optional<Batch> batch = records.take())
+            for (const catalogue::AssetRecord &record : *batch) {
+                printRecord(job, report, record);
+                last = record;
+                any = true;
+            }
+        if (any && code == platform::Error::NoRecord) { // `code` is set before close()
             if (job.afterLast)
                 job.afterLast(report, last);
             report.endReport();
-            if (report.renderedPages() == 0)
-                return fail(tr("no page in the range %1-%2 (the report has %3)")
-                                .arg(range.from)
-                                .arg(range.to)
-                                .arg(report.pageCount()),
-                            Exit::Failed);
-            if (!report.ok() || !report.finishPdf())
-                return fail(tr("cannot write %1").arg(QFileInfo(pdf).absoluteFilePath()),
-                            Exit::Failed);
         }
+        laidOut = report.pageCount();
+        rendered = report.renderedPages();
+        pages.close();
+    });
+
+    std::optional<report::PdfOutput> out;
+    bool written = true;
+    while (std::optional<report::Page> page = pages.take()) {
+        if (!out)
+            out.emplace(pdf);
+        written = out->add(*page) && written;
     }
+    layout.join();
+    reader.join();
+    file.sendOption(QStringLiteral("QUICKSCAN=off"));
+
     if (code != platform::Error::NoRecord)
         return readFailed();
-    file.sendOption(QStringLiteral("QUICKSCAN=off"));
+    if (!any)
+        return fail(tr("no asset to print"), Exit::NoRecord);
+    if (rendered == 0)
+        return fail(tr("no page in the range %1-%2 (the report has %3)")
+                        .arg(range.from)
+                        .arg(range.to)
+                        .arg(laidOut),
+                    Exit::Failed);
+    if (!written || !out->finish())
+        return cannotWrite();
     return Exit::Ok;
 }
 

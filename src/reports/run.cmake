@@ -1,6 +1,7 @@
 # The report run, its progress window and the table of report procedures.
 add_library(zt_reportrun STATIC
   reportwindows.h
+  channel.h
   reportjob.h reportjob.cpp
   reportrun.h reportrun.cpp
   progresswindow.h progresswindow.cpp

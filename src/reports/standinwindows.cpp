@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 namespace reports {
 
@@ -16,6 +17,9 @@ std::unique_ptr<QPagedPaintDevice> choosePrinterDialog()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setFullPage(true);
+    // Without a printer the pages were laid out for US Letter: print them on it.
+    if (QPrinterInfo::defaultPrinter().isNull())
+        printer->setPageSize(QPageSize(QPageSize::Letter));
     QPrintDialog dialog(printer.get(), QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;

@@ -314,6 +314,21 @@ private slots:
         QVERIFY(m_file.isOpen());
     }
 
+    // A view that cannot be opened: warning 36, then the failed fetch is warning 35 naming
+    // the file; nothing is asked or shown.
+    void failingViewWarns()
+    {
+        openCatalogue(3);
+        m_file.close();
+        reports::dorvane().used = 1; // another use holds the file: no CHECKOPEN
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(m_box.captions(),
+                 (QStringList{QStringLiteral("View Open Error"), QStringLiteral("Record Retrieval Error")}));
+        QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
+        QCOMPARE(m_windows->rangeAsked, 0);
+        QCOMPARE(reports::dorvane().used, 1);
+    }
+
     // Headless: every page to a PDF; nothing passing writes nothing and says so.
     void headlessWritesThePdf()
     {

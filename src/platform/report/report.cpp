@@ -14,6 +14,8 @@ struct Report::Impl {
     Layout layout;
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<PdfOutput> pdf;
+    std::function<void(const Page &)> sink;
+    int sunk = 0;
     QStringList files;
     bool ok = true;
 
@@ -21,6 +23,11 @@ struct Report::Impl {
     {
         if (!page.rendered)
             return;
+        if (sink) {
+            ++sunk;
+            sink(page);
+            return;
+        }
         if (pdf) {
             ok = pdf->add(page) && ok;
             return;
@@ -61,6 +68,8 @@ bool Report::setPdfOutput(const QString &path)
     return d->pdf->isOpen();
 }
 
+void Report::setPageSink(std::function<void(const Page &)> sink) { d->sink = std::move(sink); }
+
 bool Report::finishPdf() { return d->pdf && d->pdf->finish(); }
 
 bool Report::printBand(int number, const catalogue::AssetRecord &record)
@@ -74,7 +83,10 @@ const QStringList &Report::pageFiles() const { return d->files; }
 
 int Report::pageCount() const { return d->layout.pageCount(); }
 
-int Report::renderedPages() const { return d->pdf ? d->pdf->pages() : int(d->files.size()); }
+int Report::renderedPages() const
+{
+    return d->sink ? d->sunk : d->pdf ? d->pdf->pages() : int(d->files.size());
+}
 
 bool Report::ok() const { return d->ok; }
 

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QPagedPaintDevice;
@@ -32,6 +33,10 @@ public:
     /// Ends the PDF output after endReport() and puts the file in place; false when it has no
     /// page or cannot be written (nothing is left then).
     bool finishPdf();
+
+    /// Pages inside the range go to sink instead of page files (another thread may paint
+    /// them: a page only points into the definition it holds).
+    void setPageSink(std::function<void(const Page &)> sink);
 
     /// Prints detail band `number` for record; false when there is no such band.
     bool printBand(int number, const catalogue::AssetRecord &record);

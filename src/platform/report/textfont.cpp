@@ -32,10 +32,11 @@ TextFont::TextFont(const Font &font)
 
 const TextFont &TextFont::of(const Font &font)
 {
-    static QHash<QString, std::shared_ptr<TextFont>> fonts;
-    static const Font *lastFont = nullptr;
-    static Font last;
-    static const TextFont *lastText = nullptr;
+    // Per thread: a page may be laid out on one thread and painted on another.
+    thread_local QHash<QString, std::shared_ptr<TextFont>> fonts;
+    thread_local const Font *lastFont = nullptr;
+    thread_local Font last;
+    thread_local const TextFont *lastText = nullptr;
     if (lastText && lastFont == &font && last == font)
         return *lastText;
     const QString key = QStringLiteral("%1|%2|%3|%4|%5")

@@ -29,7 +29,7 @@ public:
     /// without shaping each text again.
     void draw(QPainter &painter, const QPointF &baseline, const QString &text) const;
 
-    /// The font for a definition's font, kept for the run of the program.
+    /// The font for a definition's font, kept for the run of the program; one per thread.
     static const TextFont &of(const Font &font);
 
 private:
