@@ -5,22 +5,14 @@
 # characters and box widths, the notes and extras broken with simpleSplit at their box width,
 # the band growing with them), a new page when the band does not fit the body, and the page
 # number in the footer.
-import sqlite3
+import datetime
 import sys
 
 from reportlab.lib.utils import simpleSplit
-from reportlab.pdfbase import pdfmetrics
-from reportlab.pdfbase.pdfmetrics import stringWidth
-from reportlab.pdfbase.ttfonts import TTFont
 from reportlab.pdfgen import canvas
 
-FONTS = "/usr/share/fonts/truetype/liberation2/"
-for name, file in (("Sans", "Regular"), ("SansB", "Bold"), ("SansI", "Italic"),
-                   ("SansBI", "BoldItalic")):
-    pdfmetrics.registerFont(TTFont(name, FONTS + "LiberationSans-%s.ttf" % file))
+from common import PAGE_H, PAGE_W, PT, cut, live_assets
 
-PT = 0.072
-PAGE_H = 11000
 BODY_LEFT, BODY_TOP, BODY_H = 1000, 2500, 7198
 LINE = 1.149  # line spacing of Liberation Sans, in ems
 ASCENT = 0.905
@@ -58,26 +50,11 @@ def money(cents):
 
 def day(text):
     # day numbers count from 28 December 1800
-    import datetime
     try:
         d = datetime.date(1800, 12, 28) + datetime.timedelta(days=int(text))
     except ValueError:
         return text
     return "%02d/%02d/%04d" % (d.month, d.day, d.year)
-
-
-def cut(text, font, points, width):
-    limit = width * PT
-    if stringWidth(text, font, points) <= limit:
-        return text
-    lo, hi = 0, len(text)
-    while lo < hi:
-        mid = (lo + hi + 1) // 2
-        if stringWidth(text[:mid], font, points) <= limit:
-            lo = mid
-        else:
-            hi = mid - 1
-    return text[:lo]
 
 
 def split(text, width):
@@ -89,7 +66,7 @@ def split(text, width):
 
 class Pages:
     def __init__(self, path):
-        self.c = canvas.Canvas(path, pagesize=(8500 * PT, PAGE_H * PT))
+        self.c = canvas.Canvas(path, pagesize=(PAGE_W * PT, PAGE_H * PT))
         self.page = 0
         self.y = None
 
@@ -160,13 +137,8 @@ class Pages:
 
 
 def main():
-    db = sqlite3.connect("file:%s?mode=ro" % sys.argv[1], uri=True)
-    db.row_factory = sqlite3.Row
-    rows = db.execute(
-        "SELECT * FROM asset WHERE deleted = 0 AND (title <> '' OR category <> '' OR artist <> '')"
-        " ORDER BY title COLLATE NOCASE, category COLLATE NOCASE, artist COLLATE NOCASE, pos")
     pages = Pages(sys.argv[2])
-    for row in rows:
+    for row in live_assets(sys.argv[1], "*"):
         pages.band(row)
     pages.save()
 

@@ -57,14 +57,21 @@ report::Control tinyNotesBox()
                            report::arial(8, false, true), false);
 }
 
-ReportJob titleReport()
+// Live assets in name order, with the listings' page footer.
+ReportJob listingJob(Area body, report::Band header, report::Band band)
 {
     ReportJob p;
     p.key = platform::Key::TitleKeyKey;
     p.filter = isLive;
-    report::ReportDefinition &d = p.definition;
-    d.body = {1000, 2500, 6000, 7198};
+    p.definition.body = body;
+    p.definition.header = std::move(header);
+    p.definition.details = {std::move(band)};
+    p.definition.footer = parts::pageFooter();
+    return p;
+}
 
+ReportJob titleReport()
+{
     report::Band header;
     header.at = {1000, 600, 6000, 1750};
     header.controls = {parts::titleText({1000, 115, 2844, 323}),
@@ -91,20 +98,11 @@ ReportJob titleReport()
                   << report::fixedText({208, 1250}, QStringLiteral("Extras:"), notesCaption())
                   << report::textBox({219, 1479, 5615, 52}, QStringLiteral("songs"), notes, true)
                   << tinyNotesBox();
-    d.header = header;
-    d.details = {band};
-    d.footer = parts::pageFooter();
-    return p;
+    return listingJob({1000, 2500, 6000, 7198}, header, band);
 }
 
 ReportJob titleReviewReport()
 {
-    ReportJob p;
-    p.key = platform::Key::TitleKeyKey;
-    p.filter = isLive;
-    report::ReportDefinition &d = p.definition;
-    d.body = {1000, 2000, 6000, 8000};
-
     report::Band header;
     header.at = {1000, 600, 6000, 1063};
     header.controls = {parts::titleText({990, 229, 2854, 313}),
@@ -125,10 +123,7 @@ ReportJob titleReviewReport()
                         report::arial(8, false, true), true),
         tinyNotesBox(),
     };
-    d.header = header;
-    d.details = {band};
-    d.footer = parts::pageFooter();
-    return p;
+    return listingJob({1000, 2000, 6000, 8000}, header, band);
 }
 
 } // namespace
