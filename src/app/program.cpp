@@ -21,17 +21,19 @@ void initApplication()
     platform::setHelpFile(QStringLiteral("Asset.hlp"));
 }
 
-Program::Program() : m_window(m_dialogs)
+Program::Program() : m_window(m_dialogs), m_reportWindows(&m_window)
 {
     m_dialogs.setParent(&m_window);
     platform::setHelpFile(QStringLiteral("asset.hlp"));
     registerReports();
     // The runs read the catalogue the window holds open.
     reports::dorvane().file = &m_window.session().file();
+    reports::setReportWindows(&m_reportWindows);
 }
 
 Program::~Program()
 {
+    reports::setReportWindows(nullptr);
     reports::dorvane().file = nullptr;
 }
 

@@ -2,10 +2,12 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/realdialogs.h"
+#include "reports/desktopreportwindows.h"
 
 namespace app {
 
-/// The composition root: the real dialogs and the main window, started in the program's order.
+/// The composition root: the real dialogs, the main window and the report windows, started in
+/// the program's order.
 class Program final {
 public:
     Program();
@@ -17,6 +19,7 @@ public:
 private:
     mainwindow::RealDialogs m_dialogs;
     mainwindow::MainWindow m_window;
+    reports::DesktopReportWindows m_reportWindows;
 };
 
 /// The program's version, "5.1".

@@ -4,13 +4,13 @@
 #include "platform/recordfile/errorstate.h"
 #include "reports/channel.h"
 #include "reports/progresswindow.h"
-#include "reports/standinwindows.h"
 #include "windows/checkopen.h"
 #include "windows/standardwarning.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPrinterInfo>
 
 #include <optional>
@@ -24,6 +24,14 @@ namespace {
 QString tr(const char *text) { return QCoreApplication::translate("reports::ReportRun", text); }
 
 ReportWindows *g_windows = nullptr;
+
+// Until windows are installed a run has nowhere to ask: it ends at the range window.
+class NoWindows final : public ReportWindows {
+public:
+    PageRange printPages(const PageRange &) override { return {}; }
+    bool reportPreview(const QStringList &) override { return false; }
+    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
+};
 
 // The records of a run: the view in key order, or storage order without the header record.
 class RecordSource final {
@@ -112,8 +120,8 @@ void setReportWindows(ReportWindows *windows) { g_windows = windows; }
 
 ReportWindows &reportWindows()
 {
-    static StandInWindows standIn;
-    return g_windows ? *g_windows : standIn;
+    static NoWindows none;
+    return g_windows ? *g_windows : none;
 }
 
 PageRange &lastPageRange()

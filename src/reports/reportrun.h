@@ -15,7 +15,7 @@ struct Dorvane {
 };
 Dorvane &dorvane();
 
-/// The windows runs open (not owned); nullptr restores the stand-in.
+/// The windows runs open (not owned); with none installed a run ends at the page range.
 void setReportWindows(ReportWindows *windows);
 ReportWindows &reportWindows();
 

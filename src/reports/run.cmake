@@ -5,7 +5,6 @@ add_library(zt_reportrun STATIC
   reportjob.h reportjob.cpp
   reportrun.h reportrun.cpp
   progresswindow.h progresswindow.cpp
-  standinwindows.h standinwindows.cpp
   titlelist.h titlelist.cpp
 )
 target_include_directories(zt_reportrun PUBLIC ${PROJECT_SOURCE_DIR}/src)
