@@ -73,6 +73,7 @@ struct ShortReport {
     bool sortBold;
     Column second;
     Column rowTwo; ///< second column of row 2; none in the one-row layout
+    bool totals = false; ///< ends with the totals band
 };
 
 const Column kTitleRowTwo{"title", "s45", {63, 281, 3146, 208}};
@@ -136,7 +137,7 @@ QList<ShortReport> shortReports()
         {"JUSTVALUEREPORT", Key::Value, liveWithAmount(&AssetRecord::value), &kModel,
          {8, 14, 1, 3},
          {"value", "N$14.2B", {63, 52, 2719, 198}}, true,
-         {"buyprice", "N$14.2B", {3344, 52, 2333, 198}}, kArtistRowTwo},
+         {"buyprice", "N$14.2B", {3344, 52, 2333, 198}}, kArtistRowTwo, true},
     };
     // clang-format on
 }
@@ -196,7 +197,7 @@ ReportJob build(const ShortReport &s)
         band.controls << columnControl(kTitleRowTwo, false) << columnControl(s.rowTwo, false);
     d.details = {band};
 
-    if (s.key == Key::Value) {
+    if (s.totals) {
         d.details << valueTotals();
         d.footer = parts::pageFooter({1000, 10000, 6000, 198});
         p.afterLast = [](report::Report &report, const AssetRecord &last) {
