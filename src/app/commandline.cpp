@@ -18,12 +18,15 @@ namespace app {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("app::CommandLine", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("app::CommandLine", text);
+}
 
 const QStringList &ownOptions()
 {
     static const QStringList options = {
-        QStringLiteral("--report"), QStringLiteral("--pdf"), QStringLiteral("--pages"),
+        QStringLiteral("--report"),       QStringLiteral("--pdf"),  QStringLiteral("--pages"),
         QStringLiteral("--list-reports"), QStringLiteral("--help"), QStringLiteral("-h"),
         QStringLiteral("--version")};
     return options;
@@ -72,9 +75,9 @@ int error(const QString &line, int code)
 // The catalogue the settings name, as the window would open it.
 QString settingsCatalogue()
 {
-    QString name =
-        platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"))
-            .trimmed();
+    QString name = platform::IniFile()
+                       .read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"))
+                       .trimmed();
     if (name.isEmpty())
         name = QStringLiteral("Example.zty");
     return QDir::current().absoluteFilePath(name);
@@ -84,9 +87,9 @@ int runReport(const CommandLine &command)
 {
     const reports::Procedure *procedure = reports::findProcedure(command.report);
     if (!procedure)
-        return error(tr("unknown report \"%1\"; zentory --list-reports lists them")
-                         .arg(command.report),
-                     UsageError);
+        return error(
+            tr("unknown report \"%1\"; zentory --list-reports lists them").arg(command.report),
+            UsageError);
     catalogue::labels().load();
     const reports::ReportJob job = procedure->job(command.options);
     if (!job.error.isEmpty())
@@ -103,8 +106,8 @@ int runReport(const CommandLine &command)
         return error(tr("the PDF file would replace the catalogue %1").arg(path),
                      reports::Exit::Failed);
     const QFileInfo folder(pdf.absolutePath());
-    if (!folder.isDir() || !folder.isWritable() || pdf.isDir()
-        || (pdf.exists() && !pdf.isWritable()))
+    if (!folder.isDir() || !folder.isWritable() || pdf.isDir() ||
+        (pdf.exists() && !pdf.isWritable()))
         return error(tr("cannot write %1").arg(pdf.absoluteFilePath()), reports::Exit::Failed);
 
     platform::RecordFile file(path);
@@ -212,7 +215,8 @@ CommandLine parseCommandLine(const QStringList &args)
         const int from = m.hasMatch() ? m.captured(1).toInt() : 0;
         const int to = m.hasMatch() ? m.captured(2).toInt() : 0;
         if (!m.hasMatch() || from < 1 || to < from)
-            return failed(tr("bad page range \"%1\": give FROM-TO with 1 <= FROM <= TO").arg(pages));
+            return failed(
+                tr("bad page range \"%1\": give FROM-TO with 1 <= FROM <= TO").arg(pages));
         c.range = {true, from, to};
     }
     c.mode = CommandLine::Mode::Report;
@@ -221,23 +225,23 @@ CommandLine parseCommandLine(const QStringList &args)
 
 QString helpText()
 {
-    QString text = tr(
-        "Usage: zentory\n"
-        "       zentory --report NAME --pdf OUT.pdf [--pages FROM-TO] [CATALOGUE]\n"
-        "       zentory --list-reports | --help | --version\n"
-        "\n"
-        "Without options Zentory opens its window on the catalogue it used last.\n"
-        "\n"
-        "  --report NAME     print report NAME to a PDF file without a window\n"
-        "                    (names: zentory --list-reports)\n"
-        "  --pdf OUT.pdf     the PDF file to write; needed with --report\n"
-        "  --pages FROM-TO   only pages FROM to TO, counted from 1 (default: every page)\n"
-        "  --list-reports    list the report names with their menu items\n"
-        "  --help            show this help\n"
-        "  --version         show the program's version\n"
-        "\n"
-        "CATALOGUE is a .zty file; without it, the catalogue the settings name. It is only\n"
-        "read, never changed.\n");
+    QString text =
+        tr("Usage: zentory\n"
+           "       zentory --report NAME --pdf OUT.pdf [--pages FROM-TO] [CATALOGUE]\n"
+           "       zentory --list-reports | --help | --version\n"
+           "\n"
+           "Without options Zentory opens its window on the catalogue it used last.\n"
+           "\n"
+           "  --report NAME     print report NAME to a PDF file without a window\n"
+           "                    (names: zentory --list-reports)\n"
+           "  --pdf OUT.pdf     the PDF file to write; needed with --report\n"
+           "  --pages FROM-TO   only pages FROM to TO, counted from 1 (default: every page)\n"
+           "  --list-reports    list the report names with their menu items\n"
+           "  --help            show this help\n"
+           "  --version         show the program's version\n"
+           "\n"
+           "CATALOGUE is a .zty file; without it, the catalogue the settings name. It is only\n"
+           "read, never changed.\n");
     QString own;
     for (const reports::Procedure &p : reports::procedures())
         if (!p.optionHelp.isEmpty())
@@ -262,8 +266,8 @@ int runWithoutWindow(const CommandLine &command)
         catalogue::labels().load();
         QString text;
         for (const reports::Procedure &p : reports::procedures())
-            text += p.name.leftJustified(20) + QLatin1Char(' ')
-                    + (p.menuText ? p.menuText() : QString()) + QLatin1Char('\n');
+            text += p.name.leftJustified(20) + QLatin1Char(' ') +
+                    (p.menuText ? p.menuText() : QString()) + QLatin1Char('\n');
         print(stdout, text);
         return 0;
     }

@@ -12,12 +12,12 @@ namespace app {
 struct CommandLine {
     enum class Mode { Window, Help, Version, ListReports, Report, Error };
     Mode mode = Mode::Window;
-    QString report;        ///< --report NAME
-    QString pdf;           ///< --pdf OUT.pdf
+    QString report;                         ///< --report NAME
+    QString pdf;                            ///< --pdf OUT.pdf
     reports::PageRange range{true, -1, -1}; ///< --pages FROM-TO
-    QString catalogue;     ///< empty: the one the settings name
-    reports::Options options; ///< the report's own options (--sort ...)
-    QString error;         ///< Mode::Error: one line
+    QString catalogue;                      ///< empty: the one the settings name
+    reports::Options options;               ///< the report's own options (--sort ...)
+    QString error;                          ///< Mode::Error: one line
 };
 
 /// True when args (without the program name) hold one of the program's own options; else the

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // A run for scripts keeps stderr for its own error line.
@@ -24,11 +28,18 @@ int main(int argc, char **argv)
     if (app::hasOwnOptions(args)) {
         app::registerReports();
         const app::CommandLine command = app::parseCommandLine(args);
-        if (command.mode != app::CommandLine::Mode::Report
-            && command.mode != app::CommandLine::Mode::ListReports)
+        if (command.mode != app::CommandLine::Mode::Report &&
+            command.mode != app::CommandLine::Mode::ListReports)
             return app::runWithoutWindow(command);
         // No window: it runs without a display too.
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef __GLIBC__
+        // The PDF writer's compressor takes a few hundred kilobytes per page: kept in the heap
+        // they are reused instead of being unmapped again on every page, which stalls every
+        // thread of the run.
+        mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
         qInstallMessageHandler(quietHandler);
         QGuiApplication application(argc, argv);
         app::initApplication();

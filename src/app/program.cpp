@@ -11,7 +11,10 @@
 
 namespace app {
 
-QString version() { return QStringLiteral(ZENTORY_VERSION); }
+QString version()
+{
+    return QStringLiteral(ZENTORY_VERSION);
+}
 
 void initApplication()
 {

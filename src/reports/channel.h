@@ -10,8 +10,7 @@ namespace reports {
 /// A bounded queue between two threads: put() waits while it is full, take() while it is
 /// empty. close() ends it: take() then drains what is left and gives nothing after; put()
 /// gives false once the taker has stopped.
-template <typename T>
-class Channel final {
+template <typename T> class Channel final {
 public:
     explicit Channel(size_t capacity) : m_capacity(capacity) {}
 

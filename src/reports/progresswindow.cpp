@@ -27,8 +27,8 @@ bool ProgressCount::fetched()
 
 QString ProgressCount::text(int percent)
 {
-    return QStringLiteral("%1").arg(percent, 3)
-           + QCoreApplication::translate("reports::ProgressWindow", "% Completed");
+    return QStringLiteral("%1").arg(percent, 3) +
+           QCoreApplication::translate("reports::ProgressWindow", "% Completed");
 }
 
 ProgressWindow::ProgressWindow(QWidget *parent) : QDialog(parent)

@@ -30,8 +30,14 @@ const Procedure *findProcedure(const QString &name)
     return nullptr;
 }
 
-const QList<Procedure> &procedures() { return table(); }
+const QList<Procedure> &procedures()
+{
+    return table();
+}
 
-bool isLive(const catalogue::AssetRecord &record) { return record.deleted == 0; }
+bool isLive(const catalogue::AssetRecord &record)
+{
+    return record.deleted == 0;
+}
 
 } // namespace reports

@@ -39,11 +39,11 @@ using Options = QHash<QString, QString>;
 
 /// A report procedure as the menus and the headless run know it.
 struct Procedure {
-    QString name;                          ///< lower case: "printtitlelist"
-    std::function<QString()> menuText;     ///< the menu item's text with the current labels
+    QString name;                      ///< lower case: "printtitlelist"
+    std::function<QString()> menuText; ///< the menu item's text with the current labels
     std::function<ReportJob(const Options &)> job;
-    QStringList options = {};              ///< option names it takes headless ("sort" ...)
-    QString optionHelp = {};               ///< a line for --help about them
+    QStringList options = {}; ///< option names it takes headless ("sort" ...)
+    QString optionHelp = {};  ///< a line for --help about them
 };
 
 /// Adds a procedure to the table (a name already there is replaced).

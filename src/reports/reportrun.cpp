@@ -2,12 +2,14 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/recordfile/errorstate.h"
+#include "platform/ui/messagebox.h"
 #include "reports/channel.h"
 #include "reports/progresswindow.h"
 #include "windows/checkopen.h"
 #include "windows/standardwarning.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -21,7 +23,10 @@ namespace reports {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("reports::ReportRun", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("reports::ReportRun", text);
+}
 
 ReportWindows *g_windows = nullptr;
 
@@ -116,7 +121,10 @@ Dorvane &dorvane()
     return d;
 }
 
-void setReportWindows(ReportWindows *windows) { g_windows = windows; }
+void setReportWindows(ReportWindows *windows)
+{
+    g_windows = windows;
+}
 
 ReportWindows &reportWindows()
 {
@@ -140,8 +148,7 @@ int runReport(const ReportJob &job)
 
     if (dv.used == 0)
         windows::checkOpen(file, 1);
-    ++dv.used;
-    const bool filesOpened = true;
+    ++dv.used; // FILESOPENED
 
     ProgressWindow window;
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
@@ -150,7 +157,6 @@ int runReport(const ReportJob &job)
     ProgressCount count;
     catalogue::AssetRecord current, last;
     std::unique_ptr<report::Report> report;
-    bool printed = false;
 
     // GETNEXTRECORD and VALIDATERECORD: false when no record is left.
     auto fetch = [&]() -> bool {
@@ -186,7 +192,6 @@ int runReport(const ReportJob &job)
         for (int i = 0; i < 25; ++i) {
             printRecord(job, *report, current);
             last = current;
-            printed = true;
             if (!fetch()) {
                 localResponse = Response::Completed;
                 window.finish();
@@ -199,19 +204,29 @@ int runReport(const ReportJob &job)
         localResponse = Response::Cancelled;
 
     file.sendOption(QStringLiteral("QUICKSCAN=off"));
-    if (localResponse == Response::Completed && report && printed) {
+    auto reportError = [](const QString &text) {
+        platform::messageBox().show(text, tr("Report Error"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
+    };
+    if (localResponse == Response::Completed) {
         if (job.afterLast)
             job.afterLast(*report, last);
         report->endReport();
+        // A page that could not be written would otherwise go missing without a word.
+        if (!report->ok())
+            reportError(tr("Not every page could be written to the temporary folder %1; the "
+                           "preview shows only the pages that were.")
+                            .arg(QDir::toNativeSeparators(QDir::tempPath())));
         ReportWindows &windows = reportWindows();
         if (windows.reportPreview(report->pageFiles()))
             if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
-                report->print(*device);
+                if (!report->print(*device))
+                    reportError(tr("The pages could not be printed."));
     }
     report.reset(); // the page files go with it
 
     // PROCEDURERETURN
-    if (filesOpened && --dv.used == 0)
+    if (--dv.used == 0)
         file.close();
     return localResponse;
 }
@@ -236,10 +251,9 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         return code;
     };
     auto readFailed = [&] {
-        return fail(tr("cannot read the catalogue: %1 (%2)")
-                        .arg(file.error().text)
-                        .arg(file.error().code),
-                    Exit::Failed);
+        return fail(
+            tr("cannot read the catalogue: %1 (%2)").arg(file.error().text).arg(file.error().code),
+            Exit::Failed);
     };
     auto cannotWrite = [&] {
         return fail(tr("cannot write %1").arg(QFileInfo(pdf).absoluteFilePath()), Exit::Failed);

@@ -38,8 +38,8 @@ int runProcedure(const QString &name);
 /// Exit codes of the headless run.
 namespace Exit {
 constexpr int Ok = 0;
-constexpr int Failed = 1;    ///< output not written
-constexpr int NoRecord = 3;  ///< no asset to print: nothing written
+constexpr int Failed = 1;   ///< output not written
+constexpr int NoRecord = 3; ///< no asset to print: nothing written
 } // namespace Exit
 
 /// The run without windows: every passing record of file (open, only read), pages inside

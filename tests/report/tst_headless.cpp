@@ -27,7 +27,8 @@ QList<QList<Word>> pdfWords(const QString &pdf)
     QList<QList<Word>> pages;
     static const QRegularExpression word(QStringLiteral(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+    for (const QString &line :
+         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
         if (line.contains(QLatin1String("<page ")))
             pages.append(QList<Word>());
         const QRegularExpressionMatch m = word.match(line);
@@ -47,7 +48,10 @@ QString pdfInfo(const QString &pdf)
 }
 
 // Thousandths of an inch to PDF points.
-double pt(int thousandths) { return thousandths * 72.0 / 1000.0; }
+double pt(int thousandths)
+{
+    return thousandths * 72.0 / 1000.0;
+}
 
 AssetRecord asset(const QString &title, quint8 deleted = 0)
 {
@@ -101,12 +105,13 @@ private slots:
         QList<AssetRecord> records{catalogue::headerRecord(80000, 1)};
         for (int i = 30; i >= 2; --i)
             records << asset(QStringLiteral("Router %1").arg(i, 2, 10, QLatin1Char('0')));
-        records << asset(QStringLiteral("Deleted Router"), 1) << asset(QStringLiteral("access point"));
+        records << asset(QStringLiteral("Deleted Router"), 1)
+                << asset(QStringLiteral("access point"));
         m_catalogue = m_dir.filePath(QStringLiteral("fixture.zty"));
         QVERIFY(testsupport::makeCatalogue(m_catalogue, records));
         m_empty = m_dir.filePath(QStringLiteral("empty.zty"));
-        QVERIFY(testsupport::makeCatalogue(m_empty, {catalogue::headerRecord(80000, 1),
-                                                     asset(QStringLiteral("Gone"), 1)}));
+        QVERIFY(testsupport::makeCatalogue(
+            m_empty, {catalogue::headerRecord(80000, 1), asset(QStringLiteral("Gone"), 1)}));
     }
 
     void parse_data()
@@ -120,8 +125,8 @@ private slots:
         QTest::newRow("list") << l("--list-reports") << int(Mode::ListReports) << QString();
         QTest::newRow("report") << l("--report printtitlelist --pdf a.pdf --pages 2-3 c.zty")
                                 << int(Mode::Report) << QString();
-        QTest::newRow("upper case name") << l("--report=PrintTitleList --pdf=a.pdf")
-                                         << int(Mode::Report) << QString();
+        QTest::newRow("upper case name")
+            << l("--report=PrintTitleList --pdf=a.pdf") << int(Mode::Report) << QString();
         QTest::newRow("unknown report") << l("--report nothing --pdf a.pdf") << int(Mode::Error)
                                         << QStringLiteral("unknown report \"nothing\"");
         QTest::newRow("no pdf") << l("--report printtitlelist") << int(Mode::Error)
@@ -174,8 +179,9 @@ private slots:
             QVERIFY2(help.out.contains(QLatin1String(option)), option);
         const Result list = zentory({QStringLiteral("--list-reports")});
         QCOMPARE(list.code, 0);
-        QVERIFY(list.out.contains(QRegularExpression(QStringLiteral("^printtitlelist +Print Asset List$"),
-                                                     QRegularExpression::MultilineOption)));
+        QVERIFY(list.out.contains(
+            QRegularExpression(QStringLiteral("^printtitlelist +Print Asset List$"),
+                               QRegularExpression::MultilineOption)));
     }
 
     // One clear line on stderr and a non-zero exit; the catalogue untouched.
@@ -185,29 +191,40 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("error");
         const QString pdf = QStringLiteral("out.pdf");
-        QTest::newRow("unknown report") << QStringList{"--report", "labels", "--pdf", pdf, "fixture.zty"}
-                                        << 2 << QStringLiteral("unknown report \"labels\"");
-        QTest::newRow("bad range") << QStringList{"--report", "printtitlelist", "--pdf", pdf, "--pages", "4-2", "fixture.zty"}
-                                   << 2 << QStringLiteral("bad page range");
-        QTest::newRow("missing catalogue") << QStringList{"--report", "printtitlelist", "--pdf", pdf, "missing.zty"}
-                                           << 1 << QStringLiteral("catalogue not found");
-        QTest::newRow("not a catalogue") << QStringList{"--report", "printtitlelist", "--pdf", pdf, "junk.zty"}
-                                         << 1 << QStringLiteral("cannot open the catalogue");
-        QTest::newRow("unwritable output") << QStringList{"--report", "printtitlelist", "--pdf", "nofolder/out.pdf", "fixture.zty"}
-                                           << 1 << QStringLiteral("cannot write");
-        QTest::newRow("output is the catalogue") << QStringList{"--report", "printtitlelist", "--pdf", "fixture.zty", "fixture.zty"}
-                                                 << 1 << QStringLiteral("the PDF file would replace the catalogue");
-        QTest::newRow("no record") << QStringList{"--report", "printtitlelist", "--pdf", pdf, "empty.zty"}
-                                   << 3 << QStringLiteral("no asset to print");
-        QTest::newRow("range past the end") << QStringList{"--report", "printtitlelist", "--pdf", pdf, "--pages", "7-9", "fixture.zty"}
-                                            << 1 << QStringLiteral("no page in the range 7-9");
+        QTest::newRow("unknown report")
+            << QStringList{"--report", "labels", "--pdf", pdf, "fixture.zty"} << 2
+            << QStringLiteral("unknown report \"labels\"");
+        QTest::newRow("bad range")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "--pages",
+                           "4-2",      "fixture.zty"}
+            << 2 << QStringLiteral("bad page range");
+        QTest::newRow("missing catalogue")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "missing.zty"} << 1
+            << QStringLiteral("catalogue not found");
+        QTest::newRow("not a catalogue")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "junk.zty"} << 1
+            << QStringLiteral("cannot open the catalogue");
+        QTest::newRow("unwritable output")
+            << QStringList{"--report", "printtitlelist", "--pdf", "nofolder/out.pdf", "fixture.zty"}
+            << 1 << QStringLiteral("cannot write");
+        QTest::newRow("output is the catalogue")
+            << QStringList{"--report", "printtitlelist", "--pdf", "fixture.zty", "fixture.zty"} << 1
+            << QStringLiteral("the PDF file would replace the catalogue");
+        QTest::newRow("no record")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "empty.zty"} << 3
+            << QStringLiteral("no asset to print");
+        QTest::newRow("range past the end")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "--pages",
+                           "7-9",      "fixture.zty"}
+            << 1 << QStringLiteral("no page in the range 7-9");
     }
     void failuresSayOneLine()
     {
         QFETCH(QStringList, args);
         QFETCH(int, code);
         QFETCH(QString, error);
-        QVERIFY(testsupport::writeFile(m_dir.filePath(QStringLiteral("junk.zty")), "not a catalogue"));
+        QVERIFY(
+            testsupport::writeFile(m_dir.filePath(QStringLiteral("junk.zty")), "not a catalogue"));
         QFile::remove(m_dir.filePath(QStringLiteral("out.pdf")));
         const QByteArray before = testsupport::readFile(m_catalogue);
         const Result r = zentory(args);
@@ -229,7 +246,8 @@ private slots:
         QCOMPARE(r.err, QString());
         QCOMPARE(testsupport::readFile(m_catalogue), before);
         const QString info = pdfInfo(pdf);
-        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),
+                 qPrintable(info));
         QVERIFY(info.contains(QStringLiteral("612 x 792 pts (letter)")));
 
         const QList<QList<Word>> pages = pdfWords(pdf);
@@ -272,7 +290,9 @@ private slots:
         const QString second = m_dir.filePath(QStringLiteral("second.pdf"));
         QCOMPARE(zentory({QStringLiteral("--report"), QStringLiteral("printtitlelist"),
                           QStringLiteral("--pdf"), second, QStringLiteral("--pages"),
-                          QStringLiteral("2-2"), m_catalogue}).code, 0);
+                          QStringLiteral("2-2"), m_catalogue})
+                     .code,
+                 0);
         const QList<QList<Word>> only = pdfWords(second);
         QCOMPARE(only.size(), 1);
         QCOMPARE(only.first().last().text, QStringLiteral("2"));

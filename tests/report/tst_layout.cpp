@@ -29,8 +29,8 @@ ReportDefinition labels(int bodyTop = 500)
     def.body = {150, bodyTop, 8500, 11000};
     Band band;
     band.at = {0, 0, 2802, 1000};
-    band.controls << columnText({73, 135, 2573, 198}, QStringLiteral("title"), QStringLiteral("s45"),
-                                arial(9, true, true));
+    band.controls << columnText({73, 135, 2573, 198}, QStringLiteral("title"),
+                                QStringLiteral("s45"), arial(9, true, true));
     def.details << band;
     return def;
 }
@@ -106,7 +106,8 @@ private slots:
         QCOMPARE(out.size(), pages);
         const Page &last = out.last();
         QCOMPARE(last.bands.last().rect.topLeft(), QPoint(lastX, lastY));
-        QCOMPARE(last.bands.last().controls.first().lines, QStringList{QStringLiteral("Asset %1").arg(records)});
+        QCOMPARE(last.bands.last().controls.first().lines,
+                 QStringList{QStringLiteral("Asset %1").arg(records)});
     }
 
     // A body that fits the sheet keeps every row the rule admits; exactly filling it is no break.
@@ -122,7 +123,8 @@ private slots:
     // Header first and footer last on every page; page numbers count on.
     void listHasHeaderAndFooterOnEveryPage()
     {
-        const QList<Page> out = layOut(list(), assets(60), {{QStringLiteral("FIELD1"), QStringLiteral("Asset")}});
+        const QList<Page> out =
+            layOut(list(), assets(60), {{QStringLiteral("FIELD1"), QStringLiteral("Asset")}});
         // 8000 / 302 = 26 bands a page
         QCOMPARE(out.size(), 3);
         for (const Page &page : out) {
@@ -210,7 +212,8 @@ private slots:
 
         AssetRecord shortNotes = named(QStringLiteral("Short"));
         AssetRecord longNotes = named(QStringLiteral("Long"));
-        longNotes.contents = QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(12);
+        longNotes.contents =
+            QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(12);
         longNotes.songs = QStringLiteral("Mouse, keyboard");
         const QList<Page> out = layOut(def, {shortNotes, longNotes, shortNotes});
         QCOMPARE(out.size(), 1);
@@ -247,17 +250,19 @@ private slots:
     {
         ReportDefinition def = list();
         def.header.reset();
-        def.details.first().controls << textBox({100, 400, 2000, Auto}, QStringLiteral("contents"),
-                                                arial(10), true);
+        def.details.first().controls
+            << textBox({100, 400, 2000, Auto}, QStringLiteral("contents"), arial(10), true);
         AssetRecord tall = named(QStringLiteral("Tall"));
         tall.contents = QStringLiteral("word ").repeated(3000);
-        const QList<Page> out = layOut(def, {named(QStringLiteral("Before")), tall, named(QStringLiteral("After"))});
+        const QList<Page> out =
+            layOut(def, {named(QStringLiteral("Before")), tall, named(QStringLiteral("After"))});
         QCOMPARE(out.size(), 3);
         const PlacedBand &cut = out.at(1).bands.first();
         QCOMPARE(cut.rect.top(), 2000);
         QVERIFY(cut.rect.height() > 8000);
         QCOMPARE(cut.clip.bottom() + 1, 10000);
-        QCOMPARE(out.at(2).bands.first().controls.at(1).lines, QStringList{QStringLiteral("After")});
+        QCOMPARE(out.at(2).bands.first().controls.at(1).lines,
+                 QStringList{QStringLiteral("After")});
         QVERIFY(dump(out.at(1)).contains(QStringLiteral(" cut\n")));
     }
 
@@ -294,9 +299,10 @@ private slots:
         ReportDefinition def;
         def.body = {0, 0, 8000, 8000};
         Band band;
-        band.controls << columnText({0, 0}, QStringLiteral("value"), QStringLiteral("N$14.2B"), arial(9))
-                      << columnText({0, 300}, QStringLiteral("copydate"), QStringLiteral("d2"), arial(9))
-                      << columnText({0, 600}, QStringLiteral("title"), QStringLiteral("s5"), arial(9));
+        band.controls
+            << columnText({0, 0}, QStringLiteral("value"), QStringLiteral("N$14.2B"), arial(9))
+            << columnText({0, 300}, QStringLiteral("copydate"), QStringLiteral("d2"), arial(9))
+            << columnText({0, 600}, QStringLiteral("title"), QStringLiteral("s5"), arial(9));
         def.details << band;
         AssetRecord r = named(QStringLiteral("Computer"));
         r.copyDate = QStringLiteral("73052");

@@ -98,7 +98,9 @@ private slots:
         // The run gave its use back; the window reloaded the file as it was.
         QCOMPARE(reports::dorvane().used, 0);
         QVERIFY(w.session().file().isOpen());
-        QCOMPARE(qobject_cast<QListView *>(w.control(QStringLiteral("FILMLIST")))->model()->rowCount(), 40);
+        QCOMPARE(
+            qobject_cast<QListView *>(w.control(QStringLiteral("FILMLIST")))->model()->rowCount(),
+            40);
         w.close();
         reports::dorvane() = {};
         QCOMPARE(testsupport::readFile(path), before);

@@ -280,6 +280,17 @@ private slots:
         QVERIFY(info.readAllStandardOutput().contains("Pages:           2"));
     }
 
+    // A printer that cannot be begun (an unwritable PDF file) is reported.
+    void failedPrintingIsReported()
+    {
+        openCatalogue(3);
+        m_windows->print = true;
+        m_windows->printTo = m_dir.filePath(QStringLiteral("no-such-folder/printed.pdf"));
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Report Error")});
+        QCOMPARE(m_box.shown.first().text, QStringLiteral("The pages could not be printed."));
+    }
+
     // Cancel while generating: no preview, the pages made so far are dropped.
     void cancelWhileGeneratingDropsThePages()
     {
@@ -322,11 +333,27 @@ private slots:
         m_file.close();
         reports::dorvane().used = 1; // another use holds the file: no CHECKOPEN
         QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
-        QCOMPARE(m_box.captions(),
-                 (QStringList{QStringLiteral("View Open Error"), QStringLiteral("Record Retrieval Error")}));
+        QCOMPARE(m_box.captions(), (QStringList{QStringLiteral("View Open Error"),
+                                                QStringLiteral("Record Retrieval Error")}));
         QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
         QCOMPARE(m_windows->rangeAsked, 0);
         QCOMPARE(reports::dorvane().used, 1);
+    }
+
+    // Pages that cannot be written are not lost without a word.
+    void unwritablePagesAreReported()
+    {
+        openCatalogue(30);
+        const QByteArray tmp = qgetenv("TMPDIR");
+        const QString notAFolder = m_dir.filePath(QStringLiteral("not-a-folder"));
+        QVERIFY(testsupport::writeFile(notAFolder, "x"));
+        qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        const int response = reports::runReport(reports::printTitleList());
+        qputenv("TMPDIR", tmp);
+        QCOMPARE(response, reports::Response::Completed);
+        QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Report Error")});
+        QCOMPARE(m_windows->previews, 1);
+        QVERIFY(m_windows->previewed.isEmpty());
     }
 
     // Headless: every page to a PDF; nothing passing writes nothing and says so.
@@ -335,15 +362,17 @@ private slots:
         openCatalogue(30);
         const QString pdf = m_dir.filePath(QStringLiteral("headless.pdf"));
         QString error;
-        QCOMPARE(reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, pdf, &error),
-                 reports::Exit::Ok);
+        QCOMPARE(
+            reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, pdf, &error),
+            reports::Exit::Ok);
         QVERIFY(error.isEmpty());
         QVERIFY(QFile::exists(pdf));
 
         openCatalogue(0, 2);
         const QString none = m_dir.filePath(QStringLiteral("none.pdf"));
-        QCOMPARE(reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, none, &error),
-                 reports::Exit::NoRecord);
+        QCOMPARE(
+            reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, none, &error),
+            reports::Exit::NoRecord);
         QCOMPARE(error, QStringLiteral("no asset to print"));
         QVERIFY(!QFile::exists(none));
     }

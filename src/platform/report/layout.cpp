@@ -66,7 +66,8 @@ qint64 amountOf(const catalogue::Column *c, const catalogue::AssetRecord &r)
 // Numbers are set right-aligned in the picture's width.
 QString padded(const catalogue::Picture &p, const QString &text)
 {
-    return p.kind() == catalogue::Picture::Kind::Number && !text.isEmpty() && text.size() < p.width()
+    return p.kind() == catalogue::Picture::Kind::Number && !text.isEmpty() &&
+                   text.size() < p.width()
                ? QString(p.width() - text.size(), QLatin1Char(' ')) + text
                : text;
 }
@@ -107,8 +108,8 @@ QStringList breakLines(const QFont &font, const QString &source, qreal width, in
             break;
         line.setLineWidth(qMax<qreal>(width, 1));
         QString piece = text.mid(line.textStart(), line.textLength());
-        while (!piece.isEmpty()
-               && (piece.back() == QChar::LineSeparator || piece.back() == QLatin1Char(' ')))
+        while (!piece.isEmpty() &&
+               (piece.back() == QChar::LineSeparator || piece.back() == QLatin1Char(' ')))
             piece.chop(1);
         lines << piece;
         if (maxLines > 0 && lines.size() >= maxLines)
@@ -423,7 +424,10 @@ Layout::Layout(ReportDefinition definition, PaperSize paper) : d(std::make_uniqu
 
 Layout::~Layout() = default;
 
-void Layout::setVariables(const Variables &variables) { d->variables = variables; }
+void Layout::setVariables(const Variables &variables)
+{
+    d->variables = variables;
+}
 
 void Layout::setRange(int from, int to)
 {
@@ -431,7 +435,10 @@ void Layout::setRange(int from, int to)
     d->to = to;
 }
 
-void Layout::setPageDone(PageDone done) { d->done = std::move(done); }
+void Layout::setPageDone(PageDone done)
+{
+    d->done = std::move(done);
+}
 
 bool Layout::printBand(int number, const catalogue::AssetRecord &record)
 {
@@ -442,15 +449,25 @@ bool Layout::printBand(int number, const catalogue::AssetRecord &record)
     return true;
 }
 
-void Layout::end() { d->finishPage(); }
+void Layout::end()
+{
+    d->finishPage();
+}
 
-int Layout::pageCount() const { return d->pages; }
+int Layout::pageCount() const
+{
+    return d->pages;
+}
 
-bool Layout::inRange(int page) const { return d->inRange(page); }
+bool Layout::inRange(int page) const
+{
+    return d->inRange(page);
+}
 
-const ReportDefinition &Layout::definition() const { return *d->definition; }
-
-PaperSize Layout::paper() const { return d->paper; }
+const ReportDefinition &Layout::definition() const
+{
+    return *d->definition;
+}
 
 // ------------------------------------------------------------------------------------------
 
@@ -459,13 +476,20 @@ namespace {
 const char *kindName(ControlKind kind)
 {
     switch (kind) {
-    case ControlKind::Text: return "text";
-    case ControlKind::Variable: return "variable";
-    case ControlKind::Box: return "box";
-    case ControlKind::Line: return "line";
-    case ControlKind::TextBox: return "textbox";
-    case ControlKind::PageNumber: return "page";
-    case ControlKind::Sum: return "sum";
+    case ControlKind::Text:
+        return "text";
+    case ControlKind::Variable:
+        return "variable";
+    case ControlKind::Box:
+        return "box";
+    case ControlKind::Line:
+        return "line";
+    case ControlKind::TextBox:
+        return "textbox";
+    case ControlKind::PageNumber:
+        return "page";
+    case ControlKind::Sum:
+        return "sum";
     }
     return "?";
 }
@@ -485,12 +509,11 @@ QString dump(const Page &page)
                              : band.kind == PlacedBand::Kind::Footer ? QStringLiteral("footer")
                                                                      : QString::number(band.number);
         const QString head = QString::number(page.number) + QLatin1Char(' ') + name;
-        out += head + QStringLiteral(" band ") + rectText(band.rect)
-               + (band.clip.isNull() ? QString() : QStringLiteral(" cut"))
-               + QLatin1Char('\n');
+        out += head + QStringLiteral(" band ") + rectText(band.rect) +
+               (band.clip.isNull() ? QString() : QStringLiteral(" cut")) + QLatin1Char('\n');
         for (const PlacedControl &c : band.controls) {
-            out += head + QLatin1Char(' ') + QLatin1String(kindName(c.control->kind))
-                   + QLatin1Char(' ') + rectText(c.rect);
+            out += head + QLatin1Char(' ') + QLatin1String(kindName(c.control->kind)) +
+                   QLatin1Char(' ') + rectText(c.rect);
             if (!c.lines.isEmpty())
                 out += QLatin1Char(' ') + c.lines.join(QLatin1Char('|'));
             out += QLatin1Char('\n');
@@ -507,9 +530,8 @@ QString dump(const QList<Page> &pages)
     return out;
 }
 
-QList<Page> layOut(const ReportDefinition &definition,
-                   const QList<catalogue::AssetRecord> &records, const Variables &variables,
-                   PaperSize paper)
+QList<Page> layOut(const ReportDefinition &definition, const QList<catalogue::AssetRecord> &records,
+                   const Variables &variables, PaperSize paper)
 {
     QList<Page> pages;
     Layout layout(definition, paper);

@@ -29,8 +29,8 @@ struct PlacedControl {
 struct PlacedBand {
     enum class Kind { Header, Footer, Detail };
     Kind kind = Kind::Detail;
-    int number = -1;    ///< detail bands only
-    QRect rect;         ///< the room the band takes (offsets included)
+    int number = -1; ///< detail bands only
+    QRect rect;      ///< the room the band takes (offsets included)
     /// Set when the band is cut at the body's bottom: nothing is drawn outside it.
     QRect clip;
     QList<PlacedControl> controls;
@@ -38,8 +38,8 @@ struct PlacedBand {
 
 /// A laid-out page: immutable once complete.
 struct Page {
-    int number = 0;          ///< counting every page of the run from 1
-    bool rendered = true;    ///< inside the page range
+    int number = 0;       ///< counting every page of the run from 1
+    bool rendered = true; ///< inside the page range
     PaperSize paper;
     QList<PlacedBand> bands; ///< header first, then the detail bands in order, footer last
     /// Keeps the definition the placed controls point into.
@@ -79,7 +79,6 @@ public:
     /// True when page lies inside the range.
     bool inRange(int page) const;
     const ReportDefinition &definition() const;
-    PaperSize paper() const;
 
 private:
     struct Impl;
@@ -92,9 +91,8 @@ private:
 QString dump(const Page &page);
 
 /// Lays out `records`, printing band -1 for each, and returns every page (for tests and tools).
-QList<Page> layOut(const ReportDefinition &definition,
-                   const QList<catalogue::AssetRecord> &records, const Variables &variables = {},
-                   PaperSize paper = {});
+QList<Page> layOut(const ReportDefinition &definition, const QList<catalogue::AssetRecord> &records,
+                   const Variables &variables = {}, PaperSize paper = {});
 /// dump() of every page.
 QString dump(const QList<Page> &pages);
 

@@ -2,8 +2,8 @@
 
 #include <QPageLayout>
 #include <QPageSize>
-#include <QPdfWriter>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -13,7 +13,6 @@ struct Report::Impl {
     Impl(ReportDefinition definition, PaperSize paper) : layout(std::move(definition), paper) {}
     Layout layout;
     std::unique_ptr<QTemporaryDir> folder;
-    std::unique_ptr<PdfOutput> pdf;
     std::function<void(const Page &)> sink;
     int sunk = 0;
     QStringList files;
@@ -28,10 +27,6 @@ struct Report::Impl {
             sink(page);
             return;
         }
-        if (pdf) {
-            ok = pdf->add(page) && ok;
-            return;
-        }
         if (!folder) {
             folder = std::make_unique<QTemporaryDir>();
             if (!folder->isValid()) {
@@ -41,8 +36,8 @@ struct Report::Impl {
         }
         PageRecorder recorder(page.paper);
         paintPage(recorder.painter(), page);
-        const QString path =
-            folder->filePath(QStringLiteral("page-%1.ztp").arg(page.number, 6, 10, QLatin1Char('0')));
+        const QString path = folder->filePath(
+            QStringLiteral("page-%1.ztp").arg(page.number, 6, 10, QLatin1Char('0')));
         if (recorder.save(path))
             files << path;
         else
@@ -58,72 +53,54 @@ Report::Report(ReportDefinition definition, PaperSize paper)
 
 Report::~Report() = default;
 
-void Report::setVariables(const Variables &variables) { d->layout.setVariables(variables); }
-
-void Report::setRange(int from, int to) { d->layout.setRange(from, to); }
-
-bool Report::setPdfOutput(const QString &path)
+void Report::setVariables(const Variables &variables)
 {
-    d->pdf = std::make_unique<PdfOutput>(path, d->layout.paper());
-    return d->pdf->isOpen();
+    d->layout.setVariables(variables);
 }
 
-void Report::setPageSink(std::function<void(const Page &)> sink) { d->sink = std::move(sink); }
+void Report::setRange(int from, int to)
+{
+    d->layout.setRange(from, to);
+}
 
-bool Report::finishPdf() { return d->pdf && d->pdf->finish(); }
+void Report::setPageSink(std::function<void(const Page &)> sink)
+{
+    d->sink = std::move(sink);
+}
 
 bool Report::printBand(int number, const catalogue::AssetRecord &record)
 {
     return d->layout.printBand(number, record);
 }
 
-void Report::endReport() { d->layout.end(); }
+void Report::endReport()
+{
+    d->layout.end();
+}
 
-const QStringList &Report::pageFiles() const { return d->files; }
+const QStringList &Report::pageFiles() const
+{
+    return d->files;
+}
 
-int Report::pageCount() const { return d->layout.pageCount(); }
+int Report::pageCount() const
+{
+    return d->layout.pageCount();
+}
 
 int Report::renderedPages() const
 {
-    return d->sink ? d->sunk : d->pdf ? d->pdf->pages() : int(d->files.size());
+    return d->sink ? d->sunk : int(d->files.size());
 }
 
-bool Report::ok() const { return d->ok; }
-
-bool Report::print(QPagedPaintDevice &device) const { return printPageFiles(device, d->files); }
-
-bool Report::writePdf(const QString &path) const { return report::writePdf(d->files, path); }
-
-namespace {
-
-void setUp(QPdfWriter &writer, PaperSize paper)
+bool Report::ok() const
 {
-    writer.setCreator(QStringLiteral("Zentory"));
-    writer.setResolution(1200);
-    const QPageSize size(QSizeF(paper.width / 1000.0, paper.height / 1000.0), QPageSize::Inch,
-                         QString(), QPageSize::FuzzyMatch);
-    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
+    return d->ok;
 }
 
-} // namespace
-
-bool writePdf(const QStringList &pageFiles, const QString &path)
+bool Report::print(QPagedPaintDevice &device) const
 {
-    if (pageFiles.isEmpty())
-        return false;
-    const PaperSize paper = pageFileSize(pageFiles.first());
-    if (!paper.isValid())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    bool ok = false;
-    {
-        QPdfWriter writer(&file);
-        setUp(writer, paper);
-        ok = printPageFiles(writer, pageFiles);
-    }
-    return ok && file.commit();
+    return printPageFiles(device, d->files);
 }
 
 struct PdfOutput::Impl {
@@ -141,8 +118,14 @@ PdfOutput::PdfOutput(const QString &path, PaperSize paper) : d(std::make_unique<
         d->ok = false;
         return;
     }
+    if (!paper.isValid())
+        paper = PaperSize{};
     d->writer = std::make_unique<QPdfWriter>(&d->file);
-    setUp(*d->writer, paper.isValid() ? paper : PaperSize{});
+    d->writer->setCreator(QStringLiteral("Zentory"));
+    d->writer->setResolution(1200);
+    const QPageSize size(QSizeF(paper.width / 1000.0, paper.height / 1000.0), QPageSize::Inch,
+                         QString(), QPageSize::FuzzyMatch);
+    d->writer->setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
 }
 
 PdfOutput::~PdfOutput()
@@ -153,7 +136,10 @@ PdfOutput::~PdfOutput()
     d->file.cancelWriting();
 }
 
-bool PdfOutput::isOpen() const { return d->ok; }
+bool PdfOutput::isOpen() const
+{
+    return d->ok;
+}
 
 bool PdfOutput::add(const Page &page)
 {
@@ -170,7 +156,10 @@ bool PdfOutput::add(const Page &page)
     return true;
 }
 
-int PdfOutput::pages() const { return d->pages; }
+int PdfOutput::pages() const
+{
+    return d->pages;
+}
 
 bool PdfOutput::finish()
 {

@@ -11,8 +11,6 @@ class QPagedPaintDevice;
 
 namespace report {
 
-class PdfOutput;
-
 /// A report being produced (REPORT opened by a run): bands are laid out as they are printed,
 /// and every finished page inside the range becomes a page file in a private temporary
 /// folder, named in pageFiles() in page order. The folder goes when the report does.
@@ -27,13 +25,6 @@ public:
     /// First and last page to render; both -1 for every page.
     void setRange(int from, int to);
 
-    /// Pages go straight into the PDF file path instead of page files (a run without
-    /// preview); false when it cannot be written. Call before the first band.
-    bool setPdfOutput(const QString &path);
-    /// Ends the PDF output after endReport() and puts the file in place; false when it has no
-    /// page or cannot be written (nothing is left then).
-    bool finishPdf();
-
     /// Pages inside the range go to sink instead of page files (another thread may paint
     /// them: a page only points into the definition it holds).
     void setPageSink(std::function<void(const Page &)> sink);
@@ -43,27 +34,22 @@ public:
     /// Ends the last page.
     void endReport();
 
-    /// PRINTPREVIEWQUEUE: the rendered page files, in page order (none with a PDF output).
+    /// PRINTPREVIEWQUEUE: the rendered page files, in page order (none with a page sink).
     const QStringList &pageFiles() const;
     /// Pages laid out, rendered or not.
     int pageCount() const;
-    /// Pages inside the range: page files, or pages of the PDF output.
+    /// Pages inside the range: page files, or pages given to the sink.
     int renderedPages() const;
     /// False when a page file could not be written (the page is then missing from the list).
     bool ok() const;
 
     /// Prints every rendered page on device, one device page each.
     bool print(QPagedPaintDevice &device) const;
-    /// Writes every rendered page to a PDF file; false when it cannot be written.
-    bool writePdf(const QString &path) const;
 
 private:
     struct Impl;
     std::unique_ptr<Impl> d;
 };
-
-/// Writes page files to a PDF file, one PDF page each, on the paper they were drawn for.
-bool writePdf(const QStringList &pageFiles, const QString &path);
 
 /// Paints laid-out pages straight into a PDF file, one PDF page each (vector text, fonts
 /// embedded). The file appears only when finish() succeeds.

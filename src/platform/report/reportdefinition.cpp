@@ -50,8 +50,8 @@ Control columnText(Area at, const QString &column, const QString &picture, const
     return c;
 }
 
-Control variableText(Area at, const QString &variable, const QString &picture,
-                     const Font &font, Justify justify)
+Control variableText(Area at, const QString &variable, const QString &picture, const Font &font,
+                     Justify justify)
 {
     Control c = control(ControlKind::Variable, at, font, justify);
     c.variable = variable;

@@ -63,11 +63,11 @@ enum class ControlKind {
 /// "N$14.2B" shows money (blank for 0); a text box without a picture shows its text whole.
 struct Control {
     ControlKind kind = ControlKind::Text;
-    Area at;              ///< width/height Auto: the size the content needs
-    QString text;         ///< Text
-    QString column;       ///< Variable, TextBox, Sum
-    QString variable;     ///< Variable, TextBox
-    QString picture;      ///< Variable, TextBox, PageNumber, Sum
+    Area at;          ///< width/height Auto: the size the content needs
+    QString text;     ///< Text
+    QString column;   ///< Variable, TextBox, Sum
+    QString variable; ///< Variable, TextBox
+    QString picture;  ///< Variable, TextBox, PageNumber, Sum
     Font font;
     Justify justify = Justify::Left;
     qint32 background = Transparent; ///< filled behind the text
@@ -112,12 +112,11 @@ struct ReportDefinition {
 
 Font arial(double points, bool bold = false, bool italic = false, qint32 colour = Black);
 
-Control fixedText(Area at, const QString &text, const Font &font,
-                  Justify justify = Justify::Left);
+Control fixedText(Area at, const QString &text, const Font &font, Justify justify = Justify::Left);
 Control columnText(Area at, const QString &column, const QString &picture, const Font &font,
                    Justify justify = Justify::Left);
-Control variableText(Area at, const QString &variable, const QString &picture,
-                     const Font &font, Justify justify = Justify::Left);
+Control variableText(Area at, const QString &variable, const QString &picture, const Font &font,
+                     Justify justify = Justify::Left);
 Control box(Area at, qint32 lineColour, qint32 fillColour);
 Control line(Area at, qint32 colour, int width);
 Control textBox(Area at, const QString &column, const Font &font, bool grow);
