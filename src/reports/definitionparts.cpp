@@ -45,10 +45,9 @@ Control headingBox(Area at)
 
 Control heading(Area at, int k, report::Justify justify)
 {
-    return report::withBackground(
-        report::variableText(at, labelVariable(k), labelPicture(k), report::arial(9, true),
-                             justify),
-        LightYellow);
+    return report::withBackground(report::variableText(at, labelVariable(k), labelPicture(k),
+                                                       report::arial(9, true), justify),
+                                  LightYellow);
 }
 
 Control separatingLine()

@@ -22,8 +22,7 @@ report::Control titleLabel(report::Area at, int k);
 /// The light-yellow box with a black line that holds the headings.
 report::Control headingBox(report::Area at);
 /// Label k as a column heading, Arial 9 point bold on light yellow: "s9" ("s15" for label 10).
-report::Control heading(report::Area at, int k,
-                        report::Justify justify = report::Justify::Left);
+report::Control heading(report::Area at, int k, report::Justify justify = report::Justify::Left);
 /// The black line at the top of every detail band.
 report::Control separatingLine();
 /// "Page #" and the page number, right-justified, at the footer's place on the page.

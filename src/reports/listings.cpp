@@ -93,8 +93,7 @@ ReportJob titleReport()
     }
     const report::Font notes = report::arial(8, false, true);
     band.controls << report::fixedText({219, 969}, QStringLiteral("Notes:"), notesCaption())
-                  << report::textBox({208, 1135, 5615, 52}, QStringLiteral("contents"), notes,
-                                     true)
+                  << report::textBox({208, 1135, 5615, 52}, QStringLiteral("contents"), notes, true)
                   << report::fixedText({208, 1250}, QStringLiteral("Extras:"), notesCaption())
                   << report::textBox({219, 1479, 5615, 52}, QStringLiteral("songs"), notes, true)
                   << tinyNotesBox();
@@ -107,8 +106,8 @@ ReportJob titleReviewReport()
     header.at = {1000, 600, 6000, 1063};
     header.controls = {parts::titleText({990, 229, 2854, 313}),
                        parts::titleLabel({3875, 240, 1135, 323}, 1),
-                       parts::headingBox({21, 802, 5979, 260}),
-                       parts::heading({52, 844}, 1), parts::heading({3354, 844, 813, 198}, 3)};
+                       parts::headingBox({21, 802, 5979, 260}), parts::heading({52, 844}, 1),
+                       parts::heading({3354, 844, 813, 198}, 3)};
     report::Band band;
     band.number = -1;
     band.at.height = 521;
@@ -116,8 +115,8 @@ ReportJob titleReviewReport()
         parts::separatingLine(),
         report::columnText({52, 52, 3271, 208}, QStringLiteral("title"), QStringLiteral("s45"),
                            report::arial(9, true)),
-        report::columnText({3354, 52, 2635, 208}, QStringLiteral("artist"),
-                           QStringLiteral("s35"), report::arial(9)),
+        report::columnText({3354, 52, 2635, 208}, QStringLiteral("artist"), QStringLiteral("s35"),
+                           report::arial(9)),
         report::fixedText({219, 250}, QStringLiteral("Notes:"), notesCaption()),
         report::textBox({208, 427, 5646, 52}, QStringLiteral("contents"),
                         report::arial(8, false, true), true),

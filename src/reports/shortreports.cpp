@@ -72,7 +72,7 @@ struct ShortReport {
     Column sort;
     bool sortBold;
     Column second;
-    Column rowTwo; ///< second column of row 2; none in the one-row layout
+    Column rowTwo;       ///< second column of row 2; none in the one-row layout
     bool totals = false; ///< ends with the totals band
 };
 
@@ -144,8 +144,8 @@ QList<ShortReport> shortReports()
 
 report::Control columnControl(const Column &c, bool bold)
 {
-    return report::columnText(c.at, QString::fromLatin1(c.column),
-                              QString::fromLatin1(c.picture), report::arial(9, bold));
+    return report::columnText(c.at, QString::fromLatin1(c.column), QString::fromLatin1(c.picture),
+                              report::arial(9, bold));
 }
 
 // ?DETAIL1 of the value report: the sums of the listed assets' value and purchase price.
@@ -161,10 +161,9 @@ report::Band valueTotals()
         report::fixedText({2969, 83, 1469, 208}, QStringLiteral("Total Value of Assets:"), bold,
                           right),
         report::runningSum({4552, 94, 1083, 167}, QStringLiteral("value"), money, bold, right),
-        report::fixedText({2385, 260, 2052, 198},
-                          QStringLiteral("Total Purchase Price of Assets:"), bold, right),
-        report::runningSum({4510, 260, 1125, 198}, QStringLiteral("buyprice"), money, bold,
-                           right),
+        report::fixedText({2385, 260, 2052, 198}, QStringLiteral("Total Purchase Price of Assets:"),
+                          bold, right),
+        report::runningSum({4510, 260, 1125, 198}, QStringLiteral("buyprice"), money, bold, right),
     };
     return totals;
 }

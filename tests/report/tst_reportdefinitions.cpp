@@ -22,8 +22,7 @@ using report::PlacedBand;
 
 namespace {
 
-AssetRecord asset(const QString &title, const QString &category = {},
-                  const QString &artist = {})
+AssetRecord asset(const QString &title, const QString &category = {}, const QString &artist = {})
 {
     AssetRecord r;
     r.title = title;
@@ -122,8 +121,8 @@ class TestReportDefinitions : public QObject {
             records << r;
         }
         file.setName(m_dir.filePath(QStringLiteral("c%1.zty").arg(++m_files)));
-        return testsupport::makeCatalogue(file.name(), records)
-               && file.open(platform::OpenMode::ReadOnly);
+        return testsupport::makeCatalogue(file.name(), records) &&
+               file.open(platform::OpenMode::ReadOnly);
     }
 
     // Lays out procedure over a catalogue of the header record and assets: the records its
@@ -172,8 +171,8 @@ class TestReportDefinitions : public QObject {
         if (!run.waitForFinished())
             return {};
         QList<QList<QPair<QString, QPoint>>> pages;
-        const QRegularExpression word(QStringLiteral(
-            "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)<"));
+        const QRegularExpression word(
+            QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)<"));
         auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()));
         while (it.hasNext()) {
             const auto m = it.next();
@@ -221,11 +220,11 @@ private slots:
     {
         QTest::addColumn<QString>("procedure");
         for (const char *name :
-             {"AVERY5160", "BUSINESSCARDS5371", "DISKETTE5196", "NOTECARD5315",
-              "RETURNADDRESS5167", "FILEFOLDER5066", "JUSTTITLEREPORT", "JUSTARTISTREPORT",
-              "JUSTCATEGORYREPORT", "JUSTRATINGREPORT", "JUSTLOCATIONREPORT", "JUSTDATEREPORT",
-              "JUSTMEDIAREPORT", "JUSTLABELREPORT", "JUSTCUSTOM1REPORT", "JUSTCUSTOM2REPORT",
-              "JUSTLENTTOREPORT", "JUSTLENDDATEREPORT", "JUSTVALUEREPORT", "TITLEREPORT",
+             {"AVERY5160",          "BUSINESSCARDS5371",  "DISKETTE5196",       "NOTECARD5315",
+              "RETURNADDRESS5167",  "FILEFOLDER5066",     "JUSTTITLEREPORT",    "JUSTARTISTREPORT",
+              "JUSTCATEGORYREPORT", "JUSTRATINGREPORT",   "JUSTLOCATIONREPORT", "JUSTDATEREPORT",
+              "JUSTMEDIAREPORT",    "JUSTLABELREPORT",    "JUSTCUSTOM1REPORT",  "JUSTCUSTOM2REPORT",
+              "JUSTLENTTOREPORT",   "JUSTLENDDATEREPORT", "JUSTVALUEREPORT",    "TITLEREPORT",
               "TITLEREVIEWREPORT"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
@@ -251,13 +250,12 @@ private slots:
             << "filefolder5066" << 0 << "Print File Folder Labels (.5\" x 3\")";
         QTest::newRow("install date")
             << "justdatereport" << 10 << "Print Sorted by %1 - Short Report";
-        QTest::newRow("buy date")
-            << "justlenddatereport" << 16 << "Print Sorted by %1 - Short Report";
+        QTest::newRow("buy date") << "justlenddatereport" << 16
+                                  << "Print Sorted by %1 - Short Report";
         QTest::newRow("value") << "justvaluereport" << 8 << "Print Sorted by %1 - Short Report";
         QTest::newRow("all fields")
             << "titlereport" << 1 << "Print Sorted by %1 - All Fields Included";
-        QTest::newRow("notes")
-            << "titlereviewreport" << 1 << "Print Sorted by %1 - Notes Included";
+        QTest::newRow("notes") << "titlereviewreport" << 1 << "Print Sorted by %1 - Notes Included";
     }
     void menuTextsFollowTheLabels()
     {
@@ -284,19 +282,32 @@ private slots:
     {
         QTest::addColumn<QString>("procedure");
         QTest::addColumn<QString>("column");
-        QTest::newRow("name") << "JUSTTITLEREPORT" << "title";
-        QTest::newRow("supplier") << "JUSTARTISTREPORT" << "artist";
-        QTest::newRow("category") << "JUSTCATEGORYREPORT" << "category";
-        QTest::newRow("contact") << "JUSTRATINGREPORT" << "rating";
-        QTest::newRow("location") << "JUSTLOCATIONREPORT" << "location";
-        QTest::newRow("install date") << "JUSTDATEREPORT" << "copydate";
-        QTest::newRow("serial") << "JUSTMEDIAREPORT" << "media";
-        QTest::newRow("email") << "JUSTLABELREPORT" << "label";
-        QTest::newRow("custom1") << "JUSTCUSTOM1REPORT" << "custom1";
-        QTest::newRow("custom2") << "JUSTCUSTOM2REPORT" << "custom2";
-        QTest::newRow("user") << "JUSTLENTTOREPORT" << "lentto";
-        QTest::newRow("buy date") << "JUSTLENDDATEREPORT" << "lenddate";
-        QTest::newRow("value") << "JUSTVALUEREPORT" << "value";
+        QTest::newRow("name") << "JUSTTITLEREPORT"
+                              << "title";
+        QTest::newRow("supplier") << "JUSTARTISTREPORT"
+                                  << "artist";
+        QTest::newRow("category") << "JUSTCATEGORYREPORT"
+                                  << "category";
+        QTest::newRow("contact") << "JUSTRATINGREPORT"
+                                 << "rating";
+        QTest::newRow("location") << "JUSTLOCATIONREPORT"
+                                  << "location";
+        QTest::newRow("install date") << "JUSTDATEREPORT"
+                                      << "copydate";
+        QTest::newRow("serial") << "JUSTMEDIAREPORT"
+                                << "media";
+        QTest::newRow("email") << "JUSTLABELREPORT"
+                               << "label";
+        QTest::newRow("custom1") << "JUSTCUSTOM1REPORT"
+                                 << "custom1";
+        QTest::newRow("custom2") << "JUSTCUSTOM2REPORT"
+                                 << "custom2";
+        QTest::newRow("user") << "JUSTLENTTOREPORT"
+                              << "lentto";
+        QTest::newRow("buy date") << "JUSTLENDDATEREPORT"
+                                  << "lenddate";
+        QTest::newRow("value") << "JUSTVALUEREPORT"
+                               << "value";
     }
     void shortReportsLeaveOutABlankSortColumn()
     {
@@ -304,8 +315,8 @@ private slots:
         QFETCH(QString, column);
         const catalogue::Column *c = catalogue::column(column.toLatin1().constData());
         QVERIFY(c);
-        AssetRecord filled = asset(QStringLiteral("Filled"), QStringLiteral("Printer"),
-                                   QStringLiteral("Acme"));
+        AssetRecord filled =
+            asset(QStringLiteral("Filled"), QStringLiteral("Printer"), QStringLiteral("Acme"));
         if (c->money)
             filled.*(c->money) = 1234;
         else if (column != u"title")
@@ -334,8 +345,8 @@ private slots:
         for (const char *name :
              {"justtitlereport", "justartistreport", "justcategoryreport", "justratingreport",
               "justlocationreport", "justdatereport", "justmediareport", "justlabelreport",
-              "justcustom1report", "justcustom2report", "justlenttoreport",
-              "justlenddatereport", "justvaluereport"})
+              "justcustom1report", "justcustom2report", "justlenttoreport", "justlenddatereport",
+              "justvaluereport"})
             QTest::newRow(name) << QString::fromLatin1(name) << 1;
         QTest::newRow("all fields") << "titlereport" << 3;
         QTest::newRow("notes") << "titlereviewreport" << 2;
@@ -490,8 +501,7 @@ private slots:
         labels[QStringLiteral("FIELD10")] = QStringLiteral("Installed on it");
         AssetRecord r = asset(QStringLiteral("A"), QStringLiteral("Printer"));
         r.copyDate = QStringLiteral("73052");
-        const QString dumped =
-            report::dump(pagesOf(QStringLiteral("JUSTDATEREPORT"), {r}, labels));
+        const QString dumped = report::dump(pagesOf(QStringLiteral("JUSTDATEREPORT"), {r}, labels));
         QVERIFY2(dumped.contains(QStringLiteral(" Installed on it\n")), qPrintable(dumped));
         QVERIFY(dumped.contains(QStringLiteral(" Kind\n")));
         QVERIFY(!dumped.contains(QStringLiteral("Category")));
@@ -500,9 +510,9 @@ private slots:
     void aLongNameIsCutTo45Characters_data()
     {
         QTest::addColumn<QString>("procedure");
-        for (const char *name : {"JUSTTITLEREPORT", "TITLEREPORT", "TITLEREVIEWREPORT",
-                                 "AVERY5160", "BUSINESSCARDS5371", "DISKETTE5196",
-                                 "NOTECARD5315", "RETURNADDRESS5167", "FILEFOLDER5066"})
+        for (const char *name : {"JUSTTITLEREPORT", "TITLEREPORT", "TITLEREVIEWREPORT", "AVERY5160",
+                                 "BUSINESSCARDS5371", "DISKETTE5196", "NOTECARD5315",
+                                 "RETURNADDRESS5167", "FILEFOLDER5066"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void aLongNameIsCutTo45Characters()
@@ -590,10 +600,10 @@ private slots:
     {
         QFETCH(QString, procedure);
         AssetRecord first = asset(QStringLiteral("First"));
-        first.contents = QStringLiteral("A note that goes on and on about the asset. ").repeated(12);
+        first.contents =
+            QStringLiteral("A note that goes on and on about the asset. ").repeated(12);
         first.songs = QStringLiteral("Mouse, keyboard");
-        const QList<Page> pages =
-            pagesOf(procedure, {first, asset(QStringLiteral("Second"))});
+        const QList<Page> pages = pagesOf(procedure, {first, asset(QStringLiteral("Second"))});
         const QList<PlacedBand> bands = details(pages.at(0));
         QCOMPARE(bands.size(), 2);
         const report::PlacedControl *notes = nullptr;
@@ -616,26 +626,26 @@ private slots:
         QTest::addColumn<int>("assets");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("word");
-        QTest::addColumn<int>("page"); // where word is last, counted from 0
+        QTest::addColumn<int>("page");  // where word is last, counted from 0
         QTest::addColumn<QPoint>("at"); // its top-left corner, in thousandths of an inch
         // Label 7 alone at the left of row 3.
-        QTest::newRow("address labels") << "avery5160" << 7 << 1 << "Asset07" << 0
-                                        << QPoint(150 + 73, 500 + 2 * 1000 + 135);
+        QTest::newRow("address labels")
+            << "avery5160" << 7 << 1 << "Asset07" << 0 << QPoint(150 + 73, 500 + 2 * 1000 + 135);
         QTest::newRow("business cards") << "businesscards5371" << 12 << 2 << "Asset12" << 1
                                         << QPoint(750 + 3510 + 10 + 219, 500 + 10 + 385);
         QTest::newRow("note cards") << "notecard5315" << 10 << 5 << "Asset10" << 4
                                     << QPoint(250 + 10 + 302, 250 + 4260 + 10 + 302);
-        QTest::newRow("file folders") << "filefolder5066" << 31 << 2 << "Asset31" << 1
-                                      << QPoint(750 + 198, 670 + 31);
+        QTest::newRow("file folders")
+            << "filefolder5066" << 31 << 2 << "Asset31" << 1 << QPoint(750 + 198, 670 + 31);
         QTest::newRow("short report") << "justtitlereport" << 3 << 1 << "Asset03" << 0
                                       << QPoint(1000 + 52, 2000 + 2 * 240 + 52);
-        QTest::newRow("short report heading") << "justtitlereport" << 3 << 1 << "Supplier" << 0
-                                              << QPoint(1000 + 3354, 600 + 844);
+        QTest::newRow("short report heading")
+            << "justtitlereport" << 3 << 1 << "Supplier" << 0 << QPoint(1000 + 3354, 600 + 844);
         // Row 2 makes the band 489 tall.
         QTest::newRow("value report") << "justvaluereport" << 3 << 1 << "Asset03" << 0
                                       << QPoint(1000 + 63, 2000 + 2 * 489 + 281);
-        QTest::newRow("all fields") << "titlereport" << 2 << 1 << "Extras:" << 0
-                                    << QPoint(1000 + 208, 2500 + 1583 + 1250);
+        QTest::newRow("all fields")
+            << "titlereport" << 2 << 1 << "Extras:" << 0 << QPoint(1000 + 208, 2500 + 1583 + 1250);
         // The 8 by 8 notes box at 1000 makes the band 1008 tall.
         QTest::newRow("notes") << "titlereviewreport" << 2 << 1 << "Notes:" << 0
                                << QPoint(1000 + 219, 2000 + 1008 + 250);
@@ -664,8 +674,8 @@ private slots:
             if (w.first == word)
                 found = w.second;
         // The text's box starts a little inside its control.
-        QVERIFY2(qAbs(found.x() - at.x()) <= 30 && found.y() >= at.y() - 10
-                     && found.y() <= at.y() + 60,
+        QVERIFY2(qAbs(found.x() - at.x()) <= 30 && found.y() >= at.y() - 10 &&
+                     found.y() <= at.y() + 60,
                  qPrintable(QStringLiteral("%1 at %2,%3").arg(word).arg(found.x()).arg(found.y())));
     }
 
@@ -684,8 +694,8 @@ private slots:
 
     void valueReportLayout()
     {
-        AssetRecord a = asset(QStringLiteral("Server"), QStringLiteral("Server"),
-                              QStringLiteral("Initech"));
+        AssetRecord a =
+            asset(QStringLiteral("Server"), QStringLiteral("Server"), QStringLiteral("Initech"));
         a.value = 123456789;
         a.buyPrice = 150000;
         AssetRecord b = asset(QStringLiteral("Mouse"));
