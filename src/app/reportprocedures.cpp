@@ -1,5 +1,6 @@
 #include "app/reportprocedures.h"
 
+#include "reports/reportdefinitions.h"
 #include "reports/titlelist.h"
 
 namespace app {
@@ -7,7 +8,10 @@ namespace app {
 // Each group of reports adds its own line.
 void registerReports()
 {
+    reports::registerLabelStocks();
     reports::registerTitleList();
+    reports::registerShortReports();
+    reports::registerListings();
 }
 
 } // namespace app
