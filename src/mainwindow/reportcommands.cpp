@@ -1,5 +1,7 @@
 #include "mainwindow/reportcommands.h"
 
+#include "reports/customreport.h"
+
 // The report procedures are not built yet: each returns at once.
 namespace mainwindow::reportcommands {
 
@@ -28,6 +30,6 @@ void justLentToReport() {}
 void justLentDateReport() {}
 void justValueReport() {}
 
-bool customOptions() { return true; }
+bool customOptions() { return reports::custom::customOptions(); }
 
 } // namespace mainwindow::reportcommands

@@ -5,7 +5,8 @@ add_library(zt_customreport STATIC
   customqueue.h customqueue.cpp
   customrange.h customrange.cpp
   customoptionswindow.h customoptionswindow.cpp
+  customreport.h customreport.cpp
 )
 target_include_directories(zt_customreport PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_customreport PUBLIC Qt6::Widgets zt_catalogue zt_recordfile
-  zt_platform_ui)
+  zt_platform_ui zt_reportrun)
