@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialogunits.h"
 #include "reports/customqueue.h"
+#include "windows/artwork.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,18 +36,14 @@ int choiceOfVariable(const char *variable)
     return -1;
 }
 
-void paintNavy(QWidget *w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    w->setPalette(p);
-}
-
 QLabel *fixedText(QWidget *parent, const QString &text, QPoint at, bool navy = false)
 {
     auto *label = new QLabel(text, parent);
-    if (navy)
-        paintNavy(label);
+    if (navy) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, windows::navy());
+        label->setPalette(p);
+    }
     label->adjustSize();
     label->move(at);
     return label;
@@ -58,6 +55,8 @@ QComboBox *comboBox(QWidget *parent, const char *name, QRect at, int maxLength)
     box->setObjectName(QLatin1String(name));
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: no completion from the list.
+    box->setCompleter(nullptr);
     box->setMaxVisibleItems(8);
     box->lineEdit()->setMaxLength(maxLength);
     box->setGeometry(at.x(), at.y(), at.width(), box->sizeHint().height());
@@ -130,10 +129,10 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state,
     m_high = comboBox(this, "RANGEHIGH", du.rect(170, 130, 130, 0), 80);
     fillRangeLists();
 
-    m_print = new QPushButton(QIcon(QStringLiteral(":/icons/print.svg")), tr("Print"), this);
+    m_print = new QPushButton(tr("Print"), this);
     m_print->setObjectName(QStringLiteral("PRINT2"));
     m_print->setGeometry(du.x(180), du.y(165), du.x(40), m_print->sizeHint().height());
-    m_cancel = new QPushButton(QIcon(QStringLiteral(":/icons/cancel.svg")), tr("Cancel"), this);
+    m_cancel = new QPushButton(windows::artwork::toolbarIcon(QStringLiteral("cancel")), tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("CANCEL"));
     m_cancel->setGeometry(du.x(250), du.y(165), du.x(40), m_cancel->sizeHint().height());
     // Return in a box takes what was typed; only a click or Space prints.
