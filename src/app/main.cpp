@@ -1,9 +1,39 @@
+#include "app/commandline.h"
 #include "app/program.h"
+#include "app/reportprocedures.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+
+namespace {
+
+// A run for scripts keeps stderr for its own error line.
+void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (app::hasOwnOptions(args)) {
+        app::registerReports();
+        const app::CommandLine command = app::parseCommandLine(args);
+        if (command.mode != app::CommandLine::Mode::Report
+            && command.mode != app::CommandLine::Mode::ListReports)
+            return app::runWithoutWindow(command);
+        // No window: it runs without a display too.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qInstallMessageHandler(quietHandler);
+        QGuiApplication application(argc, argv);
+        app::initApplication();
+        return app::runWithoutWindow(command);
+    }
     QApplication application(argc, argv);
     app::initApplication();
     app::Program program;

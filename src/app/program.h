@@ -9,6 +9,7 @@ namespace app {
 class Program final {
 public:
     Program();
+    ~Program();
     /// Labels, splash (when asked), then the main window's start-up and first open.
     void start(bool splash = true);
     mainwindow::MainWindow &window() { return m_window; }
@@ -17,6 +18,9 @@ private:
     mainwindow::RealDialogs m_dialogs;
     mainwindow::MainWindow m_window;
 };
+
+/// The program's version, "5.1".
+QString version();
 
 /// Names the application for the desktop and sets the help file; before any window.
 void initApplication();

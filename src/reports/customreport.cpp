@@ -110,10 +110,15 @@ void registerCustomReport()
                        [](const Options &options) { return customReportJob(options); },
                        {QStringLiteral("sort"), QStringLiteral("from"), QStringLiteral("to"),
                         QStringLiteral("fields")},
-                       tr("customreport2 [--sort LABEL] [--from TEXT] [--to TEXT] [--fields "
-                          "LIST]: LABEL orders and ranges by that field label, exactly as "
-                          "shown (else storage order); dates as year/month/day; LIST names "
-                          "the columns by label number 1-18 and notes, extras, e.g. 1,2,8,notes")});
+                       tr("customreport2, the custom report, also takes:\n"
+                          "  --sort LABEL      order and range by the field labelled LABEL, as the\n"
+                          "                    labels stand (letter case counts); other text: the\n"
+                          "                    order of the file, no range\n"
+                          "  --from TEXT       first value of the range (dates as year/month/day)\n"
+                          "  --to TEXT         last value of the range\n"
+                          "  --fields LIST     columns to print: label numbers 1-18, notes, extras,\n"
+                          "                    comma-separated (e.g. 1,2,8,notes); none: only the\n"
+                          "                    separating lines")});
 }
 
 bool customOptions(QWidget *parent)

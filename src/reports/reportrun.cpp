@@ -225,17 +225,19 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         return code;
     };
     RecordSource source(file, job);
-    if (!source.open())
-        return fail(tr("cannot read the catalogue: %1").arg(file.error().text), Exit::Failed);
-    file.sendOption(QStringLiteral("QUICKSCAN=on"));
     catalogue::AssetRecord current, last;
-    auto readFailed = [&] {
-        return fail(tr("cannot read the catalogue: %1").arg(file.error().text), Exit::Failed);
+    auto readFailedText = [&] {
+        return tr("cannot read the catalogue: %1 (%2)").arg(file.error().text).arg(file.error().code);
     };
+    if (!source.open())
+        return fail(readFailedText(), Exit::Failed);
+    file.sendOption(QStringLiteral("QUICKSCAN=on"));
     if (!source.next(current)) {
+        const bool failedRead = source.code() != platform::Error::NoRecord;
+        const QString failure = readFailedText();
         file.sendOption(QStringLiteral("QUICKSCAN=off"));
-        if (source.code() != platform::Error::NoRecord)
-            return readFailed();
+        if (failedRead)
+            return fail(failure, Exit::Failed);
         return fail(tr("no asset to print"), Exit::NoRecord);
     }
     report::Report report(job.definition);
@@ -247,9 +249,11 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         last = current;
         more = source.next(current);
     }
+    const bool failedRead = source.code() != platform::Error::NoRecord;
+    const QString failure = readFailedText();
     file.sendOption(QStringLiteral("QUICKSCAN=off"));
-    if (source.code() != platform::Error::NoRecord)
-        return readFailed();
+    if (failedRead)
+        return fail(failure, Exit::Failed);
     if (job.afterLast)
         job.afterLast(report, last);
     report.endReport();
