@@ -76,7 +76,9 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The session may still talk to the view while it goes.
+    // The session may still talk to the view while it goes; the form, losing its focus as the
+    // widgets go, reports to nobody.
+    disconnect(m_form, nullptr, this, nullptr);
     m_session.reset();
 }
 
@@ -236,6 +238,10 @@ void MainWindow::createControls()
     connect(m_form, &EditForm::fieldEntered, this, [this] {
         if (!m_silent)
             m_session->fieldFocused();
+    });
+    connect(m_form, &EditForm::fieldEdited, this, [this] {
+        if (!m_silent)
+            m_session->fieldEdited();
     });
     showPrompts();
 }
@@ -618,6 +624,8 @@ void MainWindow::showRecord(const catalogue::AssetRecord &record)
 }
 
 void MainWindow::readForm(catalogue::AssetRecord &record) const { m_form->read(record); }
+
+void MainWindow::setFormEditable(bool editable) { m_form->setEditable(editable); }
 
 void MainWindow::focusField(const char *column)
 {

@@ -88,6 +88,7 @@ public:
     void selectLine(int line) override;
     void showRecord(const catalogue::AssetRecord &record) override;
     void readForm(catalogue::AssetRecord &record) const override;
+    void setFormEditable(bool editable) override;
     void setTotal(int total) override;
     void setLetter(int letter) override;
     void setCategoryChoices(const QStringList &categories) override;

@@ -81,6 +81,7 @@ struct Session::Impl {
     int letter = 0;
     int total = 0;
     qint64 pendingAdd = 0;
+    qint64 shownBeforeAdd = 0; // the entry shown when New or Duplicate was chosen
     bool recordChanged = false;
     int line = 0; // selected line, 1-based; 0 none
 
@@ -385,6 +386,7 @@ struct Session::Impl {
         currentKeyType = 0;
         recordChanged = false;
         view.showRecord(record);
+        view.setFormEditable(false);
         enableSave(false);
         refreshPicture();
     }
@@ -415,6 +417,7 @@ struct Session::Impl {
         else
             reportError(tr("Can't Select Zentory"));
         view.showRecord(record);
+        view.setFormEditable(true);
         currentRecord = record;
         currentSortKey = listByStars ? rtrim(record.artistKey) : rtrim(record.titleKey);
         recordChanged = false;
@@ -423,6 +426,27 @@ struct Session::Impl {
             for (const Highlight &h : highlights(record, rtrim(findString), ignoreCase))
                 view.selectInField(h.column, h.start, h.length);
         refreshPicture();
+    }
+
+    /// Line (1-based) of the entry at position in the active list, 0 when it is not there.
+    int lineOf(qint64 position) const
+    {
+        for (qsizetype row = 0; row < activeCount(); ++row)
+            if (activePointer(row) == position)
+                return int(row) + 1;
+        return 0;
+    }
+
+    /// After a new entry was discarded: the entry shown before it comes back, or the last
+    /// line when that is gone; with an empty list the form stays blank.
+    void showEntryBefore()
+    {
+        if (all.count() == 0)
+            return;
+        const int l = lineOf(shownBeforeAdd);
+        selectLine(l > 0 ? l : int(activeCount()));
+        displaySelection();
+        selectLine(line);
     }
 
     /// SELECTCURRENTENTRY.
@@ -449,11 +473,14 @@ struct Session::Impl {
         if (!file.isOpen())
             return;
         const bool inTransaction = file.begin(1);
+        // What Undo may still bring back stays until the stack lets go of it.
+        const QSet<qint64> kept = undoStack.positions(fileId);
         AssetRecord r;
         if (file.setStart(platform::RecordFile::Columns::Listing) && file.next(r)) {
             while (file.next(r)) {
                 if (r.deleted != 0 || isBlank(r.title)) {
-                    file.remove();
+                    if (!kept.contains(file.position()))
+                        file.remove();
                     continue;
                 }
                 if (pickLists) {
@@ -552,6 +579,16 @@ struct Session::Impl {
         }
     }
 
+    /// An edit counts as the visit the focus rule marks: the focus may have stayed in the field
+    /// while another entry was shown. A form with nothing to edit takes no typing.
+    void fieldEdited()
+    {
+        if (!pendingFind && all.count() > 0) {
+            enableSave(true);
+            recordChanged = true;
+        }
+    }
+
     /// ADDRECORD. False when the file refused the record: nothing is pending then.
     bool addRecord()
     {
@@ -594,6 +631,7 @@ struct Session::Impl {
         undo.keyType = currentKeyType;
         undo.oldPointer = currentPointer;
         undo.file = fileId;
+        shownBeforeAdd = currentPointer;
         if (clearFirst) {
             record.clear();
             if (currentText != kAll)
@@ -631,49 +669,47 @@ struct Session::Impl {
 
     /// SAVERECORD: the buffer becomes the shown entry's new version. The file work is one
     /// transaction; when any of it fails the transaction is rolled back, so the stored version
-    /// stays live and the lists stay as they were.
-    void saveRecord()
+    /// stays live and the lists stay as they were, and the buffer keeps what was typed, still
+    /// to be saved. False then.
+    bool saveRecord()
     {
         if (currentPointer == 0)
-            return; // nothing is shown that could be saved
+            return true; // nothing is shown that could be saved
         const AssetRecord edited = record;
-        if (!file.begin(1)) {
-            reportError(tr("Can't Save Asset"));
-            return;
-        }
+        const auto fail = [&](const QString &caption) {
+            reportError(caption);
+            if (file.inTransaction())
+                file.rollback();
+            record = edited;
+            recordChanged = true;
+            enableSave(!pendingFind);
+            return false;
+        };
+        if (!file.begin(1))
+            return fail(tr("Can't Save Asset"));
         AssetRecord stored;
         AssetRecord old = currentRecord;
         old.deleted = 1;
-        if (!file.fetch(currentPointer, stored) || !file.put(old)) {
-            reportError(tr("Can't Save Asset"));
-            file.rollback();
-            return;
-        }
+        if (!file.fetch(currentPointer, stored) || !file.put(old))
+            return fail(tr("Can't Save Asset"));
         UndoEntry undo;
         undo.action = UndoEntry::Save;
         undo.oldPointer = currentPointer;
         undo.sortKey = currentSortKey;
         undo.keyType = currentKeyType;
         undo.file = fileId;
-        record = edited;
         catalogue::buildKeys(record);
         record.deleted = 0;
         record.changedDate = catalogue::today();
         record.changedTime = catalogue::now();
-        if (!file.add(record)) {
-            reportError(tr("Can't Add Saved Record"));
-            file.rollback();
-            record = edited;
-            return;
-        }
+        if (!file.add(record))
+            return fail(tr("Can't Add Saved Record"));
         const qint64 position = file.position();
-        if (!file.commit()) {
-            reportError(tr("Can't Save Asset"));
-            file.rollback();
-            record = edited;
-            return;
-        }
-        // The file holds the new version: now the lists follow.
+        if (!file.commit())
+            return fail(tr("Can't Save Asset"));
+        // The file holds the new version: now the lists follow, and the next save replaces
+        // exactly this version.
+        currentRecord = record;
         deleteQueue(undo.oldPointer, false);
         insertQueue(position);
         insertCategory();
@@ -691,7 +727,25 @@ struct Session::Impl {
         enableNewDuplicate(true, true);
         updateUndo();
         selectCurrentEntry();
+        return true;
     }
+
+    /// Before a tab change, a re-sort or a letter jump: a new entry with a name is saved, a
+    /// blank one discarded. False when the save failed.
+    bool leavePending()
+    {
+        if (pendingAdd == 0)
+            return true;
+        readForm();
+        if (isBlank(record.title)) {
+            deletePendingAdd();
+            return true;
+        }
+        return saveRecord();
+    }
+
+    /// After a failed save the entry stays shown as typed: its line is selected again.
+    void stayOnShown() { selectLine(lineOf(currentPointer)); }
 
     /// Every undo ends on the entry that was shown when its action was taken.
     void reselect(const UndoEntry &entry)
@@ -773,8 +827,33 @@ struct Session::Impl {
 
     // ---- the sheet
 
+    /// A new entry pending when another tab is chosen is left first. A category its save
+    /// inserted may move the chosen tab on; false when the save failed and the sheet went back.
+    bool leaveForTab(int &index)
+    {
+        const bool findTab = pendingFind && index == categories.count() + 1;
+        const QString text = tabTextAt(index);
+        if (pendingAdd == 0 || ((findTab || !pendingFind) && text == currentText))
+            return true;
+        if (!leavePending()) {
+            chooseTab(currentTab);
+            return false;
+        }
+        if (findTab) {
+            index = int(categories.count()) + 1;
+        } else if (index != 0) {
+            const qsizetype at = categories.indexOf(text);
+            if (at >= 0)
+                index = int(at) + 1;
+        }
+        chooseTab(index);
+        return true;
+    }
+
     void tabChosen(int index)
     {
+        if (!leaveForTab(index))
+            return;
         if (pendingFind && index != categories.count() + 1) {
             removeFindTab();
             if (index > categories.count())
@@ -790,7 +869,6 @@ struct Session::Impl {
         const QString text = tabTextAt(index);
         if (text == currentText)
             return;
-        deletePendingAdd();
         if (index == 0) {
             currentText = kAll;
             active = View::All;
@@ -825,27 +903,24 @@ struct Session::Impl {
         readForm();
         line = l;
         newSortKey = validLine(l) ? activeText(l - 1).toString() : QString();
-        bool save = recordChanged;
-        if (pendingAdd != 0) {
-            if (!isBlank(record.title)) {
-                // Saved even where the focus did not mark it (the find tab): a named new
-                // entry left unsaved would be lost at the next load.
-                pendingAdd = 0;
-                save = true;
-            } else {
-                deletePendingAdd();
-                save = false;
-            }
-        }
-        if (save)
-            saveRecord();
-        displaySelection();
+        // A named new entry is saved even where the focus did not mark it (the find tab): left
+        // unsaved it would be lost at the next load.
+        const bool left = pendingAdd != 0 ? leavePending() : !recordChanged || saveRecord();
         newSortKey.clear();
+        if (!left) {
+            stayOnShown();
+            return;
+        }
+        displaySelection();
         selectLine(line);
     }
 
     void letterChosen(int l)
     {
+        if (!leavePending()) {
+            view.setLetter(letter);
+            return;
+        }
         letter = l;
         const qsizetype row = rowForLetter(
             activeSorted(), activeCount(), [this](qsizetype r) { return activeText(r); }, l);
@@ -856,8 +931,11 @@ struct Session::Impl {
 
     void listByStarsChanged(bool ticked)
     {
+        if (!leavePending()) {
+            view.setListByStars(listByStars);
+            return;
+        }
         listByStars = ticked;
-        deletePendingAdd();
         loadList(false);
         currentTab = sheetTab;
         if (active == View::Find) {
@@ -1098,6 +1176,11 @@ void Session::fieldFocused()
     Guard::run(d, &Impl::fieldFocused);
 }
 
+void Session::fieldEdited()
+{
+    Guard::run(d, &Impl::fieldEdited);
+}
+
 void Session::pressNew()
 {
     Guard g(d);
@@ -1120,6 +1203,7 @@ void Session::pressDelete()
     d->readForm();
     if (d->pendingAdd != 0) {
         d->deletePendingAdd();
+        d->showEntryBefore();
         return;
     }
     AssetRecord stored;
@@ -1155,10 +1239,11 @@ void Session::pressSave()
         d->deletePendingAdd();
         d->total = int(d->all.count());
         d->view.setTotal(d->total);
+        d->showEntryBefore();
         return;
     }
-    d->pendingAdd = 0;
-    d->saveRecord();
+    if (!d->saveRecord())
+        return; // the form keeps what was typed, to be saved again
     d->total = int(d->all.count());
     d->view.setTotal(d->total);
     d->recordChanged = false;
@@ -1222,6 +1307,14 @@ void Session::newGraphic()
                                           rtrim(d->record.graphicFile));
     if (!name)
         return;
+    const QString path = rtrim(*name);
+    if (catalogue::leftChars(path, catalogue::column("graphicfile")->width) != path) {
+        // Cut to its column the name would name no picture: the old one stays.
+        platform::messageBox().show(tr("The picture file's name is longer than 120 characters."),
+                                    tr("Pick a Graphic File"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
+        return;
+    }
     d->record.graphicFile = *name;
     d->view.showRecord(d->record);
     d->refreshPicture();

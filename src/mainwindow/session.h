@@ -33,6 +33,7 @@ public:
     void lineSelected(int line);
     void listByStarsChanged(bool ticked);
     void fieldFocused();
+    void fieldEdited();
 
     // Commands
     void pressNew();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace mainwindow {
@@ -28,6 +29,21 @@ public:
     {
         if (!m_entries.isEmpty())
             m_entries.removeLast();
+    }
+
+    /// Positions of the records the entries made in file still fetch: every one they name but
+    /// the pending record of a New or Duplicate, which its undo removes.
+    QSet<qint64> positions(quint64 file) const
+    {
+        QSet<qint64> out;
+        for (const UndoEntry &e : m_entries) {
+            if (e.file != file)
+                continue;
+            if (e.action != UndoEntry::NewOrDuplicate)
+                out << e.pointer;
+            out << e.oldPointer;
+        }
+        return out;
     }
 
 private:

@@ -43,6 +43,13 @@ class TestSession : public QObject {
         m_session->startupOpen();
     }
 
+    /// Ends the run and starts the program again on the same file.
+    void restart()
+    {
+        m_session->close();
+        startSession();
+    }
+
     /// Writes cat.zty with the records and starts on it, as a second start would.
     void start(const QList<AssetRecord> &records)
     {
@@ -377,7 +384,7 @@ private slots:
         QCOMPARE(m_view.form.title, QStringLiteral("Keyboard"));
     }
 
-    void letterJumpDropsEditsAndKeepsPending()
+    void letterJumpDropsEditsOfAStoredEntry()
     {
         start({asset("Keyboard"), asset("Laptop")});
         edit([](AssetRecord &r) { r.title = "Changed"; });
@@ -618,6 +625,10 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(5));
         m_session->openDorvane();
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        // Undo still names both earlier records: they go at the next start.
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(5));
+        restart();
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
@@ -636,8 +647,10 @@ private slots:
         const auto recs = records(path("cat.zty"));
         QCOMPARE(recs.size(), qsizetype(4));
         QCOMPARE(recs[3].second.deleted, quint8(1));
-        // The next load purges it.
+        // A load keeps it while Undo may bring it back; the next start purges it.
         m_session->openDorvane();
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(4));
+        restart();
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
@@ -1073,7 +1086,10 @@ private slots:
         m_session->undo();
         QCOMPARE(m_view.lines().size(), qsizetype(60));
         QCOMPARE(liveNames(path("cat.zty")).size(), qsizetype(60));
+        // What the two saves still on the undo stack replaced stays until the next start.
         m_session->openDorvane();
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(63));
+        restart();
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(61));
     }
 
