@@ -2,6 +2,7 @@
 
 #include "platform/ui/dialogunits.h"
 #include "reports/customqueue.h"
+#include "reports/pageview.h"
 #include "windows/artwork.h"
 
 #include <QApplication>
@@ -129,7 +130,7 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state,
     m_high = comboBox(this, "RANGEHIGH", du.rect(170, 130, 130, 0), 80);
     fillRangeLists();
 
-    m_print = new QPushButton(tr("Print"), this);
+    m_print = new QPushButton(previewIcon(QStringLiteral("print")), tr("Print"), this);
     m_print->setObjectName(QStringLiteral("PRINT2"));
     m_print->setGeometry(du.x(180), du.y(165), du.x(40), m_print->sizeHint().height());
     m_cancel = new QPushButton(windows::artwork::toolbarIcon(QStringLiteral("cancel")), tr("Cancel"), this);
