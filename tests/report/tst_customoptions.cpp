@@ -2,6 +2,7 @@
 // and the whole custom report from the window's Print button to the preview.
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
+#include "report/customfixtures.h"
 #include "platform/ui/dialogunits.h"
 #include "reports/customoptionswindow.h"
 #include "reports/customreport.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,17 +23,13 @@
 using catalogue::AssetRecord;
 using catalogue::FieldLabels;
 using namespace reports::custom;
+using testsupport::asset;
 
 namespace {
 
-AssetRecord asset(const QString &title, const QString &category, const QString &copyDate = {},
-                  quint8 deleted = 0)
+AssetRecord installed(AssetRecord r, const QString &copyDate)
 {
-    AssetRecord r;
-    r.title = title;
-    r.category = category;
     r.copyDate = copyDate;
-    r.deleted = deleted;
     return r;
 }
 
@@ -45,18 +41,6 @@ QStringList items(const QComboBox *box)
     return list;
 }
 
-/// Every page range, no preview printing; remembers the pages it was shown.
-class FakeReportWindows final : public reports::ReportWindows {
-public:
-    reports::PageRange printPages(const reports::PageRange &) override { return {true, -1, -1}; }
-    bool reportPreview(const QStringList &pageFiles) override
-    {
-        previewed = pageFiles.size();
-        return false;
-    }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
-    int previewed = -1;
-};
 
 void clickOn(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
@@ -114,9 +98,9 @@ void TestCustomOptions::init()
 {
     m_path = m_dir.filePath(QStringLiteral("options.zty"));
     QVERIFY(testsupport::makeCatalogue(
-        m_path, {AssetRecord(), asset("Laser", "Printer", "73052"),
-                 asset("Ink", "printer", "73060"), asset("Old", "Gone", "73000", 1),
-                 asset("Flatbed", "Scanner")}));
+        m_path, {AssetRecord(), installed(asset("Laser", "Printer"), "73052"),
+                 installed(asset("Ink", "printer"), "73060"),
+                 installed(asset("Old", "Gone", 0, 1), "73000"), asset("Flatbed", "Scanner")}));
     m_bytes = testsupport::readFile(m_path);
     m_file = std::make_unique<platform::RecordFile>(m_path);
     QVERIFY(m_file->open());
@@ -291,7 +275,7 @@ void TestCustomOptions::cancelAndCloseSetCancelPrintApart()
 
 void TestCustomOptions::printFromTheWindowPreviewsTheReport()
 {
-    FakeReportWindows windows;
+    testsupport::FakeReportWindows windows;
     reports::setReportWindows(&windows);
     reports::dorvane().file = m_file.get();
     catalogue::labels().buildTempFieldQueue();
@@ -312,7 +296,7 @@ void TestCustomOptions::printFromTheWindowPreviewsTheReport()
     reports::dorvane().file = nullptr;
     QVERIFY(acted);
     QVERIFY(!cancelPrint);
-    QCOMPARE(windows.previewed, 1);
+    QCOMPARE(windows.previewedPages, 1);
     QVERIFY(options().print[0]);
     // The run gave back its use of the file, which closed it for the window to reopen.
     QVERIFY(!m_file->isOpen());

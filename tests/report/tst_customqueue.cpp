@@ -1,6 +1,7 @@
 // CUSTOMQUEUE: the value lists of the custom report options, from a catalogue file.
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
+#include "report/customfixtures.h"
 #include "reports/customqueue.h"
 
 #include <QTemporaryDir>
@@ -9,19 +10,7 @@
 using catalogue::AssetRecord;
 using catalogue::FieldLabels;
 using namespace reports::custom;
-
-namespace {
-
-AssetRecord asset(const QString &title, const QString &category, quint8 deleted = 0)
-{
-    AssetRecord r;
-    r.title = title;
-    r.category = category;
-    r.deleted = deleted;
-    return r;
-}
-
-} // namespace
+using testsupport::asset;
 
 class TestCustomQueue : public QObject {
     Q_OBJECT
@@ -96,7 +85,7 @@ void TestCustomQueue::builtFromLiveRecordsAfterTheHeader()
     AssetRecord header = asset({}, QStringLiteral("Header"));
     QVERIFY(testsupport::makeCatalogue(
         path, {header, asset("Laser", "Printer"), asset("Ink", "printer"),
-               asset("Old", "Gone", 1), asset("Flatbed", "Scanner"), asset("Dup", "Printer"),
+               asset("Old", "Gone", 0, 1), asset("Flatbed", "Scanner"), asset("Dup", "Printer"),
                asset("Plain", "")}));
     platform::RecordFile file(path);
     QVERIFY(file.open());

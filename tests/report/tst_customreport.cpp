@@ -2,6 +2,7 @@
 // against a reviewed dump, and the headless options.
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
+#include "report/customfixtures.h"
 #include "platform/report/layout.h"
 #include "reports/customreport.h"
 #include "support/files.h"
@@ -12,19 +13,10 @@
 using catalogue::AssetRecord;
 using catalogue::FieldLabels;
 using namespace reports::custom;
+using testsupport::asset;
 
 namespace {
 
-AssetRecord asset(const QString &title, const QString &category, qint64 value = 0,
-                  quint8 deleted = 0)
-{
-    AssetRecord r;
-    r.title = title;
-    r.category = category;
-    r.value = value;
-    r.deleted = deleted;
-    return r;
-}
 
 // The records the job's view yields, in its order (storage order passes over the header).
 QList<AssetRecord> passing(platform::RecordFile &file, const reports::ReportJob &job)

@@ -4,6 +4,7 @@
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
+#include "report/customfixtures.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/session.h"
 #include "platform/settings/inifile.h"
@@ -14,7 +15,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QPagedPaintDevice>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,18 +22,6 @@
 
 namespace {
 
-/// Every page, no printing; counts the previews.
-class FakeReportWindows final : public reports::ReportWindows {
-public:
-    reports::PageRange printPages(const reports::PageRange &) override { return {true, -1, -1}; }
-    bool reportPreview(const QStringList &pageFiles) override
-    {
-        previewedPages = int(pageFiles.size());
-        return false;
-    }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
-    int previewedPages = -1;
-};
 
 catalogue::AssetRecord named(const QString &title)
 {
@@ -56,7 +44,7 @@ private slots:
 
 private:
     FakeMessageBox m_box;
-    FakeReportWindows m_windows;
+    testsupport::FakeReportWindows m_windows;
 };
 
 void TestCustomReportMainWindow::initTestCase()
