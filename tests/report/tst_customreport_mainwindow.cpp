@@ -22,7 +22,6 @@
 
 namespace {
 
-
 catalogue::AssetRecord named(const QString &title)
 {
     catalogue::AssetRecord r;
