@@ -63,8 +63,7 @@ struct SortColumn {
 std::optional<SortColumn> sortColumn(QStringView customKey, const catalogue::FieldLabels &labels);
 /// The row INSERTCUSTOMQUEUE takes: as sortColumn(), but customKey is cut to each label's
 /// width (15 for label 10, else 9) before it is compared.
-std::optional<SortColumn> queueColumn(QStringView customKey,
-                                      const catalogue::FieldLabels &labels);
+std::optional<SortColumn> queueColumn(QStringView customKey, const catalogue::FieldLabels &labels);
 
 /// Texts compared character by character by code point as if padded with blanks, so that
 /// trailing blanks never count. Negative, 0 or positive.

@@ -18,16 +18,18 @@ namespace reports::custom {
 
 namespace {
 
+// The range boxes take 80 characters of the 100 a bound holds.
+constexpr int RangeEntryWidth = 80;
+
 constexpr int Lines[] = {50, 65, 80, 95, 110, 125, 140, 155, 170, 185};
 
 // The check boxes of the two columns, top to bottom.
-const char *const kLeftColumn[] = {"PRINTTITLE",  "PRINTSTAR1",   "PRINTSTAR2",    "PRINTSTAR3",
-                                   "PRINTCATEGORY", "PRINTREVIEW", "PRINTRATING", "PRINTLOCATION",
+const char *const kLeftColumn[] = {"PRINTTITLE",    "PRINTSTAR1",   "PRINTSTAR2",  "PRINTSTAR3",
+                                   "PRINTCATEGORY", "PRINTREVIEW",  "PRINTRATING", "PRINTLOCATION",
                                    "PRINTDIRECTOR", "PRINTPRODUCER"};
-const char *const kRightColumn[] = {"PRINTLENGTH",   "PRINTVALUE",   "PRINTDATE",
-                                    "PRINTCONDITION", "PRINTCUSTOM1", "PRINTCUSTOM2",
-                                    "PRINTFIELD14",  "PRINTFIELD16", "PRINTBIGREVIEW",
-                                    "PRINTCAST"};
+const char *const kRightColumn[] = {
+    "PRINTLENGTH",  "PRINTVALUE",   "PRINTDATE",    "PRINTCONDITION", "PRINTCUSTOM1",
+    "PRINTCUSTOM2", "PRINTFIELD14", "PRINTFIELD16", "PRINTBIGREVIEW", "PRINTCAST"};
 
 int choiceOfVariable(const char *variable)
 {
@@ -66,8 +68,7 @@ QComboBox *comboBox(QWidget *parent, const char *name, QRect at, int maxLength)
 
 } // namespace
 
-CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state,
-                                         const catalogue::FieldLabels &labels,
+CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state, const catalogue::FieldLabels &labels,
                                          platform::RecordFile &file, std::function<void()> print,
                                          QWidget *parent)
     : QDialog(parent), m_state(state), m_labels(labels), m_file(file), m_runReport(std::move(print))
@@ -102,9 +103,9 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state,
                 check->setFont(f);
             } else {
                 const int width = catalogue::FieldLabels::width(choice.label);
-                auto *label = fixedText(
-                    this, catalogue::leftChars(labels.label(choice.label), width),
-                    du.point(x + 17, Lines[line]));
+                auto *label =
+                    fixedText(this, catalogue::leftChars(labels.label(choice.label), width),
+                              du.point(x + 17, Lines[line]));
                 label->setObjectName(QStringLiteral("FIELD%1").arg(choice.label));
                 check->setAccessibleName(label->text());
             }
@@ -125,35 +126,30 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state,
 
     fixedText(this, tr("Select printing Range"), du.point(170, 70), true);
     fixedText(this, tr("Print from:"), du.point(170, 88));
-    m_low = comboBox(this, "RANGELOW", du.rect(170, 100, 130, 0), 80);
+    m_low = comboBox(this, "RANGELOW", du.rect(170, 100, 130, 0), RangeEntryWidth);
     fixedText(this, tr("To:"), du.point(170, 118));
-    m_high = comboBox(this, "RANGEHIGH", du.rect(170, 130, 130, 0), 80);
+    m_high = comboBox(this, "RANGEHIGH", du.rect(170, 130, 130, 0), RangeEntryWidth);
     fillRangeLists();
 
     m_print = new QPushButton(previewIcon(QStringLiteral("print")), tr("Print"), this);
     m_print->setObjectName(QStringLiteral("PRINT2"));
     m_print->setGeometry(du.x(180), du.y(165), du.x(40), m_print->sizeHint().height());
-    m_cancel = new QPushButton(windows::artwork::toolbarIcon(QStringLiteral("cancel")), tr("Cancel"), this);
+    m_cancel = new QPushButton(windows::artwork::toolbarIcon(QStringLiteral("cancel")),
+                               tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("CANCEL"));
     m_cancel->setGeometry(du.x(250), du.y(165), du.x(40), m_cancel->sizeHint().height());
     // Return in a box takes what was typed; only a click or Space prints.
     m_print->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
 
-    QWidget *previous = nullptr;
+    // Down the left column, down the right one, then the boxes and the buttons.
+    QList<QWidget *> order;
     for (const auto *column : {&kLeftColumn, &kRightColumn})
-        for (const char *variable : *column) {
-            QWidget *next = m_checks[choiceOfVariable(variable)];
-            if (previous)
-                setTabOrder(previous, next);
-            previous = next;
-        }
-    for (QWidget *next : {static_cast<QWidget *>(m_sortBy), static_cast<QWidget *>(m_low),
-                          static_cast<QWidget *>(m_high), static_cast<QWidget *>(m_print),
-                          static_cast<QWidget *>(m_cancel)}) {
-        setTabOrder(previous, next);
-        previous = next;
-    }
+        for (const char *variable : *column)
+            order << m_checks[choiceOfVariable(variable)];
+    order << m_sortBy << m_low << m_high << m_print << m_cancel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     m_checks[0]->setFocus();
 
     m_sortBy->installEventFilter(this);

@@ -6,8 +6,14 @@ namespace reports::custom {
 
 using catalogue::AssetRecord;
 
-QString defaultLow() { return QStringLiteral("0"); }
-QString defaultHigh() { return QStringLiteral("zzzzzzzzzzzz"); }
+QString defaultLow()
+{
+    return QStringLiteral("0");
+}
+QString defaultHigh()
+{
+    return QStringLiteral("zzzzzzzzzzzz");
+}
 
 QString rangeText(const AssetRecord &record, const SortColumn &column)
 {

@@ -9,8 +9,8 @@
 namespace testsupport {
 
 /// An asset of the custom report fixtures: a name, a category, a value in cents, the flag.
-inline catalogue::AssetRecord asset(const QString &title, const QString &category,
-                                    qint64 value = 0, quint8 deleted = 0)
+inline catalogue::AssetRecord asset(const QString &title, const QString &category, qint64 value = 0,
+                                    quint8 deleted = 0)
 {
     catalogue::AssetRecord r;
     r.title = title;

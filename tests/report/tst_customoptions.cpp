@@ -2,8 +2,8 @@
 // and the whole custom report from the window's Print button to the preview.
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
-#include "report/customfixtures.h"
 #include "platform/ui/dialogunits.h"
+#include "report/customfixtures.h"
 #include "reports/customoptionswindow.h"
 #include "reports/customreport.h"
 #include "reports/reportrun.h"
@@ -41,8 +41,10 @@ QStringList items(const QComboBox *box)
     return list;
 }
 
-
-void clickOn(QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+void clickOn(QWidget *w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
 
 void typeInto(QComboBox *box, const QString &text)
 {

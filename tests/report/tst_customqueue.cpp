@@ -62,8 +62,8 @@ void TestCustomQueue::repeatsGoInCharacterCodeOrder_data()
     QTest::newRow("case variants both stay")
         << QStringList{"printer", "Printer", "Scanner", "printer"}
         << QStringList{"Printer", "Scanner", "printer"};
-    QTest::newRow("character code order") << QStringList{"b", "B", "a", "1", "(x"}
-                                          << QStringList{"(x", "1", "B", "a", "b"};
+    QTest::newRow("character code order")
+        << QStringList{"b", "B", "a", "1", "(x"} << QStringList{"(x", "1", "B", "a", "b"};
     const QString eighty(80, QLatin1Char('x'));
     const QString longer = eighty + QLatin1Char('y');
     QTest::newRow("80 characters once") << QStringList{eighty, eighty} << QStringList{eighty};
@@ -83,10 +83,10 @@ void TestCustomQueue::builtFromLiveRecordsAfterTheHeader()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("c.zty"));
     AssetRecord header = asset({}, QStringLiteral("Header"));
-    QVERIFY(testsupport::makeCatalogue(
-        path, {header, asset("Laser", "Printer"), asset("Ink", "printer"),
-               asset("Old", "Gone", 0, 1), asset("Flatbed", "Scanner"), asset("Dup", "Printer"),
-               asset("Plain", "")}));
+    QVERIFY(testsupport::makeCatalogue(path,
+                                       {header, asset("Laser", "Printer"), asset("Ink", "printer"),
+                                        asset("Old", "Gone", 0, 1), asset("Flatbed", "Scanner"),
+                                        asset("Dup", "Printer"), asset("Plain", "")}));
     platform::RecordFile file(path);
     QVERIFY(file.open());
 

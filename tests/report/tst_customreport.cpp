@@ -2,8 +2,8 @@
 // against a reviewed dump, and the headless options.
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
-#include "report/customfixtures.h"
 #include "platform/report/layout.h"
+#include "report/customfixtures.h"
 #include "reports/customreport.h"
 #include "support/files.h"
 
@@ -16,7 +16,6 @@ using namespace reports::custom;
 using testsupport::asset;
 
 namespace {
-
 
 // The records the job's view yields, in its order (storage order passes over the header).
 QList<AssetRecord> passing(platform::RecordFile &file, const reports::ReportJob &job)
@@ -76,11 +75,11 @@ void TestCustomReport::initTestCase()
 {
     m_path = m_dir.filePath(QStringLiteral("custom.zty"));
     QVERIFY(testsupport::makeCatalogue(
-        m_path, {AssetRecord(), asset("Laser", "Printer", 100000),
-                 asset("inkjet", "Printer", 50000), asset("Flatbed", "Scanner", 60000),
-                 asset(" Spare", "Monitor"), asset("(old)", "Router"), asset("~temp", "Switch"),
-                 asset("Gone", "Printer", 70000, 1), asset("Router X", "Router", -500),
-                 asset("9 Volt", "Battery")}));
+        m_path,
+        {AssetRecord(), asset("Laser", "Printer", 100000), asset("inkjet", "Printer", 50000),
+         asset("Flatbed", "Scanner", 60000), asset(" Spare", "Monitor"), asset("(old)", "Router"),
+         asset("~temp", "Switch"), asset("Gone", "Printer", 70000, 1),
+         asset("Router X", "Router", -500), asset("9 Volt", "Battery")}));
 }
 
 void TestCustomReport::assetsPassInTheChosenOrder_data()
@@ -91,20 +90,26 @@ void TestCustomReport::assetsPassInTheChosenOrder_data()
     QTest::addColumn<QStringList>("printed");
 
     QTest::newRow("no sort by, no range")
-        << "" << "" << ""
-        << QStringList{"Laser", "inkjet", "Flatbed", " Spare", "(old)", "~temp", "Router X",
-                       "9 Volt"};
+        << ""
+        << ""
+        << "" << QStringList{"Laser", "inkjet", "Flatbed",  " Spare",
+                             "(old)", "~temp",  "Router X", "9 Volt"};
     QTest::newRow("unknown sort by: storage order, range unused")
-        << "Kind" << "x" << "y"
-        << QStringList{"Laser", "inkjet", "Flatbed", " Spare", "(old)", "~temp", "Router X",
-                       "9 Volt"};
-    QTest::newRow("by name") << "Asset" << "" << ""
+        << "Kind"
+        << "x"
+        << "y" << QStringList{"Laser", "inkjet", "Flatbed",  " Spare",
+                              "(old)", "~temp",  "Router X", "9 Volt"};
+    QTest::newRow("by name") << "Asset"
+                             << ""
+                             << ""
                              << QStringList{"9 Volt", "Flatbed", "inkjet", "Laser", "Router X"};
     QTest::newRow("by category from Printer to Scanner")
-        << "Category" << "Printer" << "Scanner"
-        << QStringList{"inkjet", "Laser", "(old)", "Router X", "Flatbed"};
-    QTest::newRow("typed money label, 1000 below 500")
-        << "Value" << "500" << "" << QStringList{"inkjet", "Flatbed"};
+        << "Category"
+        << "Printer"
+        << "Scanner" << QStringList{"inkjet", "Laser", "(old)", "Router X", "Flatbed"};
+    QTest::newRow("typed money label, 1000 below 500") << "Value"
+                                                       << "500"
+                                                       << "" << QStringList{"inkjet", "Flatbed"};
 }
 
 void TestCustomReport::assetsPassInTheChosenOrder()
@@ -130,9 +135,8 @@ void TestCustomReport::checkedColumnsPrintInPrintOrderThenTheLine_data()
     QTest::newRow("print order, not ticking order")
         << "extras,8,1,16,2" << QList<int>{-2, -4, -10, -19, -21, -1};
     QTest::newRow("every box") << "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,notes,extras"
-                               << QList<int>{-2,  -3,  -16, -17, -4,  -5,  -6,
-                                             -7,  -8,  -9,  -10, -11, -12, -13,
-                                             -14, -15, -18, -19, -20, -21, -1};
+                               << QList<int>{-2,  -3,  -16, -17, -4,  -5,  -6,  -7,  -8,  -9, -10,
+                                             -11, -12, -13, -14, -15, -18, -19, -20, -21, -1};
 }
 
 void TestCustomReport::checkedColumnsPrintInPrintOrderThenTheLine()
@@ -179,9 +183,8 @@ void TestCustomReport::headlessOptions_data()
     QTest::addColumn<QStringList>("printed");
 
     QTest::newRow("none: storage order")
-        << QStringList() << true
-        << QStringList{"Laser", "inkjet", "Flatbed", " Spare", "(old)", "~temp", "Router X",
-                       "9 Volt"};
+        << QStringList() << true << QStringList{"Laser", "inkjet", "Flatbed",  " Spare",
+                                                "(old)", "~temp",  "Router X", "9 Volt"};
     QTest::newRow("sort, range and fields")
         << QStringList{"sort", "Category", "from", "Printer", "to", "Printer", "fields", "1,2"}
         << true << QStringList{"inkjet", "Laser"};
@@ -206,8 +209,8 @@ void TestCustomReport::headlessOptions()
 
 void TestCustomReport::headlessDateBoundsAreYearMonthDay()
 {
-    const reports::ReportJob job = customReportJob(reports::Options{
-        {"sort", "Install Date"}, {"from", "2000/12/31"}, {"to", "2001/01/01"}});
+    const reports::ReportJob job = customReportJob(
+        reports::Options{{"sort", "Install Date"}, {"from", "2000/12/31"}, {"to", "2001/01/01"}});
     AssetRecord r = asset("Laser", "Printer");
     r.copyDate = QStringLiteral("73052");
     QVERIFY(job.filter(r));

@@ -4,10 +4,10 @@
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
-#include "report/customfixtures.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/session.h"
 #include "platform/settings/inifile.h"
+#include "report/customfixtures.h"
 #include "reports/customoptionswindow.h"
 #include "reports/reportrun.h"
 
@@ -92,8 +92,8 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
 
         bool acted = false;
         QTimer::singleShot(0, [&] {
-            auto *options =
-                qobject_cast<reports::custom::CustomOptionsWindow *>(QApplication::activeModalWidget());
+            auto *options = qobject_cast<reports::custom::CustomOptionsWindow *>(
+                QApplication::activeModalWidget());
             QVERIFY(options);
             acted = true;
             QTest::mouseClick(options->checkBox(0), Qt::LeftButton, {},
