@@ -183,7 +183,10 @@ void CustomOptionsWindow::sortByEvent()
     if (m_builtFor == key)
         return;
     m_builtFor = key;
+    // A large catalogue takes a moment to walk.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_state.customQueue = buildCustomQueue(m_file, key, m_labels);
+    QApplication::restoreOverrideCursor();
     fillRangeLists();
 }
 
