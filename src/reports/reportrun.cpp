@@ -12,7 +12,12 @@
 #include <QPageSize>
 #include <QPrinterInfo>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 namespace reports {
 
@@ -64,6 +69,84 @@ private:
     const ReportJob &m_job;
     std::optional<platform::RecordFile::View> m_view;
     bool m_header = false;
+};
+
+// Reads the records on a thread of its own while the pages are made, a batch at a time.
+// Nothing else touches the file meanwhile; the source's error state is read once the thread
+// has ended (next() returned false).
+class Prefetch final {
+public:
+    explicit Prefetch(RecordSource &source) : m_source(source)
+    {
+        m_thread = std::thread([this] { read(); });
+    }
+    ~Prefetch()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+    bool next(catalogue::AssetRecord &record)
+    {
+        if (m_at == m_batch.size()) {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return !m_queue.empty() || m_done; });
+            if (m_queue.empty())
+                return false;
+            m_batch = std::move(m_queue.front());
+            m_queue.pop_front();
+            m_at = 0;
+            lock.unlock();
+            m_changed.notify_all();
+        }
+        record = std::move(m_batch[m_at++]);
+        return true;
+    }
+
+private:
+    static constexpr size_t kBatch = 128;
+    static constexpr size_t kBatches = 8;
+
+    void read()
+    {
+        std::vector<catalogue::AssetRecord> batch;
+        batch.reserve(kBatch);
+        catalogue::AssetRecord record;
+        bool more = true;
+        while (more) {
+            more = m_source.next(record);
+            if (more)
+                batch.push_back(std::move(record));
+            if (batch.size() == kBatch || (!more && !batch.empty())) {
+                std::unique_lock lock(m_mutex);
+                m_changed.wait(lock, [this] { return m_queue.size() < kBatches || m_stop; });
+                if (m_stop)
+                    break;
+                m_queue.push_back(std::move(batch));
+                batch = {};
+                batch.reserve(kBatch);
+                lock.unlock();
+                m_changed.notify_all();
+            }
+        }
+        std::lock_guard lock(m_mutex);
+        m_done = true;
+        m_changed.notify_all();
+    }
+
+    RecordSource &m_source;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::vector<catalogue::AssetRecord>> m_queue;
+    std::vector<catalogue::AssetRecord> m_batch;
+    size_t m_at = 0;
+    bool m_done = false;
+    bool m_stop = false;
 };
 
 report::Variables variablesOf(const ReportJob &job)
@@ -224,49 +307,54 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
             *error = message;
         return code;
     };
-    RecordSource source(file, job);
-    catalogue::AssetRecord current, last;
-    auto readFailedText = [&] {
-        return tr("cannot read the catalogue: %1 (%2)").arg(file.error().text).arg(file.error().code);
-    };
-    if (!source.open())
-        return fail(readFailedText(), Exit::Failed);
-    file.sendOption(QStringLiteral("QUICKSCAN=on"));
-    if (!source.next(current)) {
-        const bool failedRead = source.code() != platform::Error::NoRecord;
-        const QString failure = readFailedText();
-        file.sendOption(QStringLiteral("QUICKSCAN=off"));
-        if (failedRead)
-            return fail(failure, Exit::Failed);
-        return fail(tr("no asset to print"), Exit::NoRecord);
-    }
-    report::Report report(job.definition);
-    report.setVariables(variablesOf(job));
-    report.setRange(range.from, range.to);
-    bool more = true;
-    while (more) {
-        printRecord(job, report, current);
-        last = current;
-        more = source.next(current);
-    }
-    const bool failedRead = source.code() != platform::Error::NoRecord;
-    const QString failure = readFailedText();
-    file.sendOption(QStringLiteral("QUICKSCAN=off"));
-    if (failedRead)
-        return fail(failure, Exit::Failed);
-    if (job.afterLast)
-        job.afterLast(report, last);
-    report.endReport();
-    if (!report.ok())
-        return fail(tr("cannot write the pages to a temporary folder"), Exit::Failed);
-    if (report.pageFiles().isEmpty())
-        return fail(tr("no page in the range %1-%2 (the report has %3)")
-                        .arg(range.from)
-                        .arg(range.to)
-                        .arg(report.pageCount()),
+    auto readFailed = [&] {
+        return fail(tr("cannot read the catalogue: %1 (%2)")
+                        .arg(file.error().text)
+                        .arg(file.error().code),
                     Exit::Failed);
-    if (!report.writePdf(pdf))
-        return fail(tr("cannot write %1").arg(QFileInfo(pdf).absoluteFilePath()), Exit::Failed);
+    };
+    RecordSource source(file, job);
+    if (!source.open())
+        return readFailed();
+    file.sendOption(QStringLiteral("QUICKSCAN=on"));
+    catalogue::AssetRecord current, last;
+    int code = platform::Error::NoRecord;
+    {
+        Prefetch records(source);
+        if (!records.next(current)) {
+            if (source.code() != platform::Error::NoRecord)
+                return readFailed();
+            return fail(tr("no asset to print"), Exit::NoRecord);
+        }
+        report::Report report(job.definition);
+        report.setVariables(variablesOf(job));
+        report.setRange(range.from, range.to);
+        if (!report.setPdfOutput(pdf))
+            return fail(tr("cannot write %1").arg(QFileInfo(pdf).absoluteFilePath()),
+                        Exit::Failed);
+        do {
+            printRecord(job, report, current);
+            last = current;
+        } while (records.next(current));
+        code = source.code();
+        if (code == platform::Error::NoRecord) {
+            if (job.afterLast)
+                job.afterLast(report, last);
+            report.endReport();
+            if (report.renderedPages() == 0)
+                return fail(tr("no page in the range %1-%2 (the report has %3)")
+                                .arg(range.from)
+                                .arg(range.to)
+                                .arg(report.pageCount()),
+                            Exit::Failed);
+            if (!report.ok() || !report.finishPdf())
+                return fail(tr("cannot write %1").arg(QFileInfo(pdf).absoluteFilePath()),
+                            Exit::Failed);
+        }
+    }
+    if (code != platform::Error::NoRecord)
+        return readFailed();
+    file.sendOption(QStringLiteral("QUICKSCAN=off"));
     return Exit::Ok;
 }
 

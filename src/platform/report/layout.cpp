@@ -2,6 +2,7 @@
 
 #include "catalogue/money.h"
 #include "catalogue/picture.h"
+#include "platform/report/textfont.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -21,14 +22,6 @@ QColor colourOf(qint32 c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
-QFont fontOf(const Font &f)
-{
-    QFont font = pageFont(f.face, f.points, f.bold, f.italic);
-    if (f.weight > 0)
-        font.setWeight(QFont::Weight(std::clamp(f.weight, 100, 900)));
-    return font;
-}
-
 int up(qreal v)
 {
     return int(std::ceil(v - 1e-6));
@@ -37,12 +30,14 @@ int up(qreal v)
 // What the engine works out once per control of the definition.
 struct Resolved {
     explicit Resolved(const Control &c)
-        : font(fontOf(c.font)), metrics(font), picture(QStringView(c.picture)),
+        : text(TextFont::of(c.font)), font(text.font()), metrics(text.metrics()),
+          picture(QStringView(c.picture)),
           column(c.column.isEmpty() ? nullptr : catalogue::column(c.column.toLatin1().constData()))
     {
     }
-    QFont font;
-    QFontMetricsF metrics;
+    const TextFont &text;
+    const QFont &font;
+    const QFontMetricsF &metrics;
     catalogue::Picture picture;
     const catalogue::Column *column;
 };
@@ -88,22 +83,6 @@ QString formatAmount(const catalogue::Picture &p, qint64 cents)
 QString formatStored(const catalogue::Picture &p, const QString &stored)
 {
     return p.isValid() ? padded(p, p.formatText(stored)) : stored;
-}
-
-// Longest start of text that fits width.
-QString cutToWidth(const QFontMetricsF &fm, const QString &text, qreal width)
-{
-    qsizetype lo = 0, hi = text.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (fm.horizontalAdvance(text.left(mid)) <= width + 1e-6)
-            lo = mid;
-        else
-            hi = mid - 1;
-    }
-    if (lo > 0 && lo < text.size() && text.at(lo - 1).isHighSurrogate())
-        --lo;
-    return text.left(lo);
 }
 
 // Breaks text into lines of at most width; stops after maxLines (negative: no limit).
@@ -212,12 +191,13 @@ struct Layout::Impl {
     // Size and lines of a one-line text.
     void setLine(PlacedControl &p, const Control &c, const QString &text) const
     {
-        const QFontMetricsF &fm = of(c).metrics;
+        const TextFont &font = of(c).text;
+        const QFontMetricsF &fm = font.metrics();
         QString shown = text;
-        qreal advance = fm.horizontalAdvance(shown);
+        qreal advance = font.advance(shown);
         if (c.at.width != Auto && advance > c.at.width + 1e-6) {
-            shown = cutToWidth(fm, shown, c.at.width);
-            advance = fm.horizontalAdvance(shown);
+            shown = font.cut(shown, c.at.width);
+            advance = font.advance(shown);
         }
         p.rect.setWidth(c.at.width != Auto ? c.at.width : up(advance));
         p.rect.setHeight(c.at.height != Auto ? c.at.height : up(fm.height()));
@@ -250,7 +230,7 @@ struct Layout::Impl {
             if (c.at.width == Auto) {
                 qreal widest = 0;
                 for (const QString &l : std::as_const(m.placed.lines))
-                    widest = qMax(widest, r.metrics.horizontalAdvance(l));
+                    widest = qMax(widest, r.text.advance(l));
                 m.placed.rect.setWidth(up(widest));
             }
             if (c.grow || c.at.height == Auto)
@@ -470,6 +450,8 @@ bool Layout::inRange(int page) const { return d->inRange(page); }
 
 const ReportDefinition &Layout::definition() const { return *d->definition; }
 
+PaperSize Layout::paper() const { return d->paper; }
+
 // ------------------------------------------------------------------------------------------
 
 namespace {
@@ -542,6 +524,14 @@ QList<Page> layOut(const ReportDefinition &definition,
 void paintPage(QPainter &painter, const Page &page)
 {
     painter.save();
+    // A pen is set only when it changes what is drawn: texts take only its colour.
+    QPen pen = painter.pen();
+    auto usePen = [&](const QPen &wanted, bool colourOnly) {
+        if (colourOnly ? pen.color() == wanted.color() && pen.style() != Qt::NoPen : pen == wanted)
+            return;
+        pen = wanted;
+        painter.setPen(pen);
+    };
     for (const PlacedBand &band : page.bands) {
         if (!band.clip.isNull())
             painter.setClipRect(band.clip);
@@ -549,16 +539,17 @@ void paintPage(QPainter &painter, const Page &page)
             const Control &c = *p.control;
             switch (c.kind) {
             case ControlKind::Box: {
-                painter.setPen(c.lineColour == Transparent
-                                   ? QPen(Qt::NoPen)
-                                   : QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)));
+                usePen(c.lineColour == Transparent
+                           ? QPen(Qt::NoPen)
+                           : QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)),
+                       false);
                 painter.setBrush(c.fillColour == Transparent ? QBrush(Qt::NoBrush)
                                                              : QBrush(colourOf(c.fillColour)));
                 painter.drawRect(p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height());
                 break;
             }
             case ControlKind::Line:
-                painter.setPen(QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)));
+                usePen(QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)), false);
                 painter.drawLine(p.rect.x(), p.rect.y(), p.rect.x() + c.at.width,
                                  p.rect.y() + c.at.height);
                 break;
@@ -567,18 +558,17 @@ void paintPage(QPainter &painter, const Page &page)
                     painter.fillRect(p.rect, colourOf(c.background));
                 if (p.lines.isEmpty())
                     break;
-                const QFont font = fontOf(c.font);
-                const QFontMetricsF fm(font);
-                painter.setFont(font);
-                painter.setPen(colourOf(c.font.colour));
+                const TextFont &font = TextFont::of(c.font);
+                const QFontMetricsF &fm = font.metrics();
+                usePen(QPen(colourOf(c.font.colour)), true);
                 qreal y = p.rect.y() + fm.ascent();
                 for (const QString &text : p.lines) {
                     qreal x = p.rect.x();
                     if (c.justify != Justify::Left) {
-                        const qreal room = p.rect.width() - fm.horizontalAdvance(text);
+                        const qreal room = p.rect.width() - font.advance(text);
                         x += c.justify == Justify::Right ? room : room / 2;
                     }
-                    painter.drawText(QPointF(x, y), text);
+                    font.draw(painter, QPointF(x, y), text);
                     y += fm.lineSpacing();
                 }
                 break;

@@ -79,6 +79,7 @@ public:
     /// True when page lies inside the range.
     bool inRange(int page) const;
     const ReportDefinition &definition() const;
+    PaperSize paper() const;
 
 private:
     struct Impl;

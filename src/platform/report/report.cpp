@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QPainter>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace report {
@@ -12,6 +13,7 @@ struct Report::Impl {
     Impl(ReportDefinition definition, PaperSize paper) : layout(std::move(definition), paper) {}
     Layout layout;
     std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<PdfOutput> pdf;
     QStringList files;
     bool ok = true;
 
@@ -19,6 +21,10 @@ struct Report::Impl {
     {
         if (!page.rendered)
             return;
+        if (pdf) {
+            ok = pdf->add(page) && ok;
+            return;
+        }
         if (!folder) {
             folder = std::make_unique<QTemporaryDir>();
             if (!folder->isValid()) {
@@ -49,6 +55,14 @@ void Report::setVariables(const Variables &variables) { d->layout.setVariables(v
 
 void Report::setRange(int from, int to) { d->layout.setRange(from, to); }
 
+bool Report::setPdfOutput(const QString &path)
+{
+    d->pdf = std::make_unique<PdfOutput>(path, d->layout.paper());
+    return d->pdf->isOpen();
+}
+
+bool Report::finishPdf() { return d->pdf && d->pdf->finish(); }
+
 bool Report::printBand(int number, const catalogue::AssetRecord &record)
 {
     return d->layout.printBand(number, record);
@@ -60,11 +74,26 @@ const QStringList &Report::pageFiles() const { return d->files; }
 
 int Report::pageCount() const { return d->layout.pageCount(); }
 
+int Report::renderedPages() const { return d->pdf ? d->pdf->pages() : int(d->files.size()); }
+
 bool Report::ok() const { return d->ok; }
 
 bool Report::print(QPagedPaintDevice &device) const { return printPageFiles(device, d->files); }
 
 bool Report::writePdf(const QString &path) const { return report::writePdf(d->files, path); }
+
+namespace {
+
+void setUp(QPdfWriter &writer, PaperSize paper)
+{
+    writer.setCreator(QStringLiteral("Zentory"));
+    writer.setResolution(1200);
+    const QPageSize size(QSizeF(paper.width / 1000.0, paper.height / 1000.0), QPageSize::Inch,
+                         QString(), QPageSize::FuzzyMatch);
+    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
+}
+
+} // namespace
 
 bool writePdf(const QStringList &pageFiles, const QString &path)
 {
@@ -73,13 +102,71 @@ bool writePdf(const QStringList &pageFiles, const QString &path)
     const PaperSize paper = pageFileSize(pageFiles.first());
     if (!paper.isValid())
         return false;
-    QPdfWriter writer(path);
-    writer.setCreator(QStringLiteral("Zentory"));
-    writer.setResolution(1200);
-    const QPageSize size(QSizeF(paper.width / 1000.0, paper.height / 1000.0), QPageSize::Inch,
-                         QString(), QPageSize::FuzzyMatch);
-    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF()));
-    return printPageFiles(writer, pageFiles);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    bool ok = false;
+    {
+        QPdfWriter writer(&file);
+        setUp(writer, paper);
+        ok = printPageFiles(writer, pageFiles);
+    }
+    return ok && file.commit();
+}
+
+struct PdfOutput::Impl {
+    QSaveFile file;
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    int pages = 0;
+    bool ok = true;
+};
+
+PdfOutput::PdfOutput(const QString &path, PaperSize paper) : d(std::make_unique<Impl>())
+{
+    d->file.setFileName(path);
+    if (!d->file.open(QIODevice::WriteOnly)) {
+        d->ok = false;
+        return;
+    }
+    d->writer = std::make_unique<QPdfWriter>(&d->file);
+    setUp(*d->writer, paper.isValid() ? paper : PaperSize{});
+}
+
+PdfOutput::~PdfOutput()
+{
+    if (d->painter.isActive())
+        d->painter.end();
+    d->writer.reset();
+    d->file.cancelWriting();
+}
+
+bool PdfOutput::isOpen() const { return d->ok; }
+
+bool PdfOutput::add(const Page &page)
+{
+    if (!d->ok)
+        return false;
+    if (d->pages == 0 ? !d->painter.begin(d->writer.get()) : !d->writer->newPage())
+        return d->ok = false;
+    ++d->pages;
+    // One unit a thousandth of an inch, from the paper's corner.
+    d->painter.save();
+    d->painter.scale(d->writer->logicalDpiX() / 1000.0, d->writer->logicalDpiY() / 1000.0);
+    paintPage(d->painter, page);
+    d->painter.restore();
+    return true;
+}
+
+int PdfOutput::pages() const { return d->pages; }
+
+bool PdfOutput::finish()
+{
+    if (!d->ok || d->pages == 0)
+        return false;
+    d->ok = d->painter.end();
+    d->writer.reset();
+    return d->ok && d->file.commit();
 }
 
 } // namespace report

@@ -10,6 +10,8 @@ class QPagedPaintDevice;
 
 namespace report {
 
+class PdfOutput;
+
 /// A report being produced (REPORT opened by a run): bands are laid out as they are printed,
 /// and every finished page inside the range becomes a page file in a private temporary
 /// folder, named in pageFiles() in page order. The folder goes when the report does.
@@ -24,15 +26,24 @@ public:
     /// First and last page to render; both -1 for every page.
     void setRange(int from, int to);
 
+    /// Pages go straight into the PDF file path instead of page files (a run without
+    /// preview); false when it cannot be written. Call before the first band.
+    bool setPdfOutput(const QString &path);
+    /// Ends the PDF output after endReport() and puts the file in place; false when it has no
+    /// page or cannot be written (nothing is left then).
+    bool finishPdf();
+
     /// Prints detail band `number` for record; false when there is no such band.
     bool printBand(int number, const catalogue::AssetRecord &record);
     /// Ends the last page.
     void endReport();
 
-    /// PRINTPREVIEWQUEUE: the rendered page files, in page order.
+    /// PRINTPREVIEWQUEUE: the rendered page files, in page order (none with a PDF output).
     const QStringList &pageFiles() const;
     /// Pages laid out, rendered or not.
     int pageCount() const;
+    /// Pages inside the range: page files, or pages of the PDF output.
+    int renderedPages() const;
     /// False when a page file could not be written (the page is then missing from the list).
     bool ok() const;
 
@@ -48,5 +59,26 @@ private:
 
 /// Writes page files to a PDF file, one PDF page each, on the paper they were drawn for.
 bool writePdf(const QStringList &pageFiles, const QString &path);
+
+/// Paints laid-out pages straight into a PDF file, one PDF page each (vector text, fonts
+/// embedded). The file appears only when finish() succeeds.
+class PdfOutput final {
+public:
+    PdfOutput(const QString &path, PaperSize paper = {});
+    ~PdfOutput();
+    PdfOutput(const PdfOutput &) = delete;
+    PdfOutput &operator=(const PdfOutput &) = delete;
+
+    /// False when the file cannot be written.
+    bool isOpen() const;
+    bool add(const Page &page);
+    int pages() const;
+    /// Ends the document and puts the file in place; false when that fails (nothing is left).
+    bool finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
 
 } // namespace report
