@@ -5,6 +5,7 @@
 #include "platform/report/layout.h"
 #include "report/customfixtures.h"
 #include "reports/customreport.h"
+#include "reports/reportrun.h"
 #include "support/files.h"
 
 #include <QTemporaryDir>
@@ -17,32 +18,21 @@ using testsupport::asset;
 
 namespace {
 
-// The records the job's view yields, in its order (storage order passes over the header).
-QList<AssetRecord> passing(platform::RecordFile &file, const reports::ReportJob &job)
+// The names of the assets the real run prints, in its order: the job's bands are printed and
+// the pages written to a PDF file beside the catalogue.
+QStringList printed(platform::RecordFile &file, reports::ReportJob job)
 {
-    QList<AssetRecord> records;
-    AssetRecord r;
-    if (job.key) {
-        platform::RecordFile::View view(file, *job.key, job.filter);
-        if (view.open() && view.setStart())
-            while (view.next(r))
-                records << r;
-        return records;
-    }
-    if (file.setStart() && file.next(r))
-        while (file.next(r))
-            if (job.filter(r))
-                records << r;
-    return records;
+    QStringList names;
+    job.printRecord = [names = &names, print = job.printRecord](report::Report &report,
+                                                                const AssetRecord &r) {
+        *names << r.title;
+        print(report, r);
+    };
+    QString error;
+    reports::runHeadless(job, file, {true, -1, -1}, file.name() + QStringLiteral(".pdf"), &error);
+    return names;
 }
 
-QStringList titles(const QList<AssetRecord> &records)
-{
-    QStringList list;
-    for (const AssetRecord &r : records)
-        list << r.title;
-    return list;
-}
 
 std::array<bool, ChoiceCount> fields(const QString &list)
 {
@@ -123,7 +113,7 @@ void TestCustomReport::assetsPassInTheChosenOrder()
     state.rangeHigh = high;
     platform::RecordFile file(m_path);
     QVERIFY(file.open(platform::OpenMode::ReadOnly));
-    QTEST(titles(passing(file, customReportJob(state, FieldLabels()))), "printed");
+    QTEST(printed(file, customReportJob(state, FieldLabels())), "printed");
 }
 
 void TestCustomReport::checkedColumnsPrintInPrintOrderThenTheLine_data()
@@ -204,7 +194,7 @@ void TestCustomReport::headlessOptions()
         return;
     platform::RecordFile file(m_path);
     QVERIFY(file.open(platform::OpenMode::ReadOnly));
-    QTEST(titles(passing(file, job)), "printed");
+    QTEST(printed(file, job), "printed");
 }
 
 void TestCustomReport::headlessDateBoundsAreYearMonthDay()
