@@ -79,27 +79,18 @@ void TestCustomReport::assetsPassInTheChosenOrder_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<QStringList>("printed");
 
-    QTest::newRow("no sort by, no range")
-        << ""
-        << ""
-        << "" << QStringList{"Laser", "inkjet", "Flatbed",  " Spare",
-                             "(old)", "~temp",  "Router X", "9 Volt"};
+    const QStringList storageOrder{"Laser", "inkjet",   "Flatbed", " Spare",
+                                   "(old)", "~temp", "Router X", "9 Volt"};
+    QTest::newRow("no sort by, no range") << "" << "" << "" << storageOrder;
     QTest::newRow("unknown sort by: storage order, range unused")
-        << "Kind"
-        << "x"
-        << "y" << QStringList{"Laser", "inkjet", "Flatbed",  " Spare",
-                              "(old)", "~temp",  "Router X", "9 Volt"};
-    QTest::newRow("by name") << "Asset"
-                             << ""
-                             << ""
+        << "Kind" << "x" << "y" << storageOrder;
+    QTest::newRow("by name") << "Asset" << "" << ""
                              << QStringList{"9 Volt", "Flatbed", "inkjet", "Laser", "Router X"};
     QTest::newRow("by category from Printer to Scanner")
-        << "Category"
-        << "Printer"
-        << "Scanner" << QStringList{"inkjet", "Laser", "(old)", "Router X", "Flatbed"};
-    QTest::newRow("typed money label, 1000 below 500") << "Value"
-                                                       << "500"
-                                                       << "" << QStringList{"inkjet", "Flatbed"};
+        << "Category" << "Printer" << "Scanner"
+        << QStringList{"inkjet", "Laser", "(old)", "Router X", "Flatbed"};
+    QTest::newRow("typed money label, 1000 below 500")
+        << "Value" << "500" << "" << QStringList{"inkjet", "Flatbed"};
 }
 
 void TestCustomReport::assetsPassInTheChosenOrder()
@@ -173,8 +164,9 @@ void TestCustomReport::headlessOptions_data()
     QTest::addColumn<QStringList>("printed");
 
     QTest::newRow("none: storage order")
-        << QStringList() << true << QStringList{"Laser", "inkjet", "Flatbed",  " Spare",
-                                                "(old)", "~temp",  "Router X", "9 Volt"};
+        << QStringList() << true
+        << QStringList{"Laser", "inkjet", "Flatbed", " Spare", "(old)", "~temp", "Router X",
+                       "9 Volt"};
     QTest::newRow("sort, range and fields")
         << QStringList{"sort", "Category", "from", "Printer", "to", "Printer", "fields", "1,2"}
         << true << QStringList{"inkjet", "Laser"};
