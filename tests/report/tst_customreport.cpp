@@ -79,8 +79,8 @@ void TestCustomReport::assetsPassInTheChosenOrder_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<QStringList>("printed");
 
-    const QStringList storageOrder{"Laser", "inkjet",   "Flatbed", " Spare",
-                                   "(old)", "~temp", "Router X", "9 Volt"};
+    const QStringList storageOrder{"Laser", "inkjet", "Flatbed",  " Spare",
+                                   "(old)", "~temp",  "Router X", "9 Volt"};
     QTest::newRow("no sort by, no range") << "" << "" << "" << storageOrder;
     QTest::newRow("unknown sort by: storage order, range unused")
         << "Kind" << "x" << "y" << storageOrder;
