@@ -107,6 +107,8 @@ EditForm::EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject
 void EditForm::create(Field &f, QWidget *client, const Keep &keep)
 {
     f.promptLabel = new QLabel(client);
+    // A label is the user's text, never markup.
+    f.promptLabel->setTextFormat(Qt::PlainText);
     keep(f.promptLabel, QStringLiteral("FC%1").arg(f.prompt));
 
     if (f.entry == Entry::Combo) {
@@ -149,9 +151,25 @@ void EditForm::showPrompts(bool keepHeight)
         const int drop = f.promptLabel->y() - f.widget->y();
         f.promptLabel->setContentsMargins(0, 0, 0, keepHeight ? qMax(0, 2 * drop) : 0);
         const int height = f.promptLabel->height();
+        fitPrompt(f);
         f.promptLabel->adjustSize();
         if (keepHeight)
             f.promptLabel->resize(f.promptLabel->width(), height);
+    }
+}
+
+void EditForm::fitPrompt(Field &f)
+{
+    // A long label is drawn narrower at the same point size, so it shows whole, colon and
+    // all, before its entry; Qt draws a stretched face where the family has no narrow one.
+    QLabel *label = f.promptLabel;
+    QFont font = label->font();
+    font.setStretch(QFont::Unstretched);
+    label->setFont(font);
+    const int room = f.widget->x() - label->x() - 2;
+    for (int stretch = 95; stretch >= 50 && label->sizeHint().width() > room; stretch -= 5) {
+        font.setStretch(stretch);
+        label->setFont(font);
     }
 }
 

@@ -74,6 +74,8 @@ private:
     int indexOf(const QObject *object) const;
     QString displayText(const Field &field, const catalogue::AssetRecord &record) const;
     void tidy(Field &field);
+    /// Narrows the prompt's font until the prompt ends before its entry.
+    void fitPrompt(Field &field);
     void entered(int field, Qt::FocusReason reason);
     void edited();
 

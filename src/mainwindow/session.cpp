@@ -11,7 +11,9 @@
 #include "platform/settings/inifile.h"
 #include "platform/ui/messagebox.h"
 #include "windows/checkerror.h"
+#include "windows/checkopen.h"
 #include "windows/createcatalogue.h"
+#include "windows/standardwarning.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -463,15 +465,17 @@ struct Session::Impl {
     // ---- loading
 
     /// Walks the file once: passes the header, purges deleted and nameless records, lists the
-    /// others (and collects the pick lists when asked). One transaction.
-    void loadList(bool pickLists)
+    /// others (and collects the pick lists when asked). One transaction. When a record cannot
+    /// be read, the purge is undone, the file closed and the lists left empty, and the read's
+    /// error is returned.
+    platform::ErrorState loadList(bool pickLists)
     {
         all.reset(listByStars);
         const qint64 n = file.records();
         if (n > 0)
             all.reserve(n);
         if (!file.isOpen())
-            return;
+            return {};
         const bool inTransaction = file.begin(1);
         // What Undo may still bring back stays until the stack lets go of it.
         const QSet<qint64> kept = undoStack.positions(fileId);
@@ -491,6 +495,8 @@ struct Session::Impl {
                            rtrim(r.category));
             }
         }
+        if (file.error().code != platform::Error::NoRecord)
+            return loadFailed(inTransaction);
         if (inTransaction)
             file.commit();
         all.sortAll();
@@ -498,6 +504,20 @@ struct Session::Impl {
             categories.finish();
             artists.finish();
         }
+        return {};
+    }
+
+    /// A walk that stopped short of the end shows nothing of the file and writes nothing to it.
+    platform::ErrorState loadFailed(bool inTransaction)
+    {
+        const platform::ErrorState error = file.error();
+        if (inTransaction)
+            file.rollback();
+        file.close();
+        all.reset(listByStars);
+        categories.clear();
+        artists.clear();
+        return error;
     }
 
     void removeFindTab()
@@ -535,13 +555,13 @@ struct Session::Impl {
         if (file.isOpen())
             file.close();
         file.setName(resolved(dorvaneFile));
-        file.open();
+        windows::openCatalogue(file);
         platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
                                   rtrim(dorvaneFile));
         tabPending.clear();
         // Pending and shown positions belonged to the file as it was before the load.
         pendingAdd = 0;
-        loadList(true);
+        const platform::ErrorState loadError = loadList(true);
         view.addTabs(categories.values());
         view.setCategoryChoices(categories.values());
         view.setSupplierChoices(artists.values());
@@ -560,6 +580,10 @@ struct Session::Impl {
             displaySelection();
         }
         view.redraw();
+        if (!loadError.ok()) {
+            platform::setLastError(loadError);
+            windows::standardWarning(30, file.name());
+        }
     }
 
     // ---- editing
@@ -936,7 +960,11 @@ struct Session::Impl {
             return;
         }
         listByStars = ticked;
-        loadList(false);
+        if (!loadList(false).ok()) {
+            // The file no longer reads through: it is opened afresh, which says why.
+            openDorvane();
+            return;
+        }
         currentTab = sheetTab;
         if (active == View::Find) {
             // No category list is built for the find tab's text: the sheet goes to ALL, whose
@@ -1075,14 +1103,14 @@ void Session::startupOpen()
             if (d->file.open())
                 d->file.close();
             else if (d->file.error().code == platform::Error::NotFound)
-                windows::createCatalogue(d->file);
-            newFile = true;
+                newFile = windows::createCatalogue(d->file);
         }
     }
     d->openDorvane();
     d->view.focusNew();
     d->view.redraw();
-    if (newFile)
+    // Only a catalogue made here, and opened, is the new file the notice speaks of.
+    if (newFile && d->file.isOpen())
         d->dialogs.newFileOpened();
 }
 

@@ -152,7 +152,7 @@ private slots:
         QVERIFY(writeCatalogue(path("Newfile.zty"), {asset("Kept")}));
         startSession();
         QCOMPARE(m_view.lines(), QStringList{"Kept ()"});
-        QCOMPARE(m_dialogs.newFileOpenedShown, 1);
+        QCOMPARE(m_dialogs.newFileOpenedShown, 0); // nothing new was made
         QCOMPARE(setting(), QStringLiteral("Newfile.zty"));
     }
 
