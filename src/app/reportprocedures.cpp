@@ -1,5 +1,6 @@
 #include "app/reportprocedures.h"
 
+#include "reports/customreport.h"
 #include "reports/reportdefinitions.h"
 #include "reports/titlelist.h"
 
@@ -9,6 +10,7 @@ namespace app {
 void registerReports()
 {
     reports::registerLabelStocks();
+    reports::custom::registerCustomReport();
     reports::registerTitleList();
     reports::registerShortReports();
     reports::registerListings();
