@@ -555,6 +555,11 @@ void MainWindow::timerEvent(QTimerEvent *e)
 
 void MainWindow::closeEvent(QCloseEvent *e)
 {
+    // What was typed is saved first; when that fails the window stays, showing it.
+    if (!m_closed && !m_session->leaveShown()) {
+        e->ignore();
+        return;
+    }
     m_timer.stop();
     if (!m_closed) {
         m_closed = true;
@@ -584,8 +589,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
 
 // ---------------------------------------------------------------- dispatch
 
+// A report prints what the form shows: it is saved first, and a failed save runs nothing.
 void MainWindow::customReport()
 {
+    if (!m_session->saveShown())
+        return;
     catalogue::labels().buildTempFieldQueue();
     const bool cancelPrint = reportcommands::customOptions();
     if (!cancelPrint)
@@ -625,6 +633,8 @@ void MainWindow::songsWindow() { m_session->songs(); }
 
 void MainWindow::labelRun(void (*procedure)())
 {
+    if (!m_session->saveShown())
+        return;
     procedure();
     m_session->openDorvane();
 }

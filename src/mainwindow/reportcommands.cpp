@@ -1,5 +1,6 @@
 #include "mainwindow/reportcommands.h"
 
+#include "reports/customreport.h"
 #include "reports/reportrun.h"
 
 // Each runs its procedure from the table; a name not registered (yet) returns at once.
@@ -30,6 +31,6 @@ void justLentToReport() { reports::runProcedure(QStringLiteral("justlenttoreport
 void justLentDateReport() { reports::runProcedure(QStringLiteral("justlenddatereport")); }
 void justValueReport() { reports::runProcedure(QStringLiteral("justvaluereport")); }
 
-bool customOptions() { return true; }
+bool customOptions() { return reports::custom::customOptions(); }
 
 } // namespace mainwindow::reportcommands

@@ -97,8 +97,7 @@ struct Session::Impl {
 
     PickList categories;
     PickList artists;
-    UndoStack undoStack;
-    quint64 fileId = 1;
+    UndoStack undoStack; // positions in the current file: emptied when another becomes current
 
     QString findString;
     bool ignoreCase = false;
@@ -478,7 +477,7 @@ struct Session::Impl {
             return {};
         const bool inTransaction = file.begin(1);
         // What Undo may still bring back stays until the stack lets go of it.
-        const QSet<qint64> kept = undoStack.positions(fileId);
+        const QSet<qint64> kept = undoStack.positions();
         AssetRecord r;
         if (file.setStart(platform::RecordFile::Columns::Listing) && file.next(r)) {
             while (file.next(r)) {
@@ -530,12 +529,14 @@ struct Session::Impl {
         findSorted = 0;
     }
 
-    /// New and Open: the chosen name becomes the current one and the old file is closed.
+    /// New and Open: the chosen name becomes the current one; the old file is closed and its
+    /// undo entries go.
     void leaveFileFor(const QString &name)
     {
         dorvaneFile = name;
         if (file.isOpen())
             file.close();
+        undoStack.clear();
     }
 
     /// OPENDORVANE.
@@ -654,7 +655,6 @@ struct Session::Impl {
         undo.sortKey = currentSortKey;
         undo.keyType = currentKeyType;
         undo.oldPointer = currentPointer;
-        undo.file = fileId;
         shownBeforeAdd = currentPointer;
         if (clearFirst) {
             record.clear();
@@ -721,7 +721,6 @@ struct Session::Impl {
         undo.oldPointer = currentPointer;
         undo.sortKey = currentSortKey;
         undo.keyType = currentKeyType;
-        undo.file = fileId;
         catalogue::buildKeys(record);
         record.deleted = 0;
         record.changedDate = catalogue::today();
@@ -754,18 +753,18 @@ struct Session::Impl {
         return true;
     }
 
-    /// Before a tab change, a re-sort or a letter jump: a new entry with a name is saved, a
-    /// blank one discarded. False when the save failed.
-    bool leavePending()
+    /// Before the shown entry goes (another line, tab, letter, sort order or file, a report,
+    /// the end): a changed entry or a new one with a name is saved, a blank new one discarded.
+    /// False when the save failed: the entry stays as typed.
+    bool leaveShown()
     {
-        if (pendingAdd == 0)
-            return true;
         readForm();
-        if (isBlank(record.title)) {
+        if (pendingAdd != 0 && isBlank(record.title)) {
             deletePendingAdd();
             return true;
         }
-        return saveRecord();
+        // A named new entry is saved even where the focus did not mark it (the find tab).
+        return (pendingAdd == 0 && !recordChanged) || saveRecord();
     }
 
     /// After a failed save the entry stays shown as typed: its line is selected again.
@@ -780,12 +779,9 @@ struct Session::Impl {
         displaySelection();
     }
 
-    /// Fetches a position named by an undo entry; one made in another file is never fetched.
-    bool fetchForUndo(const UndoEntry &entry, qint64 position, AssetRecord &into)
+    bool fetchForUndo(qint64 position, AssetRecord &into)
     {
-        if (entry.file != fileId || position <= 0)
-            return false;
-        return file.fetch(position, into);
+        return position > 0 && file.fetch(position, into);
     }
 
     void restoreEntry()
@@ -809,20 +805,20 @@ struct Session::Impl {
             deletePendingAdd();
             // Nothing was shown before the first entry of an empty catalogue.
             if (entry.oldPointer != 0) {
-                if (!fetchForUndo(entry, entry.oldPointer, r))
+                if (!fetchForUndo(entry.oldPointer, r))
                     return;
                 reselect(entry);
             }
             break;
         case UndoEntry::Save:
-            if (!fetchForUndo(entry, entry.pointer, r))
+            if (!fetchForUndo(entry.pointer, r))
                 return;
             record = r;
             record.deleted = 1;
             if (!file.put(record))
                 reportError(tr("Can't Put Undo Save Record"));
             deleteQueue(entry.pointer, false);
-            if (fetchForUndo(entry, entry.oldPointer, r))
+            if (fetchForUndo(entry.oldPointer, r))
                 record = r;
             else
                 reportError(tr("Can't Get Undo Old Record"));
@@ -833,7 +829,7 @@ struct Session::Impl {
             reselect(entry);
             break;
         case UndoEntry::Delete:
-            if (!fetchForUndo(entry, entry.pointer, r))
+            if (!fetchForUndo(entry.pointer, r))
                 return;
             record = r;
             record.deleted = 0;
@@ -851,15 +847,16 @@ struct Session::Impl {
 
     // ---- the sheet
 
-    /// A new entry pending when another tab is chosen is left first. A category its save
-    /// inserted may move the chosen tab on; false when the save failed and the sheet went back.
+    /// The shown entry is left first when another tab is chosen. A category its save inserted
+    /// may move the chosen tab on; false when the save failed and the sheet went back.
     bool leaveForTab(int &index)
     {
         const bool findTab = pendingFind && index == categories.count() + 1;
         const QString text = tabTextAt(index);
-        if (pendingAdd == 0 || ((findTab || !pendingFind) && text == currentText))
+        if ((pendingAdd == 0 && !recordChanged) ||
+            ((findTab || !pendingFind) && text == currentText))
             return true;
-        if (!leavePending()) {
+        if (!leaveShown()) {
             chooseTab(currentTab);
             return false;
         }
@@ -924,12 +921,9 @@ struct Session::Impl {
 
     void lineSelected(int l)
     {
-        readForm();
         line = l;
         newSortKey = validLine(l) ? activeText(l - 1).toString() : QString();
-        // A named new entry is saved even where the focus did not mark it (the find tab): left
-        // unsaved it would be lost at the next load.
-        const bool left = pendingAdd != 0 ? leavePending() : !recordChanged || saveRecord();
+        const bool left = leaveShown();
         newSortKey.clear();
         if (!left) {
             stayOnShown();
@@ -941,7 +935,7 @@ struct Session::Impl {
 
     void letterChosen(int l)
     {
-        if (!leavePending()) {
+        if (!leaveShown()) {
             view.setLetter(letter);
             return;
         }
@@ -955,7 +949,7 @@ struct Session::Impl {
 
     void listByStarsChanged(bool ticked)
     {
-        if (!leavePending()) {
+        if (!leaveShown()) {
             view.setListByStars(listByStars);
             return;
         }
@@ -1124,13 +1118,12 @@ void Session::fileNew()
     Guard g(d);
     const auto name =
         d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(), d->dorvaneFile);
-    if (!name)
+    if (!name || !d->leaveShown())
         return;
     d->leaveFileFor(*name);
     d->file.setName(d->resolved(d->dorvaneFile));
     windows::createCatalogue(d->file);
     d->enableNewDuplicate(true, true);
-    ++d->fileId;
     d->openDorvane();
 }
 
@@ -1139,10 +1132,9 @@ void Session::fileOpen()
     Guard g(d);
     const auto name =
         d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(), d->dorvaneFile);
-    if (!name)
+    if (!name || !d->leaveShown())
         return;
     d->leaveFileFor(*name);
-    ++d->fileId;
     d->openDorvane();
 }
 
@@ -1151,7 +1143,8 @@ void Session::fileSaveAs()
     Guard g(d);
     const auto name =
         d->dialogs.saveFile(tr("Save Zentory File As ..."), catalogueFilter(), d->changeFile);
-    if (!name)
+    // The copy holds what the form shows.
+    if (!name || !d->leaveShown())
         return;
     d->changeFile = *name;
     if (d->file.isOpen()) {
@@ -1164,8 +1157,24 @@ void Session::fileSaveAs()
     // A byte-for-byte copy holds the same records at the same positions, so the undo entries
     // go on naming them; after a failed copy the window is on another file.
     if (!copied)
-        ++d->fileId;
+        d->undoStack.clear();
     d->openDorvane();
+}
+
+bool Session::leaveShown()
+{
+    Guard g(d);
+    return d->leaveShown();
+}
+
+bool Session::saveShown()
+{
+    Guard g(d);
+    d->readForm();
+    // A blank new entry stays: the reload after a run purges it, a cancelled one keeps it.
+    if (d->pendingAdd != 0 && isBlank(d->record.title))
+        return true;
+    return d->leaveShown();
 }
 
 void Session::close()
@@ -1242,7 +1251,6 @@ void Session::pressDelete()
     undo.pointer = d->currentPointer;
     undo.sortKey = d->currentSortKey;
     undo.keyType = d->currentKeyType;
-    undo.file = d->fileId;
     d->undoStack.push(undo);
     d->deleteQueue(d->currentPointer);
     d->record.deleted = 1;

@@ -384,12 +384,12 @@ private slots:
         QCOMPARE(m_view.form.title, QStringLiteral("Keyboard"));
     }
 
-    void letterJumpDropsEditsOfAStoredEntry()
+    void letterJumpSavesEditsOfAStoredEntry()
     {
         start({asset("Keyboard"), asset("Laptop")});
         edit([](AssetRecord &r) { r.title = "Changed"; });
         m_session->letterChosen(12);
-        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Keyboard", "Laptop"}));
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Changed", "Laptop"}));
         QCOMPARE(m_view.form.title, QStringLiteral("Laptop"));
     }
 

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -146,24 +147,47 @@ class TestSessionWindow : public QObject {
     }
 
     /// The live record of that name in the file.
-    AssetRecord live(const QString &name) const
+    AssetRecord live(const QString &name, const QString &file = {}) const
     {
-        const auto recs = readCatalogue(catalogue());
+        const auto recs = readCatalogue(file.isEmpty() ? catalogue() : file);
         for (qsizetype i = 1; i < recs.size(); ++i)
             if (recs[i].second.deleted == 0 && recs[i].second.title == name)
                 return recs[i].second;
         return AssetRecord();
     }
 
-    QStringList liveNames() const
+    QStringList liveNames(const QString &file = {}) const
     {
         QStringList out;
-        const auto recs = readCatalogue(catalogue());
+        const auto recs = readCatalogue(file.isEmpty() ? catalogue() : file);
         for (qsizetype i = 1; i < recs.size(); ++i)
             if (recs[i].second.deleted == 0)
                 out << recs[i].second.title;
         out.sort();
         return out;
+    }
+
+    /// Leaves the shown entry the way the user would: a tab, the check box, a letter, a menu
+    /// command or the window's close box.
+    void leaveBy(const QString &step)
+    {
+        if (step == "tab")
+            clickTab(1);
+        else if (step == "sort")
+            clickSortBySupplier();
+        else if (step == "letter")
+            QTest::mouseClick(button("Q"), Qt::LeftButton);
+        else if (step == "close box")
+            m_window->windowHandle()->close();
+        else
+            m_window->action(step)->trigger();
+    }
+
+    /// Alpha is shown first, of category Office like Quill; Zed has none.
+    void startOnAlpha()
+    {
+        start({asset("Alpha", "Acme", "Office"), asset("Quill", "Zeta", "Office"),
+               asset("Zed", "Beta")});
     }
 
 private slots:
@@ -392,7 +416,8 @@ private slots:
         keys(" 7");
         QVERIFY(button("SAVE")->isEnabled());
         clickLine(leaveTo);
-        const QString before = step == "save" ? QStringLiteral("Desk") : QString();
+        // The letter left Alpha (saving its "Desk"); the tab and Save show Alpha again.
+        const QString before = step == "letter" ? QString() : QStringLiteral("Desk");
         QCOMPARE(live(shown).location, before + QStringLiteral(" 7"));
     }
 
@@ -467,11 +492,13 @@ private slots:
     {
         start({asset("Alpha", "", "Office"), asset("Bravo", "", "Printers")});
         QTest::mouseClick(combo("MOV:CATEGORY")->lineEdit(), Qt::LeftButton);
+        // The focus marked Alpha as changed: the letter saves it.
         QTest::mouseClick(button("B"), Qt::LeftButton);
         QCOMPARE(combo("MOV:CATEGORY")->currentText(), QStringLiteral("Printers"));
+        const qsizetype records = readCatalogue(catalogue()).size();
         clickLine("Alpha ()");
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
-        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
+        QCOMPARE(readCatalogue(catalogue()).size(), records);
     }
 
     void windowClosedWhileADropListHoldsAnotherEntry()
@@ -706,6 +733,113 @@ private slots:
         QCOMPARE(readCatalogue(catalogue()), before);
         QCOMPARE(live("Alpha").graphicFile, picture);
         QCOMPARE(m_window->session().record().graphicFile, picture);
+    }
+
+    void whatWasTypedSavedBeforeTheEntryGoes_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("entry"); // an edit of Alpha, or a new entry named or blank
+        QTest::addColumn<QString>("shown"); // afterwards; empty when the window closed
+        QTest::newRow("tab") << "tab" << "edit" << "Alpha";
+        QTest::newRow("sort by supplier") << "sort" << "edit" << "Alpha";
+        QTest::newRow("letter") << "letter" << "edit" << "Quill";
+        QTest::newRow("label") << "AVERY5160" << "edit" << "Alpha";
+        QTest::newRow("report") << "JUSTTITLEREPORT" << "new" << "Alpha";
+        QTest::newRow("exit") << "FILEEXIT" << "edit" << "";
+        QTest::newRow("close box") << "close box" << "new" << "";
+        QTest::newRow("exit, blank new entry") << "FILEEXIT" << "blank" << "";
+        QTest::newRow("file new") << "FILENEW" << "edit" << "";
+        QTest::newRow("file open") << "FILEOPEN" << "new" << "Other";
+        QTest::newRow("save as") << "FILESAVEAS" << "edit" << "Alpha";
+    }
+    void whatWasTypedSavedBeforeTheEntryGoes()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        startOnAlpha();
+        QVERIFY(writeCatalogue(m_dir->filePath("other.zty"), {asset("Other")}));
+        const QString target = m_dir->filePath(step == "FILEOPEN" ? "other.zty" : "target.zty");
+        m_dialogs->fileAnswers = {target};
+        if (entry == "edit") {
+            typeInto("MOV:LOCATION", "Shelf 4");
+        } else {
+            QTest::mouseClick(button("NEW"), Qt::LeftButton);
+            if (entry == "new")
+                keys("Bravo");
+        }
+        leaveBy(step);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(m_window->isVisible(), !step.contains("EXIT") && step != "close box");
+        if (!shown.isEmpty())
+            QCOMPARE(field("MOV:TITLE")->text(), shown);
+        // Save As copies the file with what was typed in it.
+        const QString file = step == "FILESAVEAS" ? target : catalogue();
+        if (entry == "edit")
+            QCOMPARE(live("Alpha", file).location, QStringLiteral("Shelf 4"));
+        QStringList names{"Alpha", "Quill", "Zed"};
+        if (entry == "new")
+            names = QStringList{"Alpha", "Bravo", "Quill", "Zed"};
+        QCOMPARE(liveNames(file), names);
+        if (entry == "blank")
+            QCOMPARE(readCatalogue(file).size(), qsizetype(4));
+    }
+
+    void failedSaveBeforeTheEntryGoesStaysOnIt_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"tab", "sort", "letter", "JUSTTITLEREPORT", "FILEEXIT", "FILENEW",
+                                 "FILEOPEN", "FILESAVEAS"})
+            QTest::newRow(step) << step;
+    }
+    void failedSaveBeforeTheEntryGoesStaysOnIt()
+    {
+        QFETCH(QString, step);
+        startOnAlpha();
+        const QString other = m_dir->filePath("other.zty");
+        QVERIFY(writeCatalogue(other, {asset("Other")}));
+        m_dialogs->fileAnswers = {other};
+        const QString title = m_window->windowTitle();
+        typeInto("MOV:LOCATION", "Shelf 4");
+        const auto before = readCatalogue(catalogue());
+        {
+            const FileSizeLimit full(0);
+            leaveBy(step);
+        }
+        QCOMPARE(m_messages.shown.size(), qsizetype(1));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->windowTitle(), title);
+        QCOMPARE(m_window->currentTab(), 0);
+        QVERIFY(!qobject_cast<QCheckBox *>(m_window->control("LISTBYSTARS"))->isChecked());
+        QCOMPARE(selectedRow(), 0);
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 4"));
+        QVERIFY(button("SAVE")->isEnabled());
+        QCOMPARE(readCatalogue(catalogue()), before);
+        QCOMPARE(readCatalogue(other).size(), qsizetype(2));
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
+    }
+
+    void undoOffOnceAnotherFileIsOpen()
+    {
+        startOnAlpha();
+        typeInto("MOV:LOCATION", "Shelf 4");
+        QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+        QVERIFY(button("UNDO")->isEnabled());
+        const QString other = m_dir->filePath("other.zty");
+        QVERIFY(writeCatalogue(other, {asset("Other")}));
+        m_dialogs->fileAnswers = {other};
+        m_window->action("FILEOPEN")->trigger();
+        QVERIFY(!button("UNDO")->isEnabled());
+        QVERIFY(!m_window->action("FILMUNDO")->isEnabled());
+        // Undo works again on what is done in this file.
+        typeInto("MOV:LOCATION", "Desk");
+        key(Qt::Key_S, Qt::ControlModifier);
+        key(Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(live("Other", other).location, QString());
+        QVERIFY(!button("UNDO")->isEnabled());
+        QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
     }
 };
 
