@@ -39,6 +39,31 @@ public:
         return value;
     }
 
+    /// Puts value when there is room, without waiting; false (value dropped) otherwise.
+    bool tryPut(T value)
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_queue.size() >= m_capacity || m_stopped)
+            return false;
+        m_queue.push_back(std::move(value));
+        lock.unlock();
+        m_changed.notify_all();
+        return true;
+    }
+
+    /// A value when one is there, without waiting.
+    std::optional<T> tryTake()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_queue.empty())
+            return std::nullopt;
+        T value = std::move(m_queue.front());
+        m_queue.pop_front();
+        lock.unlock();
+        m_changed.notify_all();
+        return value;
+    }
+
     /// The putter is done.
     void close()
     {

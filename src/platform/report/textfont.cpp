@@ -268,24 +268,29 @@ void TextFont::draw(QPainter &painter, const QPointF &baseline, const QString &t
     // Page files keep texts as texts (a glyph run would be recorded as outlines); the PDF
     // engine embeds the glyphs either way.
     const QPaintEngine *engine = painter.paintEngine();
-    if (!engine || engine->type() != QPaintEngine::Pdf || !m_raw.isValid() || !simple(text)) {
-        painter.setFont(m_font);
-        painter.drawText(baseline, text);
-        return;
+    if (engine && engine->type() == QPaintEngine::Pdf && m_raw.isValid()) {
+        QList<QPointF> positions;
+        positions.reserve(text.size());
+        qreal x = 0;
+        for (QChar c : text) {
+            if (c.unicode() >= kSimple) {
+                positions.clear();
+                break;
+            }
+            positions << QPointF(x, 0);
+            x += charAdvance(c.unicode());
+        }
+        if (positions.size() == text.size()) {
+            QGlyphRun run;
+            run.setRawFont(m_raw);
+            run.setGlyphIndexes(m_raw.glyphIndexesForString(text));
+            run.setPositions(positions);
+            painter.drawGlyphRun(baseline, run);
+            return;
+        }
     }
-    const QList<quint32> glyphs = m_raw.glyphIndexesForString(text);
-    QList<QPointF> positions;
-    positions.reserve(glyphs.size());
-    qreal x = 0;
-    for (QChar c : text) {
-        positions << QPointF(x, 0);
-        x += charAdvance(c.unicode());
-    }
-    QGlyphRun run;
-    run.setRawFont(m_raw);
-    run.setGlyphIndexes(glyphs);
-    run.setPositions(positions);
-    painter.drawGlyphRun(baseline, run);
+    painter.setFont(m_font);
+    painter.drawText(baseline, text);
 }
 
 } // namespace report
