@@ -337,10 +337,12 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     }
     layout.join();
     reader.join();
+    if (code != platform::Error::NoRecord) {
+        const int failed = readFailed(); // before the option clears the error state
+        file.sendOption(QStringLiteral("QUICKSCAN=off"));
+        return failed;
+    }
     file.sendOption(QStringLiteral("QUICKSCAN=off"));
-
-    if (code != platform::Error::NoRecord)
-        return readFailed();
     if (!any)
         return fail(tr("no asset to print"), Exit::NoRecord);
     if (rendered == 0)
