@@ -190,6 +190,14 @@ class TestSessionWindow : public QObject {
                asset("Zed", "Beta")});
     }
 
+    /// A find tab with the entries that have "Dell" in them (no category tabs).
+    void findDell()
+    {
+        m_dialogs->findText = QStringLiteral("Dell");
+        QTest::mouseClick(button("FIND"), Qt::LeftButton);
+        QCOMPARE(m_window->tabText(1), QStringLiteral("Has \"Dell\""));
+    }
+
 private slots:
     void init()
     {
@@ -356,6 +364,123 @@ private slots:
         QCOMPARE(lines(), QStringList{"Dell dock ()"});
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Dell dock"));
         QCOMPARE(liveNames(), (QStringList{"Dell dock", "Dell laptop", "Dell monitor"}));
+    }
+
+    void whatWasTypedOnTheFindTabIsSaved_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"line", "SAVE", "find", "tab", "letter", "sort", "FILEEXIT"})
+            QTest::newRow(step) << step;
+    }
+    void whatWasTypedOnTheFindTabIsSaved()
+    {
+        QFETCH(QString, step);
+        start({asset("Dell laptop"), asset("Dell monitor"), asset("HP printer")});
+        findDell();
+        QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
+        QTest::mouseClick(field("MOV:LOCATION"), Qt::LeftButton);
+        QVERIFY(!button("SAVE")->isEnabled());
+        QTest::keyClicks(field("MOV:LOCATION"), "Shelf 4");
+        QVERIFY(button("SAVE")->isEnabled());
+        // Moving on to another field keeps the entry marked.
+        QTest::mouseClick(field("MOV:MEDIA"), Qt::LeftButton);
+        QVERIFY(button("SAVE")->isEnabled());
+        if (step == "line")
+            clickLine("Dell monitor ()");
+        else if (step == "SAVE")
+            QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+        else if (step == "find")
+            findDell();
+        else if (step == "tab")
+            clickTab(0); // tab 1 is the find tab itself
+        else
+            leaveBy(step);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(live("Dell laptop").location, QStringLiteral("Shelf 4"));
+        QCOMPARE(liveNames(), (QStringList{"Dell laptop", "Dell monitor", "HP printer"}));
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(5));
+        if (step == "line" || step == "SAVE" || step == "find") {
+            // The find tab keeps both matches, the saved one by its new version.
+            QCOMPARE(m_window->tabCount(), 2);
+            QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
+            QCOMPARE(field("MOV:TITLE")->text(),
+                     step == "line" ? QStringLiteral("Dell monitor") : QStringLiteral("Dell laptop"));
+            QCOMPARE(field("MOV:TITLE")->selectedText(), QStringLiteral("Dell"));
+            QVERIFY(!button("SAVE")->isEnabled());
+            clickLine(step == "line" ? "Dell laptop ()" : "Dell monitor ()");
+            clickLine("Dell laptop ()");
+            QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 4"));
+        }
+    }
+
+    void findSavesWhatWasTypedFirst_data()
+    {
+        QTest::addColumn<QString>("entry"); // an edit of Alpha, or a blank new entry
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("shownLines");
+        QTest::newRow("edit, found") << "edit" << "Shelf" << QStringList{"Alpha (Acme)"};
+        QTest::newRow("edit, nothing found")
+            << "edit" << "Nowhere" << QStringList{"Alpha (Acme)", "Quill (Zeta)", "Zed (Beta)"};
+        QTest::newRow("blank new entry, nothing found")
+            << "blank" << "Nowhere" << QStringList{"Alpha (Acme)", "Quill (Zeta)", "Zed (Beta)"};
+    }
+    void findSavesWhatWasTypedFirst()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, search);
+        QFETCH(QStringList, shownLines);
+        startOnAlpha();
+        if (entry == "edit")
+            typeInto("MOV:LOCATION", "Shelf 4");
+        else
+            QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        m_dialogs->findText = search;
+        QTest::mouseClick(button("FIND"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(lines(), shownLines);
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(field("MOV:LOCATION")->text(), entry == "edit" ? "Shelf 4" : "");
+        QVERIFY(!button("SAVE")->isEnabled());
+        QCOMPARE(liveNames(), (QStringList{"Alpha", "Quill", "Zed"}));
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(entry == "edit" ? 5 : 4));
+        if (entry == "edit")
+            QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
+        // Nothing is left marked: leaving the entry writes nothing more.
+        QTest::mouseClick(button("Q"), Qt::LeftButton);
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(entry == "edit" ? 5 : 4));
+    }
+
+    void enteringAFieldOnTheFindTabChangesNothing()
+    {
+        start({asset("Dell laptop"), asset("Dell monitor")});
+        findDell();
+        QTest::mouseClick(field("MOV:LOCATION"), Qt::LeftButton);
+        QVERIFY(!button("SAVE")->isEnabled());
+        clickLine("Dell monitor ()");
+        QTest::mouseClick(button("Q"), Qt::LeftButton);
+        clickTab(0);
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
+    }
+
+    void failedSaveOnTheFindTabKeepsWhatWasTyped()
+    {
+        start({asset("Dell laptop"), asset("Dell monitor")});
+        findDell();
+        typeInto("MOV:LOCATION", "Shelf 4");
+        const auto before = readCatalogue(catalogue());
+        {
+            const FileSizeLimit full(0);
+            clickLine("Dell monitor ()");
+        }
+        QCOMPARE(m_messages.captions(), QStringList{"Can't Save Asset"});
+        QCOMPARE(readCatalogue(catalogue()), before);
+        QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
+        QCOMPARE(selectedRow(), 0);
+        QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 4"));
+        QVERIFY(button("SAVE")->isEnabled());
+        QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+        QCOMPARE(live("Dell laptop").location, QStringLiteral("Shelf 4"));
+        QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
     }
 
     void saveAsFromTheMenuThenAdd()
