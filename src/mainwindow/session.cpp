@@ -1182,10 +1182,17 @@ void Session::fileSaveAs()
     d->openDorvane();
 }
 
-bool Session::leaveShown()
+bool Session::leaveForExit()
 {
     Guard g(d);
-    return d->leaveShown();
+    if (d->leaveShown())
+        return true;
+    // A disk that stays full must not keep the user in.
+    return platform::messageBox().show(tr("The asset could not be saved. Exit and lose the "
+                                          "changes?"),
+                                       tr("Exit"), platform::Icon::Question,
+                                       platform::Button::Yes | platform::Button::No,
+                                       platform::Button::No) == platform::Button::Yes;
 }
 
 bool Session::saveShown()

@@ -5,6 +5,7 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
+#include "support/fakemessagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -931,7 +932,8 @@ private slots:
             const FileSizeLimit full(0);
             leaveBy(step);
         }
-        QCOMPARE(m_messages.shown.size(), qsizetype(1));
+        // Exit asks whether to go without the save; the answer by default is No.
+        QCOMPARE(m_messages.shown.size(), qsizetype(step == "FILEEXIT" ? 2 : 1));
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_window->windowTitle(), title);
         QCOMPARE(m_window->currentTab(), 0);
@@ -944,6 +946,46 @@ private slots:
         QCOMPARE(readCatalogue(other).size(), qsizetype(2));
         key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
+    }
+
+    void exitAsksWhenTheSaveFails_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("menu, yes") << "FILEEXIT" << platform::Button::Yes;
+        QTest::newRow("menu, no") << "FILEEXIT" << platform::Button::No;
+        QTest::newRow("close box, yes") << "close box" << platform::Button::Yes;
+        QTest::newRow("close box, no") << "close box" << platform::Button::No;
+    }
+    void exitAsksWhenTheSaveFails()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, answer);
+        startOnAlpha();
+        typeInto("MOV:LOCATION", "Shelf 4");
+        const auto before = readCatalogue(catalogue());
+        testsupport::FakeMessageBox boxes;
+        boxes.answers = {platform::Button::Ok, answer};
+        platform::setMessageBox(&boxes);
+        {
+            const FileSizeLimit full(0);
+            leaveBy(step);
+        }
+        platform::setMessageBox(&m_messages);
+        QCOMPARE(boxes.captions(), (QStringList{"Can't Save Asset", "Exit"}));
+        const testsupport::ShownBox &ask = boxes.shown.last();
+        QCOMPARE(ask.text, QStringLiteral("The asset could not be saved. Exit and lose the changes?"));
+        QCOMPARE(ask.icon, platform::Icon::Question);
+        QCOMPARE(ask.buttons, platform::Button::Yes | platform::Button::No);
+        QCOMPARE(ask.defaultButton, platform::Button::No);
+        QCOMPARE(m_window->isVisible(), answer == platform::Button::No);
+        QCOMPARE(readCatalogue(catalogue()), before);
+        if (answer == platform::Button::No) {
+            QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 4"));
+            leaveBy(step); // the disk has room again
+            QVERIFY(!m_window->isVisible());
+            QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
+        }
     }
 
     void undoOffOnceAnotherFileIsOpen()
