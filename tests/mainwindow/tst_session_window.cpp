@@ -14,6 +14,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -25,6 +26,7 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <memory>
@@ -65,10 +67,11 @@ class TestSessionWindow : public QObject {
 
     QString catalogue() const { return m_dir->filePath("cat.zty"); }
 
-    void start(const QList<AssetRecord> &records)
+    void start(const QList<AssetRecord> &records, const QString &file = {})
     {
-        QVERIFY(writeCatalogue(catalogue(), records));
-        platform::IniFile().write("CurrentFile", "DorvaneFile", catalogue());
+        const QString name = file.isEmpty() ? catalogue() : file;
+        QVERIFY(writeCatalogue(name, records));
+        platform::IniFile().write("CurrentFile", "DorvaneFile", name);
         m_window = std::make_unique<MainWindow>(*m_dialogs);
         m_window->startUp();
         m_window->activateWindow();
@@ -986,6 +989,54 @@ private slots:
             QVERIFY(!m_window->isVisible());
             QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
         }
+    }
+
+    void importOntoTheOpenCatalogueRefused_data()
+    {
+        QTest::addColumn<QString>("target"); // how Assets.ZTY names the open catalogue
+        QTest::newRow("same name") << "same name";
+        QTest::newRow("symbolic link") << "symbolic link";
+        QTest::newRow("hard link") << "hard link";
+    }
+    void importOntoTheOpenCatalogueRefused()
+    {
+        QFETCH(QString, target);
+        const QString imported = m_dir->filePath("Assets.ZTY");
+        const QString open = target == "same name" ? imported : catalogue();
+        start({asset("Alpha")}, open);
+        if (target == "symbolic link")
+            QVERIFY(QFile::link(open, imported));
+        else if (target == "hard link")
+            QCOMPARE(::link(QFile::encodeName(open).constData(),
+                            QFile::encodeName(imported).constData()),
+                     0);
+        const QString csv = m_dir->filePath("Assets.csv");
+        QFile source(csv);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("\"Header\"\r\n\"Other\"\r\n");
+        source.close();
+        QFile file(open);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        m_dialogs->fileAnswers = {csv};
+        m_window->action("CONVERTFROMCSV")->trigger();
+        QCOMPARE(m_messages.shown.size(), qsizetype(1));
+        QCOMPARE(m_messages.shown[0].text, QStringLiteral("Error: File Is Already Locked"));
+        QCOMPARE(m_messages.shown[0].caption, QString());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QCOMPARE(QFileInfo(imported).canonicalFilePath(),
+                 target == "symbolic link" ? QFileInfo(open).canonicalFilePath()
+                                           : QFileInfo(imported).canonicalFilePath());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).filter("zt-new"),
+                 QStringList());
+        // The window goes on with the catalogue it holds.
+        typeInto("MOV:LOCATION", "Shelf 4");
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(live("Alpha", open).location, QStringLiteral("Shelf 4"));
+        QCOMPARE(live("Alpha", imported).location, QStringLiteral("Shelf 4"));
     }
 
     void undoOffOnceAnotherFileIsOpen()
