@@ -407,8 +407,8 @@ private slots:
             // The find tab keeps both matches, the saved one by its new version.
             QCOMPARE(m_window->tabCount(), 2);
             QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
-            QCOMPARE(field("MOV:TITLE")->text(),
-                     step == "line" ? QStringLiteral("Dell monitor") : QStringLiteral("Dell laptop"));
+            const QString shown = step == "line" ? "Dell monitor" : "Dell laptop";
+            QCOMPARE(field("MOV:TITLE")->text(), shown);
             QCOMPARE(field("MOV:TITLE")->selectedText(), QStringLiteral("Dell"));
             QVERIFY(!button("SAVE")->isEnabled());
             clickLine(step == "line" ? "Dell laptop ()" : "Dell monitor ()");
@@ -977,7 +977,8 @@ private slots:
         platform::setMessageBox(&m_messages);
         QCOMPARE(boxes.captions(), (QStringList{"Can't Save Asset", "Exit"}));
         const testsupport::ShownBox &ask = boxes.shown.last();
-        QCOMPARE(ask.text, QStringLiteral("The asset could not be saved. Exit and lose the changes?"));
+        QCOMPARE(ask.text,
+                 QStringLiteral("The asset could not be saved. Exit and lose the changes?"));
         QCOMPARE(ask.icon, platform::Icon::Question);
         QCOMPARE(ask.buttons, platform::Button::Yes | platform::Button::No);
         QCOMPARE(ask.defaultButton, platform::Button::No);
