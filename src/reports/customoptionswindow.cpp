@@ -1,5 +1,6 @@
 #include "reports/customoptionswindow.h"
 
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "reports/customqueue.h"
 #include "reports/pageview.h"
@@ -42,6 +43,7 @@ int choiceOfVariable(const char *variable)
 QLabel *fixedText(QWidget *parent, const QString &text, QPoint at, bool navy = false)
 {
     auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText); // labels are the user's texts
     if (navy) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, windows::navy());
@@ -79,6 +81,7 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state, const catalogue::
     const platform::DialogUnits du(platform::windowFont());
     setFont(platform::windowFont(8, true));
     setFixedSize(du.x(320), du.y(215));
+    platform::centreOnScreen(this);
 
     m_state.cancelPrint = false;
     m_state.rangeLow.clear();
