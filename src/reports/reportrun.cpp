@@ -286,8 +286,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                 ++n;
             if (n == kBatch || (!more && n > 0)) {
                 batch.resize(n);
-                if (!records.put(std::move(batch)))
-                    break;
+                records.put(std::move(batch));
                 batch = spent.tryTake().value_or(Batch());
                 batch.reserve(kBatch);
                 n = 0;
