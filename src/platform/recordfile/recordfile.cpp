@@ -655,43 +655,70 @@ bool RecordFile::Impl::checkFormat()
     return true;
 }
 
-// 46 when a key is missing, defined otherwise, or its index cannot be read through, and when
-// asset has an index that is no key (a unique one could refuse records, one on an unknown
-// function every write). Walking each index touches only the index pages, which are small next
-// to the records.
+namespace {
+
+// The index definitions a catalogue holds, "name\nsql", sorted.
+const QByteArrayList &expectedKeys()
+{
+    static const QByteArrayList keys = [] {
+        QByteArrayList list;
+        for (const KeyDef &k : keyDefs())
+            if (k.name)
+                list << k.name + QByteArray("\n") + createIndexSql(k);
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return keys;
+}
+
+// One statement that reads the first entry of every key's index, from its root page down.
+const QByteArray &keyTopsSql()
+{
+    static const QByteArray sql = [] {
+        QByteArray s;
+        for (const KeyDef &k : keyDefs()) {
+            if (!k.name)
+                continue;
+            s += s.isEmpty() ? "SELECT " : ", ";
+            s += QByteArray("(SELECT 1 FROM asset INDEXED BY ") + k.name;
+            if (k.optional)
+                s += " WHERE " + keyCondition(k);
+            s += " LIMIT 1)";
+        }
+        return s;
+    }();
+    return sql;
+}
+
+} // namespace
+
+// 46 when a key is missing or defined otherwise, when asset has an index that is no key (a
+// unique one could refuse records, one on an unknown function every write), and when an
+// index's top pages cannot be read. One look at the schema and one short read per key, so the
+// check costs the same at any size; damage deeper in an index gives 46 from the read or write
+// that meets it.
 bool RecordFile::Impl::checkKeys()
 {
-    qint64 foreign = 0;
-    int rc = countOf(db, foreignIndexSql(), foreign);
-    if (rc != SQLITE_OK)
-        return failSql(rc);
-    if (foreign != 0)
-        return fail(Error::KeysDamaged);
     QByteArrayList present;
-    sqlite3_stmt *st = nullptr;
-    rc = names(db,
-               "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND "
-               "tbl_name = 'asset'",
-               present);
+    int rc = names(db,
+                   "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND "
+                   "tbl_name = 'asset' AND sql IS NOT NULL",
+                   present);
     if (rc != SQLITE_DONE)
         return failSql(rc);
-    for (const KeyDef &k : keyDefs()) {
-        if (!k.name)
-            continue;
-        if (!present.contains(k.name + QByteArray("\n") + createIndexSql(k)))
+    std::sort(present.begin(), present.end());
+    if (present != expectedKeys())
+        return fail(Error::KeysDamaged);
+    sqlite3_stmt *st = nullptr;
+    const QByteArray &sql = keyTopsSql();
+    rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) {
+        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_ERROR)
             return fail(Error::KeysDamaged);
-        QByteArray sql = QByteArray("SELECT count(*) FROM asset INDEXED BY ") + k.name;
-        if (k.optional)
-            sql += " WHERE " + keyCondition(k);
-        rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) {
-            if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_ERROR)
-                return fail(Error::KeysDamaged);
-            return failSql(rc);
-        }
+        return failSql(rc);
     }
     return true;
 }
