@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -875,6 +876,25 @@ void MainWindow::redraw()
 {
     if (isVisible())
         centralWidget()->repaint();
+}
+
+void MainWindow::purgeProgress(qint64 done, qint64 total)
+{
+    if (done == 0 && !m_purgeProgress) {
+        m_purgeProgress = new QProgressDialog(tr("Removing deleted assets ..."), QString(), 0,
+                                              100, this);
+        m_purgeProgress->setObjectName(QStringLiteral("PURGEPROGRESS"));
+        m_purgeProgress->setMinimumDuration(500);
+        m_purgeProgress->setAutoClose(false);
+    }
+    if (done >= total) {
+        delete m_purgeProgress;
+        return;
+    }
+    if (m_purgeProgress)
+        m_purgeProgress->setValue(total > 0 ? int(done * 100 / total) : 0);
+    // The window is drawn and the progress moves, but no command runs in the middle of a load.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace mainwindow

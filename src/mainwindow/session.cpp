@@ -450,10 +450,11 @@ struct Session::Impl {
             return;
         const bool inTransaction = file.begin(1);
         AssetRecord r;
+        std::vector<qint64> purge;
         if (file.setStart(platform::RecordFile::Columns::Listing) && file.next(r)) {
             while (file.next(r)) {
                 if (r.deleted != 0 || isBlank(r.title)) {
-                    file.remove();
+                    purge.push_back(file.position());
                     continue;
                 }
                 if (pickLists) {
@@ -463,6 +464,17 @@ struct Session::Impl {
                 all.append(file.position(), rtrim(r.titleKey), rtrim(r.artistKey),
                            rtrim(r.category));
             }
+        }
+        // Removed after the walk, so the walk never steps back; many take a while (every key
+        // follows), so the window shows how far it is.
+        if (!purge.empty()) {
+            const auto total = qint64(purge.size());
+            view.purgeProgress(0, total);
+            file.purge(purge, [this, total](qsizetype done) {
+                if (done > 0 && done < total)
+                    view.purgeProgress(done, total);
+            });
+            view.purgeProgress(total, total);
         }
         if (inTransaction)
             file.commit();

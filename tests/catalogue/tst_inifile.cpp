@@ -1,7 +1,9 @@
 #include "platform/settings/inifile.h"
 #include "support/files.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +29,7 @@ private slots:
     void nameMatchesWithoutCase();
     void spellingsShareOneFile_data();
     void spellingsShareOneFile();
+    void sameValueLeavesTheFile();
     void valuesKeepTheirBlanks();
     void refusesWhatWouldNotReadBack_data();
     void refusesWhatWouldNotReadBack();
@@ -249,6 +252,24 @@ void TestIniFile::spellingsShareOneFile()
     for (const QString &name : present)
         if (name != chosen)
             QCOMPARE(readFile(m_dir->filePath(name)), "[field1]\nf1=" + name.toUtf8() + "\n");
+}
+
+void TestIniFile::sameValueLeavesTheFile()
+{
+    const QString path = m_dir->filePath("zentory.ini");
+    QVERIFY(writeFile(path, "[CurrentFile]\r\nDorvaneFile=a.zty\r\n"));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    IniFile ini;
+    QVERIFY(ini.write("currentfile", "dorvanefile", "a.zty"));
+    QCOMPARE(QFileInfo(path).lastModified(), old);
+    QVERIFY(ini.write("CurrentFile", "DorvaneFile", "b.zty"));
+    QVERIFY(QFileInfo(path).lastModified() != old);
+    QCOMPARE(readFile(path), QByteArray("[CurrentFile]\r\nDorvaneFile=b.zty\r\n"));
 }
 
 void TestIniFile::valuesKeepTheirBlanks()

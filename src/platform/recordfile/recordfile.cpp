@@ -1312,6 +1312,41 @@ bool RecordFile::remove()
     return d->ok();
 }
 
+bool RecordFile::purge(const std::vector<qint64> &positions,
+                       const std::function<void(qsizetype)> &progress)
+{
+    if (!d->writable())
+        return false;
+    if (!d->beforeWrite())
+        return false;
+    int rc = d->prepared(d->deleteStmt, "DELETE FROM asset WHERE pos = ?1");
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    // Every deletion changes a page of each of the 22 indexes somewhere else: a cache that
+    // spills writes the same pages to the journal and the file again and again. It grows for
+    // this transaction instead.
+    d->exec("PRAGMA cache_spill = OFF");
+    sqlite3_stmt *st = d->deleteStmt.get();
+    bool done = true;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (progress && i % 256 == 0)
+            progress(qsizetype(i));
+        sqlite3_bind_int64(st, 1, positions[i]);
+        rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) {
+            done = d->failSql(rc);
+            break;
+        }
+        if (positions[i] == d->current)
+            d->current = 0;
+    }
+    if (progress && done)
+        progress(qsizetype(positions.size()));
+    d->exec("PRAGMA cache_spill = ON");
+    return done ? d->ok() : false;
+}
+
 qint64 RecordFile::position() const
 {
     return d->current;

@@ -34,6 +34,7 @@ struct Line {
 
 struct Lines {
     QList<Line> lines;
+    QByteArray bytes; // the file as read
     QByteArray bom;
 #ifdef Q_OS_WIN
     QByteArray newline = "\r\n";
@@ -65,6 +66,7 @@ Lines readLines(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return result;
     QByteArray bytes = file.readAll();
+    result.bytes = bytes;
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         result.bom = bytes.left(3);
         bytes.remove(0, 3);
@@ -287,18 +289,21 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
         }
     }
 
-    const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
-    QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
     QByteArray bytes = file.bom;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const Line &line = lines[i];
         bytes += line.changed ? encodeLine(line.text, file.windows1252) : line.raw;
         bytes += line.end.isEmpty() && i + 1 < lines.size() ? file.newline : line.end;
     }
+    // Every start writes the catalogue's name again; the same bytes need no new file.
+    if (bytes == file.bytes)
+        return true;
+    const QFileInfo info(m_path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    QSaveFile out(m_path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
     out.write(bytes);
     return out.commit();
 }
