@@ -32,6 +32,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace mainwindow {
 
 namespace {
@@ -394,8 +396,12 @@ void MainWindow::fitCrowdedTexts(bool narrow)
         w->setFont(f);
         if (narrow) {
             const int room = m_controls.value(next)->x() - w->x() - m_units.x(1);
-            // Qt draws a stretched face where the family has no narrow one.
-            for (int stretch = 95; stretch >= 60 && w->sizeHint().width() > room; stretch -= 5) {
+            const int full = w->sizeHint().width();
+            // Qt draws a stretched face where the family has no narrow one. Every stretch tried
+            // loads a face, so the search starts just above the share of the width that fits
+            // (the text narrows with the stretch, a check box's box does not).
+            int stretch = full > 0 ? std::min(95, room * 100 / full / 5 * 5 + 5) : 95;
+            for (; stretch >= 60 && w->sizeHint().width() > room; stretch -= 5) {
                 f.setStretch(stretch);
                 w->setFont(f);
             }
@@ -874,8 +880,10 @@ void MainWindow::focusNew()
 
 void MainWindow::redraw()
 {
+    // Drawn with the next pass of the event loop, which comes before any input and before a
+    // notice's own loop: the start-up asked for three full paints in a row otherwise.
     if (isVisible())
-        centralWidget()->repaint();
+        centralWidget()->update();
 }
 
 void MainWindow::purgeProgress(qint64 done, qint64 total)
