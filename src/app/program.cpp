@@ -2,6 +2,7 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/shell/shell.h"
+#include "windows/artwork.h"
 #include "windows/filmsplash.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ void initApplication()
     QApplication::setApplicationVersion(QStringLiteral("5.1"));
     QApplication::setDesktopFileName(QStringLiteral("zentory"));
     platform::setHelpFile(QStringLiteral("Asset.hlp"));
+    QApplication::setStyle(windows::artwork::newApplicationStyle());
 }
 
 Program::Program() : m_window(m_dialogs)

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStringList>
@@ -122,6 +123,25 @@ QIcon letterIcon(int index)
     const QString name = index == 0 ? QStringLiteral("LA") : QString(QChar(u'A' + index));
     return iconFrom(QStringLiteral(":/icons/letters/%1.svg").arg(name));
 }
+
+namespace {
+
+class ProgramStyle final : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton) {
+            static const QIcon arrow = iconFrom(QStringLiteral(":/icons/extension.svg"));
+            return arrow;
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
+
+} // namespace
+
+QStyle *newApplicationStyle() { return new ProgramStyle; }
 
 QPixmap splashComputer() { return render(QStringLiteral(":/pictures/comp2.svg"), QSize(48, 48)); }
 
