@@ -138,6 +138,7 @@ private slots:
     void viewFilter();
     void noCaseKeysFoldEveryLetter();
 
+    void purgeRemovesThePositionsGiven();
     void appendThenBuildKeys();
     void copyIsByteForByte();
 
@@ -938,6 +939,34 @@ void TestRecordFile::noCaseKeysFoldEveryLetter()
         rest << r.title;
     QCOMPARE(f.error().code, Error::NoRecord);
     QCOMPARE(rest, expected.mid(1).filter(QRegularExpression("^(?!gone$)")));
+}
+
+void TestRecordFile::purgeRemovesThePositionsGiven()
+{
+    QStringList names;
+    for (int i = 0; i < 600; ++i)
+        names << QStringLiteral("asset %1").arg(i, 3, 10, QLatin1Char('0'));
+    RecordFile f(newCatalogue(names));
+    QVERIFY(f.open());
+    std::vector<qint64> gone;
+    for (qint64 pos = 2; pos <= 600; pos += 2)
+        gone.push_back(pos);
+    gone.push_back(9999); // no such record: passed over
+    QList<qsizetype> told;
+    QVERIFY(f.begin());
+    QVERIFY(f.purge(gone, [&told](qsizetype done) { told << done; }));
+    QVERIFY(f.commit());
+    QCOMPARE(told.first(), qsizetype(0));
+    QCOMPARE(told.last(), qsizetype(gone.size()));
+    QVERIFY(told.size() >= 3);
+    QCOMPARE(f.records(), 300);
+    QStringList left;
+    for (int i = 0; i < 600; i += 2)
+        left << names[i];
+    QCOMPARE(titles(f), left);
+    QCOMPARE(viewTitles(f, Key::TitleKeyKey), left); // the keys followed
+    QVERIFY(f.close());
+    QVERIFY(f.open());
 }
 
 void TestRecordFile::appendThenBuildKeys()
