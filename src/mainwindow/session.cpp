@@ -465,10 +465,12 @@ struct Session::Impl {
                            rtrim(r.category));
             }
         }
-        // Removed after the walk, so the walk never steps back; many take a while (every key
-        // follows), so the window shows how far it is.
+        all.sortAll();
+        // Removed after the walk, so the walk never steps back. Many take a while (every key
+        // follows): meanwhile the list shows what stays and the window how far it is.
         if (!purge.empty()) {
             const auto total = qint64(purge.size());
+            view.refreshList();
             view.purgeProgress(0, total);
             file.purge(purge, [this, total](qsizetype done) {
                 if (done > 0 && done < total)
@@ -478,7 +480,6 @@ struct Session::Impl {
         }
         if (inTransaction)
             file.commit();
-        all.sortAll();
         if (pickLists) {
             categories.finish();
             artists.finish();
