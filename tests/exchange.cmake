@@ -1,5 +1,9 @@
 zt_add_test(tst_csvcodec SOURCES exchange/tst_csvcodec.cpp LIBS zt_csv zt_catalogue)
 zt_add_test(tst_csvexchange SOURCES exchange/tst_csvexchange.cpp LIBS zt_exchange zt_csv)
+# An import killed midway runs in the helper, a second process.
+add_dependencies(tst_csvexchange zt_recordfile_helper)
+target_compile_definitions(tst_csvexchange PRIVATE
+  ZT_RECORDFILE_HELPER="$<TARGET_FILE:zt_recordfile_helper>")
 zt_add_test(tst_csvconversion SOURCES exchange/tst_csvconversion.cpp LIBS zt_windows)
 
 # libFuzzer target for the reader (clang only; tests/README.md says how to build and run it).

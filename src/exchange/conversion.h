@@ -16,7 +16,6 @@ using Progress = std::function<void(quint32 written)>;
 struct Result {
     platform::ErrorState error; ///< ok() when the conversion ran to its end
     quint32 records = 0;        ///< records written to the target
-    bool targetRemoved = false; ///< an unfinished target was deleted after the failure
 };
 
 /// The target of a conversion: source with the extension of its file name (after the last

@@ -27,8 +27,8 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
     }
 
     QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        result.error = platform::openError(file);
+    result.error = platform::openFile(file, QIODevice::WriteOnly | QIODevice::Truncate);
+    if (!result.error.ok()) {
         in.close();
         return finish(result);
     }

@@ -8,7 +8,7 @@ namespace exchange {
 /// comma-delimited file target (replaced if it exists). Given-to, date-given and the stars
 /// byte go out blank and 0. The source is opened read-only, so a catalogue that is open
 /// elsewhere can be exported. Stops at the first failure; lines written before a failed
-/// write stay in the target.
+/// write stay in the target. A target that is no regular file is refused before it is opened.
 Result exportToCsv(const QString &source, const QString &target, const Progress &progress = {});
 
 } // namespace exchange

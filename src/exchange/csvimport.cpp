@@ -16,28 +16,24 @@ Result importFromCsv(const QString &source, const QString &target, const Progres
 
     Result result;
     QFile file(source);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = platform::openError(file);
+    result.error = platform::openFile(file, QIODevice::ReadOnly);
+    if (!result.error.ok())
         return finish(result);
-    }
     const auto encoding = platform::CsvReader::detectEncoding(&file);
 
+    // Built under a side name: the target's name never holds half an import, whenever it stops.
     platform::RecordFile out(target);
-    if (!out.create()) {
+    if (!out.createAside()) {
         result.error = out.error();
         return finish(result);
     }
-    // From here on a failure leaves a catalogue without keys: it goes.
+    // Closed before install(), the unfinished catalogue goes.
     auto fail = [&](const platform::ErrorState &error) {
         result.error = error;
         out.close();
-        for (const char *suffix : {"-journal", "-wal", "-shm"})
-            QFile::remove(target + QLatin1String(suffix));
-        QFile::remove(target);
-        result.targetRemoved = !QFile::exists(target);
         return finish(result);
     };
-    if (!out.open() || !out.stream())
+    if (!out.stream())
         return fail(out.error());
 
     platform::CsvReader reader(&file, encoding);
@@ -67,9 +63,7 @@ Result importFromCsv(const QString &source, const QString &target, const Progres
         if (progress)
             progress(result.records);
     }
-    if (!out.flush() || !out.buildKeys())
-        return fail(out.error());
-    if (!out.close())
+    if (!out.flush() || !out.buildKeys() || !out.install())
         return fail(out.error());
     file.close();
     return finish(result);

@@ -6,6 +6,7 @@
 #include "platform/ui/messagebox.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -35,6 +36,43 @@ QString fitEntry(const QString &text, int width, int units)
 {
     return catalogue::leftUnits(catalogue::leftChars(text, width), units);
 }
+
+/// A drop list that keeps exactly what was typed: its completion only offers, letter case
+/// counts, and the open list highlights the entry equal to the text.
+class ChoiceBox final : public QComboBox {
+public:
+    explicit ChoiceBox(QWidget *parent) : QComboBox(parent)
+    {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setMaxVisibleItems(6);
+        setDuplicatesEnabled(false);
+        // Leaving the field takes the entry that matches the text by these rules, in its
+        // case: only an equal one may match.
+        completer()->setCaseSensitivity(Qt::CaseSensitive);
+        completer()->setCompletionMode(QCompleter::PopupCompletion);
+    }
+
+    /// The current item becomes the one equal to the text (none if there is none); the text
+    /// stays.
+    void matchText()
+    {
+        const QString text = currentText();
+        const int match =
+            findText(catalogue::rtrim(text), Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (match == currentIndex())
+            return;
+        const QSignalBlocker b(this);
+        setCurrentIndex(match);
+        setEditText(text);
+    }
+
+    void showPopup() override
+    {
+        matchText();
+        QComboBox::showPopup();
+    }
+};
 
 } // namespace
 
@@ -69,14 +107,12 @@ EditForm::EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject
 void EditForm::create(Field &f, QWidget *client, const Keep &keep)
 {
     f.promptLabel = new QLabel(client);
+    // A label is the user's text, never markup.
+    f.promptLabel->setTextFormat(Qt::PlainText);
     keep(f.promptLabel, QStringLiteral("FC%1").arg(f.prompt));
 
     if (f.entry == Entry::Combo) {
-        f.combo = new QComboBox(client);
-        f.combo->setEditable(true);
-        f.combo->setInsertPolicy(QComboBox::NoInsert);
-        f.combo->setMaxVisibleItems(6);
-        f.combo->setDuplicatesEnabled(false);
+        f.combo = new ChoiceBox(client);
         f.edit = f.combo->lineEdit();
         f.widget = f.combo;
         f.combo->installEventFilter(this);
@@ -94,6 +130,16 @@ void EditForm::create(Field &f, QWidget *client, const Keep &keep)
         f.edit->setAlignment(Qt::AlignRight);
     f.edit->installEventFilter(this);
     connect(f.edit, &QLineEdit::editingFinished, this, [this, &f] { tidy(f); });
+    // Typing, pasting and choosing from the drop list are changes; text the program sets is not.
+    connect(f.edit, &QLineEdit::textEdited, this, &EditForm::edited);
+    if (f.combo)
+        connect(f.combo, &QComboBox::activated, this, &EditForm::edited);
+}
+
+void EditForm::edited()
+{
+    if (!m_quiet)
+        emit fieldEdited();
 }
 
 void EditForm::showPrompts(bool keepHeight)
@@ -105,9 +151,25 @@ void EditForm::showPrompts(bool keepHeight)
         const int drop = f.promptLabel->y() - f.widget->y();
         f.promptLabel->setContentsMargins(0, 0, 0, keepHeight ? qMax(0, 2 * drop) : 0);
         const int height = f.promptLabel->height();
+        fitPrompt(f);
         f.promptLabel->adjustSize();
         if (keepHeight)
             f.promptLabel->resize(f.promptLabel->width(), height);
+    }
+}
+
+void EditForm::fitPrompt(Field &f)
+{
+    // A long label is drawn narrower at the same point size, so it shows whole, colon and
+    // all, before its entry; Qt draws a stretched face where the family has no narrow one.
+    QLabel *label = f.promptLabel;
+    QFont font = label->font();
+    font.setStretch(QFont::Unstretched);
+    label->setFont(font);
+    const int room = f.widget->x() - label->x() - 2;
+    for (int stretch = 95; stretch >= 50 && label->sizeHint().width() > room; stretch -= 5) {
+        font.setStretch(stretch);
+        label->setFont(font);
     }
 }
 
@@ -170,9 +232,11 @@ void EditForm::show(const catalogue::AssetRecord &record)
     for (Field &f : m_fields) {
         f.shownText = displayText(f, record);
         const QSignalBlocker b(f.widget);
-        if (f.combo)
+        if (f.combo) {
             f.combo->setEditText(f.shownText);
-        else
+            // Leaving the field then finds nothing to take from the list.
+            static_cast<ChoiceBox *>(f.combo)->matchText();
+        } else
             f.edit->setText(f.shownText);
         f.edit->setCursorPosition(0);
     }
@@ -209,6 +273,12 @@ void EditForm::read(catalogue::AssetRecord &record) const
     }
 }
 
+void EditForm::setEditable(bool editable)
+{
+    for (Field &f : m_fields)
+        f.edit->setReadOnly(!editable);
+}
+
 void EditForm::focus(const char *column)
 {
     const Quiet q(m_quiet);
@@ -235,6 +305,7 @@ void EditForm::setChoices(const char *column, const QStringList &choices)
     f->combo->clear();
     f->combo->addItems(choices);
     f->combo->setEditText(text);
+    static_cast<ChoiceBox *>(f->combo)->matchText();
 }
 
 bool EditForm::insertChoice(const char *column, int index, const QString &choice)
@@ -246,6 +317,7 @@ bool EditForm::insertChoice(const char *column, int index, const QString &choice
     const QString text = f->combo->currentText();
     f->combo->insertItem(index, choice);
     f->combo->setEditText(text);
+    static_cast<ChoiceBox *>(f->combo)->matchText();
     return true;
 }
 
@@ -258,6 +330,7 @@ bool EditForm::removeChoice(const char *column, int index)
     const QString text = f->combo->currentText();
     f->combo->removeItem(index);
     f->combo->setEditText(text);
+    static_cast<ChoiceBox *>(f->combo)->matchText();
     return true;
 }
 

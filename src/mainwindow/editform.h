@@ -18,7 +18,7 @@ namespace mainwindow {
 
 /// The main window's edit form: the prompts FC1 .. FC18 and the eighteen fields bound to the
 /// record buffer, with their entry pictures (sN lengths, money, dates). It reports each new
-/// visit of one of its fields by the user.
+/// visit of one of its fields by the user, and each edit.
 class EditForm final : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +33,8 @@ public:
     void showPrompts(bool keepHeight);
     void show(const catalogue::AssetRecord &record);
     void read(catalogue::AssetRecord &record) const;
+    /// A read-only form still takes the focus (a visit) but no typing.
+    void setEditable(bool editable);
     /// Focus and selection from the program: no visit.
     void focus(const char *column);
     void select(const char *column, int start, int length);
@@ -46,6 +48,8 @@ public:
 signals:
     /// The user moved into a field (by mouse, keyboard or a click into the inactive window).
     void fieldEntered();
+    /// The user changed a field: typed, pasted or chose from a drop list.
+    void fieldEdited();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -70,7 +74,10 @@ private:
     int indexOf(const QObject *object) const;
     QString displayText(const Field &field, const catalogue::AssetRecord &record) const;
     void tidy(Field &field);
+    /// Narrows the prompt's font until the prompt ends before its entry.
+    void fitPrompt(Field &field);
     void entered(int field, Qt::FocusReason reason);
+    void edited();
 
     std::vector<Field> m_fields;
     Reserved m_reserved;

@@ -80,6 +80,8 @@ public:
     /// The edit form: show a record, or copy what the form holds into the buffer.
     virtual void showRecord(const catalogue::AssetRecord &record) = 0;
     virtual void readForm(catalogue::AssetRecord &record) const = 0;
+    /// A form with nothing to edit takes no typing (its fields still take the focus).
+    virtual void setFormEditable(bool editable) { (void)editable; }
     virtual void setTotal(int total) = 0;
     /// 1 for A .. 26 for Z; anything else chooses no radio.
     virtual void setLetter(int letter) = 0;

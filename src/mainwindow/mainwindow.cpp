@@ -10,6 +10,8 @@
 #include "platform/images/picturebox.h"
 #include "platform/images/pictureloader.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/centring.h"
+#include "platform/ui/literaltext.h"
 #include "platform/ui/messagebox.h"
 #include "windows/artwork.h"
 #include "windows/csvconversion.h"
@@ -30,7 +32,9 @@
 #include <QSignalBlocker>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -79,7 +83,9 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
 
 MainWindow::~MainWindow()
 {
-    // The session may still talk to the view while it goes.
+    // The session may still talk to the view while it goes; the form, losing its focus as the
+    // widgets go, reports to nobody.
+    disconnect(m_form, nullptr, this, nullptr);
     m_session.reset();
 }
 
@@ -240,6 +246,10 @@ void MainWindow::createControls()
         if (!m_silent)
             m_session->fieldFocused();
     });
+    connect(m_form, &EditForm::fieldEdited, this, [this] {
+        if (!m_silent)
+            m_session->fieldEdited();
+    });
     showPrompts();
 }
 
@@ -359,7 +369,7 @@ void MainWindow::createMenus()
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
         defaults.setLabel(k, catalogue::FieldLabels::defaultLabel(k));
     for (const MenuText &t : fieldPrintMenuTexts(defaults))
-        m_actions.value(t.item)->setText(t.text);
+        m_actions.value(t.item)->setText(platform::literalAmpersands(t.text));
 
     QMenu *custom = menu(QStringLiteral("CUSTOM"), tr("&Custom Fields"));
     addItem(custom, QStringLiteral("CUSTOMFIELDS"), tr("Set up Custom Field Names"), none,
@@ -372,10 +382,10 @@ void MainWindow::createMenus()
             [this] { platform::showHelpSearch(this); });
     help->addSeparator();
     addItem(help, QStringLiteral("ZENTORY"), tr("Go to Zentory Home Page..."),
-            [] { platform::openUrl(platform::productHomePage()); });
+            [] { platform::openWebPage(platform::productHomePage()); });
     help->addSeparator();
     addItem(help, QStringLiteral("QUENBRYSOFTWARE"), tr("Go to Quenbry Software..."),
-            [] { platform::openUrl(platform::makerHomePage()); });
+            [] { platform::openWebPage(platform::makerHomePage()); });
     help->addSeparator();
     addItem(help, QStringLiteral("HELPABOUT"), tr("About Zentory ..."), none,
             &MainWindow::helpAbout);
@@ -431,26 +441,60 @@ void MainWindow::place(const Placement &p, bool natural)
 
 // ---------------------------------------------------------------- start-up and layout
 
-QSize MainWindow::initialSize() const
+QRect MainWindow::availableArea() const
 {
     const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect avail = s ? s->availableGeometry() : QRect(0, 0, 800, 600);
-    const int menu = menuBar()->sizeHint().height();
-    const QSize least(m_units.x(423), m_units.y(255) + menu);
-    QSize size(avail.width() * 3 / 4, avail.height() * 3 / 4);
-    size = size.expandedTo(least).boundedTo(avail.size());
-    return size;
+    return s ? s->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
-int MainWindow::widthInUnits() const { return m_units.unitsX(width()); }
+QSize MainWindow::layoutSize(bool enlarged) const
+{
+    return ScreenLayout::windowSize(enlarged, m_units, menuBar()->sizeHint().height(),
+                                    QSize(0, 0));
+}
+
+void MainWindow::openWindow()
+{
+    // Opened in the defined layout, which every screen takes, so the frame is known when
+    // the decision needs it.
+    resize(layoutSize(false).boundedTo(availableArea().size()));
+    // Drawn once, in the layout it keeps.
+    setUpdatesEnabled(false);
+    show();
+    // The window manager adds the frame while it maps the window: wait for that, a moment.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(1000);
+    while (windowHandle() && !windowHandle()->isExposed() && limit.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+    applyScreenDecision();
+    fitToScreen();
+    setUpdatesEnabled(true);
+}
 
 bool MainWindow::applyScreenDecision()
 {
-    if (m_enlarged || !ScreenLayout::wantsEnlarged(widthInUnits()))
+    if (m_enlarged)
+        return false;
+    const QSize frame = frameSize() - size();
+    const QSize need =
+        ScreenLayout::windowSize(true, m_units, menuBar()->sizeHint().height(), frame);
+    if (!ScreenLayout::wantsEnlarged(availableArea().size(), need))
         return false;
     resolution();
     platform::messageBox().beep();
     return true;
+}
+
+void MainWindow::fitToScreen()
+{
+    // The layout does not follow the window: more room would only stay empty.
+    const QRect area = availableArea();
+    const QSize frame = frameSize() - size();
+    const QSize fitted = layoutSize(m_enlarged).boundedTo(area.size() - frame);
+    resize(fitted);
+    move(platform::centredIn(area, fitted + frame).topLeft());
 }
 
 void MainWindow::resolution()
@@ -464,22 +508,13 @@ void MainWindow::resolution()
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
         m_controls.value(QString::fromLatin1(name))->show();
     showPicture(m_session->record().graphicFile);
-    // The window takes the size of the enlarged sheet, as far as the screen allows: the
-    // layout does not follow the window, so more room would only stay empty.
-    const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (s) {
-        const QSize need(m_units.x(654), m_units.y(393) + menuBar()->height());
-        const QSize fitted = need.boundedTo(s->availableGeometry().size());
-        if (fitted != size())
-            resize(fitted);
-    }
 }
 
 void MainWindow::fieldPrintMenu()
 {
     for (const MenuText &t : fieldPrintMenuTexts(catalogue::labels()))
         if (QAction *a = m_actions.value(t.item))
-            a->setText(t.text);
+            a->setText(platform::literalAmpersands(t.text));
 }
 
 void MainWindow::showPrompts() { m_form->showPrompts(m_enlarged); }
@@ -488,10 +523,7 @@ void MainWindow::startUp()
 {
     // Open the window with its icon.
     setWindowIcon(windows::artwork::applicationIcon());
-    resize(initialSize());
-    show();
-    QCoreApplication::processEvents();
-    applyScreenDecision();
+    openWindow();
     setCommandEnabled(Command::UndoButton, false);
     setCommandEnabled(Command::UndoMenu, false);
     fieldPrintMenu();
@@ -530,6 +562,11 @@ void MainWindow::timerEvent(QTimerEvent *e)
 
 void MainWindow::closeEvent(QCloseEvent *e)
 {
+    // What was typed is saved first; when that fails the window stays, showing it.
+    if (!m_closed && !m_session->leaveShown()) {
+        e->ignore();
+        return;
+    }
     m_timer.stop();
     if (!m_closed) {
         m_closed = true;
@@ -559,8 +596,11 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
 
 // ---------------------------------------------------------------- dispatch
 
+// A report prints what the form shows: it is saved first, and a failed save runs nothing.
 void MainWindow::customReport()
 {
+    if (!m_session->saveShown())
+        return;
     catalogue::labels().buildTempFieldQueue();
     const bool cancelPrint = reportcommands::customOptions();
     if (!cancelPrint)
@@ -600,6 +640,8 @@ void MainWindow::songsWindow() { m_session->songs(); }
 
 void MainWindow::labelRun(void (*procedure)())
 {
+    if (!m_session->saveShown())
+        return;
     procedure();
     m_session->openDorvane();
 }
@@ -625,6 +667,8 @@ void MainWindow::showRecord(const catalogue::AssetRecord &record)
 }
 
 void MainWindow::readForm(catalogue::AssetRecord &record) const { m_form->read(record); }
+
+void MainWindow::setFormEditable(bool editable) { m_form->setEditable(editable); }
 
 void MainWindow::focusField(const char *column)
 {
@@ -685,7 +729,7 @@ int MainWindow::tabCount() const { return m_sheet->count(); }
 void MainWindow::addTab(const QString &text)
 {
     Silent s(m_silent);
-    m_sheet->addTab(new QWidget, text);
+    m_sheet->addTab(new QWidget, platform::literalAmpersands(text));
 }
 
 void MainWindow::removeTab(int index)
@@ -701,7 +745,7 @@ void MainWindow::removeTab(int index)
 
 void MainWindow::setTabText(int index, const QString &text)
 {
-    m_sheet->setTabText(index, text);
+    m_sheet->setTabText(index, platform::literalAmpersands(text));
 }
 
 void MainWindow::batchTabs(const std::function<void()> &change)
@@ -732,7 +776,8 @@ void MainWindow::addTabs(const QStringList &texts)
         QTabBar *bar = m_sheet->tabBar();
         const int first = m_sheet->count();
         for (const QString &t : texts)
-            bar->setTabVisible(m_sheet->addTab(new QWidget, t), false);
+            bar->setTabVisible(
+                m_sheet->addTab(new QWidget, platform::literalAmpersands(t)), false);
         for (int i = first; i < m_sheet->count(); ++i)
             bar->setTabVisible(i, true);
     });
@@ -759,11 +804,14 @@ void MainWindow::setTabTexts(int first, const QStringList &texts)
         return;
     batchTabs([&] {
         for (int i = 0; i < int(texts.size()); ++i)
-            m_sheet->setTabText(first + i, texts.at(i));
+            m_sheet->setTabText(first + i, platform::literalAmpersands(texts.at(i)));
     });
 }
 
-QString MainWindow::tabText(int index) const { return m_sheet->tabText(index); }
+QString MainWindow::tabText(int index) const
+{
+    return platform::fromLiteralAmpersands(m_sheet->tabText(index));
+}
 
 void MainWindow::setCurrentTab(int index)
 {

@@ -46,16 +46,21 @@ public:
     /// Start-up once the labels are loaded: open the window, decide its layout, set the menu
     /// texts and prompts, choose ALL and open the catalogue.
     void startUp();
-    /// The first size: about three quarters of the available screen, never smaller than
-    /// the defined layout.
-    QSize initialSize() const;
-    /// The screen-size decision on the window's present width; true when it enlarged.
+    /// Opens the window, decides its layout and gives it that layout's size, centred on the
+    /// screen's available area.
+    void openWindow();
+    /// The screen-size decision on the screen the window stands on; true when it enlarged.
     bool applyScreenDecision();
     /// RESOLUTION: moves and scales the controls into the enlarged layout.
     void resolution();
     bool isEnlarged() const { return m_enlarged; }
-    /// Window width in dialog units, as the decision reads it.
-    int widthInUnits() const;
+    /// The window takes its layout's size (as far as the screen allows), centred on the
+    /// screen's available area.
+    void fitToScreen();
+    /// The screen's area without panels.
+    QRect availableArea() const;
+    /// A layout's client area and menu bar, without the frame.
+    QSize layoutSize(bool enlarged) const;
     const platform::DialogUnits &units() const { return m_units; }
 
     /// FIELDPRINTMENU: the Reports menu texts from the labels.
@@ -90,6 +95,7 @@ public:
     void selectLine(int line) override;
     void showRecord(const catalogue::AssetRecord &record) override;
     void readForm(catalogue::AssetRecord &record) const override;
+    void setFormEditable(bool editable) override;
     void setTotal(int total) override;
     void setLetter(int letter) override;
     void setCategoryChoices(const QStringList &categories) override;

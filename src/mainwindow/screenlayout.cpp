@@ -1,5 +1,7 @@
 #include "mainwindow/screenlayout.h"
 
+#include "platform/ui/dialogunits.h"
+
 namespace mainwindow {
 
 namespace {
@@ -61,6 +63,21 @@ constexpr int FormHeight = 12;
 } // namespace
 
 int ScreenLayout::scale(int base) { return base * FactorHundredths / 100; }
+
+QSize ScreenLayout::clientSize(bool enlarged, const platform::DialogUnits &units)
+{
+    // Every control stands on the sheet, 3,3,417,249 as defined.
+    const auto unit = [enlarged](int base) { return enlarged ? scale(base) : base; };
+    const int margin = unit(3);
+    return QSize(2 * units.x(margin) + units.x(unit(417)),
+                 2 * units.y(margin) + units.y(unit(249)));
+}
+
+QSize ScreenLayout::windowSize(bool enlarged, const platform::DialogUnits &units, int menuBar,
+                               const QSize &frame)
+{
+    return clientSize(enlarged, units) + QSize(0, menuBar) + frame;
+}
 
 QString ScreenLayout::letterName(int index)
 {

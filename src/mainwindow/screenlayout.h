@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QList>
+#include <QSize>
 #include <QString>
+
+namespace platform {
+class DialogUnits;
+}
 
 namespace mainwindow {
 
@@ -18,18 +23,28 @@ struct Placement {
 };
 
 /// The two layouts of the main window: the one of the window definition, for small screens,
-/// and the enlarged one RESOLUTION computes from it when the opened window is wider than
-/// 429 dialog units. Plain values, so the decision and every number can be checked.
+/// and the enlarged one RESOLUTION computes from it for screens that hold it whole. Plain
+/// values, so the decision and every number can be checked.
 class ScreenLayout final {
 public:
-    static constexpr int Threshold = 429;
     /// K = 1.55, held as hundredths so the products are exact.
     static constexpr int FactorHundredths = 155;
 
-    /// Width / 429 > 1.
-    static bool wantsEnlarged(int widthUnits) { return widthUnits > Threshold; }
     /// base × K with the fraction dropped.
     static int scale(int base);
+
+    /// The client area a layout needs in pixels: its sheet with the sheet's margin all round.
+    static QSize clientSize(bool enlarged, const platform::DialogUnits &units);
+    /// A layout's whole window: its client area, the menu bar and the window frame.
+    static QSize windowSize(bool enlarged, const platform::DialogUnits &units, int menuBar,
+                            const QSize &frame);
+    /// The screen-size decision: the enlarged layout only when the screen's available area
+    /// holds the enlarged window whole.
+    static bool wantsEnlarged(const QSize &available, const QSize &enlargedWindow)
+    {
+        return enlargedWindow.width() <= available.width() &&
+               enlargedWindow.height() <= available.height();
+    }
 
     /// Controls as the window definition places them.
     static QList<Placement> defined();

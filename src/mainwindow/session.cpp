@@ -11,7 +11,9 @@
 #include "platform/settings/inifile.h"
 #include "platform/ui/messagebox.h"
 #include "windows/checkerror.h"
+#include "windows/checkopen.h"
 #include "windows/createcatalogue.h"
+#include "windows/standardwarning.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,6 +83,7 @@ struct Session::Impl {
     int letter = 0;
     int total = 0;
     qint64 pendingAdd = 0;
+    qint64 shownBeforeAdd = 0; // the entry shown when New or Duplicate was chosen
     bool recordChanged = false;
     int line = 0; // selected line, 1-based; 0 none
 
@@ -94,8 +97,7 @@ struct Session::Impl {
 
     PickList categories;
     PickList artists;
-    UndoStack undoStack;
-    quint64 fileId = 1;
+    UndoStack undoStack; // positions in the current file: emptied when another becomes current
 
     QString findString;
     bool ignoreCase = false;
@@ -385,6 +387,7 @@ struct Session::Impl {
         currentKeyType = 0;
         recordChanged = false;
         view.showRecord(record);
+        view.setFormEditable(false);
         enableSave(false);
         refreshPicture();
     }
@@ -415,6 +418,7 @@ struct Session::Impl {
         else
             reportError(tr("Can't Select Zentory"));
         view.showRecord(record);
+        view.setFormEditable(true);
         currentRecord = record;
         currentSortKey = listByStars ? rtrim(record.artistKey) : rtrim(record.titleKey);
         recordChanged = false;
@@ -423,6 +427,27 @@ struct Session::Impl {
             for (const Highlight &h : highlights(record, rtrim(findString), ignoreCase))
                 view.selectInField(h.column, h.start, h.length);
         refreshPicture();
+    }
+
+    /// Line (1-based) of the entry at position in the active list, 0 when it is not there.
+    int lineOf(qint64 position) const
+    {
+        for (qsizetype row = 0; row < activeCount(); ++row)
+            if (activePointer(row) == position)
+                return int(row) + 1;
+        return 0;
+    }
+
+    /// After a new entry was discarded: the entry shown before it comes back, or the last
+    /// line when that is gone; with an empty list the form stays blank.
+    void showEntryBefore()
+    {
+        if (all.count() == 0)
+            return;
+        const int l = lineOf(shownBeforeAdd);
+        selectLine(l > 0 ? l : int(activeCount()));
+        displaySelection();
+        selectLine(line);
     }
 
     /// SELECTCURRENTENTRY.
@@ -439,22 +464,27 @@ struct Session::Impl {
     // ---- loading
 
     /// Walks the file once: passes the header, purges deleted and nameless records, lists the
-    /// others (and collects the pick lists when asked). One transaction.
-    void loadList(bool pickLists)
+    /// others (and collects the pick lists when asked). One transaction. When a record cannot
+    /// be read, the purge is undone, the file closed and the lists left empty, and the read's
+    /// error is returned.
+    platform::ErrorState loadList(bool pickLists)
     {
         all.reset(listByStars);
         const qint64 n = file.records();
         if (n > 0)
             all.reserve(n);
         if (!file.isOpen())
-            return;
+            return {};
         const bool inTransaction = file.begin(1);
+        // What Undo may still bring back stays until the stack lets go of it.
+        const QSet<qint64> kept = undoStack.positions();
         AssetRecord r;
         std::vector<qint64> purge;
         if (file.setStart(platform::RecordFile::Columns::Listing) && file.next(r)) {
             while (file.next(r)) {
                 if (r.deleted != 0 || isBlank(r.title)) {
-                    purge.push_back(file.position());
+                    if (!kept.contains(file.position()))
+                        purge.push_back(file.position());
                     continue;
                 }
                 if (pickLists) {
@@ -465,6 +495,8 @@ struct Session::Impl {
                            rtrim(r.category));
             }
         }
+        if (file.error().code != platform::Error::NoRecord)
+            return loadFailed(inTransaction);
         all.sortAll();
         // Removed after the walk, so the walk never steps back. Many take a while (every key
         // follows): meanwhile the list shows what stays and the window how far it is.
@@ -484,6 +516,20 @@ struct Session::Impl {
             categories.finish();
             artists.finish();
         }
+        return {};
+    }
+
+    /// A walk that stopped short of the end shows nothing of the file and writes nothing to it.
+    platform::ErrorState loadFailed(bool inTransaction)
+    {
+        const platform::ErrorState error = file.error();
+        if (inTransaction)
+            file.rollback();
+        file.close();
+        all.reset(listByStars);
+        categories.clear();
+        artists.clear();
+        return error;
     }
 
     void removeFindTab()
@@ -496,12 +542,14 @@ struct Session::Impl {
         findSorted = 0;
     }
 
-    /// New and Open: the chosen name becomes the current one and the old file is closed.
+    /// New and Open: the chosen name becomes the current one; the old file is closed and its
+    /// undo entries go.
     void leaveFileFor(const QString &name)
     {
         dorvaneFile = name;
         if (file.isOpen())
             file.close();
+        undoStack.clear();
     }
 
     /// OPENDORVANE.
@@ -521,13 +569,13 @@ struct Session::Impl {
         if (file.isOpen())
             file.close();
         file.setName(resolved(dorvaneFile));
-        file.open();
+        windows::openCatalogue(file);
         platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
                                   rtrim(dorvaneFile));
         tabPending.clear();
         // Pending and shown positions belonged to the file as it was before the load.
         pendingAdd = 0;
-        loadList(true);
+        const platform::ErrorState loadError = loadList(true);
         view.addTabs(categories.values());
         view.setCategoryChoices(categories.values());
         view.setSupplierChoices(artists.values());
@@ -546,6 +594,10 @@ struct Session::Impl {
             displaySelection();
         }
         view.redraw();
+        if (!loadError.ok()) {
+            platform::setLastError(loadError);
+            windows::standardWarning(30, file.name());
+        }
     }
 
     // ---- editing
@@ -562,6 +614,16 @@ struct Session::Impl {
             recordChanged = true;
         } else {
             dialogs.pressAdd();
+        }
+    }
+
+    /// An edit counts as the visit the focus rule marks: the focus may have stayed in the field
+    /// while another entry was shown. A form with nothing to edit takes no typing.
+    void fieldEdited()
+    {
+        if (!pendingFind && all.count() > 0) {
+            enableSave(true);
+            recordChanged = true;
         }
     }
 
@@ -606,7 +668,7 @@ struct Session::Impl {
         undo.sortKey = currentSortKey;
         undo.keyType = currentKeyType;
         undo.oldPointer = currentPointer;
-        undo.file = fileId;
+        shownBeforeAdd = currentPointer;
         if (clearFirst) {
             record.clear();
             if (currentText != kAll)
@@ -644,49 +706,46 @@ struct Session::Impl {
 
     /// SAVERECORD: the buffer becomes the shown entry's new version. The file work is one
     /// transaction; when any of it fails the transaction is rolled back, so the stored version
-    /// stays live and the lists stay as they were.
-    void saveRecord()
+    /// stays live and the lists stay as they were, and the buffer keeps what was typed, still
+    /// to be saved. False then.
+    bool saveRecord()
     {
         if (currentPointer == 0)
-            return; // nothing is shown that could be saved
+            return true; // nothing is shown that could be saved
         const AssetRecord edited = record;
-        if (!file.begin(1)) {
-            reportError(tr("Can't Save Asset"));
-            return;
-        }
+        const auto fail = [&](const QString &caption) {
+            reportError(caption);
+            if (file.inTransaction())
+                file.rollback();
+            record = edited;
+            recordChanged = true;
+            enableSave(!pendingFind);
+            return false;
+        };
+        if (!file.begin(1))
+            return fail(tr("Can't Save Asset"));
         AssetRecord stored;
         AssetRecord old = currentRecord;
         old.deleted = 1;
-        if (!file.fetch(currentPointer, stored) || !file.put(old)) {
-            reportError(tr("Can't Save Asset"));
-            file.rollback();
-            return;
-        }
+        if (!file.fetch(currentPointer, stored) || !file.put(old))
+            return fail(tr("Can't Save Asset"));
         UndoEntry undo;
         undo.action = UndoEntry::Save;
         undo.oldPointer = currentPointer;
         undo.sortKey = currentSortKey;
         undo.keyType = currentKeyType;
-        undo.file = fileId;
-        record = edited;
         catalogue::buildKeys(record);
         record.deleted = 0;
         record.changedDate = catalogue::today();
         record.changedTime = catalogue::now();
-        if (!file.add(record)) {
-            reportError(tr("Can't Add Saved Record"));
-            file.rollback();
-            record = edited;
-            return;
-        }
+        if (!file.add(record))
+            return fail(tr("Can't Add Saved Record"));
         const qint64 position = file.position();
-        if (!file.commit()) {
-            reportError(tr("Can't Save Asset"));
-            file.rollback();
-            record = edited;
-            return;
-        }
-        // The file holds the new version: now the lists follow.
+        if (!file.commit())
+            return fail(tr("Can't Save Asset"));
+        // The file holds the new version: now the lists follow, and the next save replaces
+        // exactly this version.
+        currentRecord = record;
         deleteQueue(undo.oldPointer, false);
         insertQueue(position);
         insertCategory();
@@ -704,7 +763,25 @@ struct Session::Impl {
         enableNewDuplicate(true, true);
         updateUndo();
         selectCurrentEntry();
+        return true;
     }
+
+    /// Before the shown entry goes (another line, tab, letter, sort order or file, a report,
+    /// the end): a changed entry or a new one with a name is saved, a blank new one discarded.
+    /// False when the save failed: the entry stays as typed.
+    bool leaveShown()
+    {
+        readForm();
+        if (pendingAdd != 0 && isBlank(record.title)) {
+            deletePendingAdd();
+            return true;
+        }
+        // A named new entry is saved even where the focus did not mark it (the find tab).
+        return (pendingAdd == 0 && !recordChanged) || saveRecord();
+    }
+
+    /// After a failed save the entry stays shown as typed: its line is selected again.
+    void stayOnShown() { selectLine(lineOf(currentPointer)); }
 
     /// Every undo ends on the entry that was shown when its action was taken.
     void reselect(const UndoEntry &entry)
@@ -715,12 +792,9 @@ struct Session::Impl {
         displaySelection();
     }
 
-    /// Fetches a position named by an undo entry; one made in another file is never fetched.
-    bool fetchForUndo(const UndoEntry &entry, qint64 position, AssetRecord &into)
+    bool fetchForUndo(qint64 position, AssetRecord &into)
     {
-        if (entry.file != fileId || position <= 0)
-            return false;
-        return file.fetch(position, into);
+        return position > 0 && file.fetch(position, into);
     }
 
     void restoreEntry()
@@ -744,20 +818,20 @@ struct Session::Impl {
             deletePendingAdd();
             // Nothing was shown before the first entry of an empty catalogue.
             if (entry.oldPointer != 0) {
-                if (!fetchForUndo(entry, entry.oldPointer, r))
+                if (!fetchForUndo(entry.oldPointer, r))
                     return;
                 reselect(entry);
             }
             break;
         case UndoEntry::Save:
-            if (!fetchForUndo(entry, entry.pointer, r))
+            if (!fetchForUndo(entry.pointer, r))
                 return;
             record = r;
             record.deleted = 1;
             if (!file.put(record))
                 reportError(tr("Can't Put Undo Save Record"));
             deleteQueue(entry.pointer, false);
-            if (fetchForUndo(entry, entry.oldPointer, r))
+            if (fetchForUndo(entry.oldPointer, r))
                 record = r;
             else
                 reportError(tr("Can't Get Undo Old Record"));
@@ -768,7 +842,7 @@ struct Session::Impl {
             reselect(entry);
             break;
         case UndoEntry::Delete:
-            if (!fetchForUndo(entry, entry.pointer, r))
+            if (!fetchForUndo(entry.pointer, r))
                 return;
             record = r;
             record.deleted = 0;
@@ -786,8 +860,34 @@ struct Session::Impl {
 
     // ---- the sheet
 
+    /// The shown entry is left first when another tab is chosen. A category its save inserted
+    /// may move the chosen tab on; false when the save failed and the sheet went back.
+    bool leaveForTab(int &index)
+    {
+        const bool findTab = pendingFind && index == categories.count() + 1;
+        const QString text = tabTextAt(index);
+        if ((pendingAdd == 0 && !recordChanged) ||
+            ((findTab || !pendingFind) && text == currentText))
+            return true;
+        if (!leaveShown()) {
+            chooseTab(currentTab);
+            return false;
+        }
+        if (findTab) {
+            index = int(categories.count()) + 1;
+        } else if (index != 0) {
+            const qsizetype at = categories.indexOf(text);
+            if (at >= 0)
+                index = int(at) + 1;
+        }
+        chooseTab(index);
+        return true;
+    }
+
     void tabChosen(int index)
     {
+        if (!leaveForTab(index))
+            return;
         if (pendingFind && index != categories.count() + 1) {
             removeFindTab();
             if (index > categories.count())
@@ -803,7 +903,6 @@ struct Session::Impl {
         const QString text = tabTextAt(index);
         if (text == currentText)
             return;
-        deletePendingAdd();
         if (index == 0) {
             currentText = kAll;
             active = View::All;
@@ -835,30 +934,24 @@ struct Session::Impl {
 
     void lineSelected(int l)
     {
-        readForm();
         line = l;
         newSortKey = validLine(l) ? activeText(l - 1).toString() : QString();
-        bool save = recordChanged;
-        if (pendingAdd != 0) {
-            if (!isBlank(record.title)) {
-                // Saved even where the focus did not mark it (the find tab): a named new
-                // entry left unsaved would be lost at the next load.
-                pendingAdd = 0;
-                save = true;
-            } else {
-                deletePendingAdd();
-                save = false;
-            }
-        }
-        if (save)
-            saveRecord();
-        displaySelection();
+        const bool left = leaveShown();
         newSortKey.clear();
+        if (!left) {
+            stayOnShown();
+            return;
+        }
+        displaySelection();
         selectLine(line);
     }
 
     void letterChosen(int l)
     {
+        if (!leaveShown()) {
+            view.setLetter(letter);
+            return;
+        }
         letter = l;
         const qsizetype row = rowForLetter(
             activeSorted(), activeCount(), [this](qsizetype r) { return activeText(r); }, l);
@@ -869,9 +962,16 @@ struct Session::Impl {
 
     void listByStarsChanged(bool ticked)
     {
+        if (!leaveShown()) {
+            view.setListByStars(listByStars);
+            return;
+        }
         listByStars = ticked;
-        deletePendingAdd();
-        loadList(false);
+        if (!loadList(false).ok()) {
+            // The file no longer reads through: it is opened afresh, which says why.
+            openDorvane();
+            return;
+        }
         currentTab = sheetTab;
         if (active == View::Find) {
             // No category list is built for the find tab's text: the sheet goes to ALL, whose
@@ -1010,14 +1110,14 @@ void Session::startupOpen()
             if (d->file.open())
                 d->file.close();
             else if (d->file.error().code == platform::Error::NotFound)
-                windows::createCatalogue(d->file);
-            newFile = true;
+                newFile = windows::createCatalogue(d->file);
         }
     }
     d->openDorvane();
     d->view.focusNew();
     d->view.redraw();
-    if (newFile)
+    // Only a catalogue made here, and opened, is the new file the notice speaks of.
+    if (newFile && d->file.isOpen())
         d->dialogs.newFileOpened();
 }
 
@@ -1031,13 +1131,12 @@ void Session::fileNew()
     Guard g(d);
     const auto name =
         d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(), d->dorvaneFile);
-    if (!name)
+    if (!name || !d->leaveShown())
         return;
     d->leaveFileFor(*name);
     d->file.setName(d->resolved(d->dorvaneFile));
     windows::createCatalogue(d->file);
     d->enableNewDuplicate(true, true);
-    ++d->fileId;
     d->openDorvane();
 }
 
@@ -1046,10 +1145,9 @@ void Session::fileOpen()
     Guard g(d);
     const auto name =
         d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(), d->dorvaneFile);
-    if (!name)
+    if (!name || !d->leaveShown())
         return;
     d->leaveFileFor(*name);
-    ++d->fileId;
     d->openDorvane();
 }
 
@@ -1058,7 +1156,8 @@ void Session::fileSaveAs()
     Guard g(d);
     const auto name =
         d->dialogs.saveFile(tr("Save Zentory File As ..."), catalogueFilter(), d->changeFile);
-    if (!name)
+    // The copy holds what the form shows.
+    if (!name || !d->leaveShown())
         return;
     d->changeFile = *name;
     if (d->file.isOpen()) {
@@ -1071,8 +1170,24 @@ void Session::fileSaveAs()
     // A byte-for-byte copy holds the same records at the same positions, so the undo entries
     // go on naming them; after a failed copy the window is on another file.
     if (!copied)
-        ++d->fileId;
+        d->undoStack.clear();
     d->openDorvane();
+}
+
+bool Session::leaveShown()
+{
+    Guard g(d);
+    return d->leaveShown();
+}
+
+bool Session::saveShown()
+{
+    Guard g(d);
+    d->readForm();
+    // A blank new entry stays: the reload after a run purges it, a cancelled one keeps it.
+    if (d->pendingAdd != 0 && isBlank(d->record.title))
+        return true;
+    return d->leaveShown();
 }
 
 void Session::close()
@@ -1111,6 +1226,11 @@ void Session::fieldFocused()
     Guard::run(d, &Impl::fieldFocused);
 }
 
+void Session::fieldEdited()
+{
+    Guard::run(d, &Impl::fieldEdited);
+}
+
 void Session::pressNew()
 {
     Guard g(d);
@@ -1133,6 +1253,7 @@ void Session::pressDelete()
     d->readForm();
     if (d->pendingAdd != 0) {
         d->deletePendingAdd();
+        d->showEntryBefore();
         return;
     }
     AssetRecord stored;
@@ -1143,7 +1264,6 @@ void Session::pressDelete()
     undo.pointer = d->currentPointer;
     undo.sortKey = d->currentSortKey;
     undo.keyType = d->currentKeyType;
-    undo.file = d->fileId;
     d->undoStack.push(undo);
     d->deleteQueue(d->currentPointer);
     d->record.deleted = 1;
@@ -1168,10 +1288,11 @@ void Session::pressSave()
         d->deletePendingAdd();
         d->total = int(d->all.count());
         d->view.setTotal(d->total);
+        d->showEntryBefore();
         return;
     }
-    d->pendingAdd = 0;
-    d->saveRecord();
+    if (!d->saveRecord())
+        return; // the form keeps what was typed, to be saved again
     d->total = int(d->all.count());
     d->view.setTotal(d->total);
     d->recordChanged = false;
@@ -1235,6 +1356,14 @@ void Session::newGraphic()
                                           rtrim(d->record.graphicFile));
     if (!name)
         return;
+    const QString path = rtrim(*name);
+    if (catalogue::leftChars(path, catalogue::column("graphicfile")->width) != path) {
+        // Cut to its column the name would name no picture: the old one stays.
+        platform::messageBox().show(tr("The picture file's name is longer than 120 characters."),
+                                    tr("Pick a Graphic File"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
+        return;
+    }
     d->record.graphicFile = *name;
     d->view.showRecord(d->record);
     d->refreshPicture();

@@ -24,6 +24,11 @@ public:
     void fileNew();
     void fileOpen();
     void fileSaveAs();
+    /// Before the end: what was typed is saved, a blank new entry discarded. False when the
+    /// save failed.
+    bool leaveShown();
+    /// Before a report: the same, but a blank new entry stays.
+    bool saveShown();
     void close(); // end of the run
     QString dorvaneFile() const;
 
@@ -33,6 +38,7 @@ public:
     void lineSelected(int line);
     void listByStarsChanged(bool ticked);
     void fieldFocused();
+    void fieldEdited();
 
     // Commands
     void pressNew();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 namespace mainwindow {
@@ -13,8 +14,6 @@ struct UndoEntry {
     quint8 keyType = 0;
     qint64 pointer = 0;
     qint64 oldPointer = 0;
-    /// The catalogue file the positions belong to; an entry of another file never acts.
-    quint64 file = 0;
 };
 
 /// UNDOQUEUE: pushed at the end, taken from the end, no limit.
@@ -28,6 +27,20 @@ public:
     {
         if (!m_entries.isEmpty())
             m_entries.removeLast();
+    }
+    void clear() { m_entries.clear(); }
+
+    /// Positions of the records the entries still fetch: every one they name but the pending
+    /// record of a New or Duplicate, which its undo removes.
+    QSet<qint64> positions() const
+    {
+        QSet<qint64> out;
+        for (const UndoEntry &e : m_entries) {
+            if (e.action != UndoEntry::NewOrDuplicate)
+                out << e.pointer;
+            out << e.oldPointer;
+        }
+        return out;
     }
 
 private:

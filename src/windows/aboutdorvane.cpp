@@ -1,6 +1,7 @@
 #include "windows/aboutdorvane.h"
 
 #include "platform/shell/shell.h"
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "windows/artwork.h"
 
@@ -37,6 +38,7 @@ AboutDorvane::AboutDorvane(QWidget *parent) : QDialog(parent)
     setFont(platform::windowFont(8));
     const platform::DialogUnits du(font());
     setFixedSize(du.x(240), du.y(160));
+    platform::centreOnScreen(this);
 
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -70,7 +72,8 @@ AboutDorvane::AboutDorvane(QWidget *parent) : QDialog(parent)
     m_link->setAutoDefault(false);
     m_link->adjustSize();
     m_link->setGeometry(QRect(du.point(53, 110), QSize(du.x(150), m_link->sizeHint().height())));
-    connect(m_link, &QPushButton::clicked, this, [] { platform::openUrl(platform::makerHomePage()); });
+    connect(m_link, &QPushButton::clicked, this,
+            [] { platform::openWebPage(platform::makerHomePage()); });
 
     whiteText(this, QStringLiteral("NOTICE"), tr("Copyright \u00a9 1998-2026 Quenbry Software"),
               platform::windowFont(8, true))

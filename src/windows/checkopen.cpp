@@ -86,4 +86,24 @@ void checkOpen(platform::RecordFile &file, std::optional<int> overrideCreate,
     }
 }
 
+bool openCatalogue(platform::RecordFile &file)
+{
+    if (file.open())
+        return true;
+    switch (file.error().code) {
+    case platform::Error::NotFound:
+        return false;
+    case platform::Error::KeysDamaged:
+        if (askRebuild(file.name()) != platform::Button::Yes)
+            return false;
+        if (file.buildKeys() && file.open())
+            return true;
+        break;
+    default:
+        break;
+    }
+    standardWarning(30, file.name());
+    return false;
+}
+
 } // namespace windows

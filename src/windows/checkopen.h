@@ -17,6 +17,13 @@ namespace windows {
 void checkOpen(platform::RecordFile &file, std::optional<int> overrideCreate = std::nullopt,
                platform::OpenMode mode = platform::OpenMode::Standard);
 
+/// The main window's open of its catalogue (standard mode), which never ends the program,
+/// creates nothing and does not wait for a lock. Damaged keys (46) are rebuilt when the user
+/// says Yes to warning 2's question; No leaves the file closed and unchanged. A missing file
+/// (2) is left to the window; every other failure, of the open or of the rebuild, is shown as
+/// warning 30 with the file's name. True when the file is open.
+bool openCatalogue(platform::RecordFile &file);
+
 /// Refused: a bool would turn false into "another value" (warning 4). Pass 1 or leave it out.
 template <typename T>
     requires std::same_as<T, bool>

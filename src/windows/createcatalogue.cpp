@@ -18,17 +18,17 @@ bool addHeader(platform::RecordFile &file)
     return file.add(header);
 }
 
-void createCatalogue(platform::RecordFile &file)
+bool createCatalogue(platform::RecordFile &file)
 {
     file.close();
-    file.create();
+    bool done = file.create();
     checkError(tr("Can't Create File"));
-    file.open();
+    done = file.open() && done;
     checkError(tr("Can't Open New File"));
 
-    addHeader(file);
+    done = addHeader(file) && done;
     checkError(tr("Can't Add First Record"));
-    file.close();
+    return file.close() && done;
 }
 
 } // namespace windows

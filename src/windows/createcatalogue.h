@@ -12,7 +12,7 @@ bool addHeader(platform::RecordFile &file);
 /// header record (all blank and zero, created and changed now). Each step reports its failure
 /// through checkError() ("Can't Create File", "Can't Open New File", "Can't Add First
 /// Record") and the next step runs anyway. Leaves the file closed. Enabling the window's
-/// buttons is the caller's.
-void createCatalogue(platform::RecordFile &file);
+/// buttons is the caller's. True when every step succeeded.
+bool createCatalogue(platform::RecordFile &file);
 
 } // namespace windows

@@ -4,6 +4,7 @@
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
 #include "platform/recordfile/errorstate.h"
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "platform/ui/messagebox.h"
 #include "windows/checkerror.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QLabel>
 #include <QScreen>
 
@@ -47,6 +47,7 @@ public:
         setFont(platform::windowFont(8));
         const platform::DialogUnits du(font());
         setFixedSize(du.x(107), du.y(33));
+        platform::centreOnScreen(this);
 
         auto *prompt = new QLabel(tr("Converting Record #:"), this);
         prompt->setObjectName(QStringLiteral("PROMPT"));
@@ -96,10 +97,10 @@ private:
 
 void report(const exchange::Result &result)
 {
+    // "File System Error" alone does not say what went wrong; the system's own text does.
     platform::ErrorState shown = result.error;
-    if (result.targetRemoved)
-        shown.text += tr(".  The incomplete file %1 was removed.")
-                          .arg(QFileInfo(target()).fileName());
+    if (shown.code == platform::Error::SystemError && !shown.systemText.isEmpty())
+        shown.text = shown.systemText;
     platform::setLastError(shown);
     checkError();
 }

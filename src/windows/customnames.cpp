@@ -1,6 +1,7 @@
 #include "windows/customnames.h"
 
 #include "catalogue/fieldlabels.h"
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "platform/ui/messagebox.h"
 
@@ -22,6 +23,7 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent) {
     setFont(platform::windowFont());
     const platform::DialogUnits du(font());
     setFixedSize(du.x(350), du.y(224));
+    platform::centreOnScreen(this);
 
     auto *heading = new QLabel(tr("Set Field Names"), this);
     heading->setObjectName(QStringLiteral("HEADING"));

@@ -1,5 +1,6 @@
 #include "windows/filmsplash.h"
 
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "windows/artwork.h"
 
@@ -35,6 +36,7 @@ FilmSplash::FilmSplash(QWidget *parent, int milliseconds)
     setFont(platform::windowFont(8));
     const platform::DialogUnits du(font());
     setFixedSize(du.x(204), du.y(94));
+    platform::centreOnScreen(this);
 
     passMouse(panel(this, du.rect(0, 0, 204, 95), QFrame::Raised));
     passMouse(panel(this, du.rect(7, 6, 191, 83), QFrame::Sunken));

@@ -1,5 +1,6 @@
 #include "windows/getfindstring.h"
 
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ GetFindStringDialog::GetFindStringDialog(const QString &findString, bool ignoreC
     setFont(platform::windowFont());
     const platform::DialogUnits du(font());
     setFixedSize(du.x(202), du.y(72));
+    platform::centreOnScreen(this);
 
     auto *prompt = new QLabel(tr("&Find what:"), this);
     prompt->setGeometry(du.rect(8, 10, 40, 10));

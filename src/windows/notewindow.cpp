@@ -1,6 +1,7 @@
 #include "windows/notewindow.h"
 
 #include "catalogue/assetrecord.h"
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ NoteDialog::NoteDialog(const QString &title, const QString &heading, const QStri
     setFont(platform::windowFont());
     const platform::DialogUnits du(font());
     setFixedSize(du.x(230), du.y(147));
+    platform::centreOnScreen(this);
 
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("MOV:TITLEKEY"));

@@ -1,5 +1,6 @@
 #include "windows/notices.h"
 
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "windows/artwork.h"
 
@@ -20,6 +21,7 @@ Notice::Notice(QWidget *parent, const QString &name, const QString &title, int w
     setModal(true);
     const platform::DialogUnits du(font());
     setFixedSize(du.x(width), du.y(height));
+    platform::centreOnScreen(this);
 
     m_ok = new QPushButton(tr("&OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));

@@ -23,6 +23,14 @@ int warnThenHalt(const QString &caption, const QString &text, const QString &hal
 
 } // namespace
 
+int askRebuild(const QString &text)
+{
+    namespace Button = platform::Button;
+    return platform::messageBox().show(
+        tr("%1 key file is invalid.  Do you want to rebuild the key?").arg(catalogue::rtrim(text)),
+        tr("Invalid Key"), platform::Icon::Question, Button::Yes | Button::No, Button::Yes);
+}
+
 QString warningErrorText()
 {
     const platform::ErrorState &state = platform::lastError();
@@ -51,16 +59,11 @@ int standardWarning(int id, const QString &text)
             tr("Invalid File"),
             tr("Error: (%1) accessing %2.  Press OK to end this application.").arg(e, t),
             tr("Invalid File!"));
-    case 2: {
-        const int answer = box.show(tr("%1 key file is invalid.  Do you want to rebuild the key?")
-                                        .arg(t),
-                                    tr("Invalid Key"), Icon::Question, Button::Yes | Button::No,
-                                    Button::Yes);
-        if (answer == Button::Yes)
+    case 2:
+        if (askRebuild(text) == Button::Yes)
             return Button::Yes;
         box.halt(tr("Invalid Key!"));
         return 0;
-    }
     case 3:
         return warnThenHalt(
             tr("Key Rebuild Error"),

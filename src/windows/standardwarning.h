@@ -13,6 +13,10 @@ namespace windows {
 /// so does this (with 0), and the caller must return at once.
 int standardWarning(int id, const QString &text = {});
 
+/// Warning 2's question alone ("... key file is invalid.  Do you want to rebuild the key?"):
+/// the button pressed, Yes or No; it never ends the program.
+int askRebuild(const QString &text);
+
 /// The bracketed error of the warnings: "File Not Found (2)", or for system errors (code 90)
 /// the system's own text and code.
 QString warningErrorText();

@@ -16,6 +16,7 @@
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #endif
 
 using catalogue::AssetRecord;
@@ -107,7 +108,9 @@ private slots:
     void importThroughWindow();
     void cancelDoesNothing();
     void failureShowsErrorAndStops();
-    void failedImportSaysTargetRemoved();
+    void failedImportShowsTheCauseAndLeavesNoTarget();
+    void failureShowsItsCause_data();
+    void failureShowsItsCause();
 
 private:
     FakeBox m_box;
@@ -224,7 +227,7 @@ void TestCsvConversion::failureShowsErrorAndStops()
     QCOMPARE(windows::targetName(), m_dir.filePath(QStringLiteral("gone.ZTY")));
 }
 
-void TestCsvConversion::failedImportSaysTargetRemoved()
+void TestCsvConversion::failedImportShowsTheCauseAndLeavesNoTarget()
 {
 #ifndef Q_OS_LINUX
     QSKIP("needs a file size limit");
@@ -245,11 +248,64 @@ void TestCsvConversion::failedImportSaysTargetRemoved()
     setrlimit(RLIMIT_FSIZE, &old);
 
     QCOMPARE(m_box.shown.size(), 1);
+    // The engine's own cause, not the bare "File System Error".
     const QString text = m_box.shown.first().text;
     QVERIFY2(text.startsWith(QStringLiteral("Error: ")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral("The incomplete file full.ZTY was removed.")),
-             qPrintable(text));
+    QVERIFY2(text != QStringLiteral("Error: File System Error"), qPrintable(text));
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("full.ZTY"))));
+    QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("full.ZTY.zt-new"))));
+#endif
+}
+
+void TestCsvConversion::failureShowsItsCause_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QByteArray>("source"); // "catalogue", "fifo"
+    QTest::addColumn<QByteArray>("target"); // "none", "fifo", "folder"
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("export onto a FIFO")
+        << true << QByteArray("catalogue") << QByteArray("fifo") << "Error: Not a regular file";
+    QTest::newRow("export onto a folder")
+        << true << QByteArray("catalogue") << QByteArray("folder") << "Error: Is a directory";
+    QTest::newRow("export from a FIFO")
+        << true << QByteArray("fifo") << QByteArray("none") << "Error: Not a regular file";
+    QTest::newRow("import from a FIFO")
+        << false << QByteArray("fifo") << QByteArray("none") << "Error: Not a regular file";
+}
+
+void TestCsvConversion::failureShowsItsCause()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs FIFOs");
+#else
+    QFETCH(bool, exporting);
+    QFETCH(QByteArray, source);
+    QFETCH(QByteArray, target);
+    QFETCH(QString, shown);
+    QTemporaryDir dir;
+    const QString from =
+        dir.filePath(exporting ? QStringLiteral("cat.zty") : QStringLiteral("cat.CSV"));
+    const QString to =
+        dir.filePath(exporting ? QStringLiteral("cat.CSV") : QStringLiteral("cat.ZTY"));
+    auto fifo = [](const QString &path) {
+        return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    };
+    QVERIFY(source == "fifo" ? fifo(from) : makeCatalogue(from, 1));
+    if (target == "fifo")
+        QVERIFY(fifo(to));
+    else if (target == "folder")
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("cat.CSV")));
+    const QByteArray before = testsupport::onDisk(to);
+
+    m_files.answers = {from};
+    if (exporting)
+        windows::toCsv(m_files.chooser());
+    else
+        windows::fromCsv(m_files.chooser());
+    QCOMPARE(m_box.shown.size(), 1);
+    QCOMPARE(m_box.shown.first().text, shown);
+    QCOMPARE(testsupport::onDisk(to), before);
+    QCOMPARE(m_box.beeps, 0);
 #endif
 }
 

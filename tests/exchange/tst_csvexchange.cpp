@@ -9,12 +9,16 @@
 #include "catalogues.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
 
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -22,6 +26,7 @@
 using catalogue::AssetRecord;
 using platform::RecordFile;
 using testsupport::makeCatalogue;
+using testsupport::onDisk;
 using testsupport::readCatalogue;
 using testsupport::readFile;
 using testsupport::writeFile;
@@ -118,8 +123,12 @@ private slots:
     void importWindows1252();
     void importFailures();
     void importOntoOpenCatalogueLeavesIt();
-    void importFailedAppendRemovesTarget();
+    void importFailedAppendLeavesNoTarget();
     void importReadErrorStops();
+    void refusedAtOnce_data();
+    void refusedAtOnce();
+    void killedImportLeavesTheTargetAsItWas_data();
+    void killedImportLeavesTheTargetAsItWas();
 };
 
 void TestCsvExchange::targetName_data()
@@ -531,14 +540,14 @@ void TestCsvExchange::importOntoOpenCatalogueLeavesIt()
 
     const exchange::Result result = exchange::importFromCsv(csv, zty);
     QCOMPARE(result.error.code, platform::Error::Locked);
-    QVERIFY(!result.targetRemoved);
+    QVERIFY(!QFile::exists(zty + QStringLiteral(".zt-new")));
     QVERIFY(inUse.close());
     const QList<AssetRecord> records = readCatalogue(zty);
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.at(1).title, QStringLiteral("Desk"));
 }
 
-void TestCsvExchange::importFailedAppendRemovesTarget()
+void TestCsvExchange::importFailedAppendLeavesNoTarget()
 {
 #ifndef Q_OS_LINUX
     QSKIP("needs a file size limit");
@@ -564,8 +573,8 @@ void TestCsvExchange::importFailedAppendRemovesTarget()
     setrlimit(RLIMIT_FSIZE, &old);
 
     QVERIFY(!result.error.ok());
-    QVERIFY(result.targetRemoved);
     QVERIFY(!QFile::exists(target));
+    QVERIFY(!QFile::exists(target + QStringLiteral(".zt-new")));
     QCOMPARE(platform::lastError().code, result.error.code);
     QCOMPARE(readFile(source), csv);
 #endif
@@ -584,9 +593,116 @@ void TestCsvExchange::importReadErrorStops()
     QCOMPARE(result.error.code, platform::Error::SystemError);
     QVERIFY(!result.error.systemText.isEmpty());
     QCOMPARE(result.records, 0u);
-    QVERIFY(result.targetRemoved);
     QVERIFY(!QFile::exists(target));
+    QVERIFY(!QFile::exists(target + QStringLiteral(".zt-new")));
 #endif
+}
+
+void TestCsvExchange::refusedAtOnce_data()
+{
+    QTest::addColumn<bool>("exporting");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("systemCode");
+    const int system = platform::Error::SystemError;
+    QTest::newRow("export onto a FIFO") << true << "good.zty" << "pipe.CSV" << system << EINVAL;
+    QTest::newRow("export onto a device") << true << "good.zty" << "/dev/null" << system << EINVAL;
+    QTest::newRow("export onto a folder") << true << "good.zty" << "folder.CSV" << system << EISDIR;
+    QTest::newRow("export into a file taken for a folder")
+        << true << "good.zty" << "plain.txt/good.CSV" << system << ENOTDIR;
+    QTest::newRow("export into a read-only folder")
+        << true << "good.zty" << "readonly/good.CSV" << platform::Error::AccessDenied << EACCES;
+    QTest::newRow("export from a FIFO") << true << "pipe.zty" << "pipe.CSV" << system << EINVAL;
+    QTest::newRow("export from a device") << true << "/dev/zero" << "zero.CSV" << system << EINVAL;
+    QTest::newRow("import from a FIFO") << false << "pipe.CSV" << "pipe.ZTY" << system << EINVAL;
+    QTest::newRow("import from a device") << false << "/dev/zero" << "zero.ZTY" << system << EINVAL;
+    QTest::newRow("import from a folder") << false << "folder.CSV" << "folder.ZTY" << system
+                                          << EISDIR;
+}
+
+void TestCsvExchange::refusedAtOnce()
+{
+    QFETCH(bool, exporting);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(int, code);
+    QFETCH(int, systemCode);
+    QTemporaryDir dir;
+    const auto at = [&dir](const QString &name) {
+        return name.startsWith(QLatin1Char('/')) ? name : dir.filePath(name);
+    };
+    QVERIFY(makeCatalogue(at(QStringLiteral("good.zty")), {header()}));
+    QVERIFY(writeFile(at(QStringLiteral("plain.txt")), "text"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.CSV")));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("readonly")));
+    QCOMPARE(::chmod(QFile::encodeName(at(QStringLiteral("readonly"))).constData(), 0555), 0);
+    for (const char *fifo : {"pipe.CSV", "pipe.zty"})
+        QCOMPARE(::mkfifo(QFile::encodeName(at(QLatin1String(fifo))).constData(), 0600), 0);
+    if (code == platform::Error::AccessDenied && ::geteuid() == 0)
+        QSKIP("root may write anywhere, so access cannot be denied");
+    const QByteArray before = onDisk(at(target));
+
+    const exchange::Result result = exporting ? exchange::exportToCsv(at(source), at(target))
+                                              : exchange::importFromCsv(at(source), at(target));
+    QCOMPARE(result.error.code, code);
+    QCOMPARE(result.error.systemCode, systemCode);
+    QVERIFY(!result.error.systemText.isEmpty());
+    QCOMPARE(platform::lastError().code, code);
+    QCOMPARE(onDisk(at(target)), before);
+    QVERIFY(!QFile::exists(at(target) + QStringLiteral(".zt-new")));
+}
+
+void TestCsvExchange::killedImportLeavesTheTargetAsItWas_data()
+{
+    QTest::addColumn<int>("killedAt");
+    QTest::addColumn<bool>("olderTarget");
+    QTest::newRow("while writing records") << 60 << false;
+    QTest::newRow("after the last record, before the keys") << 301 << false;
+    QTest::newRow("over an older catalogue") << 60 << true;
+}
+
+void TestCsvExchange::killedImportLeavesTheTargetAsItWas()
+{
+    QFETCH(int, killedAt);
+    QFETCH(bool, olderTarget);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("big.CSV"));
+    const QString target = dir.filePath(QStringLiteral("big.ZTY"));
+    const QString side = target + QStringLiteral(".zt-new");
+    QByteArray csv;
+    platform::CsvWriter::appendLine(csv, header());
+    for (int i = 0; i < 300; ++i)
+        platform::CsvWriter::appendLine(csv, asset(QStringLiteral("Server %1").arg(i)));
+    QVERIFY(writeFile(source, csv));
+    if (olderTarget)
+        QVERIFY(makeCatalogue(target, {header(), asset(QStringLiteral("Older"))}));
+    const QByteArray before = onDisk(target);
+
+    QProcess importer;
+    importer.start(QStringLiteral(ZT_RECORDFILE_HELPER),
+                   {"import", source, target, QString::number(killedAt)});
+    QByteArray out;
+    while (!out.contains("imported")) {
+        QVERIFY2(importer.waitForReadyRead(30000), out.constData());
+        out += importer.readAll();
+    }
+    ::kill(pid_t(importer.processId()), SIGKILL);
+    QVERIFY(importer.waitForFinished(10000));
+
+    QCOMPARE(onDisk(target), before);
+    // What the kill left is under the side name, which is never taken for a catalogue.
+    QVERIFY(QFile::exists(side));
+    RecordFile left(side);
+    QVERIFY(!left.open(platform::OpenMode::ReadOnly));
+    QCOMPARE(left.error().code, platform::Error::NotCatalogue);
+
+    // The next import onto the name clears it away and completes.
+    const exchange::Result result = exchange::importFromCsv(source, target);
+    QVERIFY2(result.error.ok(), qPrintable(result.error.text));
+    QCOMPARE(readCatalogue(target).size(), 301);
+    QVERIFY(!QFile::exists(side));
+    QVERIFY(!QFile::exists(side + QStringLiteral("-journal")));
 }
 
 QTEST_GUILESS_MAIN(TestCsvExchange)

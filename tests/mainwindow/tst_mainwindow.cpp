@@ -21,12 +21,26 @@
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
 using mainwindow::MainWindow;
+
+namespace {
+
+QWidget *shownHelpWindow()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QStringLiteral("HELPWINDOW") && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -60,6 +74,8 @@ private slots:
     void commandsReachTheirTargets();
     void timerRunsWhileActive();
     void helpAndWebItems();
+    void helpResultsLookLikeThePagesAndStayInTheHistory();
+    void longLabelsShowWholeInTheirPrompts();
     void aboutAndFind();
     void customFieldsRefreshesPromptsAndMenus();
 
@@ -664,13 +680,20 @@ void TestMainWindow::helpAndWebItems()
     m_window->action("QUENBRYSOFTWARE")->trigger();
     platform::setUrlOpener({});
     QCOMPARE(opened, QList<QUrl>({platform::productHomePage(), platform::makerHomePage()}));
+    QVERIFY(m_box.shown.isEmpty());
+    // Without a browser, a box says so and shows the address.
+    platform::setUrlOpener([](const QUrl &) { return false; });
+    m_window->action("ZENTORY")->trigger();
+    m_window->action("QUENBRYSOFTWARE")->trigger();
+    platform::setUrlOpener({});
+    QCOMPARE(m_box.shown.size(), 2);
+    QVERIFY(m_box.shown.at(0).startsWith(QStringLiteral("Can't Open Web Page: ")));
+    QVERIFY(m_box.shown.at(0).contains(platform::productHomePage().toString()));
+    QVERIFY(m_box.shown.at(1).contains(platform::makerHomePage().toString()));
     // The help opens our own pages.
     QVERIFY(!platform::helpFolder().isEmpty());
     m_window->action("HELPCONTENTS")->trigger();
-    QWidget *help = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QStringLiteral("HELPWINDOW") && w->isVisible())
-            help = w;
+    QWidget *help = shownHelpWindow();
     QVERIFY(help);
     help->close();
 
@@ -684,6 +707,75 @@ void TestMainWindow::helpAndWebItems()
     // Markup and style are no words of the pages.
     QVERIFY(platform::searchHelp(QStringLiteral("border-collapse")).isEmpty());
     QVERIFY(platform::searchHelp(QStringLiteral("href")).isEmpty());
+}
+
+void TestMainWindow::helpResultsLookLikeThePagesAndStayInTheHistory()
+{
+    m_window->action("HELPSEARCH")->trigger();
+    QWidget *help = shownHelpWindow();
+    QVERIFY(help);
+    auto *browser = help->findChild<QTextBrowser *>(QStringLiteral("HELPBROWSER"));
+    auto *words = help->findChild<QLineEdit *>(QStringLiteral("HELPSEARCHTEXT"));
+    QTest::keyClicks(words, QStringLiteral("Newfile.zty"));
+    QTest::keyClick(words, Qt::Key_Return);
+    const QUrl results = browser->source();
+    QCOMPARE(results.fileName(), QStringLiteral("results.html"));
+    const auto shows = [browser](const QString &html) {
+        return browser->document()->toHtml().contains(html);
+    };
+    // The links of every page, the shared style (navy headings) and the hits.
+    QVERIFY(shows(QStringLiteral("href=\"index.html\"")));
+    QVERIFY(shows(QStringLiteral("href=\"search.html\"")));
+    QVERIFY(shows(QStringLiteral("color:#000080")));
+    QVERIFY(shows(QStringLiteral("href=\"starting.html\"")));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Pages with \"Newfile.zty\"")));
+    // A result, then Back: the results again.
+    browser->setSource(QUrl(QStringLiteral("starting.html")));
+    QCOMPARE(browser->source().fileName(), QStringLiteral("starting.html"));
+    QPushButton *back = nullptr;
+    for (QPushButton *b : help->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("&Back"))
+            back = b;
+    QVERIFY(back);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(browser->source(), results);
+    QVERIFY(shows(QStringLiteral("href=\"starting.html\"")));
+    // The words come back as typed.
+    words->clear();
+    QTest::keyClicks(words, QStringLiteral("50%41 a&b=c #d"));
+    QTest::keyClick(words, Qt::Key_Return);
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Pages with \"50%41 a&b=c #d\"")));
+    help->close();
+}
+
+void TestMainWindow::longLabelsShowWholeInTheirPrompts()
+{
+    catalogue::FieldLabels &labels = catalogue::labels();
+    labels.setLabel(4, QStringLiteral("Warehouse"));
+    labels.setLabel(10, QStringLiteral("Commissioned On"));
+    labels.setLabel(6, QStringLiteral("WWWWWWWWW"));
+    labels.fieldComma();
+    const QList<std::pair<const char *, const char *>> prompts = {
+        {"FC4", "MOV:LOCATION"}, {"FC10", "MOV:COPYDATE"}, {"FC6", "MOV:RATING"},
+        {"FC1", "MOV:TITLE"},    {"FC15", "MOV:LENTTO"}};
+    for (bool enlarged : {false, true}) {
+        if (enlarged)
+            m_window->resolution();
+        m_window->showPrompts();
+        for (const auto &[prompt, entry] : prompts) {
+            auto *label = qobject_cast<QLabel *>(m_window->control(prompt));
+            const QString name = QStringLiteral("%1 %2").arg(prompt).arg(enlarged);
+            QCOMPARE(label->text(), labels.trimmed(QString::fromLatin1(prompt).mid(2).toInt())
+                                        + QLatin1Char(':'));
+            // The whole text fits its box, and the box ends before the entry.
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+            QVERIFY2(label->geometry().right() < m_window->control(entry)->x(), qPrintable(name));
+            QCOMPARE(label->font().pointSize(), 8);
+        }
+    }
+    // Short ones stay at full width; a long one is drawn narrower in the small layout only.
+    QCOMPARE(m_window->control("FC1")->font().stretch(), int(QFont::Unstretched));
+    QCOMPARE(m_window->control("FC15")->font().stretch(), int(QFont::Unstretched));
 }
 
 void TestMainWindow::aboutAndFind()

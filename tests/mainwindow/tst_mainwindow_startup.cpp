@@ -14,6 +14,7 @@
 #include <QListView>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -89,6 +90,7 @@ private slots:
     void dropListsTakeOneChoiceAtATime();
     void hiddenPictureIsReadWhenShown();
     void startUpOrder();
+    void userTextsShowAsTyped();
 
     void insertAndDeleteInListActLikeNewAndDelete();
     void fieldFocusOnEmptyCatalogueAsksForAddOnce();
@@ -389,6 +391,45 @@ void TestMainWindowStartup::startUpOrder()
     QCOMPARE(w->currentTab(), 0);
     QCOMPARE(w->focusWidget(), w->control("NEW"));
     QVERIFY(!w->windowIcon().isNull());
+}
+
+void TestMainWindowStartup::userTextsShowAsTyped()
+{
+    // No accelerators and no markup from labels or categories; the picture would be found.
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(m_dir->filePath(QStringLiteral("x.png"))));
+    catalogue::labels().setLabel(4, QStringLiteral("R&D"));
+    catalogue::labels().setLabel(1, QStringLiteral("<u>Asset"));
+    catalogue::labels().setLabel(10, QStringLiteral("<img src=x.png>"));
+    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Scope"), QStringLiteral("Acme"), QStringLiteral("R&D Lab")},
+                   {QStringLiteral("Desk"), QStringLiteral("Zeta"), QStringLiteral("Office")}});
+    auto w = start();
+
+    QAction *location = w->action("JUSTLOCATIONREPORT");
+    QVERIFY(QKeySequence::mnemonic(location->text()).isEmpty());
+    QCOMPARE(location->iconText(), QStringLiteral("Print Sorted by R&D - Short Report"));
+
+    auto *sheet = qobject_cast<QTabWidget *>(w->control("SHEET"));
+    QCOMPARE(w->tabText(2), QStringLiteral("R&D Lab")); // after "Office"
+    QVERIFY(QKeySequence::mnemonic(sheet->tabText(2)).isEmpty());
+    QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {},
+                      sheet->tabBar()->tabRect(2).center());
+    QCOMPARE(w->currentTab(), 2);
+    QCOMPARE(lines(*w), QStringList({"Scope (Acme)"}));
+    // Renamed in place, the text stays literal.
+    w->setTabTexts(2, {QStringLiteral("A&B")});
+    QCOMPARE(w->tabText(2), QStringLiteral("A&B"));
+    QVERIFY(QKeySequence::mnemonic(sheet->tabText(2)).isEmpty());
+
+    for (const auto &[prompt, text] :
+         {std::pair{"FC1", "<u>Asset:"}, {"FC10", "<img src=x.png>:"}}) {
+        auto *label = qobject_cast<QLabel *>(w->control(prompt));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QCOMPARE(label->text(), QString::fromLatin1(text));
+        QVERIFY(label->sizeHint().height() < picture.height());
+    }
 }
 
 void TestMainWindowStartup::insertAndDeleteInListActLikeNewAndDelete()

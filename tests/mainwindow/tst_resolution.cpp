@@ -7,6 +7,7 @@
 #include "platform/settings/inifile.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,13 +25,21 @@ Placement find(const QList<Placement> &list, const QString &name)
     return Placement{};
 }
 
-/// The narrowest window width in pixels that reads as `units` dialog units.
-int pixelsFor(const platform::DialogUnits &du, int units)
+QScreen *screenNamed(const QString &name)
 {
-    int p = 0;
-    while (du.unitsX(p) < units)
-        ++p;
-    return p;
+    for (QScreen *s : QGuiApplication::screens())
+        if (s->name() == name)
+            return s;
+    return nullptr;
+}
+
+/// Puts the window on the test screen of that name.
+void putOn(MainWindow &w, const QString &name)
+{
+    QScreen *s = screenNamed(name);
+    QVERIFY2(s, qPrintable(name));
+    w.setScreen(s);
+    w.move(s->geometry().topLeft());
 }
 
 } // namespace
@@ -48,8 +57,10 @@ private slots:
     void toolbarAndLetters();
     void everyControlHasOneEnlargedEntry();
 
-    void screenDecision_data();
-    void screenDecision();
+    void layouts_data();
+    void layouts();
+    void openOnEveryScreen_data();
+    void openOnEveryScreen();
     void pictureBox_data();
     void pictureBox();
 
@@ -72,20 +83,40 @@ void TestResolution::cleanupTestCase() { platform::setMessageBox(nullptr); }
 
 void TestResolution::decision_data()
 {
-    QTest::addColumn<int>("width");
+    // Available areas; the window needs the enlarged client area, a menu bar and a frame.
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("scale");
     QTest::addColumn<bool>("enlarged");
-    QTest::newRow("narrow") << 300 << false;
-    QTest::newRow("428") << 428 << false;
-    QTest::newRow("exactly 429") << 429 << false;
-    QTest::newRow("430") << 430 << true;
-    QTest::newRow("wide") << 1200 << true;
+    QTest::newRow("800x600") << QSize(800, 600) << 1 << false;
+    QTest::newRow("860x640") << QSize(860, 640) << 1 << false;
+    QTest::newRow("900x700") << QSize(900, 700) << 1 << false;
+    QTest::newRow("1024x600") << QSize(1024, 600) << 1 << false;
+    QTest::newRow("1024x768") << QSize(1024, 768) << 1 << true;
+    QTest::newRow("1280x800") << QSize(1280, 800) << 1 << true;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1 << true;
+    QTest::newRow("1920x1080 at scale 2") << QSize(1920, 1080) << 2 << false;
+    // Exactly what the window needs, and a pixel less either way (0 x 0: the need itself).
+    QTest::newRow("just holds it") << QSize(0, 0) << 1 << true;
+    QTest::newRow("a pixel too narrow") << QSize(-1, 0) << 1 << false;
+    QTest::newRow("a pixel too low") << QSize(0, -1) << 1 << false;
 }
 
 void TestResolution::decision()
 {
-    QFETCH(int, width);
+    QFETCH(QSize, screen);
+    QFETCH(int, scale);
     QFETCH(bool, enlarged);
-    QCOMPARE(ScreenLayout::wantsEnlarged(width), enlarged);
+    const platform::DialogUnits du(platform::windowFont(8));
+    const QSize frame(2, 24); // a border and a title bar
+    const int menuBar = 19;
+    const QSize need = ScreenLayout::windowSize(true, du, menuBar, frame);
+    // The client area holds the enlarged sheet, 4,4,646,385 units, with its margin.
+    QCOMPARE(ScreenLayout::clientSize(true, du),
+             QSize(du.x(646) + 2 * du.x(4), du.y(385) + 2 * du.y(4)));
+    QCOMPARE(ScreenLayout::clientSize(false, du),
+             QSize(du.x(417) + 2 * du.x(3), du.y(249) + 2 * du.y(3)));
+    const QSize available = screen.width() <= 0 ? need + screen : screen / scale;
+    QCOMPARE(ScreenLayout::wantsEnlarged(available, need), enlarged);
 }
 
 void TestResolution::enlargedValues_data()
@@ -167,27 +198,27 @@ void TestResolution::everyControlHasOneEnlargedEntry()
              QSet<QString>(defined.begin(), defined.end()));
 }
 
-void TestResolution::screenDecision_data()
+void TestResolution::layouts_data()
 {
     // Positions and sizes in dialog units; the tool buttons and radios keep their sizes.
-    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("enlarged");
     QTest::addColumn<QRect>("sheet");
     QTest::addColumn<QRect>("list");
     QTest::addColumn<QRect>("title");
     QTest::addColumn<QPoint>("newAt");
     QTest::addColumn<QPoint>("zAt");
-    QTest::newRow("429 keeps the defined layout")
-        << 429 << false << QRect(3, 3, 417, 249) << QRect(9, 21, 185, 192)
+    QTest::newRow("small screen, defined layout")
+        << "800x600" << false << QRect(3, 3, 417, 249) << QRect(9, 21, 185, 192)
         << QRect(239, 63, 150, 12) << QPoint(205, 20) << QPoint(334, 235);
-    QTest::newRow("430 gets the enlarged layout")
-        << 430 << true << QRect(4, 4, 646, 385) << QRect(13, 32, 286, 232)
+    QTest::newRow("large screen, enlarged layout")
+        << "1920x1080" << true << QRect(4, 4, 646, 385) << QRect(13, 32, 286, 232)
         << QRect(370, 97, 232, 18) << QPoint(317, 34) << QPoint(533, 364);
 }
 
-void TestResolution::screenDecision()
+void TestResolution::layouts()
 {
-    QFETCH(int, width);
+    QFETCH(QString, screen);
     QFETCH(bool, enlarged);
     QFETCH(QRect, sheet);
     QFETCH(QRect, list);
@@ -196,14 +227,13 @@ void TestResolution::screenDecision()
     QFETCH(QPoint, zAt);
     FakeDialogs dialogs;
     MainWindow w(dialogs);
+    putOn(w, screen);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const platform::DialogUnits &du = w.units();
     const auto inUnits = [&du](const QRect &r) {
         return du.rect(r.x(), r.y(), r.width(), r.height());
     };
-    w.resize(pixelsFor(du, width), w.height());
-    QCOMPARE(w.widthInUnits(), width);
     const QSize toolSize = w.control("NEW")->size();
     const QSize radioSize = w.control("Z")->size();
     QCOMPARE(toolSize, QSize(du.x(25), du.y(25)));
@@ -250,6 +280,56 @@ void TestResolution::screenDecision()
     }
 }
 
+void TestResolution::openOnEveryScreen_data()
+{
+    // The test screens (tests/data/screens.json): none has panels, one is scaled by 2.
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("enlarged");
+    QTest::newRow("800x600") << "800x600" << false;
+    QTest::newRow("860x640") << "860x640" << false;
+    QTest::newRow("900x700") << "900x700" << false;
+    QTest::newRow("1024x600") << "1024x600" << false;
+    QTest::newRow("1280x800") << "1280x800" << true;
+    QTest::newRow("1920x1080") << "1920x1080" << true;
+    QTest::newRow("1920x1080 at scale 2") << "1920x1080@2" << false;
+}
+
+void TestResolution::openOnEveryScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, enlarged);
+    FakeDialogs dialogs;
+    MainWindow w(dialogs);
+    putOn(w, screen);
+    m_box.beeps = 0;
+    w.openWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.screen()->name(), screen);
+    QCOMPARE(w.isEnlarged(), enlarged);
+    QCOMPARE(m_box.beeps, enlarged ? 1 : 0);
+    // The window has its layout's size, no band below or beside the sheet, and stands
+    // whole and centred on the screen.
+    QCOMPARE(w.size(), w.layoutSize(enlarged));
+    const QRect client = w.centralWidget()->rect();
+    QCOMPARE(client.size(), ScreenLayout::clientSize(enlarged, w.units()));
+    const QRect area = w.screen()->availableGeometry();
+    const QRect frame = w.frameGeometry();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+    QVERIFY(qAbs(frame.center().x() - area.center().x()) <= 1);
+    QVERIFY(qAbs(frame.center().y() - area.center().y()) <= 1);
+    // Nothing of the layout is cut off.
+    QStringList names = {"SHEET", "SONGSWINDOW", "CASTPIC", "Z", "MOV:LENDDATE", "MOV:TITLE",
+                         "LISTBYSTARS", "TOTALENTRIES"};
+    if (enlarged)
+        names << "IMAGEBUTTON" << "ADDBUTTON";
+    for (const QString &name : names)
+        QVERIFY2(client.contains(w.control(name)->geometry()), qPrintable(name));
+}
+
 void TestResolution::pictureBox_data()
 {
     QTest::addColumn<QString>("file");
@@ -279,10 +359,10 @@ void TestResolution::pictureBox()
     }
     FakeDialogs dialogs;
     MainWindow w(dialogs);
+    putOn(w, QStringLiteral("1920x1080"));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const platform::DialogUnits &du = w.units();
-    w.resize(pixelsFor(du, 430), w.height());
     QVERIFY(w.applyScreenDecision());
     // A real picture first, so a placeholder cannot be left over from start-up.
     const QString other = m_dir.filePath(QStringLiteral("other.png"));
@@ -312,5 +392,13 @@ void TestResolution::pictureBox()
     }
 }
 
-QTEST_MAIN(TestResolution)
+int main(int argc, char **argv)
+{
+    // Screens of the sizes the layouts must suit, side by side.
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + qgetenv("ZENTORY_TEST_DATA") + "/screens.json");
+    QApplication app(argc, argv);
+    TestResolution test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_resolution.moc"

@@ -43,6 +43,13 @@ class TestSession : public QObject {
         m_session->startupOpen();
     }
 
+    /// Ends the run and starts the program again on the same file.
+    void restart()
+    {
+        m_session->close();
+        startSession();
+    }
+
     /// Writes cat.zty with the records and starts on it, as a second start would.
     void start(const QList<AssetRecord> &records)
     {
@@ -145,7 +152,7 @@ private slots:
         QVERIFY(writeCatalogue(path("Newfile.zty"), {asset("Kept")}));
         startSession();
         QCOMPARE(m_view.lines(), QStringList{"Kept ()"});
-        QCOMPARE(m_dialogs.newFileOpenedShown, 1);
+        QCOMPARE(m_dialogs.newFileOpenedShown, 0); // nothing new was made
         QCOMPARE(setting(), QStringLiteral("Newfile.zty"));
     }
 
@@ -406,12 +413,12 @@ private slots:
         QCOMPARE(m_view.form.title, QStringLiteral("Keyboard"));
     }
 
-    void letterJumpDropsEditsAndKeepsPending()
+    void letterJumpSavesEditsOfAStoredEntry()
     {
         start({asset("Keyboard"), asset("Laptop")});
         edit([](AssetRecord &r) { r.title = "Changed"; });
         m_session->letterChosen(12);
-        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Keyboard", "Laptop"}));
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Changed", "Laptop"}));
         QCOMPARE(m_view.form.title, QStringLiteral("Laptop"));
     }
 
@@ -647,6 +654,10 @@ private slots:
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(5));
         m_session->openDorvane();
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        // Undo still names both earlier records: they go at the next start.
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(5));
+        restart();
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
@@ -665,8 +676,10 @@ private slots:
         const auto recs = records(path("cat.zty"));
         QCOMPARE(recs.size(), qsizetype(4));
         QCOMPARE(recs[3].second.deleted, quint8(1));
-        // The next load purges it.
+        // A load keeps it while Undo may bring it back; the next start purges it.
         m_session->openDorvane();
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(4));
+        restart();
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
@@ -1102,7 +1115,10 @@ private slots:
         m_session->undo();
         QCOMPARE(m_view.lines().size(), qsizetype(60));
         QCOMPARE(liveNames(path("cat.zty")).size(), qsizetype(60));
+        // What the two saves still on the undo stack replaced stays until the next start.
         m_session->openDorvane();
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(63));
+        restart();
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(61));
     }
 

@@ -9,7 +9,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCompleter>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -17,11 +20,39 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <memory>
 
 using catalogue::AssetRecord;
 using mainwindow::MainWindow;
+
+/// While it lives, no file of this process may grow past bytes: a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_handler)(int) = nullptr;
+};
 
 class TestSessionWindow : public QObject {
     Q_OBJECT
@@ -95,15 +126,68 @@ class TestSessionWindow : public QObject {
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
     }
 
-    QStringList liveNames() const
+    QComboBox *combo(const char *name) const
+    {
+        return qobject_cast<QComboBox *>(m_window->control(QString::fromLatin1(name)));
+    }
+
+    /// Keys go where the user's go: to an open popup, else where the focus is.
+    static QWidget *keyTarget()
+    {
+        QWidget *popup = QApplication::activePopupWidget();
+        return popup ? popup : QApplication::focusWidget();
+    }
+    void keys(const QString &text) { QTest::keyClicks(keyTarget(), text); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(keyTarget(), k, mods); }
+
+    void clickSortBySupplier()
+    {
+        QWidget *box = m_window->control("LISTBYSTARS");
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    }
+
+    /// The live record of that name in the file.
+    AssetRecord live(const QString &name, const QString &file = {}) const
+    {
+        const auto recs = readCatalogue(file.isEmpty() ? catalogue() : file);
+        for (qsizetype i = 1; i < recs.size(); ++i)
+            if (recs[i].second.deleted == 0 && recs[i].second.title == name)
+                return recs[i].second;
+        return AssetRecord();
+    }
+
+    QStringList liveNames(const QString &file = {}) const
     {
         QStringList out;
-        const auto recs = readCatalogue(catalogue());
+        const auto recs = readCatalogue(file.isEmpty() ? catalogue() : file);
         for (qsizetype i = 1; i < recs.size(); ++i)
             if (recs[i].second.deleted == 0)
                 out << recs[i].second.title;
         out.sort();
         return out;
+    }
+
+    /// Leaves the shown entry the way the user would: a tab, the check box, a letter, a menu
+    /// command or the window's close box.
+    void leaveBy(const QString &step)
+    {
+        if (step == "tab")
+            clickTab(1);
+        else if (step == "sort")
+            clickSortBySupplier();
+        else if (step == "letter")
+            QTest::mouseClick(button("Q"), Qt::LeftButton);
+        else if (step == "close box")
+            m_window->windowHandle()->close();
+        else
+            m_window->action(step)->trigger();
+    }
+
+    /// Alpha is shown first, of category Office like Quill; Zed has none.
+    void startOnAlpha()
+    {
+        start({asset("Alpha", "Acme", "Office"), asset("Quill", "Zeta", "Office"),
+               asset("Zed", "Beta")});
     }
 
 private slots:
@@ -300,6 +384,462 @@ private slots:
         QCOMPARE(lines(), (QStringList{"Alpha ()", "Bravo ()", "Charlie ()"}));
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
         QCOMPARE(liveNames(), (QStringList{"Alpha", "Bravo", "Charlie"}));
+    }
+
+    void typingIntoTheFocusedFieldIsAChange_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("leaveTo");
+        QTest::newRow("letter") << "letter" << "Quill" << "Zed ()";
+        QTest::newRow("tab") << "tab" << "Alpha" << "Quill ()";
+        QTest::newRow("save") << "save" << "Alpha" << "Zed ()";
+    }
+    void typingIntoTheFocusedFieldIsAChange()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, shown);
+        QFETCH(QString, leaveTo);
+        start({asset("Alpha", "", "Office"), asset("Quill", "", "Office"), asset("Zed")});
+        typeInto("MOV:LOCATION", "Desk");
+        // None of these takes the focus: it stays in the field while an entry is shown.
+        if (step == "letter")
+            QTest::mouseClick(button("Q"), Qt::LeftButton);
+        else if (step == "tab")
+            clickTab(1);
+        else
+            QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), field("MOV:LOCATION"));
+        QCOMPARE(field("MOV:TITLE")->text(), shown);
+        QVERIFY(!button("SAVE")->isEnabled());
+        key(Qt::Key_End);
+        keys(" 7");
+        QVERIFY(button("SAVE")->isEnabled());
+        clickLine(leaveTo);
+        // The letter left Alpha (saving its "Desk"); the tab and Save show Alpha again.
+        const QString before = step == "letter" ? QString() : QStringLiteral("Desk");
+        QCOMPARE(live(shown).location, before + QStringLiteral(" 7"));
+    }
+
+    void eachSaveStepsBackOnUndo_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("notes") << "COMMENT";
+        QTest::newRow("peripherals") << "SONGSWINDOW";
+        QTest::newRow("picture") << "GRAPHIC";
+    }
+    void eachSaveStepsBackOnUndo()
+    {
+        QFETCH(QString, command);
+        start({asset("Alpha")});
+        const QString picture = m_dir->filePath("alpha.gif");
+        auto column = [&](const AssetRecord &r) {
+            return command == "COMMENT" ? r.contents
+                   : command == "SONGSWINDOW" ? r.songs
+                                              : r.graphicFile;
+        };
+        if (command == "GRAPHIC") {
+            m_dialogs->fileAnswers = {picture};
+            key(Qt::Key_G, Qt::ControlModifier); // New Graphic
+            key(Qt::Key_I, Qt::ControlModifier); // View Graphic from the menu saves as well
+        } else {
+            m_dialogs->notes = m_dialogs->peripherals = QStringLiteral("first");
+            QTest::mouseClick(button(qPrintable(command)), Qt::LeftButton);
+            m_dialogs->notes = m_dialogs->peripherals = QStringLiteral("first, then second");
+            QTest::mouseClick(button(qPrintable(command)), Qt::LeftButton);
+        }
+        const QString last = command == "GRAPHIC" ? picture : QStringLiteral("first, then second");
+        QCOMPARE(column(live("Alpha")), last);
+        QTest::mouseClick(button("UNDO"), Qt::LeftButton);
+        QCOMPARE(column(live("Alpha")), command == "GRAPHIC" ? picture : QStringLiteral("first"));
+        QTest::mouseClick(button("UNDO"), Qt::LeftButton);
+        QCOMPARE(column(live("Alpha")), QString());
+        QCOMPARE(liveNames(), QStringList{"Alpha"});
+        QVERIFY(!button("UNDO")->isEnabled());
+        QVERIFY(m_messages.shown.isEmpty());
+    }
+
+    void dropListsKeepWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("byTab");
+        QTest::newRow("other case, Tab") << "MOV:CATEGORY" << "peripherals" << true;
+        QTest::newRow("start of a word, Tab") << "MOV:CATEGORY" << "Net" << true;
+        QTest::newRow("supplier, Tab") << "MOV:ARTIST" << "logitech" << true;
+        QTest::newRow("supplier, Ctrl+S") << "MOV:ARTIST" << "logitech" << false;
+    }
+    void dropListsKeepWhatWasTyped()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(bool, byTab);
+        start({asset("Mouse", "Logitech", "Peripherals"), asset("Switch", "Acme", "Network")});
+        QComboBox *box = combo(qPrintable(control));
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        box->lineEdit()->selectAll();
+        keys(typed);
+        if (byTab)
+            key(Qt::Key_Tab);
+        QCOMPARE(box->currentText(), typed);
+        key(Qt::Key_S, Qt::ControlModifier);
+        const AssetRecord saved = live("Mouse");
+        QCOMPARE(control == "MOV:CATEGORY" ? saved.category : saved.artist, typed);
+        QCOMPARE(box->currentText(), typed);
+    }
+
+    void leavingAnUntouchedDropListIsNoChange()
+    {
+        start({asset("Alpha", "", "Office"), asset("Bravo", "", "Printers")});
+        QTest::mouseClick(combo("MOV:CATEGORY")->lineEdit(), Qt::LeftButton);
+        // The focus marked Alpha as changed: the letter saves it.
+        QTest::mouseClick(button("B"), Qt::LeftButton);
+        QCOMPARE(combo("MOV:CATEGORY")->currentText(), QStringLiteral("Printers"));
+        const qsizetype records = readCatalogue(catalogue()).size();
+        clickLine("Alpha ()");
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(readCatalogue(catalogue()).size(), records);
+    }
+
+    void windowClosedWhileADropListHoldsAnotherEntry()
+    {
+        start({asset("Mouse", "", "Peripherals"), asset("Switch", "", "Network")});
+        QTest::mouseClick(combo("MOV:CATEGORY")->lineEdit(), Qt::LeftButton);
+        combo("MOV:CATEGORY")->lineEdit()->selectAll();
+        keys("Network");
+        key(Qt::Key_Escape);
+        // The field loses the focus as the window goes, taking the entry its text equals.
+        m_window.reset();
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
+    }
+
+    void openDropListHighlightsTheTypedEntry()
+    {
+        start({asset("Alpha", "", "Printer"), asset("Bravo", "", "Printers"),
+               asset("Charlie", "", "printer")});
+        clickLine("Charlie ()");
+        QComboBox *box = combo("MOV:CATEGORY");
+        QCOMPARE(box->currentText(), QStringLiteral("printer"));
+        QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+        key(Qt::Key_Down, Qt::AltModifier);
+        QVERIFY(box->view()->isVisible());
+        QCOMPARE(box->view()->currentIndex().data().toString(), QStringLiteral("printer"));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        QCOMPARE(box->currentText(), QStringLiteral("printer"));
+        box->lineEdit()->selectAll();
+        keys("Printers");
+        // The completion offers what starts with the text; Escape closes that offer.
+        QVERIFY(box->completer()->popup()->isVisible());
+        key(Qt::Key_Escape);
+        QCOMPARE(box->currentText(), QStringLiteral("Printers"));
+        key(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(box->view()->currentIndex().data().toString(), QStringLiteral("Printers"));
+        QTest::keyClick(box->view(), Qt::Key_Return);
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(live("Charlie").category, QStringLiteral("Printers"));
+    }
+
+    void namedNewEntrySavedBeforeATabSortOrLetter_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::newRow("tab") << "tab";
+        QTest::newRow("sort by supplier") << "sort";
+        QTest::newRow("letter") << "letter";
+    }
+    void namedNewEntrySavedBeforeATabSortOrLetter()
+    {
+        QFETCH(QString, step);
+        start({asset("Scanner S1", "Epson", "Office"), asset("Desk", "Oak", "Office")});
+        QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        keys("Pending Jump");
+        if (step == "tab")
+            clickTab(1);
+        else if (step == "sort")
+            clickSortBySupplier();
+        else
+            QTest::mouseClick(button("S"), Qt::LeftButton);
+        QCOMPARE(liveNames(), (QStringList{"Desk", "Pending Jump", "Scanner S1"}));
+        // Nothing else was written: one version of each asset, the new one saved once.
+        const auto recs = readCatalogue(catalogue());
+        QStringList titles;
+        for (qsizetype i = 1; i < recs.size(); ++i)
+            if (recs[i].second.deleted == 0 || step != "sort")
+                titles << recs[i].second.title;
+        titles.sort();
+        QCOMPARE(titles, step == "sort" ? (QStringList{"Desk", "Pending Jump", "Scanner S1"})
+                                        : (QStringList{"", "Desk", "Pending Jump", "Scanner S1"}));
+        QVERIFY(button("NEW")->isEnabled());
+        // Leaving the shown entry now writes nothing more.
+        clickLine(lines().constLast());
+        QCOMPARE(readCatalogue(catalogue()).size(), recs.size());
+    }
+
+    void chosenTabFollowedPastTheCategoryTheSaveMade()
+    {
+        start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
+        QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        keys("Cable");
+        key(Qt::Key_Tab);
+        keys("Cables");
+        clickTab(2);
+        QCOMPARE(m_window->tabCount(), 4);
+        QCOMPARE(m_window->tabText(1), QStringLiteral("Cables"));
+        QCOMPARE(m_window->currentTab(), 3);
+        QCOMPARE(m_window->tabText(3), QStringLiteral("Printers"));
+        QCOMPARE(lines(), QStringList{"Laser ()"});
+        QCOMPARE(live("Cable").category, QStringLiteral("Cables"));
+    }
+
+    void blankNewEntryDiscardedBeforeALetter()
+    {
+        start({asset("Scanner S1"), asset("Desk")});
+        QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        QTest::mouseClick(button("S"), Qt::LeftButton);
+        QCOMPARE(lines(), (QStringList{"Desk ()", "Scanner S1 ()"}));
+        QCOMPARE(qobject_cast<QLabel *>(m_window->control("TOTALENTRIES"))->text(),
+                 QStringLiteral("2"));
+        clickLine("Desk ()");
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
+    }
+
+    void undoKeepsWorkingAcrossReloads()
+    {
+        start({asset("Alpha", "Acme"), asset("Bravo", "Zeta")});
+        clickLine("Bravo (Zeta)");
+        typeInto("MOV:LOCATION", "Shelf");
+        QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+        clickLine("Alpha (Acme)");
+        QTest::mouseClick(button("DELETE"), Qt::LeftButton);
+        QCOMPARE(liveNames(), QStringList{"Bravo"});
+        // The re-sort reloads the list from the file, purging what is no longer live.
+        clickSortBySupplier();
+        QTest::mouseClick(button("UNDO"), Qt::LeftButton);
+        QCOMPARE(liveNames(), (QStringList{"Alpha", "Bravo"}));
+        QCOMPARE(lines(), (QStringList{"Acme (Alpha)", "Zeta (Bravo)"}));
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
+        clickSortBySupplier();
+        QTest::mouseClick(button("UNDO"), Qt::LeftButton);
+        QCOMPARE(live("Bravo").location, QString());
+        QCOMPARE(lines(), (QStringList{"Alpha (Acme)", "Bravo (Zeta)"}));
+        QVERIFY(!button("UNDO")->isEnabled());
+        QVERIFY(m_messages.shown.isEmpty());
+        // Once Undo let go of them, the next reload purges the old versions.
+        clickSortBySupplier();
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
+    }
+
+    void failedSaveKeepsWhatWasTyped()
+    {
+        start({asset("Alpha"), asset("Bravo")});
+        typeInto("MOV:LOCATION", "Shelf 9");
+        const auto before = readCatalogue(catalogue());
+        {
+            // Another connection holds a write transaction on the file.
+            sqlite3 *other = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(catalogue()).constData(), &other), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+            QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+        }
+        QCOMPARE(m_messages.captions(), QStringList{"Can't Save Asset"});
+        QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 9"));
+        QVERIFY(button("SAVE")->isEnabled());
+        QCOMPARE(lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        QCOMPARE(readCatalogue(catalogue()), before);
+        QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+        QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 9"));
+        QCOMPARE(m_messages.shown.size(), qsizetype(1));
+    }
+
+    void failedSaveOfANewEntryKeepsIt()
+    {
+        start({asset("Alpha")});
+        QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        keys("Bravo");
+        const auto before = readCatalogue(catalogue());
+        {
+            // The disk is full: no file may grow.
+            const FileSizeLimit full(0);
+            QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+            QCOMPARE(m_messages.shown.size(), qsizetype(1));
+            QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Bravo"));
+            QVERIFY(button("SAVE")->isEnabled());
+            QCOMPARE(lines(), (QStringList{"Alpha ()", ""}));
+            QCOMPARE(selectedRow(), 1);
+            // Leaving the entry fails the same way: it stays shown.
+            clickLine("Alpha ()");
+            QCOMPARE(m_messages.shown.size(), qsizetype(2));
+            QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Bravo"));
+            QCOMPARE(selectedRow(), 1);
+        }
+        QCOMPARE(readCatalogue(catalogue()), before);
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(liveNames(), (QStringList{"Alpha", "Bravo"}));
+        QCOMPARE(lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        QCOMPARE(m_messages.shown.size(), qsizetype(2));
+    }
+
+    void blankNewEntryLeftShowsTheSelectedEntry_data()
+    {
+        QTest::addColumn<Qt::Key>("command");
+        QTest::newRow("Save") << Qt::Key_S;
+        QTest::newRow("Delete") << Qt::Key_D;
+    }
+    void blankNewEntryLeftShowsTheSelectedEntry()
+    {
+        QFETCH(Qt::Key, command);
+        start({asset("Alpha"), asset("Bravo")});
+        clickLine("Bravo ()");
+        key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), field("MOV:TITLE"));
+        key(command, Qt::ControlModifier);
+        QCOMPARE(lines(), (QStringList{"Alpha ()", "Bravo ()"}));
+        QCOMPARE(selectedRow(), 1);
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Bravo"));
+        QVERIFY(!button("SAVE")->isEnabled());
+        key(Qt::Key_End);
+        keys(" 2");
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(liveNames(), (QStringList{"Alpha", "Bravo 2"}));
+    }
+
+    void saveOnABlankNewEntryOfAnEmptyCatalogue()
+    {
+        start({});
+        key(Qt::Key_N, Qt::ControlModifier);
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(lines().isEmpty());
+        QCOMPARE(field("MOV:TITLE")->text(), QString());
+        QVERIFY(!button("SAVE")->isEnabled());
+        keys("Lost");
+        QCOMPARE(field("MOV:TITLE")->text(), QString());
+        key(Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(1));
+    }
+
+    void pictureNameLongerThanItsColumnRefused()
+    {
+        start({asset("Alpha")});
+        const QString picture = m_dir->filePath("alpha.gif");
+        const QString tooLong = m_dir->filePath(QString(121, QLatin1Char('p')) + ".gif");
+        m_dialogs->fileAnswers = {picture, tooLong};
+        key(Qt::Key_G, Qt::ControlModifier);
+        const auto before = readCatalogue(catalogue());
+        key(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(m_messages.shown.size(), qsizetype(1));
+        QCOMPARE(readCatalogue(catalogue()), before);
+        QCOMPARE(live("Alpha").graphicFile, picture);
+        QCOMPARE(m_window->session().record().graphicFile, picture);
+    }
+
+    void whatWasTypedSavedBeforeTheEntryGoes_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("entry"); // an edit of Alpha, or a new entry named or blank
+        QTest::addColumn<QString>("shown"); // afterwards; empty when the window closed
+        QTest::newRow("tab") << "tab" << "edit" << "Alpha";
+        QTest::newRow("sort by supplier") << "sort" << "edit" << "Alpha";
+        QTest::newRow("letter") << "letter" << "edit" << "Quill";
+        QTest::newRow("label") << "AVERY5160" << "edit" << "Alpha";
+        QTest::newRow("report") << "JUSTTITLEREPORT" << "new" << "Alpha";
+        QTest::newRow("exit") << "FILEEXIT" << "edit" << "";
+        QTest::newRow("close box") << "close box" << "new" << "";
+        QTest::newRow("exit, blank new entry") << "FILEEXIT" << "blank" << "";
+        QTest::newRow("file new") << "FILENEW" << "edit" << "";
+        QTest::newRow("file open") << "FILEOPEN" << "new" << "Other";
+        QTest::newRow("save as") << "FILESAVEAS" << "edit" << "Alpha";
+    }
+    void whatWasTypedSavedBeforeTheEntryGoes()
+    {
+        QFETCH(QString, step);
+        QFETCH(QString, entry);
+        QFETCH(QString, shown);
+        startOnAlpha();
+        QVERIFY(writeCatalogue(m_dir->filePath("other.zty"), {asset("Other")}));
+        const QString target = m_dir->filePath(step == "FILEOPEN" ? "other.zty" : "target.zty");
+        m_dialogs->fileAnswers = {target};
+        if (entry == "edit") {
+            typeInto("MOV:LOCATION", "Shelf 4");
+        } else {
+            QTest::mouseClick(button("NEW"), Qt::LeftButton);
+            if (entry == "new")
+                keys("Bravo");
+        }
+        leaveBy(step);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(m_window->isVisible(), !step.contains("EXIT") && step != "close box");
+        if (!shown.isEmpty())
+            QCOMPARE(field("MOV:TITLE")->text(), shown);
+        // Save As copies the file with what was typed in it.
+        const QString file = step == "FILESAVEAS" ? target : catalogue();
+        if (entry == "edit")
+            QCOMPARE(live("Alpha", file).location, QStringLiteral("Shelf 4"));
+        QStringList names{"Alpha", "Quill", "Zed"};
+        if (entry == "new")
+            names = QStringList{"Alpha", "Bravo", "Quill", "Zed"};
+        QCOMPARE(liveNames(file), names);
+        if (entry == "blank")
+            QCOMPARE(readCatalogue(file).size(), qsizetype(4));
+    }
+
+    void failedSaveBeforeTheEntryGoesStaysOnIt_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"tab", "sort", "letter", "JUSTTITLEREPORT", "FILEEXIT", "FILENEW",
+                                 "FILEOPEN", "FILESAVEAS"})
+            QTest::newRow(step) << step;
+    }
+    void failedSaveBeforeTheEntryGoesStaysOnIt()
+    {
+        QFETCH(QString, step);
+        startOnAlpha();
+        const QString other = m_dir->filePath("other.zty");
+        QVERIFY(writeCatalogue(other, {asset("Other")}));
+        m_dialogs->fileAnswers = {other};
+        const QString title = m_window->windowTitle();
+        typeInto("MOV:LOCATION", "Shelf 4");
+        const auto before = readCatalogue(catalogue());
+        {
+            const FileSizeLimit full(0);
+            leaveBy(step);
+        }
+        QCOMPARE(m_messages.shown.size(), qsizetype(1));
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->windowTitle(), title);
+        QCOMPARE(m_window->currentTab(), 0);
+        QVERIFY(!qobject_cast<QCheckBox *>(m_window->control("LISTBYSTARS"))->isChecked());
+        QCOMPARE(selectedRow(), 0);
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 4"));
+        QVERIFY(button("SAVE")->isEnabled());
+        QCOMPARE(readCatalogue(catalogue()), before);
+        QCOMPARE(readCatalogue(other).size(), qsizetype(2));
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
+    }
+
+    void undoOffOnceAnotherFileIsOpen()
+    {
+        startOnAlpha();
+        typeInto("MOV:LOCATION", "Shelf 4");
+        QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+        QVERIFY(button("UNDO")->isEnabled());
+        const QString other = m_dir->filePath("other.zty");
+        QVERIFY(writeCatalogue(other, {asset("Other")}));
+        m_dialogs->fileAnswers = {other};
+        m_window->action("FILEOPEN")->trigger();
+        QVERIFY(!button("UNDO")->isEnabled());
+        QVERIFY(!m_window->action("FILMUNDO")->isEnabled());
+        // Undo works again on what is done in this file.
+        typeInto("MOV:LOCATION", "Desk");
+        key(Qt::Key_S, Qt::ControlModifier);
+        key(Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(live("Other", other).location, QString());
+        QVERIFY(!button("UNDO")->isEnabled());
+        QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
     }
 };
 

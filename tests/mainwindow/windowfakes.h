@@ -58,19 +58,20 @@ public:
     bool modalPressAdd = false;
 };
 
-/// Counts beeps and answers every box with its default button.
+/// Counts beeps and answers every box with the queued answers, then with its default button.
 class FakeMessageBox final : public platform::MessageBox {
 public:
     int show(const QString &text, const QString &caption, platform::Icon, int,
              int defaultButton) override
     {
         shown << caption + QStringLiteral(": ") + text;
-        return defaultButton;
+        return answers.isEmpty() ? defaultButton : answers.takeFirst();
     }
     void halt(const QString &text) override { halts << text; }
     void beep() override { ++beeps; }
 
     QStringList shown;
     QStringList halts;
+    QList<int> answers;
     int beeps = 0;
 };

@@ -7,7 +7,10 @@
 //                      reach the file before its commit; prints "pending" and waits
 //   foreign FILE       like spill, but on another program's SQLite database through SQLite
 //                      itself, so that a kill leaves that database with a hot journal
+//   import CSV ZTY N   imports CSV into ZTY; once N records are in, prints "imported N" and
+//                      waits for a line on stdin
 #include "catalogue/assetrecord.h"
+#include "exchange/csvimport.h"
 #include "platform/recordfile/recordfile.h"
 
 #include <QFile>
@@ -104,6 +107,19 @@ int main(int argc, char **argv)
         char line[16];
         std::fgets(line, sizeof line, stdin);
         return 0;
+    }
+    if (std::strcmp(argv[1], "import") == 0 && argc > 4) {
+        const quint32 stop = quint32(std::atoi(argv[4]));
+        const exchange::Result result = exchange::importFromCsv(
+            file.name(), QString::fromLocal8Bit(argv[3]), [stop](quint32 written) {
+                if (written != stop)
+                    return;
+                std::printf("imported %u\n", written);
+                std::fflush(stdout);
+                char line[16];
+                std::fgets(line, sizeof line, stdin);
+            });
+        return result.error.ok() ? 0 : 1;
     }
     if (std::strcmp(argv[1], "spill") == 0) {
         if (!file.open())

@@ -1,5 +1,6 @@
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
+#include "support/sqlitefile.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -113,6 +114,8 @@ private slots:
     void addFetchPutRemove();
     void positionsAreNeverReused();
     void textsAreCutToWidth();
+    void overlongTextsOfAForeignFileAreCutWhenRead_data();
+    void overlongTextsOfAForeignFileAreCutWhenRead();
     void storageWalkWithRemovalsInOneTransaction_data();
     void storageWalkWithRemovalsInOneTransaction();
     void listingWalkReadsOnlyTheListColumns();
@@ -120,6 +123,8 @@ private slots:
     void randomOperationsMatchAModel();
 
     void openErrors();
+    void refusedBeforeReading_data();
+    void refusedBeforeReading();
     void createErrors();
     void foreignFileIsRefusedUntouched_data();
     void foreignFileIsRefusedUntouched();
@@ -141,6 +146,10 @@ private slots:
     void purgeRemovesThePositionsGiven();
     void appendThenBuildKeys();
     void copyIsByteForByte();
+    void leftSideFileIsRemovedFirst_data();
+    void leftSideFileIsRemovedFirst();
+    void builtAsideShowsOnlyWhenInstalled();
+    void damagedRecordPageEndsTheWalkWithAnError();
 
     void killedWriterLosesNoCommit_data();
     void killedWriterLosesNoCommit();
@@ -284,6 +293,40 @@ void TestRecordFile::textsAreCutToWidth()
     QCOMPARE(back, shorter);
     QVERIFY(f.fetch(pos, back));
     QCOMPARE(back.songs, QString(5000, QChar(0x00e9)));
+}
+
+void TestRecordFile::overlongTextsOfAForeignFileAreCutWhenRead_data()
+{
+    QTest::addColumn<RecordFile::Columns>("columns");
+    QTest::newRow("every column") << RecordFile::Columns::All;
+    QTest::newRow("list columns") << RecordFile::Columns::Listing;
+}
+
+void TestRecordFile::overlongTextsOfAForeignFileAreCutWhenRead()
+{
+    // A file written by other means may hold texts of any length: a megabyte of category,
+    // three- and four-byte characters beyond the width.
+    QFETCH(RecordFile::Columns, columns);
+    const QString p = newCatalogue({"Desk"});
+    QVERIFY(sqlExec(p, "UPDATE asset SET category = printf('%.*c', 1000000, 'c'),"
+                       " title = 'T' || printf('%.*c', 200, 'x'),"
+                       " artist = replace(printf('%.*c', 90, '-'), '-', char(8364)),"
+                       " titlekey = replace(printf('%.*c', 60, '-'), '-', char(128512))"
+                       " WHERE title = 'Desk'"));
+    RecordFile f(p);
+    QVERIFY(f.open());
+    QVERIFY(f.setStart(columns));
+    AssetRecord r;
+    QVERIFY(f.next(r));
+    QCOMPARE(r.category, QString(80, QLatin1Char('c')));
+    QCOMPARE(r.title, QLatin1Char('T') + QString(99, QLatin1Char('x')));
+    QCOMPARE(r.artist, QString(80, QChar(0x20ac)));
+    QString faces;
+    for (int i = 0; i < 50; ++i)
+        faces += QString::fromUcs4(U"\U0001F600", 1); // four bytes, two UTF-16 units
+    QCOMPARE(r.titleKey, faces);
+    QVERIFY(f.fetch(f.position(), r));
+    QCOMPARE(r.category.size(), 80);
 }
 
 void TestRecordFile::storageWalkWithRemovalsInOneTransaction_data()
@@ -537,6 +580,46 @@ void TestRecordFile::openErrors()
     QVERIFY(!folder.open());
     QCOMPARE(folder.error().code, Error::SystemError);
     QCOMPARE(folder.error().systemCode, EISDIR);
+}
+
+void TestRecordFile::refusedBeforeReading_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("systemCode");
+    QTest::newRow("FIFO") << "pipe.zty" << Error::SystemError << EINVAL;
+    QTest::newRow("device") << "/dev/zero" << Error::SystemError << EINVAL;
+    QTest::newRow("side file of a new file") << "cat.zty.zt-new" << Error::NotCatalogue << 0;
+    QTest::newRow("side file of a rebuild") << "cat.zty.zt-rebuild" << Error::NotCatalogue << 0;
+}
+
+void TestRecordFile::refusedBeforeReading()
+{
+    QFETCH(QString, name);
+    QFETCH(int, code);
+    QFETCH(int, systemCode);
+    const QString p = name.startsWith(QLatin1Char('/')) ? name : m_dir->filePath(name);
+    QCOMPARE(::mkfifo(QFile::encodeName(path("pipe.zty")).constData(), 0600), 0);
+    // A whole catalogue under each side name: what a crash before the rename leaves.
+    const QString whole = newCatalogue({"a"});
+    QVERIFY(QFile::copy(whole, whole + QStringLiteral(".zt-new")));
+    QVERIFY(QFile::copy(whole, whole + QStringLiteral(".zt-rebuild")));
+
+    RecordFile f(p);
+    for (auto mode : {platform::OpenMode::Standard, platform::OpenMode::ReadOnly}) {
+        QVERIFY(!f.open(mode));
+        QCOMPARE(f.error().code, code);
+        QCOMPARE(f.error().systemCode, systemCode);
+    }
+    QVERIFY(!f.buildKeys());
+    QCOMPARE(f.error().code, code);
+    QVERIFY(!f.isOpen());
+    // Save As copies the bytes of what it is given, but never reads a FIFO or a device.
+    if (code == Error::SystemError) {
+        QVERIFY(!f.copyTo(path("copy.zty")));
+        QCOMPARE(f.error().systemCode, systemCode);
+        QVERIFY(!QFile::exists(path("copy.zty")));
+    }
 }
 
 void TestRecordFile::createErrors()
@@ -1039,6 +1122,117 @@ void TestRecordFile::copyIsByteForByte()
     QCOMPARE(missing.error().code, Error::NotFound);
     QVERIFY(!f.copyTo(m_dir->filePath(QStringLiteral("no/folder/x.zty"))));
     QCOMPARE(f.error().code, Error::SystemError);
+}
+
+void TestRecordFile::leftSideFileIsRemovedFirst_data()
+{
+    QTest::addColumn<bool>("copying"); // Save As, else New
+    QTest::addColumn<QByteArray>("left");
+    for (const bool copying : {true, false})
+        for (const char *left : {"partial", "link", "fifo"})
+            QTest::addRow("%s, %s left", copying ? "Save As" : "New", left)
+                << copying << QByteArray(left);
+}
+
+void TestRecordFile::leftSideFileIsRemovedFirst()
+{
+    QFETCH(bool, copying);
+    QFETCH(QByteArray, left);
+    const QString source = newCatalogue({"a", "b"});
+    const QString target = path("target.zty");
+    const QString side = target + QStringLiteral(".zt-new");
+    const QString victim = path("victim.txt");
+    {
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("keep me");
+    }
+    if (left == "partial") {
+        QFile f(side);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(fileBytes(source).left(4096));
+    } else if (left == "link") {
+        QVERIFY(QFile::link(victim, side));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(side).constData(), 0600), 0);
+    }
+
+    RecordFile f(source);
+    if (copying) {
+        QVERIFY(f.copyTo(target));
+        QCOMPARE(fileBytes(target), fileBytes(source));
+    } else {
+        f.setName(target);
+        QVERIFY(f.create());
+        QVERIFY(f.open());
+        QCOMPARE(f.records(), 0);
+        QVERIFY(f.close());
+    }
+    QVERIFY(!QFileInfo::exists(side));
+    QCOMPARE(fileBytes(victim), QByteArray("keep me"));
+}
+
+void TestRecordFile::builtAsideShowsOnlyWhenInstalled()
+{
+    const QString p = path("built.zty");
+    const QString side = p + QStringLiteral(".zt-new");
+    RecordFile f(p);
+    QVERIFY(f.createAside());
+    QVERIFY(f.isOpen());
+    AssetRecord r = asset("first");
+    QVERIFY(f.add(r));
+    QVERIFY(!QFile::exists(p));
+    // Closed unfinished, it is gone.
+    QVERIFY(f.close());
+    QVERIFY(!QFile::exists(p));
+    QVERIFY(!QFile::exists(side));
+
+    // Installed, it replaces the older file.
+    const QString older = newCatalogue({"older"}, "built.zty");
+    QVERIFY(f.createAside());
+    AssetRecord n = asset("newer");
+    QVERIFY(f.add(n));
+    QCOMPARE(sqlValue(older, "SELECT title FROM asset").toString(), QStringLiteral("older"));
+    QVERIFY(f.install());
+    QVERIFY(!f.isOpen());
+    QVERIFY(!QFile::exists(side));
+    QVERIFY(f.open());
+    QCOMPARE(titles(f), QStringList({"newer"}));
+
+    // Not over a file that is open, before or once built: the new one goes, the open one stays.
+    RecordFile other(p);
+    QVERIFY(!other.createAside());
+    QCOMPARE(other.error().code, Error::Locked);
+    QVERIFY(f.close());
+    QVERIFY(other.createAside());
+    AssetRecord x = asset("never");
+    QVERIFY(other.add(x));
+    QVERIFY(f.open());
+    QVERIFY(!other.install());
+    QCOMPARE(other.error().code, Error::Locked);
+    QVERIFY(!other.isOpen());
+    QVERIFY(!QFile::exists(side));
+    QCOMPARE(titles(f), QStringList({"newer"}));
+    QVERIFY(f.close());
+}
+
+void TestRecordFile::damagedRecordPageEndsTheWalkWithAnError()
+{
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("asset %1").arg(i, 3, 10, QLatin1Char('0'));
+    const QString p = newCatalogue(names);
+    QVERIFY(testsupport::damageRecordPage(p));
+    RecordFile f(p);
+    QVERIFY(f.open()); // the keys are whole
+    QVERIFY(f.setStart());
+    AssetRecord r;
+    int read = 0;
+    while (f.next(r))
+        ++read;
+    QVERIFY(read > 0 && read < 300);
+    QCOMPARE(f.error().code, Error::SystemError);
+    QCOMPARE(f.error().systemText, QStringLiteral("database disk image is malformed"));
 }
 
 void TestRecordFile::killedWriterLosesNoCommit_data()

@@ -4,9 +4,11 @@
 #include "windows/artwork.h"
 #include "windows/filmsplash.h"
 #include "windows/notices.h"
+#include "support/fakemessagebox.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include <memory>
@@ -25,6 +27,9 @@ private slots:
 
     void aboutBoxLinkOpensPageEachTime();
     void aboutBoxContent();
+    void aboutBoxLinkWithoutBrowserShowsTheAddress();
+    void centredWindowsStandInTheMiddleOfTheScreen_data();
+    void centredWindowsStandInTheMiddleOfTheScreen();
 
     void notices_data();
     void notices();
@@ -152,6 +157,54 @@ void TestSmallWindows::aboutBoxContent()
     QCOMPARE(box.linkButton()->width(), du.x(150));
     QCOMPARE(box.linkButton()->palette().color(QPalette::ButtonText), QColor(0xff, 0x00, 0x00));
     QCOMPARE(box.okButton()->pos(), du.point(105, 142));
+}
+
+void TestSmallWindows::aboutBoxLinkWithoutBrowserShowsTheAddress()
+{
+    testsupport::FakeMessageBox box;
+    platform::setMessageBox(&box);
+    platform::setUrlOpener([](const QUrl &) { return false; });
+    windows::AboutDorvane about;
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::mouseClick(about.linkButton(), Qt::LeftButton);
+    platform::setUrlOpener({});
+    platform::setMessageBox(nullptr);
+    QCOMPARE(box.captions(), QStringList({"Can't Open Web Page"}));
+    QVERIFY(box.shown.at(0).text.contains(platform::makerHomePage().toString()));
+    QCOMPARE(box.shown.at(0).icon, platform::Icon::Exclamation);
+    QVERIFY(about.isVisible());
+}
+
+void TestSmallWindows::centredWindowsStandInTheMiddleOfTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("new file opened") << "NEWFILEOPENED";
+    QTest::newRow("press add") << "PRESSADD";
+    QTest::newRow("about box") << "ABOUTDORVANE";
+}
+
+void TestSmallWindows::centredWindowsStandInTheMiddleOfTheScreen()
+{
+    QFETCH(QString, window);
+    // A parent in a corner of the screen: the window is centred on the screen, not on it.
+    QWidget parent;
+    parent.resize(300, 200);
+    parent.move(0, 0);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    std::unique_ptr<QDialog> w;
+    if (window == QLatin1String("ABOUTDORVANE"))
+        w = std::make_unique<windows::AboutDorvane>(&parent);
+    else
+        w.reset(window == QLatin1String("PRESSADD") ? Notice::pressAdd(&parent)
+                                                    : Notice::newFileOpened(&parent));
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QRect area = parent.screen()->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1, qPrintable(window));
+    QVERIFY2(qAbs(frame.center().y() - area.center().y()) <= 1, qPrintable(window));
 }
 
 void TestSmallWindows::notices_data()

@@ -22,6 +22,7 @@ struct Seen {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    Qt::TextFormat format = Qt::AutoText;
 };
 
 // Once the box is up: notes what it shows, then presses press (or closes it when NoButton).
@@ -35,6 +36,7 @@ void answerNextBox(Seen &seen, QMessageBox::StandardButton press)
         }
         seen.title = box->windowTitle();
         seen.text = box->text();
+        seen.format = box->textFormat();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
         seen.defaultButton = box->defaultButton() ? box->standardButton(box->defaultButton())
@@ -73,6 +75,7 @@ private slots:
     void shows();
     void closingAnswersTheSafeButton_data();
     void closingAnswersTheSafeButton();
+    void markupShowsAsWritten();
     void haltEndsTheProgram();
     void fakeReplacesTheRealBox();
 };
@@ -151,6 +154,17 @@ void TestMessageBox::closingAnswersTheSafeButton()
     QCOMPARE(platform::messageBox().show(QStringLiteral("text"), QString(), Icon::Question,
                                          buttons, Button::Yes),
              answer);
+}
+
+void TestMessageBox::markupShowsAsWritten()
+{
+    // A file name or a catalogue text is no markup.
+    Seen seen;
+    answerNextBox(seen, QMessageBox::Ok);
+    platform::messageBox().show(QStringLiteral("<b>x.zty</b> <img src=x.png>"), QString(),
+                                Icon::Exclamation, Button::Ok, Button::Ok);
+    QCOMPARE(seen.text, QStringLiteral("<b>x.zty</b> <img src=x.png>"));
+    QCOMPARE(seen.format, Qt::PlainText);
 }
 
 void TestMessageBox::haltEndsTheProgram()

@@ -2,15 +2,18 @@
 
 #include "platform/recordfile/errorstate.h"
 
-class QIODevice;
+#include <QIODevice>
+
 class QFile;
 
 namespace platform {
 
 /// The error state for a failed read or write of device: the system's error as code 90.
 ErrorState deviceError(const QIODevice *device);
-/// The error state for a failed open of file: 2 when it does not exist, 5 when access is
-/// refused, else the system's error as code 90.
-ErrorState openError(const QFile &file);
+/// Opens file with mode (read only, or write only, creating or emptying it). Anything that is
+/// not a regular file is refused before it is opened: a read of a FIFO or a device never ends.
+/// The state: ok, 2 when the file (or its folder) does not exist, 5 when access is refused, else
+/// the system's error as code 90. The last error is left alone.
+ErrorState openFile(QFile &file, QIODevice::OpenMode mode);
 
 } // namespace platform

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -84,6 +87,24 @@ ErrorState makeSystemError(int systemCode, const QString &systemText)
     s.systemCode = systemCode;
     s.systemText = systemText;
     setLastError(s);
+    return s;
+}
+
+ErrorState errnoError(int e)
+{
+    ErrorState s = codeError(e == EACCES || e == EPERM ? Error::AccessDenied : Error::SystemError);
+    s.systemCode = e;
+    s.systemText = QString::fromLocal8Bit(std::strerror(e));
+    return s;
+}
+
+ErrorState notRegularFile(bool folder)
+{
+    if (folder)
+        return errnoError(EISDIR);
+    ErrorState s = codeError(Error::SystemError);
+    s.systemCode = EINVAL;
+    s.systemText = QCoreApplication::translate("platform::ErrorState", "Not a regular file");
     return s;
 }
 

@@ -43,5 +43,12 @@ ErrorState codeError(int code);
 ErrorState makeError(int code);
 /// Sets and returns code 90 carrying the system's own error code and text.
 ErrorState makeSystemError(int systemCode, const QString &systemText);
+/// The state for the errno of a failed system call: 5 when access was refused, else 90 with
+/// the system's code and text. The last error is left alone.
+ErrorState errnoError(int e);
+/// Code 90 for a name that is no regular file: a folder, or a FIFO or a device, which are
+/// refused before anything reads them (a read could wait for ever). The last error is left
+/// alone.
+ErrorState notRegularFile(bool folder);
 
 } // namespace platform

@@ -207,19 +207,12 @@ QByteArray selectSql(const QByteArray &tail)
     return "SELECT pos, " + columnList() + " FROM asset " + tail;
 }
 
-QString sysText(int e)
+// Code 90 with SQLite's own code and message.
+ErrorState sqliteSystemError(sqlite3 *db, int rc)
 {
-    return QString::fromLocal8Bit(std::strerror(e));
-}
-
-// errno of a failed system call: access problems are 5, everything else 90.
-ErrorState errnoError(int e)
-{
-    ErrorState s;
-    s.code = (e == EACCES || e == EPERM) ? Error::AccessDenied : Error::SystemError;
-    s.text = errorText(s.code);
-    s.systemCode = e;
-    s.systemText = sysText(e);
+    ErrorState s = codeError(Error::SystemError);
+    s.systemCode = rc;
+    s.systemText = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
     return s;
 }
 
@@ -244,10 +237,7 @@ ErrorState sqliteError(sqlite3 *db, int rc)
     if (e != 0 && ((rc & 0xff) == SQLITE_IOERR || (rc & 0xff) == SQLITE_CANTOPEN ||
                    (rc & 0xff) == SQLITE_FULL))
         return errnoError(e);
-    ErrorState s = codeError(Error::SystemError);
-    s.systemCode = rc;
-    s.systemText = QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
-    return s;
+    return sqliteSystemError(db, rc);
 }
 
 // The first column of every row of sql; SQLITE_DONE when all were read.
@@ -274,7 +264,7 @@ QByteArray encodedPath(const QString &name)
 // read.
 int headerCheck(const QByteArray &path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno;
     unsigned char h[100];
@@ -327,7 +317,8 @@ bool heldHere(const QByteArray &path)
 // True when another process holds the lock of the file at path (which exists).
 bool lockedElsewhere(const QByteArray &path)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: the name may be a FIFO.
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return false;
     bool locked = false;
@@ -355,6 +346,24 @@ void removeSideFiles(const QByteArray &path)
 {
     for (const char *suffix : {"-journal", "-wal", "-shm"})
         ::unlink((path + suffix).constData());
+}
+
+// The names a file is built under before it is moved into place (New, Save As, an import, a
+// rebuild). What such a file holds is unfinished or left by a crash: it is never opened.
+constexpr char kNewSuffix[] = ".zt-new";
+constexpr char kRebuildSuffix[] = ".zt-rebuild";
+
+bool isSideName(const QString &name)
+{
+    return name.endsWith(QLatin1String(kNewSuffix)) || name.endsWith(QLatin1String(kRebuildSuffix));
+}
+
+// Removes what a build under the side name of path left behind, killed or not.
+void removeNewFile(const QByteArray &path)
+{
+    const QByteArray side = path + kNewSuffix;
+    ::unlink(side.constData());
+    removeSideFiles(side);
 }
 
 class Statement {
@@ -416,13 +425,16 @@ void bindRecord(sqlite3_stmt *st, const AssetRecord &r)
     }
 }
 
-// Reads text column i of the row into text, reusing its buffer.
-void readText(sqlite3_stmt *st, int i, QString &text)
+// Reads text column i of the row into text, reusing its buffer, cut to width characters
+// as it would have been written: a file made elsewhere may hold texts of any length.
+void readText(sqlite3_stmt *st, int i, QString &text, int width)
 {
     static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // The texts are stored as UTF-8, so asking for the length first converts nothing and
     // spares the text call for the many blank columns.
-    const int n = sqlite3_column_bytes(st, i);
+    const int stored = sqlite3_column_bytes(st, i);
+    // No character takes more than four bytes, so the first width ones lie in this much.
+    const int n = qMin(stored, 4 * width);
     if (n == 0) {
         if (text.isDetached())
             text.truncate(0); // keeps the buffer for the next record
@@ -446,6 +458,8 @@ void readText(sqlite3_stmt *st, int i, QString &text)
         QChar *end = utf8.appendToBuffer(text.data(), QByteArrayView(p, n));
         text.truncate(end - text.constData());
     }
+    if (stored > width && text.size() > width)
+        text = catalogue::leftChars(text, width);
 }
 
 // Reads the columns of a row that starts with pos.
@@ -455,7 +469,7 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
     for (const catalogue::Column &c : catalogue::columns()) {
         switch (c.kind) {
         case ColumnKind::Text:
-            readText(st, i, r.*c.text);
+            readText(st, i, r.*c.text, c.width);
             break;
         case ColumnKind::Money:
             r.*c.money = sqlite3_column_int64(st, i);
@@ -480,11 +494,16 @@ const char kListingSql[] = "SELECT pos, deleted, title, category, artist, artist
 void readListing(sqlite3_stmt *st, AssetRecord &r)
 {
     r.deleted = quint8(sqlite3_column_int(st, 1));
-    readText(st, 2, r.title);
-    readText(st, 3, r.category);
-    readText(st, 4, r.artist);
-    readText(st, 5, r.artistKey);
-    readText(st, 6, r.titleKey);
+    static const int title = catalogue::column("title")->width;
+    static const int category = catalogue::column("category")->width;
+    static const int artist = catalogue::column("artist")->width;
+    static const int artistKey = catalogue::column("artistkey")->width;
+    static const int titleKey = catalogue::column("titlekey")->width;
+    readText(st, 2, r.title, title);
+    readText(st, 3, r.category, category);
+    readText(st, 4, r.artist, artist);
+    readText(st, 5, r.artistKey, artistKey);
+    readText(st, 6, r.titleKey, titleKey);
 }
 
 } // namespace
@@ -509,6 +528,10 @@ struct RecordFile::Impl {
     std::pair<dev_t, ino_t> lockId{0, 0};
     bool holdsLock = false;
     int recoverSeconds = 0;
+    bool staged = false; // open under the side name, thrown away unless installed
+
+    /// The file the connection is on.
+    QByteArray path() const { return encodedPath(name) + (staged ? kNewSuffix : ""); }
 
     qint64 current = 0;     // position of the current record, 0 when there is none
     bool streaming = false; // writes are grouped into one transaction until flush()
@@ -549,6 +572,9 @@ struct RecordFile::Impl {
         return st.prepare(db, sql);
     }
 
+    bool mayReplace(const QByteArray &target);
+    bool buildEmpty(const QByteArray &file);
+    bool moveIntoPlace(const QByteArray &target);
     bool acquireLock(const QByteArray &path);
     void releaseLock();
     bool checkFormat();
@@ -577,7 +603,7 @@ bool RecordFile::Impl::acquireLock(const QByteArray &path)
         holdsLock = true;
         return true;
     }
-    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return fail(errno == ENOENT ? codeError(Error::NotFound) : errnoError(errno));
     const int wait = std::exchange(recoverSeconds, 0);
@@ -725,15 +751,17 @@ bool RecordFile::Impl::checkKeys()
 
 bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
 {
-    const QByteArray path = encodedPath(name);
+    const QByteArray path = this->path();
     if (name.isEmpty())
         return fail(Error::NotFound);
+    if (isSideName(name))
+        return fail(Error::NotCatalogue);
     struct stat st;
     if (::stat(path.constData(), &st) != 0)
         return fail(errno == ENOENT || errno == ENOTDIR ? codeError(Error::NotFound)
                                                         : errnoError(errno));
-    if (S_ISDIR(st.st_mode))
-        return fail(errnoError(EISDIR));
+    if (!S_ISREG(st.st_mode))
+        return fail(notRegularFile(S_ISDIR(st.st_mode)));
     if (openMode == OpenMode::Standard && !acquireLock(path))
         return false;
     if (const int e = headerCheck(path)) {
@@ -793,6 +821,8 @@ void RecordFile::Impl::closeDb()
     releaseLock();
     walk = Walk::Idle;
     streaming = batchOpen = false;
+    if (std::exchange(staged, false))
+        removeNewFile(encodedPath(name));
 }
 
 bool RecordFile::Impl::writable()
@@ -838,8 +868,10 @@ bool RecordFile::Impl::endBatch()
         return true;
     const int rc = exec("COMMIT");
     if (rc != SQLITE_OK) {
+        // Taken before the rollback, which leaves its own message.
+        const ErrorState e = sqliteError(db, rc);
         exec("ROLLBACK");
-        return failSql(rc);
+        return fail(e);
     }
     return true;
 }
@@ -904,8 +936,8 @@ bool RecordFile::Impl::rebuildKeys()
 // journal; a file whose records cannot be read stays as it was.
 bool RecordFile::Impl::rebuildDamaged()
 {
-    const QByteArray path = encodedPath(name);
-    const QByteArray fresh = path + ".zt-rebuild";
+    const QByteArray path = this->path();
+    const QByteArray fresh = path + kRebuildSuffix;
     auto discard = [&fresh] {
         ::unlink(fresh.constData());
         removeSideFiles(fresh);
@@ -952,9 +984,9 @@ bool RecordFile::Impl::rebuildDamaged()
             run(createIndexSql(k, "fresh."));
     run("COMMIT");
     const int built = rc;
+    const ErrorState buildError = built != SQLITE_OK ? sqliteError(db, built) : ErrorState();
     if (built != SQLITE_OK)
         exec("ROLLBACK");
-    const ErrorState buildError = built != SQLITE_OK ? sqliteError(db, built) : ErrorState();
     exec("DETACH DATABASE fresh");
     if (built != SQLITE_OK) {
         discard();
@@ -1011,68 +1043,121 @@ QString RecordFile::name() const
     return d->name;
 }
 
+// Whether a new file may take the name target: not while it is open here or elsewhere.
+bool RecordFile::Impl::mayReplace(const QByteArray &target)
+{
+    if (name.isEmpty())
+        return fail(Error::NotFound);
+    struct stat st;
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (exists && (heldHere(target) || lockedElsewhere(target)))
+        return fail(Error::Locked);
+    if (exists && S_ISDIR(st.st_mode))
+        return fail(errnoError(EISDIR));
+    return true;
+}
+
+// An empty catalogue in file, which is first removed with whatever a killed build left.
+bool RecordFile::Impl::buildEmpty(const QByteArray &file)
+{
+    ::unlink(file.constData());
+    removeSideFiles(file);
+    const int fd = ::open(file.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return fail(errnoError(errno));
+    ::close(fd);
+
+    sqlite3 *built = nullptr;
+    int rc = sqlite3_open_v2(file.constData(), &built,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+    auto run = [&built](const QByteArray &sql) {
+        return sqlite3_exec(built, sql.constData(), nullptr, nullptr, nullptr);
+    };
+    if (rc == SQLITE_OK)
+        rc = run("PRAGMA synchronous = FULL");
+    if (rc == SQLITE_OK)
+        rc = run("BEGIN IMMEDIATE");
+    if (rc == SQLITE_OK)
+        rc = run(QByteArray("PRAGMA application_id = ") + QByteArray::number(kApplicationId));
+    if (rc == SQLITE_OK)
+        rc = run(QByteArray("PRAGMA user_version = ") + QByteArray::number(kFormatVersion));
+    if (rc == SQLITE_OK)
+        rc = run(createTableSql());
+    for (const KeyDef &k : keyDefs())
+        if (rc == SQLITE_OK && k.name)
+            rc = run(createIndexSql(k));
+    if (rc == SQLITE_OK)
+        rc = run("COMMIT");
+    ErrorState e;
+    if (rc != SQLITE_OK)
+        e = sqliteError(built, rc);
+    sqlite3_close_v2(built);
+    if (rc != SQLITE_OK) {
+        ::unlink(file.constData());
+        removeSideFiles(file);
+        return fail(e);
+    }
+    return true;
+}
+
+// Moves the file built under the side name of target over target.
+bool RecordFile::Impl::moveIntoPlace(const QByteArray &target)
+{
+    // A journal left beside the old file would be played back into the new one.
+    removeSideFiles(target);
+    if (::rename((target + kNewSuffix).constData(), target.constData()) != 0) {
+        const int e = errno;
+        removeNewFile(target);
+        return fail(errnoError(e));
+    }
+    syncFolder(target);
+    return true;
+}
+
 bool RecordFile::create()
 {
     if (d->db)
         return d->fail(Error::AlreadyOpen);
-    if (d->name.isEmpty())
-        return d->fail(Error::NotFound);
     const QByteArray path = encodedPath(d->name);
-    struct stat st;
-    const bool exists = ::stat(path.constData(), &st) == 0;
-    if (exists && (heldHere(path) || lockedElsewhere(path)))
-        return d->fail(Error::Locked);
-    if (exists && S_ISDIR(st.st_mode))
-        return d->fail(errnoError(EISDIR));
+    // Built under the side name and moved over the target, so a failure leaves the old file.
+    if (!d->mayReplace(path) || !d->buildEmpty(path + kNewSuffix) || !d->moveIntoPlace(path))
+        return false;
+    return d->ok();
+}
 
-    // Built under a side name and moved over the target, so a failure leaves the old file.
-    const QByteArray tmp = path + ".zt-new";
-    ::unlink(tmp.constData());
-    removeSideFiles(tmp);
-    const int fd = ::open(tmp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return d->fail(errnoError(errno));
-    ::close(fd);
+bool RecordFile::createAside()
+{
+    if (d->db)
+        return d->fail(Error::AlreadyOpen);
+    const QByteArray path = encodedPath(d->name);
+    if (!d->mayReplace(path) || !d->buildEmpty(path + kNewSuffix))
+        return false;
+    d->staged = true;
+    if (!d->openDb(OpenMode::Standard, false)) {
+        d->staged = false;
+        removeNewFile(path);
+        return false;
+    }
+    return d->ok();
+}
 
-    sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(tmp.constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
-                             nullptr);
-    auto exec = [&db](const QByteArray &sql) {
-        return sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
-    };
-    if (rc == SQLITE_OK)
-        rc = exec("PRAGMA synchronous = FULL");
-    if (rc == SQLITE_OK)
-        rc = exec("BEGIN IMMEDIATE");
-    if (rc == SQLITE_OK)
-        rc = exec(QByteArray("PRAGMA application_id = ") + QByteArray::number(kApplicationId));
-    if (rc == SQLITE_OK)
-        rc = exec(QByteArray("PRAGMA user_version = ") + QByteArray::number(kFormatVersion));
-    if (rc == SQLITE_OK)
-        rc = exec(createTableSql());
-    for (const KeyDef &k : keyDefs())
-        if (rc == SQLITE_OK && k.name)
-            rc = exec(createIndexSql(k));
-    if (rc == SQLITE_OK)
-        rc = exec("COMMIT");
-    ErrorState e;
-    if (rc != SQLITE_OK)
-        e = sqliteError(db, rc);
-    sqlite3_close_v2(db);
-    if (rc != SQLITE_OK) {
-        ::unlink(tmp.constData());
-        removeSideFiles(tmp);
-        return d->fail(e);
+bool RecordFile::install()
+{
+    if (!d->db || !d->staged)
+        return d->fail(Error::NotOpen);
+    const QByteArray path = encodedPath(d->name);
+    const bool flushed = d->endBatch();
+    const ErrorState e = d->err;
+    d->staged = false; // closed, it stays
+    d->closeDb();
+    const bool ready = flushed ? d->mayReplace(path) : d->fail(e);
+    if (!ready) {
+        removeNewFile(path);
+        return false;
     }
-    // A journal left beside the old file would be played back into the new one.
-    removeSideFiles(path);
-    if (::rename(tmp.constData(), path.constData()) != 0) {
-        const int err = errno;
-        ::unlink(tmp.constData());
-        return d->fail(errnoError(err));
-    }
-    syncFolder(path);
+    if (!d->moveIntoPlace(path))
+        return false;
     return d->ok();
 }
 
@@ -1110,6 +1195,8 @@ bool RecordFile::copyTo(const QString &target)
     if (d->name.isEmpty() || ::stat(src.constData(), &ss) != 0)
         return d->fail(errno == ENOENT || d->name.isEmpty() ? codeError(Error::NotFound)
                                                             : errnoError(errno));
+    if (!S_ISREG(ss.st_mode))
+        return d->fail(notRegularFile(S_ISDIR(ss.st_mode)));
     const bool targetExists = ::stat(dst.constData(), &ts) == 0;
     if (targetExists && ts.st_dev == ss.st_dev && ts.st_ino == ss.st_ino)
         return d->ok();
@@ -1150,8 +1237,11 @@ bool RecordFile::copyTo(const QString &target)
         sqlite3_close_v2(guard);
         return d->fail(errnoError(e));
     }
-    const QByteArray tmp = dst + ".zt-new";
-    const int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // What a killed copy left under the side name goes first; a name put there meanwhile (a
+    // link, a FIFO) is never written through.
+    const QByteArray tmp = dst + kNewSuffix;
+    removeNewFile(dst);
+    const int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) {
         const int e = errno;
         releaseGuard();
@@ -1192,17 +1282,12 @@ bool RecordFile::copyTo(const QString &target)
     sqlite3_close_v2(guard);
     if (::close(out) != 0 && !failure)
         failure = errno;
-    if (!failure) {
-        removeSideFiles(dst);
-        if (::rename(tmp.constData(), dst.constData()) != 0)
-            failure = errno;
-        else
-            syncFolder(dst);
-    }
     if (failure) {
         ::unlink(tmp.constData());
         return d->fail(errnoError(failure));
     }
+    if (!d->moveIntoPlace(dst))
+        return false;
     return d->ok();
 }
 
@@ -1400,6 +1485,9 @@ bool RecordFile::next(AssetRecord &record)
     d->walk = Impl::Walk::Ended;
     if (rc == SQLITE_DONE)
         return d->fail(Error::NoRecord);
+    // This walk reads the records, not the keys: damage it meets is no rebuild's to mend.
+    if ((rc & 0xff) == SQLITE_CORRUPT)
+        return d->fail(sqliteSystemError(d->db, rc));
     return d->failSql(rc);
 }
 

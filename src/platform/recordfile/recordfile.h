@@ -39,10 +39,19 @@ public:
     void setName(const QString &name);
     QString name() const;
 
-    /// Creates an empty catalogue under name(), replacing any file of that name. Leaves it closed.
+    /// Creates an empty catalogue under name(), replacing any file of that name (32 while that
+    /// one is open here or elsewhere). Leaves it closed.
     bool create();
-    /// Opens the file: 2 missing, 32 locked, 46 keys damaged, 47 not a catalogue, 52 already
-    /// open (it stays open).
+    /// Like create(), for a file that must not show under its name before it is complete: the
+    /// catalogue is made under a side name and left open there (standard mode); install()
+    /// moves it over name(), while close() without it throws it away.
+    bool createAside();
+    /// Closes the file made by createAside() and moves it over name(), replacing what was
+    /// there; 32 when name() was opened here or elsewhere meanwhile (the new file then goes).
+    bool install();
+    /// Opens the file: 2 missing, 32 locked, 46 keys damaged, 47 not a catalogue (or a name
+    /// files are built under before they are moved into place), 52 already open (it stays
+    /// open), 90 for a folder, a FIFO or a device (refused before anything reads them).
     bool open(OpenMode mode = OpenMode::Standard);
     /// Closes the file; an unflushed batch is written first, an open transaction rolled back.
     bool close();
@@ -74,7 +83,8 @@ public:
     enum class Columns { All, Listing };
 
     /// Storage-order walk: setStart() then next() until it fails with 33. Records may be
-    /// removed, rewritten and added during the walk.
+    /// removed, rewritten and added during the walk. A record that cannot be read ends it with
+    /// another code (90 for a damaged page).
     bool setStart(Columns columns = Columns::All);
     bool next(catalogue::AssetRecord &record);
 

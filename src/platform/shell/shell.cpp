@@ -1,5 +1,8 @@
 #include "platform/shell/shell.h"
 
+#include "platform/ui/centring.h"
+#include "platform/ui/messagebox.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -30,6 +33,53 @@ QString &helpName()
     return name;
 }
 
+/// The help pages, and the page of search results, which is made when it is shown so that
+/// Back from a result returns to it.
+class HelpBrowser final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    /// The words travel in the address, every character of them encoded.
+    static QUrl resultsPage(const QString &words)
+    {
+        QUrl url = helpPage(QStringLiteral("results.html"));
+        url.setQuery(QString::fromLatin1(QUrl::toPercentEncoding(words)));
+        return url;
+    }
+
+    QVariant loadResource(int type, const QUrl &name) override
+    {
+        if (type == QTextDocument::HtmlResource && name.hasQuery() &&
+            name.adjusted(QUrl::RemoveQuery) == helpPage(QStringLiteral("results.html")))
+            return results(
+                QUrl::fromPercentEncoding(name.query(QUrl::FullyEncoded).toLatin1()));
+        return QTextBrowser::loadResource(type, name);
+    }
+
+private:
+    static QString results(const QString &words)
+    {
+        auto tr = [](const char *text) { return QCoreApplication::translate("platform", text); };
+        // The head and the links of every other page.
+        QString html = QStringLiteral(
+            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" "
+            "type=\"text/css\" href=\"help.css\"><title>%1</title></head><body>"
+            "<p class=\"nav\"><a href=\"index.html\">%2</a> | <a href=\"search.html\">%3</a></p>")
+                           .arg(tr("Search Results"), tr("Contents"), tr("Index"));
+        html += QStringLiteral("<h1>%1</h1>")
+                    .arg(tr("Pages with \"%1\"").arg(words).toHtmlEscaped());
+        const QList<HelpHit> hits = searchHelp(words);
+        if (hits.isEmpty())
+            html += QStringLiteral("<p>%1</p>").arg(tr("No page holds these words."));
+        html += QStringLiteral("<ul>");
+        for (const HelpHit &h : hits)
+            html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
+                        .arg(h.page.fileName().toHtmlEscaped(), h.title.toHtmlEscaped());
+        html += QStringLiteral("</ul></body></html>");
+        return html;
+    }
+};
+
 /// A plain browser over the help pages, with back, contents and a find-in-page line.
 class HelpWindow final : public QWidget {
 public:
@@ -40,7 +90,7 @@ public:
         setAttribute(Qt::WA_DeleteOnClose);
         // Help must not keep the program running once the main window has closed.
         setAttribute(Qt::WA_QuitOnClose, false);
-        m_browser = new QTextBrowser(this);
+        m_browser = new HelpBrowser(this);
         m_browser->setObjectName(QStringLiteral("HELPBROWSER"));
         m_browser->setOpenExternalLinks(true);
         auto *back = new QPushButton(QCoreApplication::translate("platform", "&Back"), this);
@@ -77,21 +127,8 @@ public:
 private:
     void showHits(const QString &words)
     {
-        if (words.trimmed().isEmpty())
-            return;
-        const QList<HelpHit> hits = searchHelp(words);
-        QString html = QStringLiteral("<h1>%1</h1>")
-                           .arg(QCoreApplication::translate("platform", "Pages with \"%1\"")
-                                    .arg(words.toHtmlEscaped()));
-        if (hits.isEmpty())
-            html += QStringLiteral("<p>%1</p>")
-                        .arg(QCoreApplication::translate("platform", "No page holds these words."));
-        html += QStringLiteral("<ul>");
-        for (const HelpHit &h : hits)
-            html += QStringLiteral("<li><a href=\"%1\">%2</a></li>")
-                        .arg(h.page.toString(), h.title.toHtmlEscaped());
-        html += QStringLiteral("</ul>");
-        m_browser->setHtml(html);
+        if (!words.trimmed().isEmpty())
+            m_browser->setSource(HelpBrowser::resultsPage(words.simplified()));
     }
 
     QTextBrowser *m_browser;
@@ -110,6 +147,7 @@ void showHelp(const QString &page, QWidget *parent)
         helpWindow() = new HelpWindow;
         if (parent)
             helpWindow()->setWindowIcon(parent->windowIcon());
+        centreOnScreen(helpWindow());
     }
     helpWindow()->show(helpPage(page));
 }
@@ -123,7 +161,24 @@ bool openUrl(const QUrl &url)
 {
     if (opener())
         return opener()(url);
-    return QDesktopServices::openUrl(url);
+    // Qt tells stderr when it finds no browser; openWebPage() tells the user.
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(previous);
+    return opened;
+}
+
+void openWebPage(const QUrl &url)
+{
+    if (openUrl(url))
+        return;
+    messageBox().show(QCoreApplication::translate("platform",
+                                                  "No web browser could be started.\n\n"
+                                                  "The page's address is:\n%1")
+                          .arg(url.toString()),
+                      QCoreApplication::translate("platform", "Can't Open Web Page"),
+                      Icon::Exclamation, Button::Ok, Button::Ok);
 }
 
 void setUrlOpener(std::function<bool(const QUrl &)> f) { opener() = std::move(f); }

@@ -46,6 +46,8 @@ public:
             buttons = Button::Ok;
         QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton,
                         QApplication::activeWindow());
+        // Messages carry file names and texts from the catalogue: never markup.
+        box.setTextFormat(Qt::PlainText);
         for (const ButtonKind &b : kButtons) {
             if (!(buttons & b.value))
                 continue;

@@ -1,0 +1,156 @@
+#include "platform/report/pagefile.h"
+
+#include <QDataStream>
+#include <QFile>
+#include <QHash>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPicture>
+#include <QSaveFile>
+
+namespace report {
+
+namespace {
+
+// A page file: this header, then the recorded picture.
+constexpr quint32 kMagic = 0x5a545047; // "ZTPG"
+constexpr quint16 kVersion = 1;
+
+struct LoadedPage {
+    PaperSize paper{0, 0};
+    QPicture picture;
+};
+
+bool loadPage(const QString &path, LoadedPage &page)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    quint32 magic = 0;
+    quint16 version = 0;
+    qint32 width = 0, height = 0;
+    in >> magic >> version >> width >> height;
+    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion || width <= 0
+        || height <= 0)
+        return false;
+    QByteArray data;
+    in >> data;
+    if (in.status() != QDataStream::Ok || data.isEmpty())
+        return false;
+    page.picture.setData(data.constData(), uint(data.size()));
+    if (page.picture.isNull())
+        return false;
+    page.paper = {width, height};
+    return true;
+}
+
+// QPicture::play() scales by the target's dpi over the recording dpi; undo that so one
+// recorded unit stays one unit of the painter's own coordinates.
+void playUnscaled(QPainter &painter, const QPicture &picture)
+{
+    const qreal sx = qreal(picture.logicalDpiX()) / painter.device()->logicalDpiX();
+    const qreal sy = qreal(picture.logicalDpiY()) / painter.device()->logicalDpiY();
+    painter.scale(sx, sy);
+    painter.drawPicture(0, 0, picture);
+}
+
+} // namespace
+
+struct PageRecorder::Impl {
+    PaperSize paper;
+    QPicture picture;
+    QPainter painter;
+};
+
+PageRecorder::PageRecorder(PaperSize paper) : d(std::make_unique<Impl>())
+{
+    d->paper = paper;
+    d->picture.setBoundingRect(QRect(0, 0, paper.width, paper.height));
+    d->painter.begin(&d->picture);
+    d->painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+PageRecorder::~PageRecorder() = default;
+
+QPainter &PageRecorder::painter() { return d->painter; }
+
+bool PageRecorder::save(const QString &path)
+{
+    if (d->painter.isActive())
+        d->painter.end();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out << kMagic << kVersion << qint32(d->paper.width) << qint32(d->paper.height)
+        << QByteArray(d->picture.data(), qsizetype(d->picture.size()));
+    return out.status() == QDataStream::Ok && file.commit();
+}
+
+QFont pageFont(const QString &family, double points, bool bold, bool italic)
+{
+    static const QHash<QString, QString> metricTwins = {
+        {QStringLiteral("arial"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("helvetica"), QStringLiteral("Liberation Sans")},
+        {QStringLiteral("times new roman"), QStringLiteral("Liberation Serif")},
+        {QStringLiteral("courier new"), QStringLiteral("Liberation Mono")},
+    };
+    QFont font(metricTwins.value(family.trimmed().toLower(), family));
+    // Pixel sizes in thousandths of an inch: a point is 1000/72 units, whatever the device.
+    font.setPixelSize(qMax(1, qRound(points * 1000.0 / 72.0)));
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setKerning(false);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+PaperSize pageFileSize(const QString &path)
+{
+    LoadedPage page;
+    return loadPage(path, page) ? page.paper : PaperSize{0, 0};
+}
+
+bool drawPageFile(QPainter &painter, const QString &path, const QRectF &target)
+{
+    LoadedPage page;
+    if (!loadPage(path, page))
+        return false;
+    painter.save();
+    painter.setClipRect(target, Qt::IntersectClip);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / page.paper.width, target.height() / page.paper.height);
+    playUnscaled(painter, page.picture);
+    painter.restore();
+    return true;
+}
+
+bool printPageFiles(QPagedPaintDevice &device, const QStringList &paths)
+{
+    QPainter painter;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        LoadedPage page;
+        if (!loadPage(paths.at(i), page))
+            return false;
+        if (i == 0 ? !painter.begin(&device) : !device.newPage())
+            return false;
+        // The device's origin is the corner of its printable area; the page is drawn from
+        // the paper's corner.
+        const int dpiX = device.logicalDpiX(), dpiY = device.logicalDpiY();
+        const QPageLayout layout = device.pageLayout();
+        const QRect paint = layout.paintRectPixels(dpiX);
+        const QRect full = layout.fullRectPixels(dpiX);
+        const QPointF origin(full.left() - paint.left(), full.top() - paint.top());
+        const QRectF target(origin, QSizeF(page.paper.width * dpiX / 1000.0,
+                                           page.paper.height * dpiY / 1000.0));
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / page.paper.width, target.height() / page.paper.height);
+        playUnscaled(painter, page.picture);
+        painter.restore();
+    }
+    return !painter.isActive() || painter.end();
+}
+
+} // namespace report
