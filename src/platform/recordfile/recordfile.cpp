@@ -31,6 +31,7 @@ namespace {
 constexpr int kApplicationId = 0x5A545931;
 constexpr int kFormatVersion = 1;
 constexpr int kDefaultWaitMs = 1000;
+constexpr qint64 kCacheKib = 16000; // the page cache of an open catalogue
 
 struct KeyDef {
     Key key;
@@ -798,7 +799,7 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
         exec("PRAGMA journal_mode = DELETE");
         exec("PRAGMA synchronous = FULL");
     }
-    exec("PRAGMA cache_size = -16000");
+    exec("PRAGMA cache_size = -" + QByteArray::number(kCacheKib));
     mode = openMode;
     current = 0;
     walk = Walk::Idle;
@@ -1408,9 +1409,12 @@ bool RecordFile::purge(const std::vector<qint64> &positions,
     if (rc != SQLITE_OK)
         return d->failSql(rc);
     // Every deletion changes a page of each of the 22 indexes somewhere else: a cache that
-    // spills writes the same pages to the journal and the file again and again. It grows for
-    // this transaction instead.
-    d->exec("PRAGMA cache_spill = OFF");
+    // spills writes the same pages to the journal and the file again and again. For this purge
+    // it may hold them all, up to 256 MB; pages are made only as they are needed. (Turning
+    // spilling off would not do: that takes effect only outside a transaction.)
+    const qint64 cacheKib = std::min<qint64>(qint64(positions.size()) * 100, 256 * 1024);
+    if (cacheKib > kCacheKib)
+        d->exec("PRAGMA cache_size = -" + QByteArray::number(cacheKib));
     sqlite3_stmt *st = d->deleteStmt.get();
     bool done = true;
     for (size_t i = 0; i < positions.size(); ++i) {
@@ -1428,7 +1432,8 @@ bool RecordFile::purge(const std::vector<qint64> &positions,
     }
     if (progress && done)
         progress(qsizetype(positions.size()));
-    d->exec("PRAGMA cache_spill = ON");
+    if (cacheKib > kCacheKib)
+        d->exec("PRAGMA cache_size = -" + QByteArray::number(kCacheKib));
     return done ? d->ok() : false;
 }
 
