@@ -937,8 +937,8 @@ void MainWindow::redraw()
 void MainWindow::purgeProgress(qint64 done, qint64 total)
 {
     if (done == 0 && !m_purgeProgress) {
-        m_purgeProgress = new QProgressDialog(tr("Removing deleted assets ..."), QString(), 0,
-                                              100, this);
+        m_purgeProgress =
+            new QProgressDialog(tr("Removing deleted assets ..."), QString(), 0, 100, this);
         m_purgeProgress->setObjectName(QStringLiteral("PURGEPROGRESS"));
         m_purgeProgress->setMinimumDuration(500);
         m_purgeProgress->setAutoClose(false);

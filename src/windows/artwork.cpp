@@ -6,9 +6,9 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStringList>
 #include <QStyle>
 #include <QStyleOption>
-#include <QStringList>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -86,8 +86,9 @@ public:
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
         QPixmap pm = pixmap(rect.size() * ratio, mode, state);
         pm.setDevicePixelRatio(ratio);
-        const QSize shown = pm.deviceIndependentSize().toSize();
-        painter->drawPixmap(QRect(QPoint(), shown).translated(rect.center() - QRect(QPoint(), shown).center()), pm);
+        QRect shown(QPoint(), pm.deviceIndependentSize().toSize());
+        shown.moveCenter(rect.center());
+        painter->drawPixmap(shown, pm);
     }
 
 private:

@@ -845,9 +845,8 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt()
     const QString p = newCatalogue(names);
     if (damage == "pages") {
         const qint64 pageSize = sqlValue(p, "PRAGMA page_size").toLongLong();
-        const qint64 root =
-            sqlValue(p, ("SELECT rootpage FROM sqlite_schema WHERE name = '" + index + "'").constData())
-                .toLongLong();
+        const QByteArray rootOf = "SELECT rootpage FROM sqlite_schema WHERE name = '" + index + "'";
+        const qint64 root = sqlValue(p, rootOf.constData()).toLongLong();
         QVERIFY(root > 1);
         QFile f(p);
         QVERIFY(f.open(QIODevice::ReadWrite));
