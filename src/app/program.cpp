@@ -15,7 +15,8 @@ void initApplication()
     QApplication::setApplicationVersion(QStringLiteral("5.1"));
     QApplication::setDesktopFileName(QStringLiteral("zentory"));
     platform::setHelpFile(QStringLiteral("Asset.hlp"));
-    QApplication::setStyle(windows::artwork::newApplicationStyle());
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setStyle(windows::artwork::newApplicationStyle());
 }
 
 Program::Program() : m_window(m_dialogs)
