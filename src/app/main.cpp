@@ -1,9 +1,50 @@
+#include "app/commandline.h"
 #include "app/program.h"
+#include "app/reportprocedures.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A run for scripts keeps stderr for its own error line.
+void quietHandler(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    if (app::hasOwnOptions(args)) {
+        app::registerReports();
+        const app::CommandLine command = app::parseCommandLine(args);
+        if (command.mode != app::CommandLine::Mode::Report &&
+            command.mode != app::CommandLine::Mode::ListReports)
+            return app::runWithoutWindow(command);
+        // No window: it runs without a display too.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef __GLIBC__
+        // The PDF writer's compressor takes a few hundred kilobytes per page: kept in the heap
+        // they are reused instead of being unmapped again on every page, which stalls every
+        // thread of the run.
+        mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+        qInstallMessageHandler(quietHandler);
+        QGuiApplication application(argc, argv);
+        app::initApplication();
+        return app::runWithoutWindow(command);
+    }
     QApplication application(argc, argv);
     app::initApplication();
     app::Program program;

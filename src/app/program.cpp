@@ -1,28 +1,47 @@
 #include "app/program.h"
 
+#include "app/reportprocedures.h"
 #include "catalogue/fieldlabels.h"
+#include "mainwindow/session.h"
 #include "platform/shell/shell.h"
+#include "reports/reportrun.h"
 #include "windows/artwork.h"
 #include "windows/filmsplash.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 
 namespace app {
 
+QString version()
+{
+    return QStringLiteral(ZENTORY_VERSION);
+}
+
 void initApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Zentory"));
-    QApplication::setApplicationVersion(QStringLiteral("5.1"));
-    QApplication::setDesktopFileName(QStringLiteral("zentory"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zentory"));
+    QCoreApplication::setApplicationVersion(version());
+    QGuiApplication::setDesktopFileName(QStringLiteral("zentory"));
     platform::setHelpFile(QStringLiteral("Asset.hlp"));
     if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::setStyle(windows::artwork::newApplicationStyle());
 }
 
-Program::Program() : m_window(m_dialogs)
+Program::Program() : m_window(m_dialogs), m_reportWindows(&m_window)
 {
     m_dialogs.setParent(&m_window);
     platform::setHelpFile(QStringLiteral("asset.hlp"));
+    registerReports();
+    // The runs read the catalogue the window holds open.
+    reports::dorvane().file = &m_window.session().file();
+    reports::setReportWindows(&m_reportWindows);
+}
+
+Program::~Program()
+{
+    reports::setReportWindows(nullptr);
+    reports::dorvane().file = nullptr;
 }
 
 void Program::start(bool splash)

@@ -2,13 +2,16 @@
 
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/realdialogs.h"
+#include "reports/desktopreportwindows.h"
 
 namespace app {
 
-/// The composition root: the real dialogs and the main window, started in the program's order.
+/// The composition root: the real dialogs, the main window and the report windows, started in
+/// the program's order.
 class Program final {
 public:
     Program();
+    ~Program();
     /// Labels, splash (when asked), then the main window's start-up and first open.
     void start(bool splash = true);
     mainwindow::MainWindow &window() { return m_window; }
@@ -16,7 +19,11 @@ public:
 private:
     mainwindow::RealDialogs m_dialogs;
     mainwindow::MainWindow m_window;
+    reports::DesktopReportWindows m_reportWindows;
 };
+
+/// The program's version, "5.1".
+QString version();
 
 /// Names the application for the desktop and sets the help file; before any window.
 void initApplication();

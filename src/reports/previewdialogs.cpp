@@ -1,5 +1,6 @@
 #include "reports/previewdialogs.h"
 
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "reports/clampspinbox.h"
 #include "reports/statusmessages.h"
@@ -35,6 +36,7 @@ JumpWindow::JumpWindow(int currentPage, int totalPages, QWidget *parent)
     const int barHeight = bar->sizeHint().height();
     setFixedSize(du.x(181), du.y(26) + barHeight);
     bar->setGeometry(0, du.y(26), du.x(181), barHeight);
+    platform::centreOnScreen(this);
     auto *messages = new StatusMessages(this, bar);
 
     auto *prompt = new QLabel(tr("&Page:"), this);

@@ -1,5 +1,6 @@
 #include "reports/printpages.h"
 
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "windows/artwork.h"
 
@@ -23,6 +24,7 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     setFont(platform::windowFont());
     const platform::DialogUnits du(font());
     setFixedSize(du.x(150), du.y(130));
+    platform::centreOnScreen(this);
 
     auto *heading = new QLabel(tr("Choose Print Range"), this);
     heading->setFont(platform::windowFont(14, true));

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,22 @@ class TestPrintPages : public QObject {
     Q_OBJECT
 
 private slots:
+    // A parent in a corner of the screen: the window stands in the middle of the screen.
+    void centredOnTheScreen()
+    {
+        QWidget parent;
+        parent.resize(300, 200);
+        parent.move(0, 0);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        PrintPagesWindow window(PageRange{}, &parent);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect area = parent.screen()->availableGeometry();
+        QVERIFY(qAbs(window.frameGeometry().center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(window.frameGeometry().center().y() - area.center().y()) <= 1);
+    }
+
     void layout()
     {
         PrintPagesWindow window(PageRange{});

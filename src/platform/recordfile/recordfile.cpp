@@ -529,6 +529,7 @@ struct RecordFile::Impl {
     std::pair<dev_t, ino_t> lockId{0, 0};
     bool holdsLock = false;
     int recoverSeconds = 0;
+    bool quickScan = false; // QUICKSCAN=on: reads go without the file mapping
     bool staged = false; // open under the side name, thrown away unless installed
 
     /// The file the connection is on.
@@ -784,7 +785,7 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
     // Nothing may be written before the file is known to be a catalogue.
     exec("PRAGMA query_only = ON");
     // Reads straight from the mapped file instead of copying every page through read().
-    exec("PRAGMA mmap_size = 1073741824");
+    exec(quickScan ? "PRAGMA mmap_size = 0" : "PRAGMA mmap_size = 1073741824");
     if (!checkFormat() || (checkKeysToo && !checkKeys())) {
         const ErrorState e = err;
         closeDb();
@@ -1620,7 +1621,14 @@ bool RecordFile::sendOption(const QString &option)
         const int seconds = value.toInt(&ok);
         d->recoverSeconds = ok && seconds > 0 ? seconds : 0;
     }
-    // QUICKSCAN asks for read-ahead, which the memory-mapped reads give anyway.
+    // A scan through the whole file reads each page once: without the mapping the pages do
+    // not stay resident for the length of the scan, so a report of any size runs in the same
+    // memory. Sent before open(), it holds from the open's own checks on.
+    if (key.compare(QLatin1String("QUICKSCAN"), Qt::CaseInsensitive) == 0) {
+        d->quickScan = value.compare(QLatin1String("on"), Qt::CaseInsensitive) == 0;
+        if (d->db)
+            d->exec(d->quickScan ? "PRAGMA mmap_size = 0" : "PRAGMA mmap_size = 1073741824");
+    }
     return d->ok();
 }
 

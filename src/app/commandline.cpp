@@ -1,0 +1,284 @@
+#include "app/commandline.h"
+
+#include "app/program.h"
+
+#include "catalogue/fieldlabels.h"
+#include "platform/recordfile/recordfile.h"
+#include "platform/settings/inifile.h"
+#include "reports/reportrun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdio>
+
+namespace app {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("app::CommandLine", text);
+}
+
+const QStringList &ownOptions()
+{
+    static const QStringList options = {
+        QStringLiteral("--report"),       QStringLiteral("--pdf"),  QStringLiteral("--pages"),
+        QStringLiteral("--list-reports"), QStringLiteral("--help"), QStringLiteral("-h"),
+        QStringLiteral("--version")};
+    return options;
+}
+
+CommandLine failed(const QString &error)
+{
+    CommandLine c;
+    c.mode = CommandLine::Mode::Error;
+    c.error = error;
+    return c;
+}
+
+// "--name=value" or "--name value".
+bool takeValue(const QStringList &args, qsizetype &i, const QString &name, QString &value)
+{
+    const QString &arg = args.at(i);
+    if (arg.startsWith(name + QLatin1Char('='))) {
+        value = arg.mid(name.size() + 1);
+        return true;
+    }
+    if (arg != name)
+        return false;
+    if (i + 1 >= args.size()) {
+        value.clear();
+        i = args.size();
+        return true;
+    }
+    value = args.at(++i);
+    return true;
+}
+
+void print(FILE *to, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+    std::fflush(to);
+}
+
+int error(const QString &line, int code)
+{
+    print(stderr, QStringLiteral("zentory: ") + line + QLatin1Char('\n'));
+    return code;
+}
+
+// The catalogue the settings name, as the window would open it.
+QString settingsCatalogue()
+{
+    QString name = platform::IniFile()
+                       .read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"))
+                       .trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("Example.zty");
+    return QDir::current().absoluteFilePath(name);
+}
+
+int runReport(const CommandLine &command)
+{
+    const reports::Procedure *procedure = reports::findProcedure(command.report);
+    if (!procedure)
+        return error(
+            tr("unknown report \"%1\"; zentory --list-reports lists them").arg(command.report),
+            UsageError);
+    catalogue::labels().load();
+    const reports::ReportJob job = procedure->job(command.options);
+    if (!job.error.isEmpty())
+        return error(job.error, UsageError);
+
+    const QString path = command.catalogue.isEmpty()
+                             ? settingsCatalogue()
+                             : QFileInfo(command.catalogue).absoluteFilePath();
+    const QFileInfo catalogueInfo(path);
+    if (!catalogueInfo.exists())
+        return error(tr("catalogue not found: %1").arg(path), reports::Exit::Failed);
+    const QFileInfo pdf(command.pdf);
+    if (pdf.exists() && pdf.canonicalFilePath() == catalogueInfo.canonicalFilePath())
+        return error(tr("the PDF file would replace the catalogue %1").arg(path),
+                     reports::Exit::Failed);
+    const QFileInfo folder(pdf.absolutePath());
+    if (!folder.isDir() || !folder.isWritable() || pdf.isDir() ||
+        (pdf.exists() && !pdf.isWritable()))
+        return error(tr("cannot write %1").arg(pdf.absoluteFilePath()), reports::Exit::Failed);
+
+    platform::RecordFile file(path);
+    file.sendOption(QStringLiteral("QUICKSCAN=on"));
+    if (!file.open(platform::OpenMode::ReadOnly))
+        return error(tr("cannot open the catalogue %1: %2 (%3)")
+                         .arg(path, file.error().text)
+                         .arg(file.error().code),
+                     reports::Exit::Failed);
+    QString message;
+    const int code = reports::runHeadless(job, file, command.range, command.pdf, &message);
+    file.close();
+    return code == reports::Exit::Ok ? code : error(message, code);
+}
+
+} // namespace
+
+bool hasOwnOptions(const QStringList &args)
+{
+    for (const QString &arg : args) {
+        const QString name = arg.section(QLatin1Char('='), 0, 0);
+        if (ownOptions().contains(name))
+            return true;
+    }
+    return false;
+}
+
+CommandLine parseCommandLine(const QStringList &args)
+{
+    CommandLine c;
+    bool list = false, help = false, version = false;
+    QString pages;
+    QStringList positional;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        QString value;
+        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+            help = true;
+        } else if (arg == QLatin1String("--version")) {
+            version = true;
+        } else if (arg == QLatin1String("--list-reports")) {
+            list = true;
+        } else if (takeValue(args, i, QStringLiteral("--report"), value)) {
+            if (value.isEmpty())
+                return failed(tr("--report needs a report name"));
+            c.report = value;
+        } else if (takeValue(args, i, QStringLiteral("--pdf"), value)) {
+            if (value.isEmpty())
+                return failed(tr("--pdf needs a file name"));
+            c.pdf = value;
+        } else if (takeValue(args, i, QStringLiteral("--pages"), value)) {
+            pages = value;
+            if (pages.isEmpty())
+                return failed(tr("--pages needs FROM-TO"));
+        } else if (arg.startsWith(QLatin1String("--"))) {
+            // A report's own option: checked once the report is known.
+            const QString name = arg.mid(2).section(QLatin1Char('='), 0, 0);
+            if (arg.contains(QLatin1Char('='))) {
+                value = arg.section(QLatin1Char('='), 1);
+            } else if (i + 1 < args.size()) {
+                value = args.at(++i);
+            } else {
+                return failed(tr("%1 needs a value").arg(arg));
+            }
+            c.options.insert(name, value);
+        } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            return failed(tr("unknown option %1; zentory --help lists them").arg(arg));
+        } else {
+            positional << arg;
+        }
+    }
+
+    if (help) {
+        c.mode = CommandLine::Mode::Help;
+        return c;
+    }
+    if (version) {
+        c.mode = CommandLine::Mode::Version;
+        return c;
+    }
+    if (list) {
+        c.mode = CommandLine::Mode::ListReports;
+        return c;
+    }
+    if (c.report.isEmpty()) {
+        if (!c.pdf.isEmpty() || !pages.isEmpty() || !c.options.isEmpty() || !positional.isEmpty())
+            return failed(tr("--pdf, --pages and a catalogue go with --report NAME"));
+        return c;
+    }
+    const reports::Procedure *procedure = reports::findProcedure(c.report);
+    if (!procedure)
+        return failed(tr("unknown report \"%1\"; zentory --list-reports lists them").arg(c.report));
+    for (auto it = c.options.cbegin(); it != c.options.cend(); ++it)
+        if (!procedure->options.contains(it.key()))
+            return failed(tr("unknown option --%1 for report %2").arg(it.key(), procedure->name));
+    if (c.pdf.isEmpty())
+        return failed(tr("--report needs --pdf OUT.pdf"));
+    if (positional.size() > 1)
+        return failed(tr("one catalogue only, not %1").arg(positional.join(QLatin1Char(' '))));
+    if (!positional.isEmpty())
+        c.catalogue = positional.first();
+    if (!pages.isEmpty()) {
+        static const QRegularExpression range(QStringLiteral("^(\\d{1,6})-(\\d{1,6})$"));
+        const QRegularExpressionMatch m = range.match(pages);
+        const int from = m.hasMatch() ? m.captured(1).toInt() : 0;
+        const int to = m.hasMatch() ? m.captured(2).toInt() : 0;
+        if (!m.hasMatch() || from < 1 || to < from)
+            return failed(
+                tr("bad page range \"%1\": give FROM-TO with 1 <= FROM <= TO").arg(pages));
+        c.range = {true, from, to};
+    }
+    c.mode = CommandLine::Mode::Report;
+    return c;
+}
+
+QString helpText()
+{
+    QString text =
+        tr("Usage: zentory\n"
+           "       zentory --report NAME --pdf OUT.pdf [--pages FROM-TO] [CATALOGUE]\n"
+           "       zentory --list-reports | --help | --version\n"
+           "\n"
+           "Without options Zentory opens its window on the catalogue it used last.\n"
+           "\n"
+           "  --report NAME     print report NAME to a PDF file without a window\n"
+           "                    (names: zentory --list-reports)\n"
+           "  --pdf OUT.pdf     the PDF file to write; needed with --report\n"
+           "  --pages FROM-TO   only pages FROM to TO, counted from 1 (default: every page)\n"
+           "  --list-reports    list the report names with their menu items\n"
+           "  --help            show this help\n"
+           "  --version         show the program's version\n"
+           "\n"
+           "CATALOGUE is a .zty file; without it, the catalogue the settings name. It is only\n"
+           "read, never changed.\n");
+    QString own;
+    for (const reports::Procedure &p : reports::procedures())
+        if (!p.optionHelp.isEmpty())
+            own += p.optionHelp + QLatin1Char('\n');
+    if (!own.isEmpty())
+        text += QLatin1Char('\n') + own;
+    text += tr("\nExit codes: 0 written, 1 failed, 2 wrong command line, 3 no asset to print\n"
+               "(nothing written).\n");
+    return text;
+}
+
+int runWithoutWindow(const CommandLine &command)
+{
+    switch (command.mode) {
+    case CommandLine::Mode::Help:
+        print(stdout, helpText());
+        return 0;
+    case CommandLine::Mode::Version:
+        print(stdout, QStringLiteral("Zentory %1\n").arg(version()));
+        return 0;
+    case CommandLine::Mode::ListReports: {
+        catalogue::labels().load();
+        QString text;
+        for (const reports::Procedure &p : reports::procedures())
+            text += p.name.leftJustified(20) + QLatin1Char(' ') +
+                    (p.menuText ? p.menuText() : QString()) + QLatin1Char('\n');
+        print(stdout, text);
+        return 0;
+    }
+    case CommandLine::Mode::Report:
+        return runReport(command);
+    case CommandLine::Mode::Error:
+        return error(command.error, UsageError);
+    case CommandLine::Mode::Window:
+        break;
+    }
+    return 0;
+}
+
+} // namespace app

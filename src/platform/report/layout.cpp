@@ -1,0 +1,606 @@
+#include "platform/report/layout.h"
+
+#include "catalogue/money.h"
+#include "catalogue/picture.h"
+#include "platform/report/textfont.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+namespace report {
+
+namespace {
+
+QColor colourOf(qint32 c)
+{
+    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+}
+
+int up(qreal v)
+{
+    return int(std::ceil(v - 1e-6));
+}
+
+// What the engine works out once per control of the definition.
+struct Resolved {
+    explicit Resolved(const Control &c)
+        : text(TextFont::of(c.font)), font(text.font()), metrics(text.metrics()),
+          picture(QStringView(c.picture)),
+          column(c.column.isEmpty() ? nullptr : catalogue::column(c.column.toLatin1().constData()))
+    {
+    }
+    const TextFont &text;
+    const QFont &font;
+    const QFontMetricsF &metrics;
+    catalogue::Picture picture;
+    const catalogue::Column *column;
+};
+
+QString storedText(const catalogue::Column &c, const catalogue::AssetRecord &r)
+{
+    switch (c.kind) {
+    case catalogue::ColumnKind::Text:
+        return r.*(c.text);
+    case catalogue::ColumnKind::Money:
+        return catalogue::moneyToText(r.*(c.money));
+    case catalogue::ColumnKind::Byte:
+        return QString::number(r.*(c.byte));
+    case catalogue::ColumnKind::Date:
+    case catalogue::ColumnKind::Time:
+        return QString::number(r.*(c.stamp));
+    }
+    return {};
+}
+
+qint64 amountOf(const catalogue::Column *c, const catalogue::AssetRecord &r)
+{
+    return c && c->kind == catalogue::ColumnKind::Money ? r.*(c->money) : 0;
+}
+
+// Numbers are set right-aligned in the picture's width.
+QString padded(const catalogue::Picture &p, const QString &text)
+{
+    return p.kind() == catalogue::Picture::Kind::Number && !text.isEmpty() &&
+                   text.size() < p.width()
+               ? QString(p.width() - text.size(), QLatin1Char(' ')) + text
+               : text;
+}
+
+QString formatAmount(const catalogue::Picture &p, qint64 cents)
+{
+    if (!p.isValid())
+        return catalogue::moneyToText(cents);
+    return padded(p, p.kind() == catalogue::Picture::Kind::Number
+                         ? p.format(cents)
+                         : p.formatText(catalogue::moneyToText(cents)));
+}
+
+QString formatStored(const catalogue::Picture &p, const QString &stored)
+{
+    return p.isValid() ? padded(p, p.formatText(stored)) : stored;
+}
+
+// Breaks text into lines of at most width; stops after maxLines (negative: no limit).
+QStringList breakLines(const QFont &font, const QString &source, qreal width, int maxLines)
+{
+    QStringList lines;
+    if (source.isEmpty() || maxLines == 0)
+        return lines;
+    QString text = source;
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(qMax<qreal>(width, 1));
+        QString piece = text.mid(line.textStart(), line.textLength());
+        while (!piece.isEmpty() &&
+               (piece.back() == QChar::LineSeparator || piece.back() == QLatin1Char(' ')))
+            piece.chop(1);
+        lines << piece;
+        if (maxLines > 0 && lines.size() >= maxLines)
+            break;
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// A control measured inside its band, before the band is placed.
+struct Measured {
+    PlacedControl placed; // rect relative to the band
+    int growth = 0;       // growing text boxes: how far it reaches below its given height
+    int base = 0;         // given height (0 for Auto)
+};
+
+} // namespace
+
+struct Layout::Impl {
+    std::shared_ptr<ReportDefinition> definition;
+    PaperSize paper;
+    Variables variables;
+    int from = -1, to = -1;
+    PageDone done;
+    std::unordered_map<const Control *, Resolved> resolved;
+    std::unordered_map<const Control *, qint64> sums;
+    QList<const Control *> sumControls;
+
+    QRect body;
+
+    std::optional<Page> page;
+    int pages = 0;
+    int rowTop = 0, rowHeight = 0, rowWidth = 0;
+    int bandsOnPage = 0;
+    bool pageFull = false;
+    catalogue::AssetRecord lastRecord;
+
+    void resolve(const Band &band)
+    {
+        for (const Control &c : band.controls) {
+            resolved.emplace(&c, Resolved(c));
+            if (c.kind == ControlKind::Sum) {
+                sums[&c] = 0;
+                sumControls << &c;
+            }
+        }
+    }
+
+    const Resolved &of(const Control &c) const { return resolved.at(&c); }
+
+    QString valueOf(const Control &c, const catalogue::AssetRecord &record, bool tentative) const
+    {
+        const Resolved &r = of(c);
+        switch (c.kind) {
+        case ControlKind::Text:
+            return c.text;
+        case ControlKind::Variable:
+        case ControlKind::TextBox:
+            if (r.column) {
+                if (r.column->kind == catalogue::ColumnKind::Money)
+                    return formatAmount(r.picture, record.*(r.column->money));
+                return formatStored(r.picture, storedText(*r.column, record));
+            }
+            return formatStored(r.picture, variables.value(c.variable));
+        case ControlKind::Sum: {
+            qint64 sum = sums.at(&c);
+            if (tentative)
+                sum += amountOf(r.column, record);
+            return formatAmount(r.picture, sum);
+        }
+        case ControlKind::PageNumber:
+            return r.picture.isValid() ? r.picture.format(pages) : QString::number(pages);
+        case ControlKind::Box:
+        case ControlKind::Line:
+            break;
+        }
+        return {};
+    }
+
+    // Size and lines of a one-line text.
+    void setLine(PlacedControl &p, const Control &c, const QString &text) const
+    {
+        const TextFont &font = of(c).text;
+        const QFontMetricsF &fm = font.metrics();
+        QString shown = text;
+        qreal advance = font.advance(shown);
+        if (c.at.width != Auto && advance > c.at.width + 1e-6) {
+            shown = font.cut(shown, c.at.width);
+            advance = font.advance(shown);
+        }
+        p.rect.setWidth(c.at.width != Auto ? c.at.width : up(advance));
+        p.rect.setHeight(c.at.height != Auto ? c.at.height : up(fm.height()));
+        p.lines = shown.isEmpty() ? QStringList() : QStringList{shown};
+    }
+
+    Measured measure(const Control &c, const catalogue::AssetRecord &record, bool countsSums) const
+    {
+        Measured m;
+        m.placed.control = &c;
+        m.placed.rect = QRect(c.at.left, c.at.top, qMax(0, c.at.width), qMax(0, c.at.height));
+        m.base = qMax(0, c.at.height);
+        switch (c.kind) {
+        case ControlKind::Box:
+        case ControlKind::Line:
+            break;
+        case ControlKind::TextBox: {
+            const Resolved &r = of(c);
+            const qreal step = r.metrics.lineSpacing();
+            const qreal lineHeight = r.metrics.height();
+            int maxLines = -1;
+            if (!c.grow && c.at.height != Auto)
+                maxLines = c.at.height + 1e-6 < lineHeight
+                               ? 0
+                               : 1 + int((c.at.height - lineHeight + 1e-6) / step);
+            const qreal width = c.at.width != Auto ? c.at.width : 1e9;
+            m.placed.lines = breakLines(r.font, valueOf(c, record, countsSums), width, maxLines);
+            const int needed =
+                m.placed.lines.isEmpty() ? 0 : up((m.placed.lines.size() - 1) * step + lineHeight);
+            if (c.at.width == Auto) {
+                qreal widest = 0;
+                for (const QString &l : std::as_const(m.placed.lines))
+                    widest = qMax(widest, r.text.advance(l));
+                m.placed.rect.setWidth(up(widest));
+            }
+            if (c.grow || c.at.height == Auto)
+                m.placed.rect.setHeight(qMax(m.base, needed));
+            if (c.grow)
+                m.growth = m.placed.rect.height() - m.base;
+            break;
+        }
+        case ControlKind::PageNumber:
+            setLine(m.placed, c, QStringLiteral("00000")); // the real number comes on placing
+            break;
+        default:
+            setLine(m.placed, c, valueOf(c, record, countsSums));
+            break;
+        }
+        return m;
+    }
+
+    // Measures every control of band; a growing box moves what lies below it down by as much
+    // as it grew. Returns the controls relative to the band and the depth they reach.
+    QList<PlacedControl> measureBand(const Band &band, const catalogue::AssetRecord &record,
+                                     bool countsSums, int &depth) const
+    {
+        QList<Measured> all;
+        all.reserve(band.controls.size());
+        for (const Control &c : band.controls)
+            all << measure(c, record, countsSums);
+        QList<PlacedControl> out;
+        out.reserve(all.size());
+        depth = 0;
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            int dy = 0;
+            const Area &at = band.controls.at(i).at;
+            for (qsizetype j = 0; j < all.size(); ++j) {
+                if (j == i || all.at(j).growth == 0)
+                    continue;
+                const Area &grower = band.controls.at(j).at;
+                if (grower.top + all.at(j).base <= at.top)
+                    dy += all.at(j).growth;
+            }
+            PlacedControl p = all.at(i).placed;
+            p.rect.translate(0, dy);
+            depth = qMax(depth, p.rect.bottom() + 1);
+            out << p;
+        }
+        return out;
+    }
+
+    void fillPageNumbers(PlacedBand &band) const
+    {
+        for (PlacedControl &p : band.controls)
+            if (p.control->kind == ControlKind::PageNumber) {
+                const QPoint at = p.rect.topLeft();
+                setLine(p, *p.control, valueOf(*p.control, {}, false));
+                p.rect.moveTopLeft(at);
+            }
+    }
+
+    PlacedBand pageBand(const Band &band, PlacedBand::Kind kind,
+                        const catalogue::AssetRecord &record) const
+    {
+        PlacedBand placed;
+        placed.kind = kind;
+        int depth = 0;
+        placed.controls = measureBand(band, record, false, depth);
+        const int width = band.at.width != Auto ? band.at.width : body.width();
+        placed.rect = QRect(band.at.left, band.at.top, width, qMax(band.at.height, depth));
+        for (PlacedControl &p : placed.controls)
+            p.rect.translate(band.at.left, band.at.top);
+        fillPageNumbers(placed);
+        return placed;
+    }
+
+    void startPage(const catalogue::AssetRecord &record)
+    {
+        ++pages;
+        page.emplace();
+        page->number = pages;
+        page->rendered = inRange(pages);
+        page->paper = paper;
+        page->definition = definition;
+        rowTop = rowHeight = rowWidth = 0;
+        bandsOnPage = 0;
+        pageFull = false;
+        if (definition->header)
+            page->bands << pageBand(*definition->header, PlacedBand::Kind::Header, record);
+    }
+
+    void finishPage()
+    {
+        if (!page)
+            return;
+        if (definition->footer)
+            page->bands << pageBand(*definition->footer, PlacedBand::Kind::Footer, lastRecord);
+        Page finished = std::move(*page);
+        page.reset();
+        if (done)
+            done(finished);
+    }
+
+    bool inRange(int n) const
+    {
+        if (from == -1 && to == -1)
+            return true;
+        return n >= from && n <= to;
+    }
+
+    void place(const Band &band, const catalogue::AssetRecord &record)
+    {
+        const bool countsSums = band.number == -1;
+        int depth = 0;
+        QList<PlacedControl> controls = measureBand(band, record, countsSums, depth);
+        const int width = (band.at.width != Auto ? band.at.width : body.width()) + band.at.left;
+        const int height = qMax(qMax(band.at.height, 0), depth) + band.at.top;
+
+        if (!page)
+            startPage(record);
+        int x = 0, y = 0;
+        bool fits = true;
+        if (bandsOnPage > 0) {
+            if (pageFull) {
+                fits = false;
+            } else if (rowWidth + width <= body.width()) {
+                x = rowWidth;
+                y = rowTop;
+                fits = rowTop + qMax(rowHeight, height) <= body.height();
+            } else {
+                y = rowTop + rowHeight;
+                fits = y + height <= body.height();
+            }
+        }
+        if (!fits) {
+            finishPage();
+            startPage(record);
+            x = y = 0;
+        }
+        if (y != rowTop) { // a new row
+            rowTop = y;
+            rowHeight = 0;
+            rowWidth = 0;
+        }
+        rowWidth = x + width;
+        rowHeight = qMax(rowHeight, height);
+        ++bandsOnPage;
+
+        PlacedBand placed;
+        placed.kind = PlacedBand::Kind::Detail;
+        placed.number = band.number;
+        placed.rect = QRect(body.left() + x, body.top() + y, width, height);
+        const int dx = placed.rect.left() + band.at.left, dy = placed.rect.top() + band.at.top;
+        const int bottom = body.top() + body.height();
+        if (height > body.height()) { // alone on its page, cut at the body's bottom
+            pageFull = true;
+            placed.clip = QRect(0, 0, paper.width, bottom);
+        }
+        placed.controls.reserve(controls.size());
+        for (PlacedControl &p : controls) {
+            p.rect.translate(dx, dy);
+            if (!placed.clip.isNull() && p.rect.top() >= bottom)
+                continue;
+            placed.controls << p;
+        }
+        fillPageNumbers(placed);
+        page->bands << placed;
+
+        if (countsSums)
+            for (const Control *c : std::as_const(sumControls))
+                sums[c] += amountOf(of(*c).column, record);
+        lastRecord = record;
+    }
+};
+
+Layout::Layout(ReportDefinition definition, PaperSize paper) : d(std::make_unique<Impl>())
+{
+    d->definition = std::make_shared<ReportDefinition>(std::move(definition));
+    d->paper = paper.isValid() ? paper : PaperSize{};
+    const ReportDefinition &def = *d->definition;
+    if (def.header)
+        d->resolve(*def.header);
+    if (def.footer)
+        d->resolve(*def.footer);
+    for (const Band &band : def.details)
+        d->resolve(band);
+    const int left = def.body.left, top = def.body.top;
+    const int width = def.body.width != Auto ? def.body.width : d->paper.width - left;
+    int height = def.body.height != Auto ? def.body.height : d->paper.height - top;
+    height = qMax(1, qMin(height, d->paper.height - top));
+    d->body = QRect(left, top, qMax(1, width), height);
+}
+
+Layout::~Layout() = default;
+
+void Layout::setVariables(const Variables &variables)
+{
+    d->variables = variables;
+}
+
+void Layout::setRange(int from, int to)
+{
+    d->from = from;
+    d->to = to;
+}
+
+void Layout::setPageDone(PageDone done)
+{
+    d->done = std::move(done);
+}
+
+bool Layout::printBand(int number, const catalogue::AssetRecord &record)
+{
+    const Band *band = d->definition->detail(number);
+    if (!band)
+        return false;
+    d->place(*band, record);
+    return true;
+}
+
+void Layout::end()
+{
+    d->finishPage();
+}
+
+int Layout::pageCount() const
+{
+    return d->pages;
+}
+
+bool Layout::inRange(int page) const
+{
+    return d->inRange(page);
+}
+
+const ReportDefinition &Layout::definition() const
+{
+    return *d->definition;
+}
+
+// ------------------------------------------------------------------------------------------
+
+namespace {
+
+const char *kindName(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Text:
+        return "text";
+    case ControlKind::Variable:
+        return "variable";
+    case ControlKind::Box:
+        return "box";
+    case ControlKind::Line:
+        return "line";
+    case ControlKind::TextBox:
+        return "textbox";
+    case ControlKind::PageNumber:
+        return "page";
+    case ControlKind::Sum:
+        return "sum";
+    }
+    return "?";
+}
+
+QString rectText(const QRect &r)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+QString dump(const Page &page)
+{
+    QString out;
+    for (const PlacedBand &band : page.bands) {
+        const QString name = band.kind == PlacedBand::Kind::Header   ? QStringLiteral("header")
+                             : band.kind == PlacedBand::Kind::Footer ? QStringLiteral("footer")
+                                                                     : QString::number(band.number);
+        const QString head = QString::number(page.number) + QLatin1Char(' ') + name;
+        out += head + QStringLiteral(" band ") + rectText(band.rect) +
+               (band.clip.isNull() ? QString() : QStringLiteral(" cut")) + QLatin1Char('\n');
+        for (const PlacedControl &c : band.controls) {
+            out += head + QLatin1Char(' ') + QLatin1String(kindName(c.control->kind)) +
+                   QLatin1Char(' ') + rectText(c.rect);
+            if (!c.lines.isEmpty())
+                out += QLatin1Char(' ') + c.lines.join(QLatin1Char('|'));
+            out += QLatin1Char('\n');
+        }
+    }
+    return out;
+}
+
+QString dump(const QList<Page> &pages)
+{
+    QString out;
+    for (const Page &page : pages)
+        out += dump(page);
+    return out;
+}
+
+QList<Page> layOut(const ReportDefinition &definition, const QList<catalogue::AssetRecord> &records,
+                   const Variables &variables, PaperSize paper)
+{
+    QList<Page> pages;
+    Layout layout(definition, paper);
+    layout.setVariables(variables);
+    layout.setPageDone([&pages](const Page &page) { pages << page; });
+    for (const catalogue::AssetRecord &record : records)
+        layout.printBand(-1, record);
+    layout.end();
+    return pages;
+}
+
+void paintPage(QPainter &painter, const Page &page)
+{
+    painter.save();
+    // A pen is set only when it changes what is drawn: texts take only its colour.
+    QPen pen = painter.pen();
+    auto usePen = [&](const QPen &wanted, bool colourOnly) {
+        if (colourOnly ? pen.color() == wanted.color() && pen.style() != Qt::NoPen : pen == wanted)
+            return;
+        pen = wanted;
+        painter.setPen(pen);
+    };
+    for (const PlacedBand &band : page.bands) {
+        if (!band.clip.isNull())
+            painter.setClipRect(band.clip);
+        for (const PlacedControl &p : band.controls) {
+            const Control &c = *p.control;
+            switch (c.kind) {
+            case ControlKind::Box: {
+                usePen(c.lineColour == Transparent
+                           ? QPen(Qt::NoPen)
+                           : QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)),
+                       false);
+                painter.setBrush(c.fillColour == Transparent ? QBrush(Qt::NoBrush)
+                                                             : QBrush(colourOf(c.fillColour)));
+                painter.drawRect(p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height());
+                break;
+            }
+            case ControlKind::Line:
+                usePen(QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)), false);
+                painter.drawLine(p.rect.x(), p.rect.y(), p.rect.x() + c.at.width,
+                                 p.rect.y() + c.at.height);
+                break;
+            default: {
+                if (c.background != Transparent)
+                    painter.fillRect(p.rect, colourOf(c.background));
+                if (p.lines.isEmpty())
+                    break;
+                const TextFont &font = TextFont::of(c.font);
+                const QFontMetricsF &fm = font.metrics();
+                usePen(QPen(colourOf(c.font.colour)), true);
+                qreal y = p.rect.y() + fm.ascent();
+                for (const QString &text : p.lines) {
+                    qreal x = p.rect.x();
+                    if (c.justify != Justify::Left) {
+                        const qreal room = p.rect.width() - font.advance(text);
+                        x += c.justify == Justify::Right ? room : room / 2;
+                    }
+                    font.draw(painter, QPointF(x, y), text);
+                    y += fm.lineSpacing();
+                }
+                break;
+            }
+            }
+        }
+        if (!band.clip.isNull())
+            painter.setClipping(false);
+    }
+    painter.restore();
+}
+
+} // namespace report

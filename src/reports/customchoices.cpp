@@ -1,0 +1,144 @@
+#include "reports/customchoices.h"
+
+namespace reports::custom {
+
+namespace {
+
+using platform::Key;
+
+const Choice kChoices[ChoiceCount] = {
+    {"PRINTTITLE", 1, nullptr, "title", "s100", -2},
+    {"PRINTSTAR1", 3, nullptr, "artist", "s100", -3},
+    {"PRINTSTAR2", 4, nullptr, "location", "s80", -16},
+    {"PRINTSTAR3", 5, nullptr, "media", "s80", -17},
+    {"PRINTCATEGORY", 2, nullptr, "category", "s80", -4},
+    {"PRINTDIRECTOR", 13, nullptr, "condition", "s80", -5},
+    {"PRINTPRODUCER", 12, nullptr, "producer", "s50", -6},
+    {"PRINTRATING", 15, nullptr, "lentto", "s50", -7},
+    {"PRINTREVIEW", 6, nullptr, "rating", "s50", -8},
+    {"PRINTCONDITION", 11, nullptr, "engineer", "s50", -9},
+    {"PRINTVALUE", 8, nullptr, "value", "N$14.2B", -10},
+    {"PRINTLENGTH", 7, nullptr, "length", "s50", -11},
+    {"PRINTLOCATION", 9, nullptr, "label", "s50", -12},
+    {"PRINTDATE", 10, nullptr, "copydate", "d2", -13},
+    {"PRINTCUSTOM1", 17, nullptr, "custom1", "s50", -14},
+    {"PRINTCUSTOM2", 18, nullptr, "custom2", "s50", -15},
+    {"PRINTFIELD14", 14, nullptr, "buyprice", "N$14.2B", -18},
+    {"PRINTFIELD16", 16, nullptr, "lenddate", "d2", -19},
+    {"PRINTBIGREVIEW", 0, QT_TRANSLATE_NOOP("CustomReport", "Notes"), "contents", nullptr, -20},
+    {"PRINTCAST", 0, QT_TRANSLATE_NOOP("CustomReport", "Extras"), "songs", nullptr, -21},
+};
+
+struct OrderRow {
+    int label;
+    Key key;
+    const char *column;
+};
+
+// The order-and-range table, in the order its labels are compared.
+const OrderRow kOrder[] = {
+    {1, Key::TitleKeyKey, "title"},    {3, Key::ArtistKeyKey, "artist"},
+    {4, Key::Location, "location"},    {5, Key::Media, "media"},
+    {2, Key::Category, "category"},    {6, Key::Rating, "rating"},
+    {15, Key::LentTo, "lentto"},       {9, Key::Label, "label"},
+    {13, Key::Condition, "condition"}, {12, Key::Producer, "producer"},
+    {7, Key::Length, "length"},        {8, Key::Value, "value"},
+    {10, Key::CopyDate, "copydate"},   {11, Key::Engineer, "engineer"},
+    {17, Key::Custom1, "custom1"},     {18, Key::Custom2, "custom2"},
+    {14, Key::Field14, "buyprice"},    {16, Key::Field16, "lenddate"},
+};
+
+// Code points order above every surrogate; UTF-16 units put U+E000..U+FFFF above them.
+char16_t codeOrder(char16_t c)
+{
+    if (c < 0xD800)
+        return c;
+    return c >= 0xE000 ? char16_t(c - 0x800) : char16_t(c + 0x2000);
+}
+
+SortColumn sortColumnOf(const OrderRow &row)
+{
+    return {row.label, row.key, catalogue::column(row.column), row.label == 10 || row.label == 16};
+}
+
+std::optional<SortColumn> firstEqual(QStringView customKey, const catalogue::FieldLabels &labels,
+                                     bool cutToWidth)
+{
+    const QString key = customKey.toString();
+    for (const OrderRow &row : kOrder) {
+        const QString compared =
+            cutToWidth ? catalogue::leftChars(key, catalogue::FieldLabels::width(row.label)) : key;
+        if (compareBlankPadded(compared, labels.label(row.label)) == 0)
+            return sortColumnOf(row);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::span<const Choice> choices()
+{
+    return kChoices;
+}
+
+int choiceOfLabel(int k)
+{
+    for (int i = 0; i < ChoiceCount; ++i)
+        if (k > 0 && kChoices[i].label == k)
+            return i;
+    return -1;
+}
+
+CustomOptions &options()
+{
+    static CustomOptions state;
+    return state;
+}
+
+std::optional<SortColumn> sortColumn(QStringView customKey, const catalogue::FieldLabels &labels)
+{
+    return firstEqual(customKey, labels, false);
+}
+
+std::optional<SortColumn> queueColumn(QStringView customKey, const catalogue::FieldLabels &labels)
+{
+    return firstEqual(customKey, labels, true);
+}
+
+int compareBlankPadded(QStringView a, QStringView b)
+{
+    const qsizetype n = std::max(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t ca = i < a.size() ? codeOrder(a.utf16()[i]) : u' ';
+        const char16_t cb = i < b.size() ? codeOrder(b.utf16()[i]) : u' ';
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    return 0;
+}
+
+std::optional<std::array<bool, ChoiceCount>> parseFieldList(QStringView list)
+{
+    std::array<bool, ChoiceCount> print{};
+    if (list.trimmed().isEmpty())
+        return print;
+    for (QStringView item : list.split(u',')) {
+        item = item.trimmed();
+        int at = -1;
+        if (item.compare(u"notes", Qt::CaseInsensitive) == 0)
+            at = ChoiceCount - 2;
+        else if (item.compare(u"extras", Qt::CaseInsensitive) == 0)
+            at = ChoiceCount - 1;
+        else {
+            bool ok = false;
+            const int k = item.toInt(&ok);
+            at = ok ? choiceOfLabel(k) : -1;
+        }
+        if (at < 0)
+            return std::nullopt;
+        print[at] = true;
+    }
+    return print;
+}
+
+} // namespace reports::custom

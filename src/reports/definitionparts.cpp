@@ -1,0 +1,94 @@
+#include "reports/definitionparts.h"
+
+#include "catalogue/assetrecord.h"
+
+#include <QCoreApplication>
+
+namespace reports::parts {
+
+using report::Area;
+using report::Control;
+
+namespace {
+
+QString labelPicture(int k)
+{
+    return k == 10 ? QStringLiteral("s15") : QStringLiteral("s9");
+}
+
+report::Font titleFont()
+{
+    return report::arial(14, true, true, DarkRed);
+}
+
+} // namespace
+
+QString labelVariable(int k)
+{
+    return QStringLiteral("FIELD%1").arg(k);
+}
+
+Control titleText(Area at)
+{
+    return report::fixedText(at, QStringLiteral("Zentory sorted by -"), titleFont());
+}
+
+Control titleLabel(Area at, int k)
+{
+    return report::variableText(at, labelVariable(k), labelPicture(k), titleFont());
+}
+
+Control headingBox(Area at)
+{
+    return report::box(at, report::Black, LightYellow);
+}
+
+Control heading(Area at, int k, report::Justify justify)
+{
+    return report::withBackground(report::variableText(at, labelVariable(k), labelPicture(k),
+                                                       report::arial(9, true), justify),
+                                  LightYellow);
+}
+
+Control separatingLine()
+{
+    return report::line({10, 10, 5979, 0}, report::Black, 3);
+}
+
+report::Band pageFooter(Area at)
+{
+    report::Band footer;
+    footer.at = at;
+    footer.controls = {
+        report::fixedText({5177, 21}, QStringLiteral("Page #"), report::arial(8)),
+        report::pageNumber({5552, 10, 375, 208}, QStringLiteral("s5"), report::arial(9),
+                           report::Justify::Right),
+    };
+    return footer;
+}
+
+platform::RecordFile::View::Filter liveWithText(QString catalogue::AssetRecord::*column)
+{
+    return [column](const catalogue::AssetRecord &r) {
+        return r.deleted == 0 && !catalogue::isBlank(r.*column);
+    };
+}
+
+platform::RecordFile::View::Filter liveWithAmount(qint64 catalogue::AssetRecord::*column)
+{
+    return [column](const catalogue::AssetRecord &r) { return r.deleted == 0 && r.*column != 0; };
+}
+
+QString menuText(const char *text)
+{
+    return QCoreApplication::translate("reports::Menu", text);
+}
+
+void registerJob(const char *name, std::function<QString()> menuText,
+                 std::function<ReportJob()> job)
+{
+    registerProcedure({QString::fromLatin1(name).toLower(), std::move(menuText),
+                       [job = std::move(job)](const Options &) { return job(); }});
+}
+
+} // namespace reports::parts

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "catalogue/assetrecord.h"
+#include "platform/recordfile/recordfile.h"
+#include "platform/report/report.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+namespace reports {
+
+/// What one report procedure gives the run: its definition, order and filter, and what it
+/// prints per record. Everything else of the run is the same for every procedure.
+struct ReportJob {
+    report::ReportDefinition definition;
+    /// The view's key; none: storage order with the header record passed over.
+    std::optional<platform::Key> key = platform::Key::TitleKeyKey;
+    /// The records that pass (the deleted test included); empty: every record.
+    platform::RecordFile::View::Filter filter;
+    /// Variables the definition shows besides the field labels FIELD1 .. FIELD18.
+    report::Variables variables;
+    /// The bands printed for one record; when empty, band -1.
+    std::function<void(report::Report &, const catalogue::AssetRecord &)> printRecord;
+    /// Printed after the last record, before the last page ends (a totals band); it gets the
+    /// last record printed.
+    std::function<void(report::Report &, const catalogue::AssetRecord &)> afterLast;
+    /// Set when the job cannot be made (a bad option of a headless run): one short line.
+    QString error;
+};
+
+/// Options of a headless run that only some procedures take, by name without dashes
+/// ("sort" -> "Category").
+using Options = QHash<QString, QString>;
+
+/// A report procedure as the menus and the headless run know it.
+struct Procedure {
+    QString name;                      ///< lower case: "printtitlelist"
+    std::function<QString()> menuText; ///< the menu item's text with the current labels
+    std::function<ReportJob(const Options &)> job;
+    QStringList options = {}; ///< option names it takes headless ("sort" ...)
+    QString optionHelp = {};  ///< a line for --help about them
+};
+
+/// Adds a procedure to the table (a name already there is replaced).
+void registerProcedure(Procedure procedure);
+/// The procedure of that name (letter case ignored), or nullptr.
+const Procedure *findProcedure(const QString &name);
+/// Every registered procedure, in registration order.
+const QList<Procedure> &procedures();
+
+/// The records a filter lets through: live ones (MOV:Deleted = 0).
+bool isLive(const catalogue::AssetRecord &record);
+
+} // namespace reports

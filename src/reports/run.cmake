@@ -1,0 +1,12 @@
+# The report run, its progress window and the table of report procedures.
+add_library(zt_reportrun STATIC
+  reportwindows.h
+  channel.h
+  reportjob.h reportjob.cpp
+  reportrun.h reportrun.cpp
+  progresswindow.h progresswindow.cpp
+  titlelist.h titlelist.cpp
+)
+target_include_directories(zt_reportrun PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(zt_reportrun PUBLIC Qt6::Widgets Qt6::PrintSupport zt_report zt_warnings
+  zt_recordfile zt_catalogue)

@@ -1,0 +1,303 @@
+#include "app/commandline.h"
+#include "app/reportprocedures.h"
+#include "exchange/catalogues.h"
+#include "support/files.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using catalogue::AssetRecord;
+using Mode = app::CommandLine::Mode;
+
+namespace {
+
+struct Word {
+    QString text;
+    double xMin, yMin, xMax, yMax;
+};
+
+// The words of each page as poppler's pdftotext -bbox sees them.
+QList<QList<Word>> pdfWords(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    p.waitForFinished();
+    QList<QList<Word>> pages;
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+    for (const QString &line :
+         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String("<page ")))
+            pages.append(QList<Word>());
+        const QRegularExpressionMatch m = word.match(line);
+        if (m.hasMatch() && !pages.isEmpty())
+            pages.last().append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                                 m.captured(3).toDouble(), m.captured(4).toDouble()});
+    }
+    return pages;
+}
+
+QString pdfInfo(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {pdf});
+    p.waitForFinished();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Thousandths of an inch to PDF points.
+double pt(int thousandths)
+{
+    return thousandths * 72.0 / 1000.0;
+}
+
+AssetRecord asset(const QString &title, quint8 deleted = 0)
+{
+    AssetRecord r;
+    r.title = title;
+    r.deleted = deleted;
+    catalogue::buildKeys(r);
+    return r;
+}
+
+} // namespace
+
+class TestHeadless : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_catalogue;
+    QString m_empty;
+
+    struct Result {
+        int code;
+        QString out;
+        QString err;
+    };
+
+    // The program itself, without a display and with settings of its own.
+    Result zentory(const QStringList &args)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.setWorkingDirectory(m_dir.path());
+        p.start(QStringLiteral(ZENTORY_BINARY), args);
+        if (!p.waitForFinished(60000))
+            return {-1, {}, {}};
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromLocal8Bit(p.readAllStandardOutput()),
+                QString::fromLocal8Bit(p.readAllStandardError())};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        app::registerReports();
+        QVERIFY(m_dir.isValid());
+        // 30 live assets out of order, one in lower case, one deleted: two pages.
+        QList<AssetRecord> records{catalogue::headerRecord(80000, 1)};
+        for (int i = 30; i >= 2; --i)
+            records << asset(QStringLiteral("Router %1").arg(i, 2, 10, QLatin1Char('0')));
+        records << asset(QStringLiteral("Deleted Router"), 1)
+                << asset(QStringLiteral("access point"));
+        m_catalogue = m_dir.filePath(QStringLiteral("fixture.zty"));
+        QVERIFY(testsupport::makeCatalogue(m_catalogue, records));
+        m_empty = m_dir.filePath(QStringLiteral("empty.zty"));
+        QVERIFY(testsupport::makeCatalogue(
+            m_empty, {catalogue::headerRecord(80000, 1), asset(QStringLiteral("Gone"), 1)}));
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("error");
+        const auto l = [](const char *s) { return QString::fromLatin1(s).split(QLatin1Char(' ')); };
+        QTest::newRow("help") << l("--help") << int(Mode::Help) << QString();
+        QTest::newRow("version") << l("--version") << int(Mode::Version) << QString();
+        QTest::newRow("list") << l("--list-reports") << int(Mode::ListReports) << QString();
+        QTest::newRow("report") << l("--report printtitlelist --pdf a.pdf --pages 2-3 c.zty")
+                                << int(Mode::Report) << QString();
+        QTest::newRow("upper case name")
+            << l("--report=PrintTitleList --pdf=a.pdf") << int(Mode::Report) << QString();
+        QTest::newRow("unknown report") << l("--report nothing --pdf a.pdf") << int(Mode::Error)
+                                        << QStringLiteral("unknown report \"nothing\"");
+        QTest::newRow("no pdf") << l("--report printtitlelist") << int(Mode::Error)
+                                << QStringLiteral("--report needs --pdf");
+        QTest::newRow("range 4-2") << l("--report printtitlelist --pdf a.pdf --pages 4-2")
+                                   << int(Mode::Error) << QStringLiteral("bad page range \"4-2\"");
+        QTest::newRow("range 0-3") << l("--report printtitlelist --pdf a.pdf --pages 0-3")
+                                   << int(Mode::Error) << QStringLiteral("bad page range");
+        QTest::newRow("range x") << l("--report printtitlelist --pdf a.pdf --pages x")
+                                 << int(Mode::Error) << QStringLiteral("bad page range");
+        QTest::newRow("two catalogues") << l("--report printtitlelist --pdf a.pdf b.zty c.zty")
+                                        << int(Mode::Error) << QStringLiteral("one catalogue only");
+        QTest::newRow("option of another report")
+            << l("--report printtitlelist --pdf a.pdf --sort Asset") << int(Mode::Error)
+            << QStringLiteral("unknown option --sort");
+        QTest::newRow("unknown short option") << l("--report printtitlelist -x") << int(Mode::Error)
+                                              << QStringLiteral("unknown option -x");
+    }
+    void parse()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, mode);
+        QFETCH(QString, error);
+        QVERIFY(app::hasOwnOptions(args));
+        const app::CommandLine c = app::parseCommandLine(args);
+        QCOMPARE(int(c.mode), mode);
+        QVERIFY2(c.error.startsWith(error), qPrintable(c.error));
+    }
+
+    void reportOptionsAreRead()
+    {
+        const app::CommandLine c = app::parseCommandLine(
+            QStringLiteral("--report printtitlelist --pdf out.pdf --pages 2-3 c.zty").split(u' '));
+        QCOMPARE(c.report, QStringLiteral("printtitlelist"));
+        QCOMPARE(c.pdf, QStringLiteral("out.pdf"));
+        QCOMPARE(c.range, (reports::PageRange{true, 2, 3}));
+        QCOMPARE(c.catalogue, QStringLiteral("c.zty"));
+        QVERIFY(!app::hasOwnOptions({QStringLiteral("-style"), QStringLiteral("fusion")}));
+    }
+
+    void helpAndVersionAnswerOnTheTerminal()
+    {
+        const Result version = zentory({QStringLiteral("--version")});
+        QCOMPARE(version.code, 0);
+        QCOMPARE(version.out, QStringLiteral("Zentory 5.1\n"));
+        const Result help = zentory({QStringLiteral("--help")});
+        QCOMPARE(help.code, 0);
+        for (const char *option : {"--report NAME", "--pdf OUT.pdf", "--pages FROM-TO",
+                                   "--list-reports", "--help", "--version", "CATALOGUE"})
+            QVERIFY2(help.out.contains(QLatin1String(option)), option);
+        const Result list = zentory({QStringLiteral("--list-reports")});
+        QCOMPARE(list.code, 0);
+        QVERIFY(list.out.contains(
+            QRegularExpression(QStringLiteral("^printtitlelist +Print Asset List$"),
+                               QRegularExpression::MultilineOption)));
+    }
+
+    // One clear line on stderr and a non-zero exit; the catalogue untouched.
+    void failuresSayOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("error");
+        const QString pdf = QStringLiteral("out.pdf");
+        QTest::newRow("unknown report")
+            << QStringList{"--report", "labels", "--pdf", pdf, "fixture.zty"} << 2
+            << QStringLiteral("unknown report \"labels\"");
+        QTest::newRow("bad range")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "--pages",
+                           "4-2",      "fixture.zty"}
+            << 2 << QStringLiteral("bad page range");
+        QTest::newRow("missing catalogue")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "missing.zty"} << 1
+            << QStringLiteral("catalogue not found");
+        QTest::newRow("not a catalogue")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "junk.zty"} << 1
+            << QStringLiteral("cannot open the catalogue");
+        QTest::newRow("unwritable output")
+            << QStringList{"--report", "printtitlelist", "--pdf", "nofolder/out.pdf", "fixture.zty"}
+            << 1 << QStringLiteral("cannot write");
+        QTest::newRow("output is the catalogue")
+            << QStringList{"--report", "printtitlelist", "--pdf", "fixture.zty", "fixture.zty"} << 1
+            << QStringLiteral("the PDF file would replace the catalogue");
+        QTest::newRow("no record")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "empty.zty"} << 3
+            << QStringLiteral("no asset to print");
+        QTest::newRow("range past the end")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "--pages",
+                           "7-9",      "fixture.zty"}
+            << 1 << QStringLiteral("no page in the range 7-9");
+    }
+    void failuresSayOneLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, code);
+        QFETCH(QString, error);
+        QVERIFY(
+            testsupport::writeFile(m_dir.filePath(QStringLiteral("junk.zty")), "not a catalogue"));
+        QFile::remove(m_dir.filePath(QStringLiteral("out.pdf")));
+        const QByteArray before = testsupport::readFile(m_catalogue);
+        const Result r = zentory(args);
+        QCOMPARE(r.code, code);
+        QVERIFY2(r.err.startsWith(QStringLiteral("zentory: ") + error), qPrintable(r.err));
+        QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.pdf"))));
+        QCOMPARE(testsupport::readFile(m_catalogue), before);
+    }
+
+    // PRINTTITLELIST of the fixture, judged by poppler: pages, paper, words and where they are.
+    void titleListPdf()
+    {
+        const QByteArray before = testsupport::readFile(m_catalogue);
+        const QString pdf = m_dir.filePath(QStringLiteral("titles.pdf"));
+        const Result r = zentory({QStringLiteral("--report"), QStringLiteral("printtitlelist"),
+                                  QStringLiteral("--pdf"), pdf, m_catalogue});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(testsupport::readFile(m_catalogue), before);
+        const QString info = pdfInfo(pdf);
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))),
+                 qPrintable(info));
+        QVERIFY(info.contains(QStringLiteral("612 x 792 pts (letter)")));
+
+        const QList<QList<Word>> pages = pdfWords(pdf);
+        QCOMPARE(pages.size(), 2);
+        for (int p = 0; p < 2; ++p) {
+            const QList<Word> &words = pages.at(p);
+            // The title at 1010,94 in the header at 1000,600.
+            QCOMPARE(words.at(0).text, QStringLiteral("Zentory"));
+            QVERIFY(qAbs(words.at(0).xMin - pt(2010)) < 1.5);
+            QVERIFY(words.at(0).yMin > pt(694) - 0.5 && words.at(0).yMax < pt(694 + 313));
+            // "Page #" and the number right-justified to 5552 + 375 in the footer at 1000.
+            const Word &number = words.last();
+            QCOMPARE(number.text, QString::number(p + 1));
+            QVERIFY(qAbs(number.xMax - pt(1000 + 5552 + 375)) < 1.5);
+            QVERIFY(number.yMin > pt(10015) - 0.5 && number.yMax < pt(10015 + 208));
+            const Word &page = words.at(words.size() - 3);
+            QCOMPARE(page.text, QStringLiteral("Page"));
+            QVERIFY(qAbs(page.xMin - pt(1000 + 5177)) < 1.5);
+        }
+        // Names in name order without regard to case, 26 on page 1, 302 apart from 2000 down.
+        QStringList names;
+        QList<double> tops;
+        for (const QList<Word> &words : pages)
+            for (qsizetype i = 0; i + 1 < words.size(); ++i)
+                if (qAbs(words.at(i).xMin - pt(1052)) < 1.5 && words.at(i).yMin > pt(2000)) {
+                    names << words.at(i).text + QLatin1Char(' ') + words.at(i + 1).text;
+                    tops << words.at(i).yMin;
+                }
+        QCOMPARE(names.size(), 30);
+        QCOMPARE(names.first(), QStringLiteral("access point"));
+        QCOMPARE(names.at(1), QStringLiteral("Router 02"));
+        QCOMPARE(names.last(), QStringLiteral("Router 30"));
+        QVERIFY(!names.contains(QStringLiteral("Deleted Router")));
+        QVERIFY(tops.at(0) > pt(2063) - 1 && tops.at(0) < pt(2063 + 208));
+        QVERIFY(qAbs(tops.at(1) - tops.at(0) - pt(302)) < 0.1);
+        QVERIFY(qAbs(tops.at(25) - tops.at(0) - 25 * pt(302)) < 0.1);
+        QVERIFY(qAbs(tops.at(26) - tops.at(0)) < 0.1); // page 2 starts at the top again
+
+        // Pages 2 to 2 only: one page, still numbered 2.
+        const QString second = m_dir.filePath(QStringLiteral("second.pdf"));
+        QCOMPARE(zentory({QStringLiteral("--report"), QStringLiteral("printtitlelist"),
+                          QStringLiteral("--pdf"), second, QStringLiteral("--pages"),
+                          QStringLiteral("2-2"), m_catalogue})
+                     .code,
+                 0);
+        const QList<QList<Word>> only = pdfWords(second);
+        QCOMPARE(only.size(), 1);
+        QCOMPARE(only.first().last().text, QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(TestHeadless)
+#include "tst_headless.moc"

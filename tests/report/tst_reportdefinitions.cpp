@@ -1,0 +1,738 @@
+#include "reports/reportdefinitions.h"
+
+#include "reports/reportjob.h"
+#include "reports/reportrun.h"
+
+#include "catalogue/fieldlabels.h"
+#include "exchange/catalogues.h"
+#include "platform/report/layout.h"
+#include "support/fakemessagebox.h"
+#include "support/files.h"
+
+#include <QPagedPaintDevice>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using catalogue::AssetRecord;
+using report::Page;
+using report::PlacedBand;
+
+namespace {
+
+AssetRecord asset(const QString &title, const QString &category = {}, const QString &artist = {})
+{
+    AssetRecord r;
+    r.title = title;
+    r.category = category;
+    r.artist = artist;
+    return r;
+}
+
+AssetRecord asset(const char *title, const char *category = "", const char *artist = "")
+{
+    return asset(QString::fromUtf8(title), QString::fromUtf8(category), QString::fromUtf8(artist));
+}
+
+QList<AssetRecord> numbered(int count)
+{
+    QList<AssetRecord> list;
+    for (int i = 1; i <= count; ++i)
+        list << asset(QStringLiteral("Asset %1").arg(i, 2, 10, QLatin1Char('0')));
+    return list;
+}
+
+report::Variables defaultLabels()
+{
+    report::Variables v;
+    for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
+        v.insert(QStringLiteral("FIELD%1").arg(k), catalogue::FieldLabels::defaultLabel(k));
+    return v;
+}
+
+// The detail bands of a page with that number.
+QList<PlacedBand> details(const Page &page, int number = -1)
+{
+    QList<PlacedBand> out;
+    for (const PlacedBand &b : page.bands)
+        if (b.kind == PlacedBand::Kind::Detail && b.number == number)
+            out << b;
+    return out;
+}
+
+// The first line of the control bound to column in band.
+QString shown(const PlacedBand &band, const QString &column)
+{
+    for (const report::PlacedControl &c : band.controls)
+        if (c.control->column == column)
+            return c.lines.value(0);
+    return QStringLiteral("<no %1>").arg(column);
+}
+
+const report::PlacedControl *placed(const PlacedBand &band, const QString &textOrColumn)
+{
+    for (const report::PlacedControl &c : band.controls)
+        if (c.control->column == textOrColumn || c.control->text == textOrColumn)
+            return &c;
+    return nullptr;
+}
+
+QString goldenPath(const QString &name)
+{
+    return qEnvironmentVariable("ZENTORY_TEST_DATA") + QStringLiteral("/reports/") + name +
+           QStringLiteral(".dump");
+}
+
+// Takes every page and leaves the preview without printing; counts what it was shown.
+class PreviewOnly final : public reports::ReportWindows {
+public:
+    reports::PageRange printPages(const reports::PageRange &) override
+    {
+        ++rangeAsked;
+        return {true, -1, -1};
+    }
+    bool reportPreview(const QStringList &pageFiles) override
+    {
+        previewed = pageFiles.size();
+        return false;
+    }
+    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
+
+    int rangeAsked = 0;
+    int previewed = -1;
+};
+
+} // namespace
+
+class TestReportDefinitions : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_files = 0;
+
+    // A catalogue of the header record and assets, in that order, open for reading.
+    bool makeCatalogue(platform::RecordFile &file, const QList<AssetRecord> &assets)
+    {
+        QList<AssetRecord> records{catalogue::headerRecord()};
+        for (AssetRecord r : assets) {
+            catalogue::buildKeys(r);
+            records << r;
+        }
+        file.setName(m_dir.filePath(QStringLiteral("c%1.zty").arg(++m_files)));
+        return testsupport::makeCatalogue(file.name(), records) &&
+               file.open(platform::OpenMode::ReadOnly);
+    }
+
+    // Lays out procedure over a catalogue of the header record and assets: the records its
+    // view yields print band -1 each, then the closing band.
+    QList<Page> pagesOf(const QString &procedure, const QList<AssetRecord> &assets,
+                        const report::Variables &labels = defaultLabels())
+    {
+        const reports::Procedure *p = reports::findProcedure(procedure);
+        platform::RecordFile file;
+        if (!p || !makeCatalogue(file, assets))
+            return {};
+        const reports::ReportJob job = p->job({});
+        QList<Page> pages;
+        report::Layout layout(job.definition);
+        layout.setVariables(labels);
+        layout.setPageDone([&pages](const Page &page) { pages << page; });
+        platform::RecordFile::View view(file, job.key.value(), job.filter);
+        AssetRecord r;
+        if (view.open() && view.setStart())
+            while (view.next(r))
+                layout.printBand(-1, r);
+        // The value report's totals band, as its afterLast prints it.
+        if (job.afterLast)
+            layout.printBand(1, r);
+        layout.end();
+        return pages;
+    }
+
+    // The words of the PDF that the headless run of procedure writes, page by page, with
+    // their top-left corners in thousandths of an inch.
+    QList<QList<QPair<QString, QPoint>>> printedWords(const QString &procedure,
+                                                      const QList<AssetRecord> &assets)
+    {
+        platform::RecordFile file;
+        const reports::Procedure *p = reports::findProcedure(procedure);
+        if (!p || !makeCatalogue(file, assets))
+            return {};
+        const QString pdf = m_dir.filePath(procedure + QStringLiteral(".pdf"));
+        QString error;
+        if (reports::runHeadless(p->job({}), file, {true, -1, -1}, pdf, &error) != 0) {
+            qWarning("%s", qPrintable(error));
+            return {};
+        }
+        QProcess run;
+        run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+        if (!run.waitForFinished())
+            return {};
+        QList<QList<QPair<QString, QPoint>>> pages;
+        const QRegularExpression word(
+            QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)<"));
+        auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            if (m.captured(0) == u"<page ")
+                pages << QList<QPair<QString, QPoint>>();
+            else if (!pages.isEmpty())
+                pages.last() << qMakePair(m.captured(3),
+                                          QPoint(qRound(m.captured(1).toDouble() * 1000 / 72),
+                                                 qRound(m.captured(2).toDouble() * 1000 / 72)));
+        }
+        return pages;
+    }
+
+    // Names printed by band -1, page after page.
+    QStringList titles(const QList<Page> &pages)
+    {
+        QStringList out;
+        for (const Page &p : pages)
+            for (const PlacedBand &b : details(p))
+                out << shown(b, QStringLiteral("title"));
+        return out;
+    }
+
+    void compareWithGolden(const QString &name, const QList<Page> &pages)
+    {
+        const QString actual = report::dump(pages);
+        const QByteArray expected = testsupport::readFile(goldenPath(name));
+        if (actual.toUtf8() != expected) {
+            const QString written = QDir::temp().filePath(name + QStringLiteral(".dump"));
+            QVERIFY(testsupport::writeFile(written, actual.toUtf8()));
+            QFAIL(qPrintable(QStringLiteral("layout differs from %1; this run's is in %2")
+                                 .arg(goldenPath(name), written)));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        reports::registerLabelStocks();
+        reports::registerShortReports();
+        reports::registerListings();
+    }
+
+    void everyMenuItemHasADefinition_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        for (const char *name :
+             {"AVERY5160",          "BUSINESSCARDS5371",  "DISKETTE5196",       "NOTECARD5315",
+              "RETURNADDRESS5167",  "FILEFOLDER5066",     "JUSTTITLEREPORT",    "JUSTARTISTREPORT",
+              "JUSTCATEGORYREPORT", "JUSTRATINGREPORT",   "JUSTLOCATIONREPORT", "JUSTDATEREPORT",
+              "JUSTMEDIAREPORT",    "JUSTLABELREPORT",    "JUSTCUSTOM1REPORT",  "JUSTCUSTOM2REPORT",
+              "JUSTLENTTOREPORT",   "JUSTLENDDATEREPORT", "JUSTVALUEREPORT",    "TITLEREPORT",
+              "TITLEREVIEWREPORT"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyMenuItemHasADefinition()
+    {
+        QFETCH(QString, procedure);
+        const reports::Procedure *p = reports::findProcedure(procedure);
+        QVERIFY(p);
+        QCOMPARE(p->name, procedure.toLower());
+        QCOMPARE(bool(p->job({}).afterLast), procedure == u"JUSTVALUEREPORT");
+        QCOMPARE(titles(pagesOf(procedure, {asset(QStringLiteral("Asset 1"))})).size(),
+                 procedure == u"JUSTTITLEREPORT" || !procedure.startsWith(u"JUST") ? 1 : 0);
+    }
+
+    void menuTextsFollowTheLabels_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("text"); // with the default labels; %1 for the label
+        QTest::newRow("address labels")
+            << "avery5160" << 0 << "Print Address Labels (1\" x 2.63\")";
+        QTest::newRow("file folders")
+            << "filefolder5066" << 0 << "Print File Folder Labels (.5\" x 3\")";
+        QTest::newRow("install date")
+            << "justdatereport" << 10 << "Print Sorted by %1 - Short Report";
+        QTest::newRow("buy date") << "justlenddatereport" << 16
+                                  << "Print Sorted by %1 - Short Report";
+        QTest::newRow("value") << "justvaluereport" << 8 << "Print Sorted by %1 - Short Report";
+        QTest::newRow("all fields")
+            << "titlereport" << 1 << "Print Sorted by %1 - All Fields Included";
+        QTest::newRow("notes") << "titlereviewreport" << 1 << "Print Sorted by %1 - Notes Included";
+    }
+    void menuTextsFollowTheLabels()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(int, label);
+        QFETCH(QString, text);
+        const reports::Procedure *p = reports::findProcedure(procedure);
+        QVERIFY(p);
+        catalogue::FieldLabels &labels = catalogue::labels();
+        const auto restore = qScopeGuard([&labels, kept = labels] { labels = kept; });
+        if (label == 0) {
+            QCOMPARE(p->menuText(), text);
+            return;
+        }
+        QCOMPARE(p->menuText(), text.arg(catalogue::FieldLabels::defaultLabel(label)));
+        labels.setLabel(label, QStringLiteral("NineChars"));
+        QCOMPARE(p->menuText(), text.arg(QStringLiteral("NineChars")));
+        labels.setLabel(label, QString());
+        QCOMPARE(p->menuText(), text.arg(QString()));
+    }
+
+    // Each short report lists only the assets whose sort column is filled in (a value: not 0).
+    void shortReportsLeaveOutABlankSortColumn_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QString>("column");
+        QTest::newRow("name") << "JUSTTITLEREPORT"
+                              << "title";
+        QTest::newRow("supplier") << "JUSTARTISTREPORT"
+                                  << "artist";
+        QTest::newRow("category") << "JUSTCATEGORYREPORT"
+                                  << "category";
+        QTest::newRow("contact") << "JUSTRATINGREPORT"
+                                 << "rating";
+        QTest::newRow("location") << "JUSTLOCATIONREPORT"
+                                  << "location";
+        QTest::newRow("install date") << "JUSTDATEREPORT"
+                                      << "copydate";
+        QTest::newRow("serial") << "JUSTMEDIAREPORT"
+                                << "media";
+        QTest::newRow("email") << "JUSTLABELREPORT"
+                               << "label";
+        QTest::newRow("custom1") << "JUSTCUSTOM1REPORT"
+                                 << "custom1";
+        QTest::newRow("custom2") << "JUSTCUSTOM2REPORT"
+                                 << "custom2";
+        QTest::newRow("user") << "JUSTLENTTOREPORT"
+                              << "lentto";
+        QTest::newRow("buy date") << "JUSTLENDDATEREPORT"
+                                  << "lenddate";
+        QTest::newRow("value") << "JUSTVALUEREPORT"
+                               << "value";
+    }
+    void shortReportsLeaveOutABlankSortColumn()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(QString, column);
+        const catalogue::Column *c = catalogue::column(column.toLatin1().constData());
+        QVERIFY(c);
+        AssetRecord filled =
+            asset(QStringLiteral("Filled"), QStringLiteral("Printer"), QStringLiteral("Acme"));
+        if (c->money)
+            filled.*(c->money) = 1234;
+        else if (column != u"title")
+            filled.*(c->text) = QStringLiteral("73052");
+        AssetRecord deleted = filled;
+        deleted.title = QStringLiteral("Deleted");
+        deleted.deleted = 1;
+        AssetRecord blank = asset(column == u"title" ? QString() : QStringLiteral("Blank"));
+        if (column == u"title")
+            blank.category = QStringLiteral("Printer");
+        QCOMPARE(titles(pagesOf(procedure, {blank, deleted, filled})),
+                 QStringList{QStringLiteral("Filled")});
+    }
+
+    // From the menu: the run previews the pages of the procedure's records.
+    void menuRunsPreviewTheirPages_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("address labels") << "avery5160" << 1;
+        QTest::newRow("business cards") << "businesscards5371" << 2;
+        QTest::newRow("diskette labels") << "diskette5196" << 2;
+        QTest::newRow("note cards") << "notecard5315" << 6;
+        QTest::newRow("return address labels") << "returnaddress5167" << 1;
+        QTest::newRow("file folder labels") << "filefolder5066" << 1;
+        for (const char *name :
+             {"justtitlereport", "justartistreport", "justcategoryreport", "justratingreport",
+              "justlocationreport", "justdatereport", "justmediareport", "justlabelreport",
+              "justcustom1report", "justcustom2report", "justlenttoreport", "justlenddatereport",
+              "justvaluereport"})
+            QTest::newRow(name) << QString::fromLatin1(name) << 1;
+        QTest::newRow("all fields") << "titlereport" << 3;
+        QTest::newRow("notes") << "titlereviewreport" << 2;
+    }
+    void menuRunsPreviewTheirPages()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(int, pages);
+        QList<AssetRecord> assets = numbered(11);
+        for (AssetRecord &r : assets) {
+            r.category = r.artist = r.rating = r.location = r.media = r.label = r.custom1 =
+                r.custom2 = r.lentTo = QStringLiteral("Filled");
+            r.copyDate = r.lendDate = QStringLiteral("73052");
+            r.value = 100;
+        }
+        platform::RecordFile file;
+        QVERIFY(makeCatalogue(file, assets));
+        PreviewOnly windows;
+        testsupport::FakeMessageBox box;
+        reports::setReportWindows(&windows);
+        platform::setMessageBox(&box);
+        reports::dorvane() = {&file, 0};
+        const auto restore = qScopeGuard([] {
+            reports::setReportWindows(nullptr);
+            platform::setMessageBox(nullptr);
+            reports::dorvane() = {};
+        });
+        QCOMPARE(reports::runProcedure(procedure), reports::Response::Completed);
+        QCOMPARE(windows.previewed, pages);
+        QVERIFY(box.shown.isEmpty());
+    }
+
+    // No preview, and headless no PDF.
+    void noAssetWithASupplierPrintsNothing()
+    {
+        const QList<AssetRecord> assets{asset(QStringLiteral("A"), QStringLiteral("Printer")),
+                                        asset(QStringLiteral("B"), QStringLiteral("Scanner"))};
+        QVERIFY(pagesOf(QStringLiteral("JUSTARTISTREPORT"), assets).isEmpty());
+
+        platform::RecordFile file;
+        QVERIFY(makeCatalogue(file, assets));
+        const reports::ReportJob job =
+            reports::findProcedure(QStringLiteral("justartistreport"))->job({});
+        PreviewOnly windows;
+        reports::setReportWindows(&windows);
+        reports::dorvane() = {&file, 0};
+        const auto restore = qScopeGuard([] {
+            reports::setReportWindows(nullptr);
+            reports::dorvane() = {};
+        });
+        QCOMPARE(reports::runReport(job), reports::Response::Cancelled);
+        QCOMPARE(windows.rangeAsked, 0);
+        QCOMPARE(windows.previewed, -1);
+
+        QVERIFY(file.open(platform::OpenMode::ReadOnly));
+        const QString pdf = m_dir.filePath(QStringLiteral("none.pdf"));
+        QString error;
+        QCOMPARE(reports::runHeadless(job, file, {true, -1, -1}, pdf, &error),
+                 reports::Exit::NoRecord);
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // The order of the key, without regard to letter case.
+    void assetsComeInTheOrderOfTheKey_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QList<AssetRecord>>("assets");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("one category by name")
+            << "JUSTCATEGORYREPORT"
+            << QList<AssetRecord>{asset("delta", "Scanner"), asset("charlie", "Printer"),
+                                  asset("Bravo", "printer"), asset("alpha", "Scanner")}
+            << QStringList{"Bravo", "charlie", "alpha", "delta"};
+        QTest::newRow("one name by category")
+            << "TITLEREPORT"
+            << QList<AssetRecord>{asset("Same", "Scanner"), asset("same", "printer"),
+                                  asset("Other")}
+            << QStringList{"Other", "same", "Same"};
+        QTest::newRow("supplier, then name")
+            << "JUSTARTISTREPORT"
+            << QList<AssetRecord>{asset("b", {}, "Acme"), asset("A", {}, "globex"),
+                                  asset("a", {}, "ACME")}
+            << QStringList{"a", "b", "A"};
+    }
+    void assetsComeInTheOrderOfTheKey()
+    {
+        QFETCH(QString, procedure);
+        QFETCH(QList<AssetRecord>, assets);
+        QFETCH(QStringList, names);
+        QCOMPARE(titles(pagesOf(procedure, assets)), names);
+    }
+
+    void lendDateReportListsFilledLendDatesByName()
+    {
+        AssetRecord c = asset(QStringLiteral("Charlie"));
+        c.lendDate = QStringLiteral("4");
+        AssetRecord a = asset(QStringLiteral("alpha"));
+        a.lendDate = QStringLiteral("73052");
+        AssetRecord b = asset(QStringLiteral("Bravo"));
+        b.lentTo = QStringLiteral("Someone");
+        const QList<Page> pages = pagesOf(QStringLiteral("JUSTLENDDATEREPORT"), {c, b, a});
+        QCOMPARE(titles(pages), (QStringList{"alpha", "Charlie"}));
+        QCOMPARE(shown(details(pages.at(0)).at(0), QStringLiteral("lenddate")),
+                 QStringLiteral("12/31/2000"));
+    }
+
+    void valueReportTotalsTheListedAssetsOnce()
+    {
+        AssetRecord none = asset(QStringLiteral("No value"));
+        none.buyPrice = 50000;
+        AssetRecord one = asset(QStringLiteral("One"));
+        one.value = 123456;
+        one.buyPrice = 100;
+        AssetRecord two = asset(QStringLiteral("Two"));
+        two.value = 44;
+        const QList<Page> pages = pagesOf(QStringLiteral("JUSTVALUEREPORT"), {none, two, one});
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(titles(pages), (QStringList{"Two", "One"}));
+        const QList<PlacedBand> totals = details(pages.at(0), 1);
+        QCOMPARE(totals.size(), 1);
+        QCOMPARE(shown(totals.at(0), QStringLiteral("value")).trimmed(),
+                 QStringLiteral("$1,235.00"));
+        QCOMPARE(shown(totals.at(0), QStringLiteral("buyprice")).trimmed(),
+                 QStringLiteral("$1.00"));
+        // After the last record, inside the body.
+        QCOMPARE(totals.at(0).rect.top(), details(pages.at(0)).last().rect.bottom() + 1);
+    }
+
+    void totalsFollowTheLastRecordOnItsPage()
+    {
+        QList<AssetRecord> many;
+        for (int i = 1; i <= 17; ++i) {
+            AssetRecord r = asset(QStringLiteral("Asset %1").arg(i, 2, 10, QLatin1Char('0')));
+            r.value = 100;
+            many << r;
+        }
+        const QList<Page> pages = pagesOf(QStringLiteral("JUSTVALUEREPORT"), many);
+        // Row 2 reaches 489 below the band's top, past its given 469: 16 bands fill the body
+        // of 8000, the 17th and the totals go on page 2.
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(details(pages.at(0)).size(), 16);
+        QVERIFY(details(pages.at(0), 1).isEmpty());
+        QCOMPARE(details(pages.at(1), 1).size(), 1);
+        QCOMPARE(shown(details(pages.at(1), 1).at(0), QStringLiteral("value")).trimmed(),
+                 QStringLiteral("$17.00"));
+    }
+
+    void headingsAreTheCurrentLabels()
+    {
+        report::Variables labels = defaultLabels();
+        labels[QStringLiteral("FIELD2")] = QStringLiteral("Kind");
+        labels[QStringLiteral("FIELD10")] = QStringLiteral("Installed on it");
+        AssetRecord r = asset(QStringLiteral("A"), QStringLiteral("Printer"));
+        r.copyDate = QStringLiteral("73052");
+        const QString dumped = report::dump(pagesOf(QStringLiteral("JUSTDATEREPORT"), {r}, labels));
+        QVERIFY2(dumped.contains(QStringLiteral(" Installed on it\n")), qPrintable(dumped));
+        QVERIFY(dumped.contains(QStringLiteral(" Kind\n")));
+        QVERIFY(!dumped.contains(QStringLiteral("Category")));
+    }
+
+    void aLongNameIsCutTo45Characters_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        for (const char *name : {"JUSTTITLEREPORT", "TITLEREPORT", "TITLEREVIEWREPORT", "AVERY5160",
+                                 "BUSINESSCARDS5371", "DISKETTE5196", "NOTECARD5315",
+                                 "RETURNADDRESS5167", "FILEFOLDER5066"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void aLongNameIsCutTo45Characters()
+    {
+        QFETCH(QString, procedure);
+        const QString name = QStringLiteral("iiiiiiiiii").repeated(6);
+        const QStringList printed = titles(pagesOf(procedure, {asset(name)}));
+        QCOMPARE(printed, QStringList{name.left(45)});
+    }
+
+    void labelStocksFillTheirGrid_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<int>("assets");
+        QTest::addColumn<QList<int>>("perPage");
+        QTest::addColumn<QPoint>("lastLabel"); // on the last page, from the paper's corner
+        QTest::newRow("7 address labels")
+            << "AVERY5160" << 7 << QList<int>{7} << QPoint(150, 500 + 2 * 1000);
+        QTest::newRow("12 business cards")
+            << "BUSINESSCARDS5371" << 12 << QList<int>{10, 2} << QPoint(750 + 3510, 500);
+        QTest::newRow("10 note cards")
+            << "NOTECARD5315" << 10 << QList<int>{2, 2, 2, 2, 2} << QPoint(250, 250 + 4260);
+        QTest::newRow("10 diskette labels")
+            << "DISKETTE5196" << 10 << QList<int>{9, 1} << QPoint(130, 500);
+        // The body ends at the sheet's bottom: 10 rows of address labels, 21 of return
+        // address labels, 15 of file-folder labels.
+        QTest::newRow("31 address labels")
+            << "AVERY5160" << 31 << QList<int>{30, 1} << QPoint(150, 500);
+        QTest::newRow("85 return-address labels")
+            << "RETURNADDRESS5167" << 85 << QList<int>{84, 1} << QPoint(280, 500);
+        QTest::newRow("32 file-folder labels")
+            << "FILEFOLDER5066" << 32 << QList<int>{30, 2} << QPoint(750 + 4000, 670);
+    }
+    void labelStocksFillTheirGrid()
+    {
+        QFETCH(QString, stock);
+        QFETCH(int, assets);
+        QFETCH(QList<int>, perPage);
+        QFETCH(QPoint, lastLabel);
+        const QList<Page> pages = pagesOf(stock, numbered(assets));
+        QList<int> counts;
+        for (const Page &p : pages)
+            counts << details(p).size();
+        QCOMPARE(counts, perPage);
+        QCOMPARE(details(pages.last()).last().rect.topLeft(), lastLabel);
+        for (const Page &p : pages) {
+            QVERIFY(p.bands.size() == details(p).size()); // no header, no footer
+            for (const PlacedBand &b : details(p))
+                QVERIFY(b.rect.bottom() < p.paper.height);
+        }
+        QCOMPARE(titles(pages).last(),
+                 QStringLiteral("Asset %1").arg(assets, 2, 10, QLatin1Char('0')));
+    }
+
+    void aBlankNameLeavesTheFirstLineEmpty()
+    {
+        AssetRecord blank = asset(QString(), QStringLiteral("Printer"));
+        blank.media = QStringLiteral("SN-1");
+        const QList<Page> pages = pagesOf(QStringLiteral("AVERY5160"), {blank});
+        QCOMPARE(pages.size(), 1);
+        const QList<PlacedBand> labels = details(pages.at(0));
+        QCOMPARE(labels.size(), 1); // the header record is not printed
+        QCOMPARE(shown(labels.at(0), QStringLiteral("title")), QString());
+        QCOMPARE(shown(labels.at(0), QStringLiteral("media")), QStringLiteral("SN-1"));
+        QCOMPARE(placed(labels.at(0), QStringLiteral("media"))->rect.top(), 500 + 365);
+    }
+
+    void emptyNotesKeepTheirCaptions()
+    {
+        const QList<Page> pages = pagesOf(QStringLiteral("TITLEREPORT"), {asset("Bare")});
+        const PlacedBand band = details(pages.at(0)).at(0);
+        QVERIFY(placed(band, QStringLiteral("Notes:")));
+        QVERIFY(placed(band, QStringLiteral("Extras:")));
+        QCOMPARE(placed(band, QStringLiteral("Extras:"))->rect.top(), band.rect.top() + 1250);
+        QCOMPARE(band.rect.height(), 1583);
+    }
+
+    void longNotesPushExtrasAndTheNextAssetDown_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::newRow("all fields") << "TITLEREPORT";
+        QTest::newRow("notes") << "TITLEREVIEWREPORT";
+    }
+    void longNotesPushExtrasAndTheNextAssetDown()
+    {
+        QFETCH(QString, procedure);
+        AssetRecord first = asset(QStringLiteral("First"));
+        first.contents =
+            QStringLiteral("A note that goes on and on about the asset. ").repeated(12);
+        first.songs = QStringLiteral("Mouse, keyboard");
+        const QList<Page> pages = pagesOf(procedure, {first, asset(QStringLiteral("Second"))});
+        const QList<PlacedBand> bands = details(pages.at(0));
+        QCOMPARE(bands.size(), 2);
+        const report::PlacedControl *notes = nullptr;
+        for (const report::PlacedControl &c : bands.at(0).controls)
+            if (c.control->column == u"contents" && c.control->grow)
+                notes = &c;
+        QVERIFY(notes);
+        QVERIFY(notes->lines.size() > 3);
+        QCOMPARE(notes->lines.join(QLatin1Char(' ')).simplified(), first.contents.simplified());
+        QCOMPARE(bands.at(1).rect.top(), bands.at(0).rect.bottom() + 1);
+        QVERIFY(bands.at(1).rect.top() > notes->rect.bottom());
+        if (const auto *extras = placed(bands.at(0), QStringLiteral("Extras:")))
+            QVERIFY(extras->rect.top() > notes->rect.bottom());
+    }
+
+    // Real output judged by poppler: pages, words and where they land.
+    void headlessRunsPrintTheDefinitions_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<int>("assets");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("page");  // where word is last, counted from 0
+        QTest::addColumn<QPoint>("at"); // its top-left corner, in thousandths of an inch
+        // Label 7 alone at the left of row 3.
+        QTest::newRow("address labels")
+            << "avery5160" << 7 << 1 << "Asset07" << 0 << QPoint(150 + 73, 500 + 2 * 1000 + 135);
+        QTest::newRow("business cards") << "businesscards5371" << 12 << 2 << "Asset12" << 1
+                                        << QPoint(750 + 3510 + 10 + 219, 500 + 10 + 385);
+        QTest::newRow("note cards") << "notecard5315" << 10 << 5 << "Asset10" << 4
+                                    << QPoint(250 + 10 + 302, 250 + 4260 + 10 + 302);
+        QTest::newRow("file folders")
+            << "filefolder5066" << 31 << 2 << "Asset31" << 1 << QPoint(750 + 198, 670 + 31);
+        QTest::newRow("short report") << "justtitlereport" << 3 << 1 << "Asset03" << 0
+                                      << QPoint(1000 + 52, 2000 + 2 * 240 + 52);
+        QTest::newRow("short report heading")
+            << "justtitlereport" << 3 << 1 << "Supplier" << 0 << QPoint(1000 + 3354, 600 + 844);
+        // Row 2 makes the band 489 tall.
+        QTest::newRow("value report") << "justvaluereport" << 3 << 1 << "Asset03" << 0
+                                      << QPoint(1000 + 63, 2000 + 2 * 489 + 281);
+        QTest::newRow("all fields")
+            << "titlereport" << 2 << 1 << "Extras:" << 0 << QPoint(1000 + 208, 2500 + 1583 + 1250);
+        // The 8 by 8 notes box at 1000 makes the band 1008 tall.
+        QTest::newRow("notes") << "titlereviewreport" << 2 << 1 << "Notes:" << 0
+                               << QPoint(1000 + 219, 2000 + 1008 + 250);
+    }
+    void headlessRunsPrintTheDefinitions()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QFETCH(QString, procedure);
+        QFETCH(int, assets);
+        QFETCH(int, pages);
+        QFETCH(QString, word);
+        QFETCH(int, page);
+        QFETCH(QPoint, at);
+        QList<AssetRecord> records;
+        for (int i = 1; i <= assets; ++i) {
+            AssetRecord r = asset(QStringLiteral("Asset%1").arg(i, 2, 10, QLatin1Char('0')));
+            r.artist = QStringLiteral("Supplier%1").arg(i);
+            r.value = 2;
+            records << r;
+        }
+        const auto printed = printedWords(procedure, records);
+        QCOMPARE(printed.size(), pages);
+        QPoint found(-1, -1);
+        for (const auto &w : printed.at(page))
+            if (w.first == word)
+                found = w.second;
+        // The text's box starts a little inside its control.
+        QVERIFY2(qAbs(found.x() - at.x()) <= 30 && found.y() >= at.y() - 10 &&
+                     found.y() <= at.y() + 60,
+                 qPrintable(QStringLiteral("%1 at %2,%3").arg(word).arg(found.x()).arg(found.y())));
+    }
+
+    // Golden layouts: a changed dump is a reviewed change.
+    void twoRowShortReportLayout()
+    {
+        AssetRecord a = asset(QStringLiteral("Laser printer"), QStringLiteral("Printer"),
+                              QStringLiteral("Acme Ltd"));
+        a.location = QStringLiteral("Room 12");
+        a.lentTo = QStringLiteral("Jane");
+        AssetRecord b = asset(QStringLiteral("Scanner"), QString(), QStringLiteral("Globex"));
+        b.location = QStringLiteral("Room 3");
+        compareWithGolden(QStringLiteral("justlocationreport"),
+                          pagesOf(QStringLiteral("JUSTLOCATIONREPORT"), {a, b}));
+    }
+
+    void valueReportLayout()
+    {
+        AssetRecord a =
+            asset(QStringLiteral("Server"), QStringLiteral("Server"), QStringLiteral("Initech"));
+        a.value = 123456789;
+        a.buyPrice = 150000;
+        AssetRecord b = asset(QStringLiteral("Mouse"));
+        b.value = 1999;
+        AssetRecord c = asset(QStringLiteral("Old cable"));
+        c.buyPrice = 50000;
+        compareWithGolden(QStringLiteral("justvaluereport"),
+                          pagesOf(QStringLiteral("JUSTVALUEREPORT"), {a, b, c}));
+    }
+
+    void titleReportLayout()
+    {
+        AssetRecord a = asset(QStringLiteral("Laser printer"), QStringLiteral("Printer"),
+                              QStringLiteral("Acme Ltd"));
+        a.value = 45000;
+        a.copyDate = QStringLiteral("73052");
+        a.length = QStringLiteral("+1 555 0100");
+        a.contents = QStringLiteral("Toner replaced in spring; the paper tray sticks when it is "
+                                    "full, so fill it to the line only. ")
+                         .repeated(4);
+        a.songs = QStringLiteral("Duplex unit\nSecond tray");
+        AssetRecord b = asset(QStringLiteral("Mouse"));
+        compareWithGolden(QStringLiteral("titlereport"),
+                          pagesOf(QStringLiteral("TITLEREPORT"), {a, b}));
+    }
+
+    void labelStockLayout()
+    {
+        QList<AssetRecord> assets = numbered(12);
+        assets[0].media = QStringLiteral("SN-0001");
+        assets[0].lentTo = QStringLiteral("Jane");
+        assets[0].location = QStringLiteral("Room 12");
+        assets[11].location = QStringLiteral("Store");
+        compareWithGolden(QStringLiteral("businesscards5371"),
+                          pagesOf(QStringLiteral("BUSINESSCARDS5371"), assets));
+    }
+};
+
+QTEST_MAIN(TestReportDefinitions)
+#include "tst_reportdefinitions.moc"

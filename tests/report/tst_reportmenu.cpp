@@ -1,0 +1,111 @@
+#include "mainwindow/windowfakes.h"
+
+#include "catalogue/fieldlabels.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/session.h"
+#include "platform/settings/inifile.h"
+#include "reports/reportrun.h"
+#include "reports/titlelist.h"
+#include "support/files.h"
+
+#include <QAction>
+#include <QListView>
+#include <QPagedPaintDevice>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class FakeWindows final : public reports::ReportWindows {
+public:
+    reports::PageRange printPages(const reports::PageRange &) override
+    {
+        const reports::Dorvane &d = reports::dorvane();
+        sharedFileOpen = d.file == windowFile && d.file->isOpen() && d.used == 1;
+        return {true, -1, -1};
+    }
+    bool reportPreview(const QStringList &pageFiles) override
+    {
+        pages = int(pageFiles.size());
+        return false;
+    }
+    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
+
+    platform::RecordFile *windowFile = nullptr;
+    bool sharedFileOpen = false;
+    int pages = -1;
+};
+
+} // namespace
+
+/// PRINTTITLELIST from the Reports menu of the real window, over the catalogue it holds open.
+class TestReportMenu : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    FakeMessageBox m_box;
+    FakeDialogs m_dialogs;
+    FakeWindows m_windows;
+
+private slots:
+    void initTestCase()
+    {
+        platform::setMessageBox(&m_box);
+        QDir(m_dir.path()).mkdir(QStringLiteral("config"));
+        platform::IniFile::setConfigFolder(m_dir.filePath(QStringLiteral("config")));
+        QDir::setCurrent(m_dir.path());
+        catalogue::labels().load();
+        reports::registerTitleList();
+        reports::setReportWindows(&m_windows);
+    }
+    void cleanupTestCase()
+    {
+        reports::setReportWindows(nullptr);
+        platform::setMessageBox(nullptr);
+        QDir::setCurrent(QDir::tempPath());
+    }
+
+    void titleListRunsFromTheMenu()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("Example.zty"));
+        platform::RecordFile f(path);
+        QVERIFY(f.create() && f.open());
+        catalogue::AssetRecord header;
+        QVERIFY(f.add(header));
+        for (int i = 1; i <= 40; ++i) {
+            catalogue::AssetRecord r;
+            r.title = QStringLiteral("Printer %1").arg(i);
+            catalogue::buildKeys(r);
+            QVERIFY(f.add(r));
+        }
+        QVERIFY(f.close());
+
+        mainwindow::MainWindow w(m_dialogs);
+        w.startUp();
+        reports::dorvane() = {&w.session().file(), 0};
+        m_windows.windowFile = &w.session().file();
+        const QByteArray before = testsupport::readFile(path);
+
+        QAction *item = w.action(QStringLiteral("PRINTTITLELIST"));
+        QVERIFY(item);
+        item->trigger();
+
+        QVERIFY(m_windows.sharedFileOpen);
+        QCOMPARE(m_windows.pages, 2);
+        QVERIFY(m_box.shown.isEmpty());
+        // The run gave its use back; the window reloaded the file as it was.
+        QCOMPARE(reports::dorvane().used, 0);
+        QVERIFY(w.session().file().isOpen());
+        QCOMPARE(
+            qobject_cast<QListView *>(w.control(QStringLiteral("FILMLIST")))->model()->rowCount(),
+            40);
+        w.close();
+        reports::dorvane() = {};
+        QCOMPARE(testsupport::readFile(path), before);
+    }
+};
+
+QTEST_MAIN(TestReportMenu)
+#include "tst_reportmenu.moc"

@@ -1,0 +1,382 @@
+#include "exchange/catalogues.h"
+#include "reports/progresswindow.h"
+#include "reports/reportrun.h"
+#include "reports/titlelist.h"
+#include "support/fakemessagebox.h"
+#include "support/files.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using catalogue::AssetRecord;
+
+namespace {
+
+/// Answers the range window and the preview as told and records what they were given.
+class FakeWindows final : public reports::ReportWindows {
+public:
+    reports::PageRange printPages(const reports::PageRange &previous) override
+    {
+        ++rangeAsked;
+        this->previous = previous;
+        if (onRange)
+            onRange();
+        return range;
+    }
+    bool reportPreview(const QStringList &pageFiles) override
+    {
+        previewed = pageFiles;
+        for (const QString &f : pageFiles)
+            filesExisted = filesExisted && QFile::exists(f);
+        // The progress window is closed but still there: what did it show last?
+        for (QWidget *w : QApplication::allWidgets())
+            if (w->objectName() == QLatin1String("PROGRESS:PCTTEXT"))
+                lastPercentText = static_cast<QLabel *>(w)->text();
+            else if (w->objectName() == QLatin1String("PROGRESS:THERMOMETER"))
+                lastBar = static_cast<QProgressBar *>(w)->value();
+        ++previews;
+        return print;
+    }
+    std::unique_ptr<QPagedPaintDevice> choosePrinter() override
+    {
+        ++printersChosen;
+        if (printTo.isEmpty())
+            return nullptr;
+        return std::make_unique<QPdfWriter>(printTo);
+    }
+
+    reports::PageRange range{true, -1, -1};
+    reports::PageRange previous;
+    bool print = false;
+    QString printTo;
+    std::function<void()> onRange;
+    int rangeAsked = 0;
+    int previews = 0;
+    int printersChosen = 0;
+    QStringList previewed;
+    bool filesExisted = true;
+    QString lastPercentText;
+    int lastBar = -1;
+};
+
+QList<AssetRecord> fixture(int count, int deleted = 0)
+{
+    QList<AssetRecord> records{catalogue::headerRecord(80000, 1)};
+    for (int i = 1; i <= count + deleted; ++i) {
+        AssetRecord r;
+        r.title = QStringLiteral("Asset %1").arg(i, 4, 10, QLatin1Char('0'));
+        r.deleted = i > count ? 1 : 0;
+        catalogue::buildKeys(r);
+        records << r;
+    }
+    return records;
+}
+
+QWidget *progressControl(const char *name)
+{
+    for (QWidget *w : QApplication::allWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
+class TestReportRun : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_path;
+    platform::RecordFile m_file;
+    FakeWindows *m_windows = nullptr;
+    testsupport::FakeMessageBox m_box;
+
+    // A catalogue of count live assets (and some deleted ones), opened as the window holds it.
+    void openCatalogue(int count, int deleted = 0)
+    {
+        m_file.close();
+        m_path = m_dir.filePath(QStringLiteral("run-%1.zty").arg(count));
+        QFile::remove(m_path);
+        QVERIFY(testsupport::makeCatalogue(m_path, fixture(count, deleted)));
+        m_file.setName(m_path);
+        QVERIFY(m_file.open());
+    }
+
+private slots:
+    void init()
+    {
+        m_windows = new FakeWindows;
+        reports::setReportWindows(m_windows);
+        reports::dorvane() = {&m_file, 0};
+        reports::lastPageRange() = {};
+        platform::setMessageBox(&m_box);
+        m_box = testsupport::FakeMessageBox();
+    }
+    void cleanup()
+    {
+        reports::setReportWindows(nullptr);
+        delete m_windows;
+        m_file.close();
+        platform::setMessageBox(nullptr);
+    }
+
+    // The percentage counts against 500 records and stops at 100.
+    void percentageSteps_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("changes");
+        QTest::newRow("4") << 4 << 0 << 0;
+        QTest::newRow("5") << 5 << 1 << 1;
+        QTest::newRow("9") << 9 << 1 << 1;
+        QTest::newRow("10") << 10 << 2 << 2;
+        QTest::newRow("12") << 12 << 2 << 2;
+        QTest::newRow("499") << 499 << 99 << 99;
+        QTest::newRow("500") << 500 << 100 << 100;
+        QTest::newRow("1000") << 1000 << 100 << 100;
+    }
+    void percentageSteps()
+    {
+        QFETCH(int, records);
+        QFETCH(int, percent);
+        QFETCH(int, changes);
+        reports::ProgressCount count;
+        int changed = 0;
+        for (int i = 0; i < records; ++i)
+            changed += count.fetched() ? 1 : 0;
+        QCOMPARE(count.percent(), percent);
+        QCOMPARE(changed, changes);
+    }
+
+    void percentText_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("7") << 7 << QStringLiteral("  7% Completed");
+        QTest::newRow("42") << 42 << QStringLiteral(" 42% Completed");
+        QTest::newRow("100") << 100 << QStringLiteral("100% Completed");
+    }
+    void percentText()
+    {
+        QFETCH(int, percent);
+        QFETCH(QString, text);
+        QCOMPARE(reports::ProgressCount::text(percent), text);
+    }
+
+    // Nothing passes: the progress window opens and closes, no range, no preview, no message.
+    void emptyCatalogueShowsNothing()
+    {
+        openCatalogue(0, 3);
+        const QByteArray before = testsupport::readFile(m_path);
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(m_windows->rangeAsked, 0);
+        QCOMPARE(m_windows->previews, 0);
+        QVERIFY(m_box.shown.isEmpty());
+        // The run's use was the last: the file is closed, and unchanged.
+        QCOMPARE(reports::dorvane().used, 0);
+        QVERIFY(!m_file.isOpen());
+        QCOMPARE(testsupport::readFile(m_path), before);
+    }
+
+    // 12 records: one page; the text ends at 2 percent. 1,000: full bar, every record printed.
+    void recordsArePrintedAndCounted_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("12") << 12 << 1 << QStringLiteral("  2% Completed");
+        QTest::newRow("1000") << 1000 << 39 << QStringLiteral("100% Completed");
+    }
+    void recordsArePrintedAndCounted()
+    {
+        QFETCH(int, records);
+        QFETCH(int, pages);
+        QFETCH(QString, text);
+        openCatalogue(records, 2);
+        const QByteArray before = testsupport::readFile(m_path);
+        reports::ReportJob job = reports::printTitleList();
+        int printed = 0;
+        QString lastTitle;
+        job.printRecord = [&](report::Report &r, const AssetRecord &record) {
+            r.printBand(-1, record);
+            ++printed;
+            lastTitle = record.title;
+        };
+        QCOMPARE(reports::runReport(job), reports::Response::Completed);
+        QCOMPARE(printed, records);
+        QCOMPARE(lastTitle, QStringLiteral("Asset %1").arg(records, 4, 10, QLatin1Char('0')));
+        QCOMPARE(m_windows->rangeAsked, 1);
+        QCOMPARE(m_windows->previewed.size(), pages);
+        QVERIFY(m_windows->filesExisted);
+        QCOMPARE(m_windows->lastPercentText, text);
+        QCOMPARE(m_windows->lastBar, qMin(100, records / 5));
+        // Leaving the preview without printing: nothing reaches a printer; still completed.
+        QCOMPARE(m_windows->printersChosen, 0);
+        // The page files go with the run.
+        for (const QString &f : std::as_const(m_windows->previewed))
+            QVERIFY(!QFile::exists(f));
+        QVERIFY(!m_file.isOpen());
+        QCOMPARE(testsupport::readFile(m_path), before);
+    }
+
+    // The window's title and first texts.
+    void progressWindowStartsAtZero()
+    {
+        openCatalogue(3);
+        m_windows->onRange = [this] {
+            auto *window = qobject_cast<QDialog *>(progressControl("PROGRESSWINDOW"));
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(window->windowTitle(), QStringLiteral("Generating Report"));
+            QCOMPARE(static_cast<QLabel *>(progressControl("PROGRESS:PCTTEXT"))->text(),
+                     QStringLiteral("0% Completed"));
+            QCOMPARE(static_cast<QPushButton *>(progressControl("PROGRESS:CANCEL"))->text(),
+                     QStringLiteral("Cancel"));
+        };
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+    }
+
+    // Cancel in the range window: ends as cancelled, the use given back, the answer kept.
+    void cancelInTheRangeWindow()
+    {
+        openCatalogue(5);
+        reports::lastPageRange() = {true, 2, 3};
+        m_windows->range = {false, -1, -1};
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(m_windows->previous, (reports::PageRange{true, 2, 3}));
+        QCOMPARE(m_windows->previews, 0);
+        QCOMPARE(reports::lastPageRange().ok, false);
+        QCOMPARE(reports::dorvane().used, 0);
+        QVERIFY(!m_file.isOpen());
+    }
+
+    // A range of 2 to 3 on five pages: two page files.
+    void rangeTwoToThreeOfFive()
+    {
+        openCatalogue(5 * 26);
+        m_windows->range = {true, 2, 3};
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(m_windows->previewed.size(), 2);
+        QVERIFY(m_windows->previewed.at(0).endsWith(QStringLiteral("page-000002.ztp")));
+        QVERIFY(m_windows->previewed.at(1).endsWith(QStringLiteral("page-000003.ztp")));
+    }
+
+    // Print in the preview: every page file on the chosen printer, one page each.
+    void printingReplaysEveryPage()
+    {
+        openCatalogue(30);
+        m_windows->print = true;
+        m_windows->printTo = m_dir.filePath(QStringLiteral("printed.pdf"));
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(m_windows->printersChosen, 1);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {m_windows->printTo});
+        QVERIFY(info.waitForFinished());
+        QVERIFY(info.readAllStandardOutput().contains("Pages:           2"));
+    }
+
+    // A printer that cannot be begun (an unwritable PDF file) is reported.
+    void failedPrintingIsReported()
+    {
+        openCatalogue(3);
+        m_windows->print = true;
+        m_windows->printTo = m_dir.filePath(QStringLiteral("no-such-folder/printed.pdf"));
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Report Error")});
+        QCOMPARE(m_box.shown.first().text, QStringLiteral("The pages could not be printed."));
+    }
+
+    // Cancel while generating: no preview, the pages made so far are dropped.
+    void cancelWhileGeneratingDropsThePages()
+    {
+        openCatalogue(200);
+        reports::ReportJob job = reports::printTitleList();
+        int printed = 0;
+        QStringList made;
+        job.printRecord = [&](report::Report &r, const AssetRecord &record) {
+            r.printBand(-1, record);
+            if (++printed == 60) { // in the third tick, past two pages
+                made = r.pageFiles();
+                auto *cancel = static_cast<QPushButton *>(progressControl("PROGRESS:CANCEL"));
+                QTimer::singleShot(0, cancel, &QPushButton::click);
+            }
+        };
+        QCOMPARE(reports::runReport(job), reports::Response::Cancelled);
+        QCOMPARE(printed, 75);
+        QCOMPARE(m_windows->previews, 0);
+        QCOMPARE(made.size(), 2);
+        for (const QString &f : std::as_const(made))
+            QVERIFY(!QFile::exists(f));
+        QVERIFY(!m_file.isOpen());
+    }
+
+    // Another use of the file is held: the run leaves the file open.
+    void otherUseKeepsTheFileOpen()
+    {
+        openCatalogue(3);
+        reports::dorvane().used = 1;
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::dorvane().used, 1);
+        QVERIFY(m_file.isOpen());
+    }
+
+    // A view that cannot be opened: warning 36, then the failed fetch is warning 35 naming
+    // the file; nothing is asked or shown.
+    void failingViewWarns()
+    {
+        openCatalogue(3);
+        m_file.close();
+        reports::dorvane().used = 1; // another use holds the file: no CHECKOPEN
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(m_box.captions(), (QStringList{QStringLiteral("View Open Error"),
+                                                QStringLiteral("Record Retrieval Error")}));
+        QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
+        QCOMPARE(m_windows->rangeAsked, 0);
+        QCOMPARE(reports::dorvane().used, 1);
+    }
+
+    // Pages that cannot be written are not lost without a word.
+    void unwritablePagesAreReported()
+    {
+        openCatalogue(30);
+        const QByteArray tmp = qgetenv("TMPDIR");
+        const QString notAFolder = m_dir.filePath(QStringLiteral("not-a-folder"));
+        QVERIFY(testsupport::writeFile(notAFolder, "x"));
+        qputenv("TMPDIR", notAFolder.toLocal8Bit());
+        const int response = reports::runReport(reports::printTitleList());
+        qputenv("TMPDIR", tmp);
+        QCOMPARE(response, reports::Response::Completed);
+        QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Report Error")});
+        QCOMPARE(m_windows->previews, 1);
+        QVERIFY(m_windows->previewed.isEmpty());
+    }
+
+    // Headless: every page to a PDF; nothing passing writes nothing and says so.
+    void headlessWritesThePdf()
+    {
+        openCatalogue(30);
+        const QString pdf = m_dir.filePath(QStringLiteral("headless.pdf"));
+        QString error;
+        QCOMPARE(
+            reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, pdf, &error),
+            reports::Exit::Ok);
+        QVERIFY(error.isEmpty());
+        QVERIFY(QFile::exists(pdf));
+
+        openCatalogue(0, 2);
+        const QString none = m_dir.filePath(QStringLiteral("none.pdf"));
+        QCOMPARE(
+            reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, none, &error),
+            reports::Exit::NoRecord);
+        QCOMPARE(error, QStringLiteral("no asset to print"));
+        QVERIFY(!QFile::exists(none));
+    }
+};
+
+QTEST_MAIN(TestReportRun)
+#include "tst_reportrun.moc"
