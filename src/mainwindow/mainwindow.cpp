@@ -562,8 +562,9 @@ void MainWindow::timerEvent(QTimerEvent *e)
 
 void MainWindow::closeEvent(QCloseEvent *e)
 {
-    // What was typed is saved first; when that fails the window stays, showing it.
-    if (!m_closed && !m_session->leaveShown()) {
+    // What was typed is saved first; when that fails the window stays, showing it, unless the
+    // user chose to exit without it.
+    if (!m_closed && !m_session->leaveForExit()) {
         e->ignore();
         return;
     }

@@ -604,11 +604,12 @@ struct Session::Impl {
 
     void readForm() { view.readForm(record); }
 
-    /// The focus rule of the form.
+    /// The focus rule of the form. On the find tab the focus alone marks nothing, but what
+    /// was typed there stays marked.
     void fieldFocused()
     {
         if (pendingFind) {
-            enableSave(false);
+            enableSave(recordChanged);
         } else if (all.count() > 0) {
             enableSave(true);
             recordChanged = true;
@@ -618,10 +619,11 @@ struct Session::Impl {
     }
 
     /// An edit counts as the visit the focus rule marks: the focus may have stayed in the field
-    /// while another entry was shown. A form with nothing to edit takes no typing.
+    /// while another entry was shown. On the find tab too, or what was typed there would be
+    /// lost. A form with nothing to edit takes no typing.
     void fieldEdited()
     {
-        if (!pendingFind && all.count() > 0) {
+        if (all.count() > 0) {
             enableSave(true);
             recordChanged = true;
         }
@@ -719,7 +721,7 @@ struct Session::Impl {
                 file.rollback();
             record = edited;
             recordChanged = true;
-            enableSave(!pendingFind);
+            enableSave(true);
             return false;
         };
         if (!file.begin(1))
@@ -778,6 +780,20 @@ struct Session::Impl {
         }
         // A named new entry is saved even where the focus did not mark it (the find tab).
         return (pendingAdd == 0 && !recordChanged) || saveRecord();
+    }
+
+    /// After leaveShown() where the list stays: the entry as saved, or the one shown before a
+    /// blank new entry that went.
+    void showLeft()
+    {
+        const int l = lineOf(currentPointer);
+        if (l == 0) {
+            showEntryBefore();
+            return;
+        }
+        selectLine(l);
+        displaySelection();
+        selectLine(line);
     }
 
     /// After a failed save the entry stays shown as typed: its line is selected again.
@@ -1014,6 +1030,9 @@ struct Session::Impl {
         dialogs.getFindString(findString, ignoreCase);
         if (isBlank(findString))
             return;
+        // The search reads the file: what was typed is in it first.
+        if (!leaveShown())
+            return;
         const QString text = findTabText(rtrim(findString));
         if (ignoreCase)
             findString = findString.toUpper();
@@ -1027,6 +1046,8 @@ struct Session::Impl {
                 updateUndo();
                 chooseTab(qMin(tabBeforeFind, int(categories.count())));
                 postedTabChange = true;
+            } else {
+                showLeft();
             }
             return;
         }
@@ -1174,10 +1195,17 @@ void Session::fileSaveAs()
     d->openDorvane();
 }
 
-bool Session::leaveShown()
+bool Session::leaveForExit()
 {
     Guard g(d);
-    return d->leaveShown();
+    if (d->leaveShown())
+        return true;
+    // A disk that stays full must not keep the user in.
+    return platform::messageBox().show(tr("The asset could not be saved. Exit and lose the "
+                                          "changes?"),
+                                       tr("Exit"), platform::Icon::Question,
+                                       platform::Button::Yes | platform::Button::No,
+                                       platform::Button::No) == platform::Button::Yes;
 }
 
 bool Session::saveShown()

@@ -24,9 +24,9 @@ public:
     void fileNew();
     void fileOpen();
     void fileSaveAs();
-    /// Before the end: what was typed is saved, a blank new entry discarded. False when the
-    /// save failed.
-    bool leaveShown();
+    /// Before the end: what was typed is saved, a blank new entry discarded. When the save
+    /// fails the user chooses whether to end without it; false when the window is to stay.
+    bool leaveForExit();
     /// Before a report: the same, but a blank new entry stays.
     bool saveShown();
     void close(); // end of the run

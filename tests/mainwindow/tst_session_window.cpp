@@ -5,6 +5,7 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
+#include "support/fakemessagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -24,6 +26,7 @@
 
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <memory>
@@ -64,10 +67,11 @@ class TestSessionWindow : public QObject {
 
     QString catalogue() const { return m_dir->filePath("cat.zty"); }
 
-    void start(const QList<AssetRecord> &records)
+    void start(const QList<AssetRecord> &records, const QString &file = {})
     {
-        QVERIFY(writeCatalogue(catalogue(), records));
-        platform::IniFile().write("CurrentFile", "DorvaneFile", catalogue());
+        const QString name = file.isEmpty() ? catalogue() : file;
+        QVERIFY(writeCatalogue(name, records));
+        platform::IniFile().write("CurrentFile", "DorvaneFile", name);
         m_window = std::make_unique<MainWindow>(*m_dialogs);
         m_window->startUp();
         m_window->activateWindow();
@@ -188,6 +192,14 @@ class TestSessionWindow : public QObject {
     {
         start({asset("Alpha", "Acme", "Office"), asset("Quill", "Zeta", "Office"),
                asset("Zed", "Beta")});
+    }
+
+    /// A find tab with the entries that have "Dell" in them (no category tabs).
+    void findDell()
+    {
+        m_dialogs->findText = QStringLiteral("Dell");
+        QTest::mouseClick(button("FIND"), Qt::LeftButton);
+        QCOMPARE(m_window->tabText(1), QStringLiteral("Has \"Dell\""));
     }
 
 private slots:
@@ -356,6 +368,123 @@ private slots:
         QCOMPARE(lines(), QStringList{"Dell dock ()"});
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Dell dock"));
         QCOMPARE(liveNames(), (QStringList{"Dell dock", "Dell laptop", "Dell monitor"}));
+    }
+
+    void whatWasTypedOnTheFindTabIsSaved_data()
+    {
+        QTest::addColumn<QString>("step");
+        for (const char *step : {"line", "SAVE", "find", "tab", "letter", "sort", "FILEEXIT"})
+            QTest::newRow(step) << step;
+    }
+    void whatWasTypedOnTheFindTabIsSaved()
+    {
+        QFETCH(QString, step);
+        start({asset("Dell laptop"), asset("Dell monitor"), asset("HP printer")});
+        findDell();
+        QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
+        QTest::mouseClick(field("MOV:LOCATION"), Qt::LeftButton);
+        QVERIFY(!button("SAVE")->isEnabled());
+        QTest::keyClicks(field("MOV:LOCATION"), "Shelf 4");
+        QVERIFY(button("SAVE")->isEnabled());
+        // Moving on to another field keeps the entry marked.
+        QTest::mouseClick(field("MOV:MEDIA"), Qt::LeftButton);
+        QVERIFY(button("SAVE")->isEnabled());
+        if (step == "line")
+            clickLine("Dell monitor ()");
+        else if (step == "SAVE")
+            QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+        else if (step == "find")
+            findDell();
+        else if (step == "tab")
+            clickTab(0); // tab 1 is the find tab itself
+        else
+            leaveBy(step);
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(live("Dell laptop").location, QStringLiteral("Shelf 4"));
+        QCOMPARE(liveNames(), (QStringList{"Dell laptop", "Dell monitor", "HP printer"}));
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(5));
+        if (step == "line" || step == "SAVE" || step == "find") {
+            // The find tab keeps both matches, the saved one by its new version.
+            QCOMPARE(m_window->tabCount(), 2);
+            QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
+            const QString shown = step == "line" ? "Dell monitor" : "Dell laptop";
+            QCOMPARE(field("MOV:TITLE")->text(), shown);
+            QCOMPARE(field("MOV:TITLE")->selectedText(), QStringLiteral("Dell"));
+            QVERIFY(!button("SAVE")->isEnabled());
+            clickLine(step == "line" ? "Dell laptop ()" : "Dell monitor ()");
+            clickLine("Dell laptop ()");
+            QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 4"));
+        }
+    }
+
+    void findSavesWhatWasTypedFirst_data()
+    {
+        QTest::addColumn<QString>("entry"); // an edit of Alpha, or a blank new entry
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("shownLines");
+        QTest::newRow("edit, found") << "edit" << "Shelf" << QStringList{"Alpha (Acme)"};
+        QTest::newRow("edit, nothing found")
+            << "edit" << "Nowhere" << QStringList{"Alpha (Acme)", "Quill (Zeta)", "Zed (Beta)"};
+        QTest::newRow("blank new entry, nothing found")
+            << "blank" << "Nowhere" << QStringList{"Alpha (Acme)", "Quill (Zeta)", "Zed (Beta)"};
+    }
+    void findSavesWhatWasTypedFirst()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, search);
+        QFETCH(QStringList, shownLines);
+        startOnAlpha();
+        if (entry == "edit")
+            typeInto("MOV:LOCATION", "Shelf 4");
+        else
+            QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        m_dialogs->findText = search;
+        QTest::mouseClick(button("FIND"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(lines(), shownLines);
+        QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
+        QCOMPARE(field("MOV:LOCATION")->text(), entry == "edit" ? "Shelf 4" : "");
+        QVERIFY(!button("SAVE")->isEnabled());
+        QCOMPARE(liveNames(), (QStringList{"Alpha", "Quill", "Zed"}));
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(entry == "edit" ? 5 : 4));
+        if (entry == "edit")
+            QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
+        // Nothing is left marked: leaving the entry writes nothing more.
+        QTest::mouseClick(button("Q"), Qt::LeftButton);
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(entry == "edit" ? 5 : 4));
+    }
+
+    void enteringAFieldOnTheFindTabChangesNothing()
+    {
+        start({asset("Dell laptop"), asset("Dell monitor")});
+        findDell();
+        QTest::mouseClick(field("MOV:LOCATION"), Qt::LeftButton);
+        QVERIFY(!button("SAVE")->isEnabled());
+        clickLine("Dell monitor ()");
+        QTest::mouseClick(button("Q"), Qt::LeftButton);
+        clickTab(0);
+        QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
+    }
+
+    void failedSaveOnTheFindTabKeepsWhatWasTyped()
+    {
+        start({asset("Dell laptop"), asset("Dell monitor")});
+        findDell();
+        typeInto("MOV:LOCATION", "Shelf 4");
+        const auto before = readCatalogue(catalogue());
+        {
+            const FileSizeLimit full(0);
+            clickLine("Dell monitor ()");
+        }
+        QCOMPARE(m_messages.captions(), QStringList{"Can't Save Asset"});
+        QCOMPARE(readCatalogue(catalogue()), before);
+        QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
+        QCOMPARE(selectedRow(), 0);
+        QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 4"));
+        QVERIFY(button("SAVE")->isEnabled());
+        QTest::mouseClick(button("SAVE"), Qt::LeftButton);
+        QCOMPARE(live("Dell laptop").location, QStringLiteral("Shelf 4"));
+        QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
     }
 
     void saveAsFromTheMenuThenAdd()
@@ -806,7 +935,8 @@ private slots:
             const FileSizeLimit full(0);
             leaveBy(step);
         }
-        QCOMPARE(m_messages.shown.size(), qsizetype(1));
+        // Exit asks whether to go without the save; the answer by default is No.
+        QCOMPARE(m_messages.shown.size(), qsizetype(step == "FILEEXIT" ? 2 : 1));
         QVERIFY(m_window->isVisible());
         QCOMPARE(m_window->windowTitle(), title);
         QCOMPARE(m_window->currentTab(), 0);
@@ -819,6 +949,95 @@ private slots:
         QCOMPARE(readCatalogue(other).size(), qsizetype(2));
         key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
+    }
+
+    void exitAsksWhenTheSaveFails_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("menu, yes") << "FILEEXIT" << platform::Button::Yes;
+        QTest::newRow("menu, no") << "FILEEXIT" << platform::Button::No;
+        QTest::newRow("close box, yes") << "close box" << platform::Button::Yes;
+        QTest::newRow("close box, no") << "close box" << platform::Button::No;
+    }
+    void exitAsksWhenTheSaveFails()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, answer);
+        startOnAlpha();
+        typeInto("MOV:LOCATION", "Shelf 4");
+        const auto before = readCatalogue(catalogue());
+        testsupport::FakeMessageBox boxes;
+        boxes.answers = {platform::Button::Ok, answer};
+        platform::setMessageBox(&boxes);
+        {
+            const FileSizeLimit full(0);
+            leaveBy(step);
+        }
+        platform::setMessageBox(&m_messages);
+        QCOMPARE(boxes.captions(), (QStringList{"Can't Save Asset", "Exit"}));
+        const testsupport::ShownBox &ask = boxes.shown.last();
+        QCOMPARE(ask.text,
+                 QStringLiteral("The asset could not be saved. Exit and lose the changes?"));
+        QCOMPARE(ask.icon, platform::Icon::Question);
+        QCOMPARE(ask.buttons, platform::Button::Yes | platform::Button::No);
+        QCOMPARE(ask.defaultButton, platform::Button::No);
+        QCOMPARE(m_window->isVisible(), answer == platform::Button::No);
+        QCOMPARE(readCatalogue(catalogue()), before);
+        if (answer == platform::Button::No) {
+            QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 4"));
+            leaveBy(step); // the disk has room again
+            QVERIFY(!m_window->isVisible());
+            QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
+        }
+    }
+
+    void importOntoTheOpenCatalogueRefused_data()
+    {
+        QTest::addColumn<QString>("target"); // how Assets.ZTY names the open catalogue
+        QTest::newRow("same name") << "same name";
+        QTest::newRow("symbolic link") << "symbolic link";
+        QTest::newRow("hard link") << "hard link";
+    }
+    void importOntoTheOpenCatalogueRefused()
+    {
+        QFETCH(QString, target);
+        const QString imported = m_dir->filePath("Assets.ZTY");
+        const QString open = target == "same name" ? imported : catalogue();
+        start({asset("Alpha")}, open);
+        if (target == "symbolic link")
+            QVERIFY(QFile::link(open, imported));
+        else if (target == "hard link")
+            QCOMPARE(::link(QFile::encodeName(open).constData(),
+                            QFile::encodeName(imported).constData()),
+                     0);
+        const QString csv = m_dir->filePath("Assets.csv");
+        QFile source(csv);
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("\"Header\"\r\n\"Other\"\r\n");
+        source.close();
+        QFile file(open);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        m_dialogs->fileAnswers = {csv};
+        m_window->action("CONVERTFROMCSV")->trigger();
+        QCOMPARE(m_messages.shown.size(), qsizetype(1));
+        QCOMPARE(m_messages.shown[0].text, QStringLiteral("Error: File Is Already Locked"));
+        QCOMPARE(m_messages.shown[0].caption, QString());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        file.close();
+        QCOMPARE(QFileInfo(imported).canonicalFilePath(),
+                 target == "symbolic link" ? QFileInfo(open).canonicalFilePath()
+                                           : QFileInfo(imported).canonicalFilePath());
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).filter("zt-new"),
+                 QStringList());
+        // The window goes on with the catalogue it holds.
+        typeInto("MOV:LOCATION", "Shelf 4");
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(live("Alpha", open).location, QStringLiteral("Shelf 4"));
+        QCOMPARE(live("Alpha", imported).location, QStringLiteral("Shelf 4"));
     }
 
     void undoOffOnceAnotherFileIsOpen()
