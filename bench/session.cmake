@@ -5,3 +5,7 @@ target_link_libraries(zt_bench_session PRIVATE zt_mainwindow Qt6::Core SQLite::S
 # Start-up of the program without its splash.
 add_executable(zt_bench_startup ${PROJECT_SOURCE_DIR}/bench/startup.cpp)
 target_link_libraries(zt_bench_startup PRIVATE zt_program)
+
+# Its peer: the least a Qt Widgets program does to open one main window.
+add_executable(zt_bench_minimalwindow ${PROJECT_SOURCE_DIR}/bench/minimalwindow.cpp)
+target_link_libraries(zt_bench_minimalwindow PRIVATE Qt6::Widgets)

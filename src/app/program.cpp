@@ -5,8 +5,10 @@
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "reports/reportrun.h"
+#include "windows/artwork.h"
 #include "windows/filmsplash.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 
 namespace app {
@@ -22,6 +24,8 @@ void initApplication()
     QCoreApplication::setApplicationVersion(version());
     QGuiApplication::setDesktopFileName(QStringLiteral("zentory"));
     platform::setHelpFile(QStringLiteral("Asset.hlp"));
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+        QApplication::setStyle(windows::artwork::newApplicationStyle());
 }
 
 Program::Program() : m_window(m_dialogs), m_reportWindows(&m_window)

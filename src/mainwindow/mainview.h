@@ -119,6 +119,13 @@ public:
     /// The field labels changed: the Reports menu texts and the prompts follow them. Called
     /// once the prompts are made and before the sorted field list is rebuilt.
     virtual void labelsChanged() {}
+    /// A load removes deleted records: done of total are gone. Called with 0 first and with
+    /// total last; the window stays drawn and shows how far it is meanwhile.
+    virtual void purgeProgress(qint64 done, qint64 total)
+    {
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+    }
 };
 
 } // namespace mainwindow

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
@@ -34,6 +35,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace mainwindow {
 
@@ -403,8 +406,12 @@ void MainWindow::fitCrowdedTexts(bool narrow)
         w->setFont(f);
         if (narrow) {
             const int room = m_controls.value(next)->x() - w->x() - m_units.x(1);
-            // Qt draws a stretched face where the family has no narrow one.
-            for (int stretch = 95; stretch >= 60 && w->sizeHint().width() > room; stretch -= 5) {
+            const int full = w->sizeHint().width();
+            // Qt draws a stretched face where the family has no narrow one. Every stretch tried
+            // loads a face, so the search starts just above the share of the width that fits
+            // (the text narrows with the stretch, a check box's box does not).
+            int stretch = full > 0 ? std::min(95, room * 100 / full / 5 * 5 + 5) : 95;
+            for (; stretch >= 60 && w->sizeHint().width() > room; stretch -= 5) {
                 f.setStretch(stretch);
                 w->setFont(f);
             }
@@ -922,8 +929,29 @@ void MainWindow::focusNew()
 
 void MainWindow::redraw()
 {
+    // Drawn with the next pass of the event loop, which comes before any input and before a
+    // notice's own loop: the start-up asked for three full paints in a row otherwise.
     if (isVisible())
-        centralWidget()->repaint();
+        centralWidget()->update();
+}
+
+void MainWindow::purgeProgress(qint64 done, qint64 total)
+{
+    if (done == 0 && !m_purgeProgress) {
+        m_purgeProgress =
+            new QProgressDialog(tr("Removing deleted assets ..."), QString(), 0, 100, this);
+        m_purgeProgress->setObjectName(QStringLiteral("PURGEPROGRESS"));
+        m_purgeProgress->setMinimumDuration(500);
+        m_purgeProgress->setAutoClose(false);
+    }
+    if (done >= total) {
+        delete m_purgeProgress;
+        return;
+    }
+    if (m_purgeProgress)
+        m_purgeProgress->setValue(total > 0 ? int(done * 100 / total) : 0);
+    // The window is drawn and the progress moves, but no command runs in the middle of a load.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 } // namespace mainwindow

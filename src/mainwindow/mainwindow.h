@@ -7,6 +7,7 @@
 #include <QBasicTimer>
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -19,6 +20,7 @@ class QCheckBox;
 class QLabel;
 class QListView;
 class QMenu;
+class QProgressDialog;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
@@ -108,6 +110,7 @@ public:
     void focusNew() override;
     void redraw() override;
     void labelsChanged() override;
+    void purgeProgress(qint64 done, qint64 total) override;
 
 protected:
     bool event(QEvent *event) override;
@@ -168,6 +171,7 @@ private:
     QLabel *m_total = nullptr;
     QLabel *m_image = nullptr;
     QBasicTimer m_timer;
+    QPointer<QProgressDialog> m_purgeProgress;
     bool m_enlarged = false;
     int m_silent = 0; // inside a MainView call
     bool m_closed = false;

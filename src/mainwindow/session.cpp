@@ -479,11 +479,12 @@ struct Session::Impl {
         // What Undo may still bring back stays until the stack lets go of it.
         const QSet<qint64> kept = undoStack.positions();
         AssetRecord r;
+        std::vector<qint64> purge;
         if (file.setStart(platform::RecordFile::Columns::Listing) && file.next(r)) {
             while (file.next(r)) {
                 if (r.deleted != 0 || isBlank(r.title)) {
                     if (!kept.contains(file.position()))
-                        file.remove();
+                        purge.push_back(file.position());
                     continue;
                 }
                 if (pickLists) {
@@ -496,9 +497,21 @@ struct Session::Impl {
         }
         if (file.error().code != platform::Error::NoRecord)
             return loadFailed(inTransaction);
+        all.sortAll();
+        // Removed after the walk, so the walk never steps back. Many take a while (every key
+        // follows): meanwhile the list shows what stays and the window how far it is.
+        if (!purge.empty()) {
+            const auto total = qint64(purge.size());
+            view.refreshList();
+            view.purgeProgress(0, total);
+            file.purge(purge, [this, total](qsizetype done) {
+                if (done > 0 && done < total)
+                    view.purgeProgress(done, total);
+            });
+            view.purgeProgress(total, total);
+        }
         if (inTransaction)
             file.commit();
-        all.sortAll();
         if (pickLists) {
             categories.finish();
             artists.finish();

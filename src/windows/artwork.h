@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QStyle;
+
 namespace windows {
 
 /// The program's built-in pictures, drawn from its own SVG resources.
@@ -19,6 +21,9 @@ QIcon letterIcon(int index);
 QPixmap splashComputer();
 /// The maker's logo, 146 x 107.
 QPixmap makerLogo();
+/// The application's style, drawing the menu bar's overflow arrow from our own picture: the
+/// style's own is a PNG whose loading tries every image plugin while the window is made.
+QStyle *newApplicationStyle();
 /// A resource picture rendered at size (pixels); null when there is no such resource.
 QPixmap render(const QString &resource, const QSize &size);
 

@@ -1,7 +1,9 @@
 #include "platform/settings/inifile.h"
 #include "support/files.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,7 +24,12 @@ private slots:
     void writeKeepsTheRest();
     void oldEncoding_data();
     void oldEncoding();
+    void encodingPerLine_data();
+    void encodingPerLine();
     void nameMatchesWithoutCase();
+    void spellingsShareOneFile_data();
+    void spellingsShareOneFile();
+    void sameValueLeavesTheFile();
     void valuesKeepTheirBlanks();
     void refusesWhatWouldNotReadBack_data();
     void refusesWhatWouldNotReadBack();
@@ -143,9 +150,8 @@ void TestIniFile::oldEncoding_data()
     QTest::newRow("kept") << old << "1" << old + "\n[b]\nx=1\n";
     QTest::newRow("written in it") << old << "\u2013\u00ff\u0178"
                                    << old + "\n[b]\nx=\x96\xff\x9f\n";
-    QTest::newRow("beyond it: UTF-8")
-        << old << "\u0100"
-        << QByteArray("[a]\nname=\u201c" "Caf\u00e9\u201d \u20ac\n\n[b]\nx=\u0100\n");
+    QTest::newRow("beyond it: UTF-8, the old line kept")
+        << old << "\u0100" << old + "\n[b]\nx=\u0100\n";
 }
 
 void TestIniFile::oldEncoding()
@@ -163,6 +169,46 @@ void TestIniFile::oldEncoding()
     QCOMPARE(ini.read("a", "name"), QStringLiteral("\u201c" "Caf\u00e9\u201d \u20ac"));
 }
 
+void TestIniFile::encodingPerLine_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("after");
+    // UTF-8 labels and one line with a stray Windows-1252 byte (0xE9, "é").
+    const QByteArray mixed = "[field1]\r\nf1=Ger\xc3\xa4t\r\n[field2]\r\nf2=Caf\xe9\r\n"
+                             "[field3]\r\nf3=\xe2\x82\xac-Wert\r\n";
+    QTest::newRow("another line changed")
+        << mixed << "f3" << "Pr\u00fcfer"
+        << QByteArray("[field1]\r\nf1=Ger\xc3\xa4t\r\n[field2]\r\nf2=Caf\xe9\r\n"
+                      "[field3]\r\nf3=Pr\xc3\xbc" "fer\r\n");
+    QTest::newRow("the stray line changed")
+        << mixed << "f2" << "Caf\u00e9"
+        << QByteArray("[field1]\r\nf1=Ger\xc3\xa4t\r\n[field2]\r\nf2=Caf\xc3\xa9\r\n"
+                      "[field3]\r\nf3=\xe2\x82\xac-Wert\r\n");
+    QTest::newRow("mixed line ends and a BOM kept")
+        << QByteArray("\xef\xbb\xbf[field1]\nf1=Ger\xc3\xa4t\r\n[field2]\nf2=Caf\xe9")
+        << "f1" << "Ding"
+        << QByteArray("\xef\xbb\xbf[field1]\nf1=Ding\r\n[field2]\nf2=Caf\xe9");
+}
+
+void TestIniFile::encodingPerLine()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, after);
+    const QString path = m_dir->filePath("zentory.ini");
+    QVERIFY(writeFile(path, before));
+    IniFile ini;
+    QCOMPARE(ini.read("field1", "f1"), QStringLiteral("Ger\u00e4t"));
+    QCOMPARE(ini.read("field2", "f2"), QStringLiteral("Caf\u00e9"));
+    const QString section = QStringLiteral("field") + entry.mid(1);
+    QVERIFY(ini.write(section, entry, value));
+    QCOMPARE(readFile(path), after);
+    QCOMPARE(ini.read(section, entry), value);
+}
+
 void TestIniFile::nameMatchesWithoutCase()
 {
     // The labels are written under one spelling and read under another: one file.
@@ -177,6 +223,53 @@ void TestIniFile::nameMatchesWithoutCase()
     QTemporaryDir other;
     QVERIFY(writeFile(other.filePath("Settings.Ini"), "[s]\ne=v\n"));
     QCOMPARE(IniFile(other.filePath("settings.ini")).read("S", "E"), QStringLiteral("v"));
+}
+
+void TestIniFile::spellingsShareOneFile_data()
+{
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("both spellings") << QStringList{"Zentory.INI", "zentory.ini"} << "zentory.ini";
+    QTest::newRow("lower case last by code")
+        << QStringList{"ZENTORY.INI", "Zentory.ini", "zentory.ini"} << "zentory.ini";
+    QTest::newRow("no lower case: first by code")
+        << QStringList{"zENTORY.ini", "Zentory.INI", "ZENTORY.ini"} << "ZENTORY.ini";
+}
+
+void TestIniFile::spellingsShareOneFile()
+{
+    // The labels are written as "Zentory.INI" and read as "zentory.ini": with several
+    // spellings present both must still find the same file.
+    QFETCH(QStringList, present);
+    QFETCH(QString, chosen);
+    for (const QString &name : present)
+        QVERIFY(writeFile(m_dir->filePath(name), "[field1]\nf1=" + name.toUtf8() + "\n"));
+    QCOMPARE(IniFile("zentory.ini").read("field1", "f1"), chosen);
+    QCOMPARE(IniFile("Zentory.INI").read("field1", "f1"), chosen);
+    QVERIFY(IniFile("Zentory.INI").write("field1", "f1", "Renamed"));
+    QCOMPARE(IniFile("zentory.ini").read("field1", "f1"), QStringLiteral("Renamed"));
+    QCOMPARE(IniFile("Zentory.INI").path(), m_dir->filePath(chosen));
+    for (const QString &name : present)
+        if (name != chosen)
+            QCOMPARE(readFile(m_dir->filePath(name)), "[field1]\nf1=" + name.toUtf8() + "\n");
+}
+
+void TestIniFile::sameValueLeavesTheFile()
+{
+    const QString path = m_dir->filePath("zentory.ini");
+    QVERIFY(writeFile(path, "[CurrentFile]\r\nDorvaneFile=a.zty\r\n"));
+    const QDateTime old = QDateTime::currentDateTime().addDays(-3);
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    IniFile ini;
+    QVERIFY(ini.write("currentfile", "dorvanefile", "a.zty"));
+    QCOMPARE(QFileInfo(path).lastModified(), old);
+    QVERIFY(ini.write("CurrentFile", "DorvaneFile", "b.zty"));
+    QVERIFY(QFileInfo(path).lastModified() != old);
+    QCOMPARE(readFile(path), QByteArray("[CurrentFile]\r\nDorvaneFile=b.zty\r\n"));
 }
 
 void TestIniFile::valuesKeepTheirBlanks()

@@ -1,6 +1,5 @@
 // libFuzzer target for the CSV reader: any bytes give records that fit their columns, and the
-// reader ends. Built with -DZT_FUZZ=ON and clang; run e.g.
-//   ./fuzz_csvreader -max_total_time=60 -rss_limit_mb=256
+// reader ends. Built with -DZT_FUZZ=ON and clang; tests/README.md says how to build and run it.
 #include "catalogue/assetrecord.h"
 #include "platform/csv/csvreader.h"
 

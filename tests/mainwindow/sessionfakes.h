@@ -37,6 +37,7 @@ public:
     QString focused;
     QList<QPair<QString, QPair<int, int>>> selections;
     int refreshes = 0;
+    QList<QPair<qint64, qint64>> purgeSteps;
 
     void setTitle(const QString &t) override { title = t; }
     void setCommandEnabled(mainwindow::Command c, bool on) override { enabled[c] = on; }
@@ -54,6 +55,7 @@ public:
     void setCurrentTab(int index) override { current = index; }
     int currentTab() const override { return current; }
     void refreshList() override { ++refreshes; }
+    void purgeProgress(qint64 done, qint64 total) override { purgeSteps.append({done, total}); }
     int selectedLine() const override { return selected; }
     void selectLine(int line) override { selected = line; }
     void showRecord(const catalogue::AssetRecord &r) override

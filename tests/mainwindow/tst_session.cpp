@@ -339,6 +339,35 @@ private slots:
         QCOMPARE(m_view.letter, 16);
     }
 
+    void purgeShowsHowFarItIs()
+    {
+        QList<AssetRecord> stored;
+        for (int i = 0; i < 600; ++i) {
+            AssetRecord r = asset(QStringLiteral("Old %1").arg(i));
+            r.deleted = 1;
+            stored << r;
+            if (i % 100 == 0)
+                stored << asset(QStringLiteral("Kept %1").arg(i));
+        }
+        start(stored);
+        QCOMPARE(m_view.total, 6);
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(7));
+        const auto &steps = m_view.purgeSteps;
+        QVERIFY(steps.size() >= 3);
+        QCOMPARE(steps.first(), (QPair<qint64, qint64>(0, 600)));
+        QCOMPARE(steps.last(), (QPair<qint64, qint64>(600, 600)));
+        for (qsizetype i = 1; i < steps.size(); ++i) {
+            QVERIFY(steps[i].first > steps[i - 1].first);
+            QCOMPARE(steps[i].second, qint64(600));
+        }
+
+        // Nothing left to remove: nothing to show.
+        m_view.purgeSteps.clear();
+        m_session->openDorvane();
+        QVERIFY(m_view.purgeSteps.isEmpty());
+        QCOMPARE(m_view.total, 6);
+    }
+
     void headerIsNeverListed()
     {
         QVERIFY(writeCatalogue(path("cat.zty"), {asset("Laptop")}));

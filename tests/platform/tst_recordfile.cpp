@@ -143,6 +143,7 @@ private slots:
     void viewFilter();
     void noCaseKeysFoldEveryLetter();
 
+    void purgeRemovesThePositionsGiven();
     void appendThenBuildKeys();
     void copyIsByteForByte();
     void leftSideFileIsRemovedFirst_data();
@@ -819,24 +820,33 @@ void TestRecordFile::sameProcessSharesTheFile()
 void TestRecordFile::damagedKeysAreReportedAndRebuilt_data()
 {
     QTest::addColumn<QByteArray>("damage");
-    QTest::newRow("index pages overwritten") << QByteArray("pages");
-    QTest::newRow("index dropped") << QByteArray("dropped");
-    QTest::newRow("index defined otherwise") << QByteArray("redefined");
-    QTest::newRow("index that is no key") << QByteArray("extra");
+    QTest::addColumn<QByteArray>("index");
+    QTest::addColumn<int>("count");
+    QTest::newRow("index pages overwritten") << QByteArray("pages") << QByteArray("locationkey")
+                                             << 300;
+    // Thousands of entries: the root is an interior page above the leaves.
+    QTest::newRow("root of a deep index overwritten")
+        << QByteArray("pages") << QByteArray("titlekeykey") << 3000;
+    QTest::newRow("key that leaves nothing out overwritten")
+        << QByteArray("pages") << QByteArray("createdkey") << 300;
+    QTest::newRow("index dropped") << QByteArray("dropped") << QByteArray() << 300;
+    QTest::newRow("index defined otherwise") << QByteArray("redefined") << QByteArray() << 300;
+    QTest::newRow("index that is no key") << QByteArray("extra") << QByteArray() << 300;
 }
 
 void TestRecordFile::damagedKeysAreReportedAndRebuilt()
 {
     QFETCH(QByteArray, damage);
+    QFETCH(QByteArray, index);
+    QFETCH(int, count);
     QStringList names;
-    for (int i = 0; i < 300; ++i)
-        names << QStringLiteral("asset %1").arg(i, 3, 10, QLatin1Char('0'));
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("asset %1").arg(i, 4, 10, QLatin1Char('0'));
     const QString p = newCatalogue(names);
     if (damage == "pages") {
         const qint64 pageSize = sqlValue(p, "PRAGMA page_size").toLongLong();
-        const qint64 root =
-            sqlValue(p, "SELECT rootpage FROM sqlite_schema WHERE name = 'locationkey'")
-                .toLongLong();
+        const QByteArray rootOf = "SELECT rootpage FROM sqlite_schema WHERE name = '" + index + "'";
+        const qint64 root = sqlValue(p, rootOf.constData()).toLongLong();
         QVERIFY(root > 1);
         QFile f(p);
         QVERIFY(f.open(QIODevice::ReadWrite));
@@ -866,7 +876,7 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt()
     QCOMPARE(viewTitles(f, Key::TitleKeyKey), names);
     AssetRecord r = asset("after");
     QVERIFY(f.add(r));
-    QVERIFY(f.position() > 300); // the position counter survived the rebuild
+    QVERIFY(f.position() > count); // the position counter survived the rebuild
     AssetRecord same = asset("after");
     QVERIFY(f.add(same)); // keys allow duplicates
 }
@@ -1011,6 +1021,34 @@ void TestRecordFile::noCaseKeysFoldEveryLetter()
         rest << r.title;
     QCOMPARE(f.error().code, Error::NoRecord);
     QCOMPARE(rest, expected.mid(1).filter(QRegularExpression("^(?!gone$)")));
+}
+
+void TestRecordFile::purgeRemovesThePositionsGiven()
+{
+    QStringList names;
+    for (int i = 0; i < 600; ++i)
+        names << QStringLiteral("asset %1").arg(i, 3, 10, QLatin1Char('0'));
+    RecordFile f(newCatalogue(names));
+    QVERIFY(f.open());
+    std::vector<qint64> gone;
+    for (qint64 pos = 2; pos <= 600; pos += 2)
+        gone.push_back(pos);
+    gone.push_back(9999); // no such record: passed over
+    QList<qsizetype> told;
+    QVERIFY(f.begin());
+    QVERIFY(f.purge(gone, [&told](qsizetype done) { told << done; }));
+    QVERIFY(f.commit());
+    QCOMPARE(told.first(), qsizetype(0));
+    QCOMPARE(told.last(), qsizetype(gone.size()));
+    QVERIFY(told.size() >= 3);
+    QCOMPARE(f.records(), 300);
+    QStringList left;
+    for (int i = 0; i < 600; i += 2)
+        left << names[i];
+    QCOMPARE(titles(f), left);
+    QCOMPARE(viewTitles(f, Key::TitleKeyKey), left); // the keys followed
+    QVERIFY(f.close());
+    QVERIFY(f.open());
 }
 
 void TestRecordFile::appendThenBuildKeys()

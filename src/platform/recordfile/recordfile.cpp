@@ -31,6 +31,7 @@ namespace {
 constexpr int kApplicationId = 0x5A545931;
 constexpr int kFormatVersion = 1;
 constexpr int kDefaultWaitMs = 1000;
+constexpr qint64 kCacheKib = 16000; // the page cache of an open catalogue
 
 struct KeyDef {
     Key key;
@@ -682,43 +683,70 @@ bool RecordFile::Impl::checkFormat()
     return true;
 }
 
-// 46 when a key is missing, defined otherwise, or its index cannot be read through, and when
-// asset has an index that is no key (a unique one could refuse records, one on an unknown
-// function every write). Walking each index touches only the index pages, which are small next
-// to the records.
+namespace {
+
+// The index definitions a catalogue holds, "name\nsql", sorted.
+const QByteArrayList &expectedKeys()
+{
+    static const QByteArrayList keys = [] {
+        QByteArrayList list;
+        for (const KeyDef &k : keyDefs())
+            if (k.name)
+                list << k.name + QByteArray("\n") + createIndexSql(k);
+        std::sort(list.begin(), list.end());
+        return list;
+    }();
+    return keys;
+}
+
+// One statement that reads the first entry of every key's index, from its root page down.
+const QByteArray &keyTopsSql()
+{
+    static const QByteArray sql = [] {
+        QByteArray s;
+        for (const KeyDef &k : keyDefs()) {
+            if (!k.name)
+                continue;
+            s += s.isEmpty() ? "SELECT " : ", ";
+            s += QByteArray("(SELECT 1 FROM asset INDEXED BY ") + k.name;
+            if (k.optional)
+                s += " WHERE " + keyCondition(k);
+            s += " LIMIT 1)";
+        }
+        return s;
+    }();
+    return sql;
+}
+
+} // namespace
+
+// 46 when a key is missing or defined otherwise, when asset has an index that is no key (a
+// unique one could refuse records, one on an unknown function every write), and when an
+// index's top pages cannot be read. One look at the schema and one short read per key, so the
+// check costs the same at any size; damage deeper in an index gives 46 from the read or write
+// that meets it.
 bool RecordFile::Impl::checkKeys()
 {
-    qint64 foreign = 0;
-    int rc = countOf(db, foreignIndexSql(), foreign);
-    if (rc != SQLITE_OK)
-        return failSql(rc);
-    if (foreign != 0)
-        return fail(Error::KeysDamaged);
     QByteArrayList present;
-    sqlite3_stmt *st = nullptr;
-    rc = names(db,
-               "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND "
-               "tbl_name = 'asset'",
-               present);
+    int rc = names(db,
+                   "SELECT name || char(10) || sql FROM sqlite_schema WHERE type = 'index' AND "
+                   "tbl_name = 'asset' AND sql IS NOT NULL",
+                   present);
     if (rc != SQLITE_DONE)
         return failSql(rc);
-    for (const KeyDef &k : keyDefs()) {
-        if (!k.name)
-            continue;
-        if (!present.contains(k.name + QByteArray("\n") + createIndexSql(k)))
+    std::sort(present.begin(), present.end());
+    if (present != expectedKeys())
+        return fail(Error::KeysDamaged);
+    sqlite3_stmt *st = nullptr;
+    const QByteArray &sql = keyTopsSql();
+    rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(st);
+    sqlite3_finalize(st);
+    if (rc != SQLITE_ROW) {
+        if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_ERROR)
             return fail(Error::KeysDamaged);
-        QByteArray sql = QByteArray("SELECT count(*) FROM asset INDEXED BY ") + k.name;
-        if (k.optional)
-            sql += " WHERE " + keyCondition(k);
-        rc = sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &st, nullptr);
-        if (rc == SQLITE_OK)
-            rc = sqlite3_step(st);
-        sqlite3_finalize(st);
-        if (rc != SQLITE_ROW) {
-            if ((rc & 0xff) == SQLITE_CORRUPT || (rc & 0xff) == SQLITE_ERROR)
-                return fail(Error::KeysDamaged);
-            return failSql(rc);
-        }
+        return failSql(rc);
     }
     return true;
 }
@@ -772,7 +800,7 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
         exec("PRAGMA journal_mode = DELETE");
         exec("PRAGMA synchronous = FULL");
     }
-    exec("PRAGMA cache_size = -16000");
+    exec("PRAGMA cache_size = -" + QByteArray::number(kCacheKib));
     mode = openMode;
     current = 0;
     walk = Walk::Idle;
@@ -1369,6 +1397,45 @@ bool RecordFile::remove()
         return d->fail(Error::NoRecord);
     d->current = 0;
     return d->ok();
+}
+
+bool RecordFile::purge(const std::vector<qint64> &positions,
+                       const std::function<void(qsizetype)> &progress)
+{
+    if (!d->writable())
+        return false;
+    if (!d->beforeWrite())
+        return false;
+    int rc = d->prepared(d->deleteStmt, "DELETE FROM asset WHERE pos = ?1");
+    if (rc != SQLITE_OK)
+        return d->failSql(rc);
+    // Every deletion changes a page of each of the 22 indexes somewhere else: a cache that
+    // spills writes the same pages to the journal and the file again and again. For this purge
+    // it may hold them all, up to 256 MB; pages are made only as they are needed. (Turning
+    // spilling off would not do: that takes effect only outside a transaction.)
+    const qint64 cacheKib = std::min<qint64>(qint64(positions.size()) * 100, 256 * 1024);
+    if (cacheKib > kCacheKib)
+        d->exec("PRAGMA cache_size = -" + QByteArray::number(cacheKib));
+    sqlite3_stmt *st = d->deleteStmt.get();
+    bool done = true;
+    for (size_t i = 0; i < positions.size(); ++i) {
+        if (progress && i % 256 == 0)
+            progress(qsizetype(i));
+        sqlite3_bind_int64(st, 1, positions[i]);
+        rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc != SQLITE_DONE) {
+            done = d->failSql(rc);
+            break;
+        }
+        if (positions[i] == d->current)
+            d->current = 0;
+    }
+    if (progress && done)
+        progress(qsizetype(positions.size()));
+    if (cacheKib > kCacheKib)
+        d->exec("PRAGMA cache_size = -" + QByteArray::number(kCacheKib));
+    return done ? d->ok() : false;
 }
 
 qint64 RecordFile::position() const

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -68,6 +69,11 @@ public:
     bool put(const catalogue::AssetRecord &record);
     /// Deletes the current record.
     bool remove();
+    /// Deletes the records at positions, one after another in the transaction that is open;
+    /// progress(n) is told now and then how many are gone. A position with no record is
+    /// passed over. Stops at the first failure.
+    bool purge(const std::vector<qint64> &positions,
+               const std::function<void(qsizetype)> &progress = {});
     /// Position of the current record.
     qint64 position() const;
 

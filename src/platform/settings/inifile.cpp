@@ -9,6 +9,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace platform {
@@ -17,16 +18,46 @@ namespace {
 
 QString g_configFolder;
 
-struct Lines {
-    QStringList lines;
-#ifdef Q_OS_WIN
-    QString newline = QStringLiteral("\r\n");
-#else
-    QString newline = QStringLiteral("\n");
-#endif
-    bool finalNewline = true;
-    bool windows1252 = false; // an old file that is not UTF-8 is written back as it was encoded
+// One line as read: its bytes stay as they were unless the line is changed.
+struct Line {
+    QString text;
+    QByteArray raw; // the line's bytes without its end; unused once changed
+    QByteArray end; // "\n", "\r\n", or nothing on a last line without one
+    bool changed = false;
+
+    void set(const QString &t)
+    {
+        text = t;
+        changed = true;
+    }
 };
+
+struct Lines {
+    QList<Line> lines;
+    QByteArray bytes; // the file as read
+    QByteArray bom;
+#ifdef Q_OS_WIN
+    QByteArray newline = "\r\n";
+#else
+    QByteArray newline = "\n";
+#endif
+    bool windows1252 = false; // an old file: new text goes in its encoding while it can
+};
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+}
+
+// Each line on its own: strict UTF-8, else Windows-1252, so one stray old byte garbles nothing
+// else.
+QString decodeLine(QByteArrayView bytes, bool &old)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    old = utf8.hasError();
+    return old ? catalogue::fromWindows1252(bytes) : text;
+}
 
 Lines readLines(const QString &path)
 {
@@ -34,27 +65,52 @@ Lines readLines(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return result;
-    const QByteArray bytes = file.readAll();
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError()) {
-        text = catalogue::fromWindows1252(bytes);
-        result.windows1252 = true;
+    QByteArray bytes = file.readAll();
+    result.bytes = bytes;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        result.bom = bytes.left(3);
+        bytes.remove(0, 3);
     }
-    if (text.startsWith(QChar(0xFEFF)))
-        text.remove(0, 1);
-    if (text.contains(QLatin1String("\r\n")))
-        result.newline = QStringLiteral("\r\n");
-    else if (text.contains(QLatin1Char('\n')))
-        result.newline = QStringLiteral("\n");
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    if (text.isEmpty())
-        return result;
-    result.finalNewline = text.endsWith(QLatin1Char('\n'));
-    if (result.finalNewline)
-        text.chop(1);
-    result.lines = text.split(QLatin1Char('\n'));
+    if (bytes.contains("\r\n"))
+        result.newline = "\r\n";
+    else if (bytes.contains('\n'))
+        result.newline = "\n";
+    bool sawOld = false, sawUtf8 = !result.bom.isEmpty();
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype stop = bytes.indexOf('\n', at);
+        Line line;
+        if (stop < 0) {
+            stop = bytes.size();
+        } else {
+            line.end = "\n";
+            if (stop > at && bytes[stop - 1] == '\r') {
+                line.end = "\r\n";
+                --stop;
+            }
+        }
+        line.raw = bytes.mid(at, stop - at);
+        bool old = false;
+        line.text = decodeLine(line.raw, old);
+        sawOld |= old;
+        sawUtf8 |= !old && !isAscii(line.raw);
+        at = stop + line.end.size();
+        result.lines.append(line);
+    }
+    result.windows1252 = sawOld && !sawUtf8;
     return result;
+}
+
+// Windows-1252 in an old file when the text fits and reads back as itself; UTF-8 otherwise.
+QByteArray encodeLine(const QString &text, bool windows1252)
+{
+    if (windows1252) {
+        if (const std::optional<QByteArray> old = catalogue::toWindows1252(text)) {
+            bool wasOld = false;
+            if (decodeLine(*old, wasOld) == text)
+                return *old;
+        }
+    }
+    return text.toUtf8();
 }
 
 // "[name]" gives name; anything else an empty view.
@@ -132,6 +188,24 @@ bool isBareName(const QString &name)
     return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
 }
 
+// Of the files present whose names match name without regard to case: name in lower case, else
+// the first in character-code order; name itself when none matches. Every spelling of a name
+// thus reads and writes the same file.
+QString chosenName(const QStringList &present, const QString &name)
+{
+    QString chosen;
+    const QString lower = name.toLower();
+    for (const QString &candidate : present) {
+        if (candidate.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (candidate == lower)
+            return candidate;
+        if (chosen.isEmpty() || candidate < chosen)
+            chosen = candidate;
+    }
+    return chosen.isEmpty() ? name : chosen;
+}
+
 } // namespace
 
 IniFile::IniFile(const QString &name) : m_name(name) { resolve(); }
@@ -148,16 +222,7 @@ void IniFile::resolve() const
         fileName = info.fileName();
     }
     const QDir dir(folder);
-    if (!QFileInfo::exists(dir.filePath(fileName))) {
-        const QStringList present = dir.entryList(QDir::Files | QDir::Hidden);
-        for (const QString &candidate : present) {
-            if (candidate.compare(fileName, Qt::CaseInsensitive) == 0) {
-                fileName = candidate;
-                break;
-            }
-        }
-    }
-    m_path = isBareName(m_name) ? dir.filePath(fileName) : QDir(folder).filePath(fileName);
+    m_path = dir.filePath(chosenName(dir.entryList(QDir::Files | QDir::Hidden), fileName));
 }
 
 QString IniFile::read(const QString &section, const QString &entry, const QString &def) const
@@ -165,14 +230,14 @@ QString IniFile::read(const QString &section, const QString &entry, const QStrin
     resolve();
     const Lines file = readLines(m_path);
     bool inSection = false;
-    for (const QString &line : file.lines) {
+    for (const Line &line : file.lines) {
         QStringView name, value;
-        if (sectionName(line, name)) {
+        if (sectionName(line.text, name)) {
             // The first section of that name counts; later duplicates are ignored.
             if (inSection)
                 break;
             inSection = sameName(name, section);
-        } else if (inSection && entryName(line, name, value) && sameName(name, entry)) {
+        } else if (inSection && entryName(line.text, name, value) && sameName(name, entry)) {
             return decodeValue(value);
         }
     }
@@ -185,52 +250,61 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
         return false;
     resolve();
     Lines file = readLines(m_path);
-    QStringList &lines = file.lines;
-    const QString newEntry = entry.trimmed() + QLatin1Char('=') + encodeValue(value);
+    QList<Line> &lines = file.lines;
+    auto newLine = [&file](const QString &text) {
+        Line line;
+        line.set(text);
+        line.end = file.newline;
+        return line;
+    };
 
     qsizetype sectionStart = -1, lastContent = -1;
     bool done = false;
     for (qsizetype i = 0; i < lines.size() && !done; ++i) {
         QStringView name, oldValue;
-        if (sectionName(lines[i], name)) {
+        if (sectionName(lines[i].text, name)) {
             if (sectionStart >= 0)
                 break;
             if (sameName(name, section))
                 sectionStart = lastContent = i;
         } else if (sectionStart >= 0) {
-            if (entryName(lines[i], name, oldValue) && sameName(name, entry)) {
+            if (entryName(lines[i].text, name, oldValue) && sameName(name, entry)) {
                 // Keep the entry's spelling and its place.
-                lines[i] = name.toString() + QLatin1Char('=') + encodeValue(value);
+                lines[i].set(name.toString() + QLatin1Char('=') + encodeValue(value));
                 done = true;
-            } else if (!QStringView(lines[i]).trimmed().isEmpty()) {
+            } else if (!QStringView(lines[i].text).trimmed().isEmpty()) {
                 lastContent = i;
             }
         }
     }
     if (!done) {
+        const QString newEntry = entry.trimmed() + QLatin1Char('=') + encodeValue(value);
         if (sectionStart >= 0) {
-            lines.insert(lastContent + 1, newEntry);
+            lines.insert(lastContent + 1, newLine(newEntry));
         } else {
-            if (!lines.isEmpty() && !QStringView(lines.last()).trimmed().isEmpty())
-                lines.append(QString());
-            lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
-            lines.append(newEntry);
+            if (!lines.isEmpty() && !QStringView(lines.last().text).trimmed().isEmpty())
+                lines.append(newLine(QString()));
+            lines.append(newLine(QLatin1Char('[') + section.trimmed() + QLatin1Char(']')));
+            lines.append(newLine(newEntry));
         }
     }
 
+    QByteArray bytes = file.bom;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const Line &line = lines[i];
+        bytes += line.changed ? encodeLine(line.text, file.windows1252) : line.raw;
+        bytes += line.end.isEmpty() && i + 1 < lines.size() ? file.newline : line.end;
+    }
+    // Every start writes the catalogue's name again; the same bytes need no new file.
+    if (bytes == file.bytes)
+        return true;
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath()))
         return false;
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    QString text = lines.join(file.newline);
-    if (file.finalNewline || !done)
-        text += file.newline;
-    // A character the old encoding lacks turns the whole file into UTF-8.
-    const std::optional<QByteArray> old =
-        file.windows1252 ? catalogue::toWindows1252(text) : std::nullopt;
-    out.write(old ? *old : text.toUtf8());
+    out.write(bytes);
     return out.commit();
 }
 

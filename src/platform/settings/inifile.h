@@ -5,12 +5,14 @@
 namespace platform {
 
 /// Windows profile ("INI") file: section and entry names match without regard to case, values
-/// are taken as written, and writing one entry keeps the rest of the file. Files are UTF-8; an
-/// old one that is not is read as Windows-1252 and written back in it while it can hold the text.
+/// are taken as written, and writing one entry keeps the rest of the file. Each line is read as
+/// UTF-8, or as Windows-1252 when it is not valid UTF-8; lines not written to keep their bytes.
+/// New text is UTF-8, except in a file wholly in Windows-1252 while that can hold the text.
 class IniFile final {
 public:
     /// A bare name ("zentory.ini") resolves to the user's configuration folder; a path is used
-    /// as given. The file name matches without regard to case.
+    /// as given. The file name matches without regard to case;
+    /// of several such files, the one named in lower case, else the first by character code.
     explicit IniFile(const QString &name = QStringLiteral("zentory.ini"));
 
     /// The file's path: an existing file whose name matches, else the name as given.
