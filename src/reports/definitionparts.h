@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// Pieces the short reports and the full listings share.
+// Pieces the short reports, the asset list and the full listings share.
 namespace reports::parts {
 
 constexpr qint32 DarkRed = 0x000080;
