@@ -1,6 +1,5 @@
 #include "reports/titlelist.h"
 
-#include "catalogue/fieldlabels.h"
 #include "reports/definitionparts.h"
 
 namespace reports {
@@ -43,10 +42,7 @@ ReportJob printTitleList()
 
 void registerTitleList()
 {
-    parts::registerJob(
-        "PRINTTITLELIST",
-        [] { return parts::menuText("Print %1 List").arg(catalogue::labels().trimmed(1)); },
-        printTitleList);
+    parts::registerJob("PRINTTITLELIST", parts::labelledMenuText("PRINTTITLELIST"), printTitleList);
 }
 
 } // namespace reports
