@@ -146,8 +146,14 @@ int runReport(const ReportJob &job)
     platform::RecordFile &file = *dv.file;
     int localResponse = Response::Cancelled;
 
-    if (dv.used == 0)
+    if (dv.used == 0) {
+        // A window whose catalogue could not be opened stays usable: the run says why again
+        // and ends instead of ending the program. A missing file is made, as a run makes it.
+        if (!file.isOpen() && !windows::openCatalogue(file)
+            && file.error().code != platform::Error::NotFound)
+            return Response::Cancelled;
         windows::checkOpen(file, 1);
+    }
     ++dv.used; // FILESOPENED
 
     ProgressWindow window;

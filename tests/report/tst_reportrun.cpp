@@ -170,6 +170,35 @@ private slots:
         QCOMPARE(reports::ProgressCount::text(percent), text);
     }
 
+    // The window's open failed (here: not a catalogue): the run says so and the program goes on.
+    void catalogueTheWindowCouldNotOpen()
+    {
+        m_file.close();
+        m_path = m_dir.filePath(QStringLiteral("foreign.zty"));
+        QVERIFY(testsupport::writeFile(m_path, QByteArray("not a catalogue\n").repeated(100)));
+        m_file.setName(m_path);
+        const QByteArray before = testsupport::readFile(m_path);
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QVERIFY(m_box.halts.isEmpty());
+        QCOMPARE(m_box.captions(), QStringList{QStringLiteral("File Access Error")});
+        QCOMPARE(m_windows->rangeAsked, 0);
+        QCOMPARE(reports::dorvane().used, 0);
+        QVERIFY(!m_file.isOpen());
+        QCOMPARE(testsupport::readFile(m_path), before);
+    }
+
+    // A catalogue gone since the window opened it is made anew, as before.
+    void missingCatalogueIsCreated()
+    {
+        m_file.close();
+        m_path = m_dir.filePath(QStringLiteral("gone.zty"));
+        QFile::remove(m_path);
+        m_file.setName(m_path);
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QVERIFY(m_box.halts.isEmpty());
+        QVERIFY(QFile::exists(m_path));
+    }
+
     // Nothing passes: the progress window opens and closes, no range, no preview, no message.
     void emptyCatalogueShowsNothing()
     {
