@@ -562,6 +562,11 @@ void MainWindow::timerEvent(QTimerEvent *e)
 
 void MainWindow::closeEvent(QCloseEvent *e)
 {
+    // A purge lets the window paint while it runs; it ends before the window may.
+    if (m_purgeProgress) {
+        e->ignore();
+        return;
+    }
     // What was typed is saved first; when that fails the window stays, showing it, unless the
     // user chose to exit without it.
     if (!m_closed && !m_session->leaveForExit()) {

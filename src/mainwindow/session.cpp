@@ -500,18 +500,21 @@ struct Session::Impl {
         all.sortAll();
         // Removed after the walk, so the walk never steps back. Many take a while (every key
         // follows): meanwhile the list shows what stays and the window how far it is.
+        bool purged = true;
         if (!purge.empty()) {
             const auto total = qint64(purge.size());
             view.refreshList();
             view.purgeProgress(0, total);
-            file.purge(purge, [this, total](qsizetype done) {
+            purged = file.purge(purge, [this, total](qsizetype done) {
                 if (done > 0 && done < total)
                     view.purgeProgress(done, total);
             });
             view.purgeProgress(total, total);
         }
-        if (inTransaction)
-            file.commit();
+        // What could not be removed stays marked for the next load; the transaction must
+        // not stay open for the saves that follow.
+        if (inTransaction && !(purged && file.commit()))
+            file.rollback();
         if (pickLists) {
             categories.finish();
             artists.finish();

@@ -1,4 +1,5 @@
 #include "mainwindow/sessionfakes.h"
+#include "support/filesizelimit.h"
 
 #include "catalogue/dates.h"
 #include "catalogue/fieldlabels.h"
@@ -366,6 +367,33 @@ private slots:
         m_session->openDorvane();
         QVERIFY(m_view.purgeSteps.isEmpty());
         QCOMPARE(m_view.total, 6);
+    }
+
+    // A purge that cannot be written (a full disk) is undone and the load goes on: the list
+    // shows what stays, the file keeps every record, and the next load purges.
+    void failedPurgeLeavesTheFileAsItWas()
+    {
+        QList<AssetRecord> stored;
+        for (int i = 0; i < 50; ++i) {
+            AssetRecord r = asset(QStringLiteral("Old %1").arg(i));
+            r.deleted = 1;
+            stored << r;
+        }
+        stored << asset("Kept");
+        {
+            QVERIFY(writeCatalogue(path("cat.zty"), stored));
+            platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
+            const testsupport::FileSizeLimit full(0);
+            startSession();
+        }
+        QCOMPARE(m_view.total, 1);
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(52));
+        edit([](AssetRecord &r) { r.location = QStringLiteral("Shelf 2"); });
+        m_session->pressSave();
+        QCOMPARE(liveNames(path("cat.zty")), QStringList{"Kept"});
+        QCOMPARE(records(path("cat.zty")).last().second.location, QStringLiteral("Shelf 2"));
+        restart();
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
     }
 
     void headerIsNeverListed()

@@ -5,6 +5,7 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
+#include "support/filesizelimit.h"
 #include "support/fakemessagebox.h"
 
 #include <QAbstractButton>
@@ -21,11 +22,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QCloseEvent>
 #include <QTest>
 #include <QWindow>
 
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -34,28 +35,7 @@
 using catalogue::AssetRecord;
 using mainwindow::MainWindow;
 
-/// While it lives, no file of this process may grow past bytes: a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        m_handler = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, m_old.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_handler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit m_old{};
-    void (*m_handler)(int) = nullptr;
-};
+using testsupport::FileSizeLimit;
 
 class TestSessionWindow : public QObject {
     Q_OBJECT
@@ -1038,6 +1018,28 @@ private slots:
         key(Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(live("Alpha", open).location, QStringLiteral("Shelf 4"));
         QCOMPARE(live("Alpha", imported).location, QStringLiteral("Shelf 4"));
+    }
+
+    // The purge of a load lets the window paint; a close that arrives meanwhile waits.
+    void closeDuringAPurgeWaitsForIt()
+    {
+        startOnAlpha();
+        QList<AssetRecord> stored{asset("Other")};
+        for (int i = 0; i < 600; ++i) {
+            AssetRecord r = asset(QStringLiteral("Old %1").arg(i));
+            r.deleted = 1;
+            stored << r;
+        }
+        const QString other = m_dir->filePath("other.zty");
+        QVERIFY(writeCatalogue(other, stored));
+        m_dialogs->fileAnswers = {other};
+        QCoreApplication::postEvent(m_window.get(), new QCloseEvent);
+        m_window->action("FILEOPEN")->trigger();
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(readCatalogue(other).size(), qsizetype(2));
+        typeInto("MOV:LOCATION", "Desk");
+        key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(live("Other", other).location, QStringLiteral("Desk"));
     }
 
     void undoOffOnceAnotherFileIsOpen()
