@@ -4,7 +4,7 @@
 #include "mainwindow/dialogs.h"
 #include "mainwindow/editform.h"
 #include "mainwindow/entrylistmodel.h"
-#include "mainwindow/fieldprintmenu.h"
+#include "catalogue/fieldprintmenu.h"
 #include "mainwindow/reportcommands.h"
 #include "mainwindow/session.h"
 #include "platform/images/picturebox.h"
@@ -368,7 +368,7 @@ void MainWindow::createMenus()
     catalogue::FieldLabels defaults;
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
         defaults.setLabel(k, catalogue::FieldLabels::defaultLabel(k));
-    for (const MenuText &t : fieldPrintMenuTexts(defaults))
+    for (const catalogue::MenuText &t : catalogue::fieldPrintMenuTexts(defaults))
         m_actions.value(t.item)->setText(platform::literalAmpersands(t.text));
 
     QMenu *custom = menu(QStringLiteral("CUSTOM"), tr("&Custom Fields"));
@@ -512,7 +512,7 @@ void MainWindow::resolution()
 
 void MainWindow::fieldPrintMenu()
 {
-    for (const MenuText &t : fieldPrintMenuTexts(catalogue::labels()))
+    for (const catalogue::MenuText &t : catalogue::fieldPrintMenuTexts(catalogue::labels()))
         if (QAction *a = m_actions.value(t.item))
             a->setText(platform::literalAmpersands(t.text));
 }

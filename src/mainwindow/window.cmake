@@ -4,7 +4,6 @@ target_sources(zt_mainwindow PRIVATE
   screenlayout.h screenlayout.cpp
   entrylistmodel.h entrylistmodel.cpp
   fieldentry.h fieldentry.cpp
-  fieldprintmenu.h fieldprintmenu.cpp
   reportcommands.h reportcommands.cpp
   realdialogs.h realdialogs.cpp
 )

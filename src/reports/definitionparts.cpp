@@ -1,6 +1,8 @@
 #include "reports/definitionparts.h"
 
 #include "catalogue/assetrecord.h"
+#include "catalogue/fieldlabels.h"
+#include "catalogue/fieldprintmenu.h"
 
 #include <QCoreApplication>
 
@@ -82,6 +84,13 @@ platform::RecordFile::View::Filter liveWithAmount(qint64 catalogue::AssetRecord:
 QString menuText(const char *text)
 {
     return QCoreApplication::translate("reports::Menu", text);
+}
+
+std::function<QString()> labelledMenuText(const char *name)
+{
+    return [name] {
+        return catalogue::fieldPrintMenuText(QString::fromLatin1(name), catalogue::labels());
+    };
 }
 
 void registerJob(const char *name, std::function<QString()> menuText,

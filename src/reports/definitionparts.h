@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// Pieces the short reports and the full listings share.
+// Pieces the short reports, the asset list and the full listings share.
 namespace reports::parts {
 
 constexpr qint32 DarkRed = 0x000080;
@@ -35,6 +35,8 @@ platform::RecordFile::View::Filter liveWithAmount(qint64 catalogue::AssetRecord:
 
 /// A menu text made with the program's translations.
 QString menuText(const char *text);
+/// The Reports menu text of procedure `name`, made from the labels as they stand when asked.
+std::function<QString()> labelledMenuText(const char *name);
 /// Registers procedure `name` (upper case, as the definitions name it) under its lower-case
 /// name, making its job with job() each time it runs.
 void registerJob(const char *name, std::function<QString()> menuText,

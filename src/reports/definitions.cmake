@@ -6,6 +6,7 @@ add_library(zt_reportdefs STATIC
   labelstocks.cpp
   shortreports.cpp
   listings.cpp
+  titlelist.h titlelist.cpp
 )
 target_include_directories(zt_reportdefs PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_reportdefs PUBLIC zt_reportrun)

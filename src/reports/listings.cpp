@@ -2,7 +2,6 @@
 
 #include "reports/definitionparts.h"
 
-#include "catalogue/fieldlabels.h"
 
 namespace reports {
 
@@ -129,20 +128,9 @@ ReportJob titleReviewReport()
 
 void registerListings()
 {
-    parts::registerJob(
-        "TITLEREPORT",
-        [] {
-            return parts::menuText("Print Sorted by %1 - All Fields Included")
-                .arg(catalogue::labels().trimmed(1));
-        },
-        titleReport);
-    parts::registerJob(
-        "TITLEREVIEWREPORT",
-        [] {
-            return parts::menuText("Print Sorted by %1 - Notes Included")
-                .arg(catalogue::labels().trimmed(1));
-        },
-        titleReviewReport);
+    parts::registerJob("TITLEREPORT", parts::labelledMenuText("TITLEREPORT"), titleReport);
+    parts::registerJob("TITLEREVIEWREPORT", parts::labelledMenuText("TITLEREVIEWREPORT"),
+                       titleReviewReport);
 }
 
 } // namespace reports

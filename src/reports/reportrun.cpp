@@ -146,8 +146,14 @@ int runReport(const ReportJob &job)
     platform::RecordFile &file = *dv.file;
     int localResponse = Response::Cancelled;
 
-    if (dv.used == 0)
+    if (dv.used == 0) {
+        // A window whose catalogue could not be opened stays usable: the run says why again
+        // and ends instead of ending the program. A missing file is made, as a run makes it.
+        if (!file.isOpen() && !windows::openCatalogue(file)
+            && file.error().code != platform::Error::NotFound)
+            return Response::Cancelled;
         windows::checkOpen(file, 1);
+    }
     ++dv.used; // FILESOPENED
 
     ProgressWindow window;
@@ -268,22 +274,28 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     using Batch = std::vector<catalogue::AssetRecord>;
     constexpr size_t kBatch = 200; // a batch stays below the allocator's mapping threshold
     Channel<Batch> records(8);
+    // Read batches go back to the reader, which reads into them again: records are freed on
+    // the thread that made them, without the threads contending for the allocator.
+    Channel<Batch> spent(16);
     Channel<report::Page> pages(16);
+    Channel<report::Page> painted(32); // pages go back to be freed where they were made
     int code = platform::Error::NoRecord;
     std::thread reader([&] {
         Batch batch;
-        batch.reserve(kBatch);
-        catalogue::AssetRecord record;
+        size_t n = 0;
         bool more = true;
         while (more) {
-            more = source.next(record);
+            if (n == batch.size())
+                batch.emplace_back();
+            more = source.next(batch[n]);
             if (more)
-                batch.push_back(std::move(record));
-            if (batch.size() == kBatch || (!more && !batch.empty())) {
-                if (!records.put(std::move(batch)))
-                    break;
-                batch = {};
+                ++n;
+            if (n == kBatch || (!more && n > 0)) {
+                batch.resize(n);
+                records.put(std::move(batch));
+                batch = spent.tryTake().value_or(Batch());
                 batch.reserve(kBatch);
+                n = 0;
             }
         }
         code = source.code();
@@ -296,14 +308,20 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         report::Report report(job.definition);
         report.setVariables(variablesOf(job));
         report.setRange(range.from, range.to);
-        report.setPageSink([&](const report::Page &page) { pages.put(page); });
+        report.setPageSink([&](const report::Page &page) {
+            while (painted.tryTake()) {
+            }
+            pages.put(page);
+        });
         catalogue::AssetRecord last;
-        while (std::optional<Batch> batch = records.take())
+        while (std::optional<Batch> batch = records.take()) {
             for (const catalogue::AssetRecord &record : *batch) {
                 printRecord(job, report, record);
-                last = record;
                 any = true;
             }
+            last = batch->back();
+            spent.put(std::move(*batch));
+        }
         if (any && code == platform::Error::NoRecord) { // `code` is set before close()
             if (job.afterLast)
                 job.afterLast(report, last);
@@ -320,13 +338,16 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         if (!out)
             out.emplace(pdf);
         written = out->add(*page) && written;
+        painted.tryPut(std::move(*page));
     }
     layout.join();
     reader.join();
+    if (code != platform::Error::NoRecord) {
+        const int failed = readFailed(); // before the option clears the error state
+        file.sendOption(QStringLiteral("QUICKSCAN=off"));
+        return failed;
+    }
     file.sendOption(QStringLiteral("QUICKSCAN=off"));
-
-    if (code != platform::Error::NoRecord)
-        return readFailed();
     if (!any)
         return fail(tr("no asset to print"), Exit::NoRecord);
     if (rendered == 0)

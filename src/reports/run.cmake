@@ -5,7 +5,6 @@ add_library(zt_reportrun STATIC
   reportjob.h reportjob.cpp
   reportrun.h reportrun.cpp
   progresswindow.h progresswindow.cpp
-  titlelist.h titlelist.cpp
 )
 target_include_directories(zt_reportrun PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_reportrun PUBLIC Qt6::Widgets Qt6::PrintSupport zt_report zt_warnings

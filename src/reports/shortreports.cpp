@@ -2,7 +2,6 @@
 
 #include "reports/definitionparts.h"
 
-#include "catalogue/fieldlabels.h"
 
 #include <QList>
 
@@ -213,14 +212,10 @@ ReportJob build(const ShortReport &s)
 void registerShortReports()
 {
     for (const ShortReport &s : shortReports()) {
-        const int label = s.labels[0];
-        parts::registerJob(
-            s.name,
-            [label] {
-                return parts::menuText("Print Sorted by %1 - Short Report")
-                    .arg(catalogue::labels().trimmed(label));
-            },
-            [s] { return build(s); });
+        // The lend-date procedure's menu item is spelled with a T.
+        const char *item =
+            qstrcmp(s.name, "JUSTLENDDATEREPORT") == 0 ? "JUSTLENTDATEREPORT" : s.name;
+        parts::registerJob(s.name, parts::labelledMenuText(item), [s] { return build(s); });
     }
 }
 

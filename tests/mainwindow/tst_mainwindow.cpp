@@ -3,7 +3,7 @@
 #include "catalogue/fieldlabels.h"
 #include "catalogue/picture.h"
 #include "mainwindow/entrylistmodel.h"
-#include "mainwindow/fieldprintmenu.h"
+#include "catalogue/fieldprintmenu.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/realdialogs.h"
 #include "mainwindow/screenlayout.h"
@@ -556,7 +556,7 @@ void TestMainWindow::reportTextsWithDefaultLabels()
     catalogue::FieldLabels &labels = catalogue::labels();
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
         labels.setLabel(k, catalogue::FieldLabels::defaultLabel(k));
-    QCOMPARE(mainwindow::fieldPrintMenuTexts(labels).size(), 16);
+    QCOMPARE(catalogue::fieldPrintMenuTexts(labels).size(), 16);
     m_window->fieldPrintMenu();
     // The Reports menu as the user reads it, the Custom Report item left aside.
     QStringList got;

@@ -2,6 +2,7 @@
 #include "app/reportprocedures.h"
 #include "exchange/catalogues.h"
 #include "support/files.h"
+#include "support/sqlitefile.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -109,6 +110,15 @@ private slots:
                 << asset(QStringLiteral("access point"));
         m_catalogue = m_dir.filePath(QStringLiteral("fixture.zty"));
         QVERIFY(testsupport::makeCatalogue(m_catalogue, records));
+        // Enough assets for several record pages, one of them damaged after it was written.
+        QList<AssetRecord> many{catalogue::headerRecord(80000, 1)};
+        for (int i = 1; i <= 300; ++i) {
+            AssetRecord r = asset(QStringLiteral("Asset %1").arg(i));
+            r.contents = QStringLiteral("notes ").repeated(40);
+            many << r;
+        }
+        QVERIFY(testsupport::makeCatalogue(m_dir.filePath(QStringLiteral("damaged.zty")), many));
+        QVERIFY(testsupport::damageRecordPage(m_dir.filePath(QStringLiteral("damaged.zty"))));
         m_empty = m_dir.filePath(QStringLiteral("empty.zty"));
         QVERIFY(testsupport::makeCatalogue(
             m_empty, {catalogue::headerRecord(80000, 1), asset(QStringLiteral("Gone"), 1)}));
@@ -210,6 +220,9 @@ private slots:
         QTest::newRow("output is the catalogue")
             << QStringList{"--report", "printtitlelist", "--pdf", "fixture.zty", "fixture.zty"} << 1
             << QStringLiteral("the PDF file would replace the catalogue");
+        QTest::newRow("damaged record page")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "damaged.zty"} << 1
+            << QStringLiteral("cannot read the catalogue: ");
         QTest::newRow("no record")
             << QStringList{"--report", "printtitlelist", "--pdf", pdf, "empty.zty"} << 3
             << QStringLiteral("no asset to print");
@@ -231,6 +244,7 @@ private slots:
         QCOMPARE(r.code, code);
         QVERIFY2(r.err.startsWith(QStringLiteral("zentory: ") + error), qPrintable(r.err));
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(!r.err.contains(QStringLiteral("(0)")), qPrintable(r.err)); // an error, not "none"
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.pdf"))));
         QCOMPARE(testsupport::readFile(m_catalogue), before);
     }

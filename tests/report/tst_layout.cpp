@@ -1,4 +1,8 @@
 #include "platform/report/layout.h"
+#include "platform/report/textfont.h"
+
+#include <QRandomGenerator>
+#include <QTextLayout>
 
 #include <QtTest>
 
@@ -311,6 +315,74 @@ private slots:
         QVERIFY(c.at(0).lines.isEmpty());
         QCOMPARE(c.at(1).lines, QStringList{QStringLiteral("12/31/2000")});
         QCOMPARE(c.at(2).lines, QStringList{QStringLiteral("Compu")});
+    }
+
+    // Notes are broken where the toolkit's own text layout breaks them: plain words without
+    // shaping them, anything else through the layout itself.
+    void wrapBreaksLikeTheTextLayout_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        const QStringList plain = {QStringLiteral("keyboard"),
+                                   QStringLiteral("mouse,"),
+                                   QStringLiteral("re-cabled"),
+                                   QStringLiteral("2.5"),
+                                   QStringLiteral("USB-C"),
+                                   QStringLiteral("x"),
+                                   QStringLiteral("Supercalifragilisticexpialidocious-long"),
+                                   QStringLiteral("e.g."),
+                                   QStringLiteral("end;"),
+                                   QStringLiteral(":"),
+                                   QStringLiteral("Übergröße"),
+                                   QStringLiteral("\n"),
+                                   QStringLiteral("  "),
+                                   QStringLiteral("\r\n"),
+                                   QStringLiteral("the"),
+                                   QStringLiteral("firmware"),
+                                   QStringLiteral("update.")};
+        QTest::newRow("plain words") << plain;
+        QTest::newRow("any text") << plain +
+                                         QStringList{
+                                             QStringLiteral("and/or"), QStringLiteral("(spare)"),
+                                             QStringLiteral("2.5\""),  QStringLiteral("$1,200.00"),
+                                             QStringLiteral("A-4"),    QStringLiteral("it's")};
+    }
+    void wrapBreaksLikeTheTextLayout()
+    {
+        QFETCH(QStringList, words);
+        QRandomGenerator random(7);
+        for (const Font &f : {arial(8, false, true), arial(9, true), arial(10)}) {
+            const TextFont &font = TextFont::of(f);
+            for (int n = 0; n < 400; ++n) {
+                QString text;
+                const int count = int(random.bounded(1, 60));
+                for (int i = 0; i < count; ++i)
+                    text += words.at(int(random.bounded(words.size()))) + QLatin1Char(' ');
+                const qreal width = random.bounded(200, 6000);
+                QString laidOut = text;
+                laidOut.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+                laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+                QTextLayout layout(laidOut, font.font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                QStringList expected;
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    QString piece = laidOut.mid(line.textStart(), line.textLength());
+                    while (!piece.isEmpty() &&
+                           (piece.back() == QChar::LineSeparator || piece.back() == u' '))
+                        piece.chop(1);
+                    expected << piece;
+                }
+                layout.endLayout();
+                QCOMPARE(font.wrap(text, width), expected);
+            }
+        }
+        // A limit on the lines stops early.
+        QCOMPARE(TextFont::of(arial(10)).wrap(QStringLiteral("one two three"), 10, 2),
+                 (QStringList{QStringLiteral("o"), QStringLiteral("n")}));
     }
 
     // Layout is a pure function: the same input dumps the same text.

@@ -4,6 +4,7 @@
 #include "reports/titlelist.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
+#include "support/sqlitefile.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -167,6 +168,35 @@ private slots:
         QFETCH(int, percent);
         QFETCH(QString, text);
         QCOMPARE(reports::ProgressCount::text(percent), text);
+    }
+
+    // The window's open failed (here: not a catalogue): the run says so and the program goes on.
+    void catalogueTheWindowCouldNotOpen()
+    {
+        m_file.close();
+        m_path = m_dir.filePath(QStringLiteral("foreign.zty"));
+        QVERIFY(testsupport::writeFile(m_path, QByteArray("not a catalogue\n").repeated(100)));
+        m_file.setName(m_path);
+        const QByteArray before = testsupport::readFile(m_path);
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QVERIFY(m_box.halts.isEmpty());
+        QCOMPARE(m_box.captions(), QStringList{QStringLiteral("File Access Error")});
+        QCOMPARE(m_windows->rangeAsked, 0);
+        QCOMPARE(reports::dorvane().used, 0);
+        QVERIFY(!m_file.isOpen());
+        QCOMPARE(testsupport::readFile(m_path), before);
+    }
+
+    // A catalogue gone since the window opened it is made anew, as before.
+    void missingCatalogueIsCreated()
+    {
+        m_file.close();
+        m_path = m_dir.filePath(QStringLiteral("gone.zty"));
+        QFile::remove(m_path);
+        m_file.setName(m_path);
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QVERIFY(m_box.halts.isEmpty());
+        QVERIFY(QFile::exists(m_path));
     }
 
     // Nothing passes: the progress window opens and closes, no range, no preview, no message.
@@ -338,6 +368,25 @@ private slots:
         QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
         QCOMPARE(m_windows->rangeAsked, 0);
         QCOMPARE(reports::dorvane().used, 1);
+    }
+
+    // A record that cannot be read after the first: warning 35, and the pages printed so far
+    // are previewed.
+    void failedReadEndsTheRecords()
+    {
+        m_file.close();
+        m_path = m_dir.filePath(QStringLiteral("damaged.zty"));
+        QList<AssetRecord> records = fixture(300);
+        for (AssetRecord &r : records)
+            r.contents = QStringLiteral("notes ").repeated(40);
+        QVERIFY(testsupport::makeCatalogue(m_path, records));
+        QVERIFY(testsupport::damageRecordPage(m_path));
+        m_file.setName(m_path);
+        QVERIFY(m_file.open());
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Record Retrieval Error")});
+        QCOMPARE(m_windows->previews, 1);
+        QVERIFY(!m_windows->previewed.isEmpty());
     }
 
     // Pages that cannot be written are not lost without a word.

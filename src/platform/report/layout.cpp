@@ -6,7 +6,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -84,39 +83,6 @@ QString formatAmount(const catalogue::Picture &p, qint64 cents)
 QString formatStored(const catalogue::Picture &p, const QString &stored)
 {
     return p.isValid() ? padded(p, p.formatText(stored)) : stored;
-}
-
-// Breaks text into lines of at most width; stops after maxLines (negative: no limit).
-QStringList breakLines(const QFont &font, const QString &source, qreal width, int maxLines)
-{
-    QStringList lines;
-    if (source.isEmpty() || maxLines == 0)
-        return lines;
-    QString text = source;
-    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
-    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
-    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.setCacheEnabled(false);
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid())
-            break;
-        line.setLineWidth(qMax<qreal>(width, 1));
-        QString piece = text.mid(line.textStart(), line.textLength());
-        while (!piece.isEmpty() &&
-               (piece.back() == QChar::LineSeparator || piece.back() == QLatin1Char(' ')))
-            piece.chop(1);
-        lines << piece;
-        if (maxLines > 0 && lines.size() >= maxLines)
-            break;
-    }
-    layout.endLayout();
-    return lines;
 }
 
 // A control measured inside its band, before the band is placed.
@@ -225,7 +191,7 @@ struct Layout::Impl {
                                ? 0
                                : 1 + int((c.at.height - lineHeight + 1e-6) / step);
             const qreal width = c.at.width != Auto ? c.at.width : 1e9;
-            m.placed.lines = breakLines(r.font, valueOf(c, record, countsSums), width, maxLines);
+            m.placed.lines = r.text.wrap(valueOf(c, record, countsSums), width, maxLines);
             const int needed =
                 m.placed.lines.isEmpty() ? 0 : up((m.placed.lines.size() - 1) * step + lineHeight);
             if (c.at.width == Auto) {

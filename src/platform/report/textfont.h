@@ -6,7 +6,9 @@
 #include <QFontMetricsF>
 #include <QRawFont>
 #include <QString>
+#include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -25,6 +27,10 @@ public:
     qreal advance(const QString &text) const;
     /// The longest start of text that fits width.
     QString cut(const QString &text, qreal width) const;
+    /// Text broken into lines of at most width: at line breaks, else where a line may break
+    /// (after blanks, hyphens ...), and inside a word too long for a line of its own.
+    /// Blanks at the end of a line are dropped. Stops after maxLines (negative: no limit).
+    QStringList wrap(const QString &text, qreal width, int maxLines = -1) const;
     /// Draws text with its baseline at `baseline`. On PDF output the glyphs go as they are,
     /// without shaping each text again.
     void draw(QPainter &painter, const QPointF &baseline, const QString &text) const;
@@ -36,12 +42,15 @@ private:
     // Texts of these characters need no shaping: their advance is the sum of the characters'.
     static constexpr char16_t kSimple = 0x0300;
     bool simple(const QString &text) const;
+    std::optional<QStringList> wrapPlain(const QString &paragraph, qreal width, int maxLines) const;
     qreal charAdvance(char16_t c) const;
+    qreal overhang(char16_t c) const; // how far the letter leans out on the right
 
     QFont m_font;
     QFontMetricsF m_metrics;
     QRawFont m_raw;
     mutable std::vector<qreal> m_advances;
+    mutable std::vector<qreal> m_overhangs;
 };
 
 } // namespace report

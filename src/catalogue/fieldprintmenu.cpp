@@ -1,12 +1,12 @@
-#include "mainwindow/fieldprintmenu.h"
+#include "catalogue/fieldprintmenu.h"
 
 #include "catalogue/fieldlabels.h"
 
 #include <QCoreApplication>
 
-namespace mainwindow {
+namespace catalogue {
 
-QList<MenuText> fieldPrintMenuTexts(const catalogue::FieldLabels &labels)
+QList<MenuText> fieldPrintMenuTexts(const FieldLabels &labels)
 {
     auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
     auto l = [&labels](int k) { return labels.trimmed(k); };
@@ -33,4 +33,12 @@ QList<MenuText> fieldPrintMenuTexts(const catalogue::FieldLabels &labels)
     };
 }
 
-} // namespace mainwindow
+QString fieldPrintMenuText(const QString &item, const FieldLabels &labels)
+{
+    for (const MenuText &t : fieldPrintMenuTexts(labels))
+        if (t.item == item)
+            return t.text;
+    return {};
+}
+
+} // namespace catalogue

@@ -4,10 +4,8 @@
 #include <QString>
 
 namespace catalogue {
-class FieldLabels;
-}
 
-namespace mainwindow {
+class FieldLabels;
 
 struct MenuText {
     QString item; ///< objectName of the Reports menu item
@@ -15,6 +13,8 @@ struct MenuText {
 };
 
 /// FIELDPRINTMENU's sixteen Reports menu texts, made from the labels as they stand.
-QList<MenuText> fieldPrintMenuTexts(const catalogue::FieldLabels &labels);
+QList<MenuText> fieldPrintMenuTexts(const FieldLabels &labels);
+/// The text of one of those items; empty for any other item.
+QString fieldPrintMenuText(const QString &item, const FieldLabels &labels);
 
-} // namespace mainwindow
+} // namespace catalogue
