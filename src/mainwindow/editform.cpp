@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace mainwindow {
 
 namespace {
@@ -167,7 +169,10 @@ void EditForm::fitPrompt(Field &f)
     font.setStretch(QFont::Unstretched);
     label->setFont(font);
     const int room = f.widget->x() - label->x() - 2;
-    for (int stretch = 95; stretch >= 50 && label->sizeHint().width() > room; stretch -= 5) {
+    const int full = label->sizeHint().width();
+    // Every stretch tried loads a face: start just above the share of the width that fits.
+    const int start = full > 0 ? std::clamp(room * 100 / full / 5 * 5 + 5, 50, 95) : 95;
+    for (int stretch = start; stretch >= 50 && label->sizeHint().width() > room; stretch -= 5) {
         font.setStretch(stretch);
         label->setFont(font);
     }

@@ -136,48 +136,95 @@ void EntryList::append(qint64 pointer, const QString &titleKey, const QString &s
 
 namespace {
 
-/// Four code units of a text from offset as one number that orders like compareText() (a
-/// shorter text, being padded with zeros, comes first).
-quint64 sortPrefix(QStringView text, qsizetype offset)
+struct SortItem {
+    const char16_t *text;
+    qsizetype size;
+    quint32 slot;
+};
+
+/// compareText() from offset on, equal texts by slot.
+bool lessFrom(const SortItem &a, const SortItem &b, qsizetype offset)
 {
-    quint64 key = 0;
-    for (qsizetype i = offset; i < offset + 4; ++i) {
-        char16_t c = i < text.size() ? text.utf16()[i] : 0;
-        if (c >= 0xD800)
-            c = c >= 0xE000 ? char16_t(c - 0x800) : char16_t(c + 0x2000);
-        // Zero stands for "no character": a real U+0000 still sorts after it.
-        key = (key << 16) | (i < text.size() ? quint64(c) + (c < 0xFFFF ? 1 : 0) : 0);
+    const int c = compareText(QStringView(a.text + offset, a.size - offset),
+                              QStringView(b.text + offset, b.size - offset));
+    return c != 0 ? c < 0 : a.slot < b.slot;
+}
+
+/// Bucket of the code unit at offset: 0 when the text ends before it, 1 + the code below
+/// 256, 257 for every other code (ordered among themselves by comparison).
+inline int bucketAt(const SortItem &item, qsizetype offset)
+{
+    if (offset >= item.size)
+        return 0;
+    const char16_t c = item.text[offset];
+    return c < 256 ? 1 + c : 257;
+}
+
+/// Orders items that share their first offset code units, one code unit at a time; items
+/// come in slot order, which every step keeps for equal texts.
+void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset)
+{
+    constexpr size_t kSmall = 32;
+    constexpr int kBuckets = 258;
+    for (;;) {
+        if (n < kSmall) {
+            std::sort(items, items + n, [offset](const SortItem &a, const SortItem &b) {
+                return lessFrom(a, b, offset);
+            });
+            return;
+        }
+        size_t count[kBuckets] = {};
+        for (size_t i = 0; i < n; ++i)
+            ++count[bucketAt(items[i], offset)];
+        // Texts that all go on alike need no move: look one code unit further.
+        const int only = int(std::find(count, count + kBuckets, n) - count);
+        if (only == 0)
+            return; // all equal
+        if (only < 257) {
+            ++offset;
+            continue;
+        }
+        if (only == 257)
+            break;
+        size_t start[kBuckets];
+        size_t at = 0;
+        for (int b = 0; b < kBuckets; ++b) {
+            start[b] = at;
+            at += count[b];
+        }
+        size_t next[kBuckets];
+        std::copy(start, start + kBuckets, next);
+        for (size_t i = 0; i < n; ++i)
+            scratch[next[bucketAt(items[i], offset)]++] = items[i];
+        std::copy(scratch, scratch + n, items);
+        for (int b = 1; b < 257; ++b)
+            if (count[b] > 1)
+                radixSort(items + start[b], scratch, count[b], offset + 1);
+        items += start[257];
+        n = count[257];
+        break;
     }
-    return key;
+    std::sort(items, items + n,
+              [offset](const SortItem &a, const SortItem &b) { return lessFrom(a, b, offset); });
 }
 
 } // namespace
 
 void EntryList::sortAll()
 {
-    // One sorted pass over compact keys; equal texts keep the order they came in (storage
-    // order at a load), which the slot number gives.
-    // Names often share their first dozen characters (maker and model), so the numbers hold
-    // the first twenty and the texts themselves are compared only past those.
-    constexpr int kWords = 5;
-    struct Item {
-        quint64 prefix[kWords];
-        quint32 slot;
-    };
-    std::vector<Item> items(m_order.size());
+    // Names often share their first dozen characters (maker and model): a sort by one code
+    // unit at a time reads each text about once. Equal texts keep the order they came in
+    // (storage order at a load), which the slot number gives.
+    std::vector<SortItem> items(m_order.size());
     for (size_t i = 0; i < m_order.size(); ++i) {
         const QString &key = keyOf(m_pool[m_order[i]]);
-        for (int w = 0; w < kWords; ++w)
-            items[i].prefix[w] = sortPrefix(key, 4 * w);
-        items[i].slot = m_order[i];
+        items[i] = {reinterpret_cast<const char16_t *>(key.constData()), key.size(), m_order[i]};
     }
-    std::sort(items.begin(), items.end(), [this](const Item &a, const Item &b) {
-        for (int i = 0; i < kWords; ++i)
-            if (a.prefix[i] != b.prefix[i])
-                return a.prefix[i] < b.prefix[i];
-        const int c = compareText(keyOf(m_pool[a.slot]), keyOf(m_pool[b.slot]));
-        return c != 0 ? c < 0 : a.slot < b.slot;
-    });
+    auto bySlot = [](const SortItem &a, const SortItem &b) { return a.slot < b.slot; };
+    if (!std::is_sorted(items.begin(), items.end(), bySlot))
+        std::sort(items.begin(), items.end(), bySlot);
+    std::vector<SortItem> scratch(items.size());
+    radixSort(items.data(), scratch.data(), items.size(), 0);
     for (size_t i = 0; i < items.size(); ++i)
         m_order[i] = items[i].slot;
     m_sorted = count();

@@ -410,7 +410,7 @@ void MainWindow::fitCrowdedTexts(bool narrow)
             // Qt draws a stretched face where the family has no narrow one. Every stretch tried
             // loads a face, so the search starts just above the share of the width that fits
             // (the text narrows with the stretch, a check box's box does not).
-            int stretch = full > 0 ? std::min(95, room * 100 / full / 5 * 5 + 5) : 95;
+            int stretch = full > 0 ? std::clamp(room * 100 / full / 5 * 5 + 5, 60, 95) : 95;
             for (; stretch >= 60 && w->sizeHint().width() > room; stretch -= 5) {
                 f.setStretch(stretch);
                 w->setFont(f);

@@ -480,7 +480,10 @@ struct Session::Impl {
         const QSet<qint64> kept = undoStack.positions();
         AssetRecord r;
         std::vector<qint64> purge;
-        if (file.setStart(platform::RecordFile::Columns::Listing) && file.next(r)) {
+        using Columns = platform::RecordFile::Columns;
+        // Only the sort text of the list's order: the other one is never kept.
+        if (file.setStart(listByStars ? Columns::ListingByStars : Columns::ListingByTitle) &&
+            file.next(r)) {
             while (file.next(r)) {
                 if (r.deleted != 0 || isBlank(r.title)) {
                     if (!kept.contains(file.position()))

@@ -159,6 +159,8 @@ QFont arialFont(int pointSize, bool bold, bool italic)
     f.setPointSize(pointSize);
     f.setBold(bold);
     f.setItalic(italic);
+    // As the texts fitted to their room are set back to: one face for both.
+    f.setStretch(QFont::Unstretched);
     return f;
 }
 

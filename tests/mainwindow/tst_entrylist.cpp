@@ -72,10 +72,11 @@ private slots:
 
     void loadSortAgreesWithComparison()
     {
-        // Long shared starts, every length around the compact keys, and the code units at the
-        // top of the range.
-        const QString alphabet = QStringLiteral("aAb ") + QChar(0xFFFE) + QChar(0xFFFF) +
-                                 QChar(0xD83D) + QChar(0xDE00) + QChar(0xE000) + QChar(0);
+        // Long shared starts, every length around the compact keys, the code units either
+        // side of 256 and those at the top of the range.
+        const QString alphabet = QStringLiteral("aAb ") + QChar(0xFF) + QChar(0x100) +
+                                 QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xD83D) + QChar(0xDE00) +
+                                 QChar(0xE000) + QChar(0);
         std::mt19937 random(11);
         QStringList texts;
         for (int i = 0; i < 3000; ++i) {

@@ -118,6 +118,7 @@ private slots:
     void overlongTextsOfAForeignFileAreCutWhenRead();
     void storageWalkWithRemovalsInOneTransaction_data();
     void storageWalkWithRemovalsInOneTransaction();
+    void listingWalkReadsOnlyTheListColumns_data();
     void listingWalkReadsOnlyTheListColumns();
     void transactions();
     void randomOperationsMatchAModel();
@@ -368,8 +369,21 @@ void TestRecordFile::storageWalkWithRemovalsInOneTransaction()
     QCOMPARE(f.records(), 4);
 }
 
+void TestRecordFile::listingWalkReadsOnlyTheListColumns_data()
+{
+    QTest::addColumn<RecordFile::Columns>("columns");
+    QTest::addColumn<bool>("titleKey");
+    QTest::addColumn<bool>("artistKey");
+    QTest::newRow("both sort texts") << RecordFile::Columns::Listing << true << true;
+    QTest::newRow("by title") << RecordFile::Columns::ListingByTitle << true << false;
+    QTest::newRow("by supplier") << RecordFile::Columns::ListingByStars << false << true;
+}
+
 void TestRecordFile::listingWalkReadsOnlyTheListColumns()
 {
+    QFETCH(RecordFile::Columns, columns);
+    QFETCH(bool, titleKey);
+    QFETCH(bool, artistKey);
     const QString p = newCatalogue({"a1", "a2"});
     {
         RecordFile w(p);
@@ -389,18 +403,18 @@ void TestRecordFile::listingWalkReadsOnlyTheListColumns()
     QVERIFY(f.setStart());
     while (f.next(r))
         full << r;
-    QVERIFY(f.setStart(RecordFile::Columns::Listing));
+    QVERIFY(f.setStart(columns));
     for (const AssetRecord &want : full) {
         AssetRecord got;
-        got.songs = QStringLiteral("left alone");
+        got.songs = got.titleKey = got.artistKey = QStringLiteral("left alone");
         QVERIFY(f.next(got));
         QCOMPARE(f.position(), full.indexOf(want) + 1);
         QCOMPARE(got.deleted, want.deleted);
         QCOMPARE(got.title, want.title);
         QCOMPARE(got.category, want.category);
         QCOMPARE(got.artist, want.artist);
-        QCOMPARE(got.titleKey, want.titleKey);
-        QCOMPARE(got.artistKey, want.artistKey);
+        QCOMPARE(got.titleKey, titleKey ? want.titleKey : QStringLiteral("left alone"));
+        QCOMPARE(got.artistKey, artistKey ? want.artistKey : QStringLiteral("left alone"));
         QCOMPARE(got.contents, QString());
         QCOMPARE(got.value, 0);
         QCOMPARE(got.songs, QStringLiteral("left alone"));

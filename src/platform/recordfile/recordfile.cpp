@@ -492,7 +492,7 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
 const char kListingSql[] = "SELECT pos, deleted, title, category, artist, artistkey, titlekey "
                            "FROM asset WHERE pos > ?1 ORDER BY pos";
 
-void readListing(sqlite3_stmt *st, AssetRecord &r)
+void readListing(sqlite3_stmt *st, AssetRecord &r, RecordFile::Columns columns)
 {
     r.deleted = quint8(sqlite3_column_int(st, 1));
     static const int title = catalogue::column("title")->width;
@@ -503,8 +503,10 @@ void readListing(sqlite3_stmt *st, AssetRecord &r)
     readText(st, 2, r.title, title);
     readText(st, 3, r.category, category);
     readText(st, 4, r.artist, artist);
-    readText(st, 5, r.artistKey, artistKey);
-    readText(st, 6, r.titleKey, titleKey);
+    if (columns != RecordFile::Columns::ListingByTitle)
+        readText(st, 5, r.artistKey, artistKey);
+    if (columns != RecordFile::Columns::ListingByStars)
+        readText(st, 6, r.titleKey, titleKey);
 }
 
 } // namespace
@@ -1448,7 +1450,7 @@ bool RecordFile::setStart(Columns columns)
     if (!d->db)
         return d->fail(Error::NotOpen);
     static const QByteArray sql = selectSql("WHERE pos > ?1 ORDER BY pos");
-    if (d->walkColumns != columns)
+    if ((d->walkColumns == Columns::All) != (columns == Columns::All))
         d->walkStmt.finalize();
     d->walkColumns = columns;
     const int rc =
@@ -1483,7 +1485,7 @@ bool RecordFile::next(AssetRecord &record)
         if (d->walkColumns == Columns::All)
             readRecord(st, record);
         else
-            readListing(st, record);
+            readListing(st, record, d->walkColumns);
         d->current = d->walkLast;
         return d->ok();
     }

@@ -79,8 +79,8 @@ public:
 
     /// What a storage-order walk reads: every column, or only what a list of entries needs
     /// (deleted, title, category, artist and the two sort texts; the rest of the record is
-    /// left as it was).
-    enum class Columns { All, Listing };
+    /// left as it was), or that with only the sort text of one order.
+    enum class Columns { All, Listing, ListingByTitle, ListingByStars };
 
     /// Storage-order walk: setStart() then next() until it fails with 33. Records may be
     /// removed, rewritten and added during the walk. A record that cannot be read ends it with

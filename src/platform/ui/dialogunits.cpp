@@ -44,6 +44,8 @@ QFont windowFont(int pointSize, bool bold)
     f.setFamilies(families);
     f.setPointSize(pointSize);
     f.setBold(bold);
+    // As the texts fitted to their room are set back to: one face for both.
+    f.setStretch(QFont::Unstretched);
     return f;
 }
 
