@@ -1391,9 +1391,11 @@ void Session::newGraphic()
     if (!name)
         return;
     const QString path = rtrim(*name);
-    if (catalogue::leftChars(path, catalogue::column("graphicfile")->width) != path) {
+    const int width = catalogue::column("graphicfile")->width;
+    if (catalogue::leftChars(path, width) != path) {
         // Cut to its column the name would name no picture: the old one stays.
-        platform::messageBox().show(tr("The picture file's name is longer than 120 characters."),
+        platform::messageBox().show(
+            tr("The picture file's name is longer than %1 characters.").arg(width),
                                     tr("Pick a Graphic File"), platform::Icon::Exclamation,
                                     platform::Button::Ok, platform::Button::Ok);
         return;

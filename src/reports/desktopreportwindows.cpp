@@ -36,6 +36,8 @@ std::unique_ptr<QPagedPaintDevice> DesktopReportWindows::choosePrinter()
     }
     QPrintDialog dialog(printer.get(), m_parent);
     dialog.setObjectName(QStringLiteral("PRINTDIALOG"));
+    // The pages were chosen before the report was made; every page file is printed.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return nullptr;
     return printer;

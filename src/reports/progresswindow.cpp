@@ -1,13 +1,12 @@
 #include "reports/progresswindow.h"
 
+#include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -64,8 +63,7 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QDialog(parent)
     m_pctText->setText(ProgressCount::text(0).trimmed());
     setWindowTitle(tr("Generating Report"));
     m_userString->clear();
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    platform::centreOnScreen(this);
 }
 
 void ProgressWindow::setPercent(int percent)

@@ -320,7 +320,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                 any = true;
             }
             last = batch->back();
-            spent.put(std::move(*batch));
+            spent.tryPut(std::move(*batch)); // when the reader has enough, freed here
         }
         if (any && code == platform::Error::NoRecord) { // `code` is set before close()
             if (job.afterLast)
