@@ -45,14 +45,17 @@ bool loadPage(const QString &path, LoadedPage &page)
     return true;
 }
 
-// QPicture::play() scales by the target's dpi over the recording dpi; undo that so one
-// recorded unit stays one unit of the painter's own coordinates.
-void playUnscaled(QPainter &painter, const QPicture &picture)
+// Draws the page scaled to fill target. QPicture::play() scales by the target's dpi over the
+// recording dpi: that is undone, so one recorded unit stays one unit of the page.
+void playPage(QPainter &painter, const LoadedPage &page, const QRectF &target)
 {
-    const qreal sx = qreal(picture.logicalDpiX()) / painter.device()->logicalDpiX();
-    const qreal sy = qreal(picture.logicalDpiY()) / painter.device()->logicalDpiY();
-    painter.scale(sx, sy);
-    painter.drawPicture(0, 0, picture);
+    painter.save();
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / page.paper.width, target.height() / page.paper.height);
+    painter.scale(qreal(page.picture.logicalDpiX()) / painter.device()->logicalDpiX(),
+                  qreal(page.picture.logicalDpiY()) / painter.device()->logicalDpiY());
+    painter.drawPicture(0, 0, page.picture);
+    painter.restore();
 }
 
 } // namespace
@@ -119,9 +122,7 @@ bool drawPageFile(QPainter &painter, const QString &path, const QRectF &target)
         return false;
     painter.save();
     painter.setClipRect(target, Qt::IntersectClip);
-    painter.translate(target.topLeft());
-    painter.scale(target.width() / page.paper.width, target.height() / page.paper.height);
-    playUnscaled(painter, page.picture);
+    playPage(painter, page, target);
     painter.restore();
     return true;
 }
@@ -144,11 +145,7 @@ bool printPageFiles(QPagedPaintDevice &device, const QStringList &paths)
         const QPointF origin(full.left() - paint.left(), full.top() - paint.top());
         const QRectF target(origin, QSizeF(page.paper.width * dpiX / 1000.0,
                                            page.paper.height * dpiY / 1000.0));
-        painter.save();
-        painter.translate(target.topLeft());
-        painter.scale(target.width() / page.paper.width, target.height() / page.paper.height);
-        playUnscaled(painter, page.picture);
-        painter.restore();
+        playPage(painter, page, target);
     }
     return !painter.isActive() || painter.end();
 }
