@@ -4,6 +4,7 @@
 #include "catalogue/picture.h"
 #include "mainwindow/fieldentry.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/narrowtext.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -163,19 +164,8 @@ void EditForm::showPrompts(bool keepHeight)
 void EditForm::fitPrompt(Field &f)
 {
     // A long label is drawn narrower at the same point size, so it shows whole, colon and
-    // all, before its entry; Qt draws a stretched face where the family has no narrow one.
-    QLabel *label = f.promptLabel;
-    QFont font = label->font();
-    font.setStretch(QFont::Unstretched);
-    label->setFont(font);
-    const int room = f.widget->x() - label->x() - 2;
-    const int full = label->sizeHint().width();
-    // Every stretch tried loads a face: start just above the share of the width that fits.
-    const int start = full > 0 ? std::clamp(room * 100 / full / 5 * 5 + 5, 50, 95) : 95;
-    for (int stretch = start; stretch >= 50 && label->sizeHint().width() > room; stretch -= 5) {
-        font.setStretch(stretch);
-        label->setFont(font);
-    }
+    // all, before its entry.
+    platform::narrowToFit(f.promptLabel, f.widget->x() - f.promptLabel->x() - 2, 50);
 }
 
 EditForm::Field *EditForm::fieldOf(const char *column)

@@ -13,6 +13,7 @@
 #include "platform/ui/centring.h"
 #include "platform/ui/literaltext.h"
 #include "platform/ui/messagebox.h"
+#include "platform/ui/narrowtext.h"
 #include "windows/artwork.h"
 #include "windows/csvconversion.h"
 
@@ -401,20 +402,12 @@ void MainWindow::fitCrowdedTexts(bool narrow)
     neighbours.append({QStringLiteral("TOTMOV"), QStringLiteral("TOTALENTRIES")});
     for (const auto &[name, next] : neighbours) {
         QWidget *w = m_controls.value(name);
-        QFont f = w->font();
-        f.setStretch(QFont::Unstretched);
-        w->setFont(f);
         if (narrow) {
-            const int room = m_controls.value(next)->x() - w->x() - m_units.x(1);
-            const int full = w->sizeHint().width();
-            // Qt draws a stretched face where the family has no narrow one. Every stretch tried
-            // loads a face, so the search starts just above the share of the width that fits
-            // (the text narrows with the stretch, a check box's box does not).
-            int stretch = full > 0 ? std::clamp(room * 100 / full / 5 * 5 + 5, 60, 95) : 95;
-            for (; stretch >= 60 && w->sizeHint().width() > room; stretch -= 5) {
-                f.setStretch(stretch);
-                w->setFont(f);
-            }
+            platform::narrowToFit(w, m_controls.value(next)->x() - w->x() - m_units.x(1), 60);
+        } else {
+            QFont f = w->font();
+            f.setStretch(QFont::Unstretched);
+            w->setFont(f);
         }
         w->adjustSize();
     }
