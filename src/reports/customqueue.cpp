@@ -2,6 +2,7 @@
 
 #include "catalogue/dates.h"
 #include "catalogue/money.h"
+#include "reports/customrange.h"
 
 #include <QRegularExpression>
 
@@ -32,13 +33,10 @@ bool inListingColumns(const SortColumn &column)
 
 QString queueValue(const AssetRecord &record, const SortColumn &column)
 {
-    QString value;
-    if (column.column->kind == ColumnKind::Money)
-        value = catalogue::moneyToText(record.*column.column->money);
-    else if (column.date)
-        value = yearMonthDay(catalogue::dayFromText(record.*column.column->text));
-    else
-        value = record.*column.column->text;
+    // The lists show dates as year/month/day; otherwise the value the range compares.
+    const QString value = column.date
+                              ? yearMonthDay(catalogue::dayFromText(record.*column.column->text))
+                              : rangeText(record, column);
     return catalogue::fitText(value, QueueKeyWidth);
 }
 
