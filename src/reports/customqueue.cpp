@@ -1,7 +1,6 @@
 #include "reports/customqueue.h"
 
 #include "catalogue/dates.h"
-#include "catalogue/money.h"
 #include "reports/customrange.h"
 
 #include <QRegularExpression>
@@ -11,7 +10,6 @@
 namespace reports::custom {
 
 using catalogue::AssetRecord;
-using catalogue::ColumnKind;
 
 namespace {
 
