@@ -9,4 +9,4 @@ add_library(zt_customreport STATIC
 )
 target_include_directories(zt_customreport PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_customreport PUBLIC Qt6::Widgets zt_catalogue zt_recordfile
-  zt_platform_ui zt_smallwindows zt_preview zt_reportrun)
+  zt_platform_ui zt_smallwindows zt_preview zt_reportdefs)

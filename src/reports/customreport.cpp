@@ -3,6 +3,7 @@
 #include "reports/customoptionswindow.h"
 #include "reports/customqueue.h"
 #include "reports/customrange.h"
+#include "reports/definitionparts.h"
 #include "reports/reportrun.h"
 
 #include <QCoreApplication>
@@ -23,9 +24,8 @@ Band columnBand(const Choice &choice)
 {
     const bool name = choice.label == 1;
     return Band{choice.band, {0, 0, Auto, Auto}, {
-        variableText(Caption, QStringLiteral("FIELD%1").arg(choice.label),
-                     choice.label == 10 ? QStringLiteral("s15") : QStringLiteral("s9"),
-                     arial(8, true)),
+        variableText(Caption, parts::labelVariable(choice.label),
+                     parts::labelPicture(choice.label), arial(8, true)),
         columnText(Value, QLatin1String(choice.column), QLatin1String(choice.picture),
                    arial(8, name, name)),
     }};

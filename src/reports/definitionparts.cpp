@@ -13,11 +13,6 @@ using report::Control;
 
 namespace {
 
-QString labelPicture(int k)
-{
-    return k == 10 ? QStringLiteral("s15") : QStringLiteral("s9");
-}
-
 report::Font titleFont()
 {
     return report::arial(14, true, true, DarkRed);
@@ -28,6 +23,11 @@ report::Font titleFont()
 QString labelVariable(int k)
 {
     return QStringLiteral("FIELD%1").arg(k);
+}
+
+QString labelPicture(int k)
+{
+    return k == 10 ? QStringLiteral("s15") : QStringLiteral("s9");
 }
 
 Control titleText(Area at)

@@ -14,6 +14,8 @@ constexpr qint32 LightYellow = 0x80FFFF;
 
 /// Program variable of label k: "FIELD1" .. "FIELD18".
 QString labelVariable(int k);
+/// The picture label k prints with: "s9", or "s15" for label 10.
+QString labelPicture(int k);
 
 /// "Zentory sorted by -" in the page header, Arial 14 point bold italic, dark red.
 report::Control titleText(report::Area at);
