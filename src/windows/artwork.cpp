@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <cmath>
 
 static void initArtwork()
 {
@@ -127,8 +129,94 @@ QIcon letterIcon(int index)
 
 namespace {
 
+// Qt's raster engine hands a semi-transparent fill of 96 rows or more to a pool of threads.
+// The tab sheet's frame and the list's scroll bar are that tall: their first paint started five
+// threads, and handing each fill over and waiting for it cost more than the painting. They are
+// drawn in bands of fewer rows, each pixel by the same operations in the same order.
+constexpr int BandRows = 48;
+
+// The band's height in logical pixels, 0 where the drawing is not split (short, or a transform
+// that would not map band edges to whole device rows).
+int bandHeight(const QPainter *painter, const QRect &rect)
+{
+    const QTransform &device = painter->deviceTransform();
+    const qreal scale = device.m22();
+    if (device.type() > QTransform::TxScale || scale < 1 || scale != std::floor(scale) ||
+        rect.height() * scale < 2 * BandRows)
+        return 0;
+    return std::max(1, int(BandRows / scale));
+}
+
+// Each band clipped on the painter: for drawing that keeps to the painter's clip.
+template <typename Draw>
+void inClippedBands(QPainter *painter, const QRect &rect, Draw draw)
+{
+    const int band = bandHeight(painter, rect);
+    if (band == 0) {
+        draw(painter);
+        return;
+    }
+    for (int top = rect.top(); top <= rect.bottom(); top += band) {
+        painter->save();
+        painter->setClipRect(QRect(rect.left(), top, rect.width(), band), Qt::IntersectClip);
+        draw(painter);
+        painter->restore();
+    }
+}
+
+// Each band drawn into an image of its own, then onto the painter: for drawing that sets clips
+// of its own (the scroll bar's groove does), and that begins with an opaque fill of the whole
+// rect, so what lies below does not matter. Only where the painter draws in the device's own
+// pixels: the style picks its pictures by the device's ratio.
+template <typename Draw>
+void inImageBands(QPainter *painter, const QRect &rect, Draw draw)
+{
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const int band = bandHeight(painter, rect);
+    if (band == 0 || painter->deviceTransform().m22() != ratio) {
+        draw(painter);
+        return;
+    }
+    for (int top = rect.top(); top <= rect.bottom(); top += band) {
+        const QRect part(rect.left(), top, rect.width(), std::min(band, rect.bottom() + 1 - top));
+        QImage image(part.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter bandPainter(&image);
+        bandPainter.translate(-part.topLeft());
+        draw(&bandPainter);
+        bandPainter.end();
+        painter->drawImage(part.topLeft(), image);
+    }
+}
+
 class ProgramStyle final : public QProxyStyle {
 public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget) const override
+    {
+        if (element != PE_FrameTabWidget) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        inClippedBands(painter, option->rect, [&](QPainter *p) {
+            QProxyStyle::drawPrimitive(element, option, p, widget);
+        });
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option,
+                            QPainter *painter, const QWidget *widget) const override
+    {
+        // A transient scroll bar draws no groove, so the band images would not start opaque.
+        if (control != CC_ScrollBar || styleHint(SH_ScrollBar_Transient, option, widget)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        inImageBands(painter, option->rect, [&](QPainter *p) {
+            QProxyStyle::drawComplexControl(control, option, p, widget);
+        });
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
                        const QWidget *widget) const override
     {

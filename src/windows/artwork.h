@@ -22,7 +22,9 @@ QPixmap splashComputer();
 /// The maker's logo, 146 x 107.
 QPixmap makerLogo();
 /// The application's style, drawing the menu bar's overflow arrow from our own picture: the
-/// style's own is a PNG whose loading tries every image plugin while the window is made.
+/// style's own is a PNG whose loading tries every image plugin while the window is made. Tall
+/// tab frames and scroll bars it draws in bands, as its base style would, without the threads
+/// Qt starts for tall fills.
 QStyle *newApplicationStyle();
 /// A resource picture rendered at size (pixels); null when there is no such resource.
 QPixmap render(const QString &resource, const QSize &size);

@@ -8,7 +8,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QProxyStyle>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <memory>
@@ -36,6 +39,8 @@ private slots:
     void noticeClosesWithEnterOrClose();
 
     void artwork();
+    void programStyleDrawsTallControlsAsItsBase_data();
+    void programStyleDrawsTallControlsAsItsBase();
 };
 
 void TestSmallWindows::splashClosesAtClick_data()
@@ -275,6 +280,56 @@ void TestSmallWindows::artwork()
     // Letters differ from one another.
     QVERIFY(a::letterIcon(0).pixmap(32).toImage() != a::letterIcon(1).pixmap(32).toImage());
     QVERIFY(a::render(QStringLiteral(":/icons/nothing.svg"), QSize(8, 8)).isNull());
+}
+
+void TestSmallWindows::programStyleDrawsTallControlsAsItsBase_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("maximum"); // of the scroll bar
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("empty scroll bar") << "scroll bar" << 0 << 1.0;
+    QTest::newRow("scroll bar") << "scroll bar" << 500 << 1.0;
+    QTest::newRow("scroll bar, ratio 2") << "scroll bar" << 500 << 2.0;
+    QTest::newRow("scroll bar, ratio 1.5") << "scroll bar" << 500 << 1.5;
+    QTest::newRow("tab sheet") << "tab sheet" << 0 << 1.0;
+    QTest::newRow("tab sheet, ratio 2") << "tab sheet" << 0 << 2.0;
+}
+
+// The program's style draws some tall controls in bands: pixel for pixel as its base style.
+void TestSmallWindows::programStyleDrawsTallControlsAsItsBase()
+{
+    QFETCH(QString, control);
+    QFETCH(int, maximum);
+    QFETCH(qreal, ratio);
+    std::unique_ptr<QStyle> style(windows::artwork::newApplicationStyle());
+    auto *proxy = qobject_cast<QProxyStyle *>(style.get());
+    QVERIFY(proxy);
+    std::unique_ptr<QWidget> w;
+    if (control == QLatin1String("scroll bar")) {
+        auto *bar = new QScrollBar(Qt::Vertical);
+        bar->setRange(0, maximum);
+        bar->setValue(maximum / 3);
+        bar->resize(16, 345);
+        w.reset(bar);
+    } else {
+        auto *sheet = new QTabWidget;
+        sheet->addTab(new QWidget, QStringLiteral("ALL"));
+        sheet->resize(420, 333);
+        w.reset(sheet);
+    }
+    auto draw = [&](QStyle *with) {
+        w->setStyle(with);
+        for (QWidget *child : w->findChildren<QWidget *>())
+            child->setStyle(with);
+        QImage image(w->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(0x80, 0x90, 0xa0));
+        w->render(&image);
+        return image;
+    };
+    const QImage base = draw(proxy->baseStyle());
+    const QImage banded = draw(style.get());
+    QCOMPARE(banded, base);
 }
 
 QTEST_MAIN(TestSmallWindows)
