@@ -8,7 +8,6 @@
 #include "mainwindow/reportcommands.h"
 #include "mainwindow/session.h"
 #include "platform/images/picturebox.h"
-#include "platform/images/pictureloader.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/centring.h"
 #include "platform/ui/literaltext.h"
@@ -79,6 +78,8 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
     // the list: they show only where the enlarged layout gives them room.
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
         m_controls.value(QString::fromLatin1(name))->hide();
+    // Once the entries are placed: fitted earlier, every prompt would have no room at all.
+    showPrompts();
     fitCrowdedTexts(true);
 }
 
@@ -162,7 +163,7 @@ void MainWindow::createControls()
     m_image = new QLabel(client);
     keep(m_image, QStringLiteral("IMAGE"));
     m_image->setAlignment(Qt::AlignCenter);
-    m_image->setPixmap(QPixmap::fromImage(platform::noImagePicture()));
+    // Its picture comes with the layout that shows it (resolution()).
 
     auto *view = new QPushButton(tr("View Graphic"), client);
     keep(view, QStringLiteral("IMAGEBUTTON"));
@@ -251,7 +252,6 @@ void MainWindow::createControls()
         if (!m_silent)
             m_session->fieldEdited();
     });
-    showPrompts();
 }
 
 QAction *MainWindow::addItem(QMenu *menu, const QString &name, const QString &text,

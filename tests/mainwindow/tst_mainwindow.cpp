@@ -76,6 +76,7 @@ private slots:
     void helpAndWebItems();
     void helpResultsLookLikeThePagesAndStayInTheHistory();
     void longLabelsShowWholeInTheirPrompts();
+    void promptsAreFittedWhereTheyStand();
     void aboutAndFind();
     void customFieldsRefreshesPromptsAndMenus();
 
@@ -746,6 +747,18 @@ void TestMainWindow::helpResultsLookLikeThePagesAndStayInTheHistory()
     QTest::keyClick(words, Qt::Key_Return);
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Pages with \"50%41 a&b=c #d\"")));
     help->close();
+}
+
+// Made and placed, before any start-up: the prompts are fitted to the room they have there.
+void TestMainWindow::promptsAreFittedWhereTheyStand()
+{
+    for (int k = 1; k <= catalogue::FieldLabels::Count; ++k) {
+        auto *label = qobject_cast<QLabel *>(m_window->control(QStringLiteral("FC%1").arg(k)));
+        QVERIFY(label);
+        QCOMPARE(label->text(), catalogue::labels().trimmed(k) + QLatin1Char(':'));
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+        QCOMPARE(label->font().stretch(), int(QFont::Unstretched));
+    }
 }
 
 void TestMainWindow::longLabelsShowWholeInTheirPrompts()
