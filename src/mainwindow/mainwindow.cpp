@@ -72,12 +72,12 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
     m_session = std::make_unique<Session>(*this, dialogs);
     createControls();
     createMenus();
-    for (const Placement &p : ScreenLayout::defined())
-        place(p, true);
     // The defined layout puts the picture and its buttons at 0,0, over the sheet's tabs and
     // the list: they show only where the enlarged layout gives them room.
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
         m_controls.value(QString::fromLatin1(name))->hide();
+    for (const Placement &p : ScreenLayout::defined())
+        place(p, true);
     // Once the entries are placed: fitted earlier, every prompt would have no room at all.
     showPrompts();
     fitCrowdedTexts(true);
@@ -418,7 +418,8 @@ void MainWindow::place(const Placement &p, bool natural)
     QWidget *w = m_controls.value(p.control);
     if (!w)
         return;
-    if (natural && (p.width < 0 || p.height < 0))
+    // A hidden control is measured when it shows: its font may be used nowhere else.
+    if (natural && !w->isHidden() && (p.width < 0 || p.height < 0))
         w->adjustSize();
     QRect g = w->geometry();
     if (p.x >= 0)
@@ -498,8 +499,11 @@ void MainWindow::resolution()
     for (const Placement &p : ScreenLayout::enlarged())
         place(p, false);
     fitCrowdedTexts(false);
-    for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
-        m_controls.value(QString::fromLatin1(name))->show();
+    for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"}) {
+        QWidget *w = m_controls.value(QString::fromLatin1(name));
+        w->show();
+        w->adjustSize();
+    }
     showPicture(m_session->record().graphicFile);
 }
 
