@@ -264,6 +264,9 @@ void TestResolution::layouts()
     QCOMPARE(w.control("FC1")->pos(), du.point(314, 100));
     QCOMPARE(w.control("FC1")->height(), du.y(18));
     QCOMPARE(w.control("IMAGE")->pos(), du.point(201, 271));
+    // The picture's buttons, hidden until now, have their natural size.
+    for (const char *name : {"IMAGEBUTTON", "ADDBUTTON"})
+        QCOMPARE(w.control(name)->size(), w.control(name)->sizeHint());
     // Fonts keep their sizes.
     QCOMPARE(w.control("TOTMOV")->font().pointSize(), 12);
     for (const char *name : {"DELETEPIC", "LISTBYSTARS", "TOTMOV"})
