@@ -147,7 +147,9 @@ int bandHeight(const QPainter *painter, const QRect &rect)
     return std::max(1, int(BandRows / scale));
 }
 
-// Each band clipped on the painter: for drawing that keeps to the painter's clip.
+// Each band clipped on the painter: for drawing that keeps to the painter's clip. A line on
+// the rect's edge may reach past it (half its width, once scaled): the outer bands reach a
+// band further, and every band is wider than the rect.
 template <typename Draw>
 void inClippedBands(QPainter *painter, const QRect &rect, Draw draw)
 {
@@ -156,9 +158,13 @@ void inClippedBands(QPainter *painter, const QRect &rect, Draw draw)
         draw(painter);
         return;
     }
-    for (int top = rect.top(); top <= rect.bottom(); top += band) {
+    const int end = rect.bottom() + 1;
+    for (int top = rect.top(); top < end; top += band) {
+        const int from = top == rect.top() ? top - band : top;
+        const int to = top + band >= end ? end + band : top + band;
         painter->save();
-        painter->setClipRect(QRect(rect.left(), top, rect.width(), band), Qt::IntersectClip);
+        painter->setClipRect(QRect(rect.left() - rect.width(), from, 3 * rect.width(), to - from),
+                             Qt::IntersectClip);
         draw(painter);
         painter->restore();
     }

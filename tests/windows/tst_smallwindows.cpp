@@ -8,12 +8,14 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QPainter>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTabWidget>
+#include <QStyleOption>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using windows::FilmSplash;
@@ -304,29 +306,36 @@ void TestSmallWindows::programStyleDrawsTallControlsAsItsBase()
     std::unique_ptr<QStyle> style(windows::artwork::newApplicationStyle());
     auto *proxy = qobject_cast<QProxyStyle *>(style.get());
     QVERIFY(proxy);
-    std::unique_ptr<QWidget> w;
+    const QColor ground(0x80, 0x90, 0xa0);
+    std::function<QImage(QStyle *)> draw;
+    QScrollBar bar(Qt::Vertical);
     if (control == QLatin1String("scroll bar")) {
-        auto *bar = new QScrollBar(Qt::Vertical);
-        bar->setRange(0, maximum);
-        bar->setValue(maximum / 3);
-        bar->resize(16, 345);
-        w.reset(bar);
+        bar.setRange(0, maximum);
+        bar.setValue(maximum / 3);
+        bar.resize(16, 345);
+        draw = [&](QStyle *with) {
+            bar.setStyle(with);
+            QImage image(bar.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(ground);
+            bar.render(&image);
+            return image;
+        };
     } else {
-        auto *sheet = new QTabWidget;
-        sheet->addTab(new QWidget, QStringLiteral("ALL"));
-        sheet->resize(420, 333);
-        w.reset(sheet);
+        // The frame alone, with room around it for what its lines draw past its rect.
+        QStyleOptionTabWidgetFrame frame;
+        frame.rect = QRect(10, 30, 420, 333);
+        frame.palette = QApplication::palette();
+        frame.state = QStyle::State_Enabled;
+        draw = [&](QStyle *with) {
+            QImage image(QSize(440, 373) * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(ground);
+            QPainter painter(&image);
+            with->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter);
+            return image;
+        };
     }
-    auto draw = [&](QStyle *with) {
-        w->setStyle(with);
-        for (QWidget *child : w->findChildren<QWidget *>())
-            child->setStyle(with);
-        QImage image(w->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        image.setDevicePixelRatio(ratio);
-        image.fill(QColor(0x80, 0x90, 0xa0));
-        w->render(&image);
-        return image;
-    };
     const QImage base = draw(proxy->baseStyle());
     const QImage banded = draw(style.get());
     QCOMPARE(banded, base);
