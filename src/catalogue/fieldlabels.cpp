@@ -60,10 +60,13 @@ void FieldLabels::load()
 {
     for (int k = 1; k <= Count; ++k)
         m_labels[k - 1] = defaultLabel(k);
-    const platform::IniFile settings(QStringLiteral("zentory.ini"));
+    QList<std::pair<QString, QString>> entries;
+    for (int k = 1; k <= Count; ++k)
+        entries.append({sectionOf(k), entryOf(k)});
+    // One reading of the file for all of them.
+    const QStringList values = platform::IniFile(QStringLiteral("zentory.ini")).read(entries);
     for (int k = 1; k <= Count; ++k) {
-        const QString value = settings.read(sectionOf(k), entryOf(k), QString());
-        setLabel(k, value);
+        setLabel(k, values.at(k - 1));
         if (isBlank(m_labels[k - 1]))
             m_labels[k - 1] = defaultLabel(k);
     }

@@ -19,6 +19,7 @@ private slots:
     void cleanup();
     void reads_data();
     void reads();
+    void readsSeveralAtOnce();
     void missingFile();
     void writeKeepsTheRest_data();
     void writeKeepsTheRest();
@@ -84,6 +85,22 @@ void TestIniFile::reads()
                       "[field7]\r\nf7=first\r\nf7=second\r\n[field7]\r\nf7=third\r\n"
                       "[field8]\r\n;f8=hidden\r\n"));
     QCOMPARE(IniFile().read(section, entry, QStringLiteral("<def>")), value);
+}
+
+void TestIniFile::readsSeveralAtOnce()
+{
+    QVERIFY(writeFile(m_dir->filePath("zentory.ini"),
+                      "[field1]\nf1=Asset\n[FIELD2]\nF2 = Kind \n"
+                      "[field3]\nf3=first\n[field3]\nf3=second\n"));
+    const QList<std::pair<QString, QString>> entries = {
+        {"field1", "f1"}, {"field2", "f2"}, {"field3", "f3"}, {"field4", "f4"}, {"field1", "f9"}};
+    const IniFile ini;
+    const QStringList values = ini.read(entries, QStringLiteral("<def>"));
+    QCOMPARE(values, QStringList({"Asset", "Kind", "first", "<def>", "<def>"}));
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        QCOMPARE(ini.read(entries[i].first, entries[i].second, QStringLiteral("<def>")),
+                 values[i]);
+    QCOMPARE(IniFile(QStringLiteral("none.ini")).read(entries), QStringList(5, QString()));
 }
 
 void TestIniFile::missingFile()

@@ -225,10 +225,11 @@ void IniFile::resolve() const
     m_path = dir.filePath(chosenName(dir.entryList(QDir::Files | QDir::Hidden), fileName));
 }
 
-QString IniFile::read(const QString &section, const QString &entry, const QString &def) const
+namespace {
+
+QString valueIn(const Lines &file, const QString &section, const QString &entry,
+                const QString &def)
 {
-    resolve();
-    const Lines file = readLines(m_path);
     bool inSection = false;
     for (const Line &line : file.lines) {
         QStringView name, value;
@@ -242,6 +243,26 @@ QString IniFile::read(const QString &section, const QString &entry, const QStrin
         }
     }
     return def;
+}
+
+} // namespace
+
+QString IniFile::read(const QString &section, const QString &entry, const QString &def) const
+{
+    resolve();
+    return valueIn(readLines(m_path), section, entry, def);
+}
+
+QStringList IniFile::read(const QList<std::pair<QString, QString>> &entries,
+                          const QString &def) const
+{
+    resolve();
+    const Lines file = readLines(m_path);
+    QStringList values;
+    values.reserve(entries.size());
+    for (const auto &[section, entry] : entries)
+        values.append(valueIn(file, section, entry, def));
+    return values;
 }
 
 bool IniFile::write(const QString &section, const QString &entry, const QString &value)

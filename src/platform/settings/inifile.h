@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <utility>
 
 namespace platform {
 
@@ -23,6 +27,10 @@ public:
     }
     /// The value, or def when the file, section or entry is missing.
     QString read(const QString &section, const QString &entry, const QString &def = {}) const;
+    /// The values of several (section, entry) pairs, in their order, from one reading of the
+    /// file; def for each one missing.
+    QStringList read(const QList<std::pair<QString, QString>> &entries,
+                     const QString &def = {}) const;
     /// Sets one entry, creating file, folder and section as needed; everything else in the
     /// file stays as it was. Written atomically. Returns false when the file cannot be written,
     /// and writes nothing when a name or the value would not read back as itself: a line break
