@@ -499,6 +499,7 @@ void MainWindow::resolution()
     for (const Placement &p : ScreenLayout::enlarged())
         place(p, false);
     fitCrowdedTexts(false);
+    // Shown, they take their natural size (see place()).
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"}) {
         QWidget *w = m_controls.value(QString::fromLatin1(name));
         w->show();

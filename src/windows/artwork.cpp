@@ -172,14 +172,18 @@ void inClippedBands(QPainter *painter, const QRect &rect, Draw draw)
 
 // Each band drawn into an image of its own, then onto the painter: for drawing that sets clips
 // of its own (the scroll bar's groove does), and that begins with an opaque fill of the whole
-// rect, so what lies below does not matter. Only where the painter draws in the device's own
-// pixels: the style picks its pictures by the device's ratio.
+// rect, so what lies below does not matter. Only where the painter draws plainly in the
+// device's own pixels (the style picks its pictures by the device's ratio), at whole pixels.
 template <typename Draw>
 void inImageBands(QPainter *painter, const QRect &rect, Draw draw)
 {
     const qreal ratio = painter->device()->devicePixelRatio();
+    const QTransform &device = painter->deviceTransform();
     const int band = bandHeight(painter, rect);
-    if (band == 0 || painter->deviceTransform().m22() != ratio) {
+    if (band == 0 || device.m11() != ratio || device.m22() != ratio ||
+        device.dx() != std::floor(device.dx()) || device.dy() != std::floor(device.dy()) ||
+        painter->opacity() != 1 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver) {
         draw(painter);
         return;
     }
@@ -189,6 +193,11 @@ void inImageBands(QPainter *painter, const QRect &rect, Draw draw)
         image.setDevicePixelRatio(ratio);
         image.fill(Qt::transparent);
         QPainter bandPainter(&image);
+        bandPainter.setRenderHints(painter->renderHints());
+        bandPainter.setPen(painter->pen());
+        bandPainter.setBrush(painter->brush());
+        bandPainter.setFont(painter->font());
+        bandPainter.setLayoutDirection(painter->layoutDirection());
         bandPainter.translate(-part.topLeft());
         draw(&bandPainter);
         bandPainter.end();
