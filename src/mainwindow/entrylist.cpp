@@ -55,7 +55,7 @@ void EntryList::reserve(qsizetype n)
     m_byPointer.reserve(size_t(n));
 }
 
-int EntryList::internCategory(const QString &category)
+int EntryList::categoryIdFor(const QString &category)
 {
     if (category.isEmpty())
         return -1;
@@ -125,11 +125,16 @@ quint32 EntryList::newSlot()
 void EntryList::append(qint64 pointer, const QString &titleKey, const QString &starKey,
                        const QString &category)
 {
+    append(pointer, m_byStars ? starKey : titleKey, categoryIdFor(category));
+}
+
+void EntryList::append(qint64 pointer, QString sortKey, int category)
+{
     const quint32 slot = newSlot();
     ListEntry &e = m_pool[slot];
     e.pointer = pointer;
-    e.sortKey = m_byStars ? starKey : titleKey;
-    e.category = internCategory(category);
+    e.sortKey = std::move(sortKey);
+    e.category = category;
     m_order.push_back(slot);
     addPointer(pointer, slot);
 }
@@ -274,7 +279,7 @@ qsizetype EntryList::insert(qint64 pointer, const QString &titleKey, const QStri
     ListEntry &e = m_pool[slot];
     e.pointer = pointer;
     e.sortKey = m_byStars ? starKey : titleKey;
-    e.category = internCategory(category);
+    e.category = categoryIdFor(category);
     addPointer(pointer, slot);
     const qsizetype row = insertInOrder(m_order, m_sorted, slot);
     ++m_sorted;

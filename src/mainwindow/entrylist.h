@@ -112,6 +112,8 @@ public:
     void reserve(qsizetype n);
     void append(qint64 pointer, const QString &titleKey, const QString &starKey,
                 const QString &category);
+    /// append() with the sort text of the list's order and an id from categoryIdFor().
+    void append(qint64 pointer, QString sortKey, int category);
     void sortAll();
 
     /// INSERTQUEUE: the row it got. A pointer already listed leaves its old row first.
@@ -136,6 +138,8 @@ public:
 
     /// Category ids: -1 for a blank or unknown category. Texts compare exactly.
     int categoryId(const QString &category) const;
+    /// The id of category, given one when it has none yet; -1 for blank.
+    int categoryIdFor(const QString &category);
     qsizetype categoryCount(int id) const;
     const ListEntry &categoryAt(int id, qsizetype row) const;
     const QString &categorySortText(int id, qsizetype row) const
@@ -145,7 +149,6 @@ public:
 
 private:
     static const QString &keyOf(const ListEntry &e) { return e.sortKey; }
-    int internCategory(const QString &category);
     quint32 newSlot();
     qsizetype findInOrder(const std::vector<quint32> &order, qsizetype sorted, quint32 slot) const;
     qsizetype insertInOrder(std::vector<quint32> &order, qsizetype sorted, quint32 slot);
