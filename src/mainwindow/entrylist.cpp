@@ -40,6 +40,9 @@ void EntryList::reset(bool byStars)
 {
     m_byStars = byStars;
     m_pool.clear();
+    m_textBlocks.clear();
+    m_textNext = nullptr;
+    m_textRoom = 0;
     m_free.clear();
     m_order.clear();
     m_sorted = 0;
@@ -128,13 +131,38 @@ void EntryList::append(qint64 pointer, const QString &titleKey, const QString &s
     append(pointer, m_byStars ? starKey : titleKey, categoryIdFor(category));
 }
 
-void EntryList::append(qint64 pointer, QString sortKey, int category)
+const char16_t *EntryList::keepText(QStringView text)
 {
-    const quint32 slot = newSlot();
+    constexpr qsizetype kBlock = 1 << 15;
+    const qsizetype n = text.size();
+    if (n == 0)
+        return nullptr;
+    if (n > m_textRoom) {
+        const qsizetype size = std::max(n, kBlock);
+        m_textBlocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(size)));
+        m_textNext = m_textBlocks.back().get();
+        m_textRoom = size;
+    }
+    char16_t *at = m_textNext;
+    std::copy_n(text.utf16(), n, at);
+    m_textNext += n;
+    m_textRoom -= n;
+    return at;
+}
+
+void EntryList::setEntry(quint32 slot, qint64 pointer, QStringView sortKey, int category)
+{
     ListEntry &e = m_pool[slot];
     e.pointer = pointer;
-    e.sortKey = std::move(sortKey);
+    e.key = keepText(sortKey);
+    e.keySize = int(sortKey.size());
     e.category = category;
+}
+
+void EntryList::append(qint64 pointer, QStringView sortKey, int category)
+{
+    const quint32 slot = newSlot();
+    setEntry(slot, pointer, sortKey, category);
     m_order.push_back(slot);
     addPointer(pointer, slot);
 }
@@ -143,7 +171,7 @@ namespace {
 
 struct SortItem {
     const char16_t *text;
-    qsizetype size;
+    int size;
     quint32 slot;
 };
 
@@ -222,8 +250,8 @@ void EntryList::sortAll()
     // (storage order at a load), which the slot number gives.
     std::vector<SortItem> items(m_order.size());
     for (size_t i = 0; i < m_order.size(); ++i) {
-        const QString &key = keyOf(m_pool[m_order[i]]);
-        items[i] = {reinterpret_cast<const char16_t *>(key.constData()), key.size(), m_order[i]};
+        const ListEntry &e = m_pool[m_order[i]];
+        items[i] = {e.key, e.keySize, m_order[i]};
     }
     auto bySlot = [](const SortItem &a, const SortItem &b) { return a.slot < b.slot; };
     if (!std::is_sorted(items.begin(), items.end(), bySlot))
@@ -244,10 +272,9 @@ void EntryList::sortAll()
 
 qsizetype EntryList::insertInOrder(std::vector<quint32> &order, qsizetype sorted, quint32 slot)
 {
-    const QString &text = keyOf(m_pool[slot]);
+    const QStringView text = m_pool[slot].sortKey();
     const qsizetype at = upperBoundRow(
-        sorted, [&](qsizetype row) -> QStringView { return keyOf(m_pool[order[size_t(row)]]); },
-        text);
+        sorted, [&](qsizetype row) { return m_pool[order[size_t(row)]].sortKey(); }, text);
     order.insert(order.begin() + at, slot);
     return at;
 }
@@ -255,8 +282,8 @@ qsizetype EntryList::insertInOrder(std::vector<quint32> &order, qsizetype sorted
 qsizetype EntryList::findInOrder(const std::vector<quint32> &order, qsizetype sorted,
                                  quint32 slot) const
 {
-    const QString &text = keyOf(m_pool[slot]);
-    auto key = [&](qsizetype row) -> QStringView { return keyOf(m_pool[order[size_t(row)]]); };
+    const QStringView text = m_pool[slot].sortKey();
+    auto key = [&](qsizetype row) { return m_pool[order[size_t(row)]].sortKey(); };
     for (qsizetype row = lowerBoundRow(sorted, key, text);
          row < sorted && compareText(key(row), text) == 0; ++row)
         if (order[size_t(row)] == slot)
@@ -276,10 +303,8 @@ qsizetype EntryList::insert(qint64 pointer, const QString &titleKey, const QStri
 {
     remove(pointer);
     const quint32 slot = newSlot();
-    ListEntry &e = m_pool[slot];
-    e.pointer = pointer;
-    e.sortKey = m_byStars ? starKey : titleKey;
-    e.category = categoryIdFor(category);
+    setEntry(slot, pointer, m_byStars ? starKey : titleKey, categoryIdFor(category));
+    const ListEntry &e = m_pool[slot];
     addPointer(pointer, slot);
     const qsizetype row = insertInOrder(m_order, m_sorted, slot);
     ++m_sorted;
@@ -294,7 +319,7 @@ qsizetype EntryList::appendPending(qint64 pointer)
 {
     remove(pointer);
     const quint32 slot = newSlot();
-    m_pool[slot] = ListEntry{pointer, {}, -1};
+    setEntry(slot, pointer, {}, -1);
     addPointer(pointer, slot);
     m_order.push_back(slot);
     return count() - 1;

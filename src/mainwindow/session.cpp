@@ -168,7 +168,7 @@ struct Session::Impl {
             return all.sortText(row);
         case View::Category: {
             const qsizetype n = all.categoryCount(tabCategory);
-            return row < n ? QStringView(all.categorySortText(tabCategory, row)) : QStringView();
+            return row < n ? all.categorySortText(tabCategory, row) : QStringView();
         }
         case View::Find:
             return findRows[size_t(row)].sortKey;
@@ -514,7 +514,10 @@ struct Session::Impl {
                 }
                 RecordFile::decodeText(row.sortKey, listByStars ? starKeyWidth : keyWidth,
                                        sortKey);
-                all.append(file.position(), rtrim(sortKey), categoryIds[size_t(category)]);
+                QStringView key(sortKey);
+                while (key.endsWith(QLatin1Char(' ')))
+                    key.chop(1);
+                all.append(file.position(), key, categoryIds[size_t(category)]);
             }
         }
         if (file.error().code != platform::Error::NoRecord)

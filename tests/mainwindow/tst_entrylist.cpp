@@ -15,7 +15,7 @@ class TestEntryList : public QObject {
     {
         QStringList out;
         for (qsizetype row = 0; row < list.count(); ++row)
-            out << list.sortText(row);
+            out << list.sortText(row).toString();
         return out;
     }
     /// The jump as a plain walk: the first line whose letter is at least letter, else the
@@ -32,7 +32,7 @@ class TestEntryList : public QObject {
         QStringList out;
         const int id = list.categoryId(category);
         for (qsizetype row = 0; row < list.categoryCount(id); ++row)
-            out << list.categorySortText(id, row);
+            out << list.categorySortText(id, row).toString();
         return out;
     }
 
