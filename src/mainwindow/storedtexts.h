@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace mainwindow {
@@ -15,7 +16,7 @@ namespace mainwindow {
 /// blanks get numbers of their own with equal texts.
 class StoredTexts final {
 public:
-    explicit StoredTexts(int width) : m_width(width) {}
+    explicit StoredTexts(int width) : m_width(width) { m_recent.fill(-1); }
 
     /// The number of stored; isNew tells whether it had none before.
     qsizetype indexOf(QByteArrayView stored, bool &isNew);
@@ -24,7 +25,11 @@ public:
 private:
     int m_width;
     QHash<QByteArray, qsizetype> m_index;
+    std::vector<QByteArray> m_stored;
     std::vector<QString> m_texts;
+    // Numbers of recent texts by a cheap hash of their bytes: most lookups end here, and a
+    // text whose place is taken is still found in m_index.
+    std::array<qsizetype, 1024> m_recent;
 };
 
 } // namespace mainwindow

@@ -8,6 +8,10 @@
 
 #include <sqlite3.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -1527,7 +1531,21 @@ void RecordFile::decodeText(QByteArrayView stored, int width, QString &text)
     // Most texts are plain ASCII: widen them in one pass, decode the rest properly.
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     unsigned char high = 0;
-    for (int k = 0; k < n; ++k) {
+    int k = 0;
+#ifdef __SSE2__
+    // Sixteen at a time: a list load widens millions of characters.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i seen = zero;
+    for (; k + 16 <= n; k += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
+        seen = _mm_or_si128(seen, bytes);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+    if (_mm_movemask_epi8(seen) != 0)
+        high = 0x80;
+#endif
+    for (; k < n; ++k) {
         high |= static_cast<unsigned char>(p[k]);
         out[k] = static_cast<unsigned char>(p[k]);
     }
