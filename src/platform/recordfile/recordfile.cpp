@@ -471,9 +471,16 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
 }
 
 // The columns a list of entries needs, all stored before the long notes so that a walk
-// reading only these never touches the pages the notes spill into.
-const char kListingSql[] = "SELECT pos, deleted, title, category, artist, artistkey, titlekey "
-                           "FROM asset WHERE pos > ?1 ORDER BY pos";
+// reading only these never touches the pages the notes spill into. A sort text the walk does
+// not want is not even taken out of the row.
+QByteArray listingSql(RecordFile::Columns columns)
+{
+    const char *keys = columns == RecordFile::Columns::ListingByTitle ? "NULL, titlekey"
+                       : columns == RecordFile::Columns::ListingByStars ? "artistkey, NULL"
+                                                                        : "artistkey, titlekey";
+    return QByteArray("SELECT pos, deleted, title, category, artist, ") + keys +
+           " FROM asset WHERE pos > ?1 ORDER BY pos";
+}
 
 void readListing(sqlite3_stmt *st, AssetRecord &r, RecordFile::Columns columns)
 {
@@ -1433,11 +1440,10 @@ bool RecordFile::setStart(Columns columns)
     if (!d->db)
         return d->fail(Error::NotOpen);
     static const QByteArray sql = selectSql("WHERE pos > ?1 ORDER BY pos");
-    if ((d->walkColumns == Columns::All) != (columns == Columns::All))
+    if (d->walkColumns != columns)
         d->walkStmt.finalize();
     d->walkColumns = columns;
-    const int rc =
-        d->prepared(d->walkStmt, columns == Columns::All ? sql : QByteArray(kListingSql));
+    const int rc = d->prepared(d->walkStmt, columns == Columns::All ? sql : listingSql(columns));
     if (rc != SQLITE_OK)
         return d->failSql(rc);
     sqlite3_reset(d->walkStmt.get());
