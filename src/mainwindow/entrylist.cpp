@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace mainwindow {
 
@@ -194,8 +196,9 @@ inline int bucketAt(const SortItem &item, qsizetype offset)
 }
 
 /// Orders items that share their first offset code units, one code unit at a time; items
-/// come in slot order, which every step keeps for equal texts.
-void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset)
+/// come in slot order, which every step keeps for equal texts. scratch has room for n items.
+/// With share, a long list has its groups sorted on up to four threads.
+void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset, bool share = false)
 {
     constexpr size_t kSmall = 32;
     constexpr int kBuckets = 258;
@@ -230,9 +233,32 @@ void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset)
         for (size_t i = 0; i < n; ++i)
             scratch[next[bucketAt(items[i], offset)]++] = items[i];
         std::copy(scratch, scratch + n, items);
-        for (int b = 1; b < 257; ++b)
-            if (count[b] > 1)
-                radixSort(items + start[b], scratch, count[b], offset + 1);
+        // Each group has its own part of scratch, so groups may be sorted side by side.
+        auto sortGroups = [&](int from, int to) {
+            for (int b = from; b < to; ++b)
+                if (count[b] > 1)
+                    radixSort(items + start[b], scratch + start[b], count[b], offset + 1);
+        };
+        constexpr size_t kShared = 20000;
+        const unsigned parts =
+            share && n >= kShared ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
+        std::vector<std::thread> others;
+        int from = 1;
+        size_t taken = 0;
+        for (unsigned part = 1; part < parts; ++part) {
+            int to = from;
+            while (to < 257 && taken < n * part / parts)
+                taken += count[to++];
+            try {
+                others.emplace_back(sortGroups, from, to);
+            } catch (const std::system_error &) { // no thread to be had: this one does it
+                sortGroups(from, to);
+            }
+            from = to;
+        }
+        sortGroups(from, 257);
+        for (std::thread &other : others)
+            other.join();
         items += start[257];
         n = count[257];
         break;
@@ -257,7 +283,7 @@ void EntryList::sortAll()
     if (!std::is_sorted(items.begin(), items.end(), bySlot))
         std::sort(items.begin(), items.end(), bySlot);
     std::vector<SortItem> scratch(items.size());
-    radixSort(items.data(), scratch.data(), items.size(), 0);
+    radixSort(items.data(), scratch.data(), items.size(), 0, true);
     for (size_t i = 0; i < items.size(); ++i)
         m_order[i] = items[i].slot;
     m_sorted = count();
