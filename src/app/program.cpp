@@ -4,6 +4,7 @@
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
+#include "platform/ui/qtmessagebox.h"
 #include "reports/reportrun.h"
 #include "windows/artwork.h"
 #include "windows/filmsplash.h"
@@ -24,8 +25,10 @@ void initApplication()
     QCoreApplication::setApplicationVersion(version());
     QGuiApplication::setDesktopFileName(QStringLiteral("zentory"));
     platform::setHelpFile(QStringLiteral("Asset.hlp"));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QApplication::setStyle(windows::artwork::newApplicationStyle());
+        platform::setStandardMessageBox(&platform::qtMessageBox());
+    }
 }
 
 Program::Program() : m_window(m_dialogs), m_reportWindows(&m_window)

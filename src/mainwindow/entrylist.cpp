@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <numeric>
+#include <system_error>
+#include <thread>
 
 namespace mainwindow {
 
@@ -40,6 +42,9 @@ void EntryList::reset(bool byStars)
 {
     m_byStars = byStars;
     m_pool.clear();
+    m_textBlocks.clear();
+    m_textNext = nullptr;
+    m_textRoom = 0;
     m_free.clear();
     m_order.clear();
     m_sorted = 0;
@@ -55,7 +60,7 @@ void EntryList::reserve(qsizetype n)
     m_byPointer.reserve(size_t(n));
 }
 
-int EntryList::internCategory(const QString &category)
+int EntryList::categoryIdFor(const QString &category)
 {
     if (category.isEmpty())
         return -1;
@@ -125,11 +130,41 @@ quint32 EntryList::newSlot()
 void EntryList::append(qint64 pointer, const QString &titleKey, const QString &starKey,
                        const QString &category)
 {
-    const quint32 slot = newSlot();
+    append(pointer, m_byStars ? starKey : titleKey, categoryIdFor(category));
+}
+
+const char16_t *EntryList::keepText(QStringView text)
+{
+    constexpr qsizetype kBlock = 1 << 15;
+    const qsizetype n = text.size();
+    if (n == 0)
+        return nullptr;
+    if (n > m_textRoom) {
+        const qsizetype size = std::max(n, kBlock);
+        m_textBlocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(size)));
+        m_textNext = m_textBlocks.back().get();
+        m_textRoom = size;
+    }
+    char16_t *at = m_textNext;
+    std::copy_n(text.utf16(), n, at);
+    m_textNext += n;
+    m_textRoom -= n;
+    return at;
+}
+
+void EntryList::setEntry(quint32 slot, qint64 pointer, QStringView sortKey, int category)
+{
     ListEntry &e = m_pool[slot];
     e.pointer = pointer;
-    e.sortKey = m_byStars ? starKey : titleKey;
-    e.category = internCategory(category);
+    e.key = keepText(sortKey);
+    e.keySize = int(sortKey.size());
+    e.category = category;
+}
+
+void EntryList::append(qint64 pointer, QStringView sortKey, int category)
+{
+    const quint32 slot = newSlot();
+    setEntry(slot, pointer, sortKey, category);
     m_order.push_back(slot);
     addPointer(pointer, slot);
 }
@@ -138,7 +173,7 @@ namespace {
 
 struct SortItem {
     const char16_t *text;
-    qsizetype size;
+    int size;
     quint32 slot;
 };
 
@@ -161,8 +196,9 @@ inline int bucketAt(const SortItem &item, qsizetype offset)
 }
 
 /// Orders items that share their first offset code units, one code unit at a time; items
-/// come in slot order, which every step keeps for equal texts.
-void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset)
+/// come in slot order, which every step keeps for equal texts. scratch has room for n items.
+/// With share, a long list has its groups sorted on up to four threads.
+void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset, bool share = false)
 {
     constexpr size_t kSmall = 32;
     constexpr int kBuckets = 258;
@@ -197,9 +233,32 @@ void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset)
         for (size_t i = 0; i < n; ++i)
             scratch[next[bucketAt(items[i], offset)]++] = items[i];
         std::copy(scratch, scratch + n, items);
-        for (int b = 1; b < 257; ++b)
-            if (count[b] > 1)
-                radixSort(items + start[b], scratch, count[b], offset + 1);
+        // Each group has its own part of scratch, so groups may be sorted side by side.
+        auto sortGroups = [&](int from, int to) {
+            for (int b = from; b < to; ++b)
+                if (count[b] > 1)
+                    radixSort(items + start[b], scratch + start[b], count[b], offset + 1);
+        };
+        constexpr size_t kShared = 20000;
+        const unsigned parts =
+            share && n >= kShared ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
+        std::vector<std::thread> others;
+        int from = 1;
+        size_t taken = 0;
+        for (unsigned part = 1; part < parts; ++part) {
+            int to = from;
+            while (to < 257 && taken < n * part / parts)
+                taken += count[to++];
+            try {
+                others.emplace_back(sortGroups, from, to);
+            } catch (const std::system_error &) { // no thread to be had: this one does it
+                sortGroups(from, to);
+            }
+            from = to;
+        }
+        sortGroups(from, 257);
+        for (std::thread &other : others)
+            other.join();
         items += start[257];
         n = count[257];
         break;
@@ -217,14 +276,14 @@ void EntryList::sortAll()
     // (storage order at a load), which the slot number gives.
     std::vector<SortItem> items(m_order.size());
     for (size_t i = 0; i < m_order.size(); ++i) {
-        const QString &key = keyOf(m_pool[m_order[i]]);
-        items[i] = {reinterpret_cast<const char16_t *>(key.constData()), key.size(), m_order[i]};
+        const ListEntry &e = m_pool[m_order[i]];
+        items[i] = {e.key, e.keySize, m_order[i]};
     }
     auto bySlot = [](const SortItem &a, const SortItem &b) { return a.slot < b.slot; };
     if (!std::is_sorted(items.begin(), items.end(), bySlot))
         std::sort(items.begin(), items.end(), bySlot);
     std::vector<SortItem> scratch(items.size());
-    radixSort(items.data(), scratch.data(), items.size(), 0);
+    radixSort(items.data(), scratch.data(), items.size(), 0, true);
     for (size_t i = 0; i < items.size(); ++i)
         m_order[i] = items[i].slot;
     m_sorted = count();
@@ -239,10 +298,9 @@ void EntryList::sortAll()
 
 qsizetype EntryList::insertInOrder(std::vector<quint32> &order, qsizetype sorted, quint32 slot)
 {
-    const QString &text = keyOf(m_pool[slot]);
+    const QStringView text = m_pool[slot].sortKey();
     const qsizetype at = upperBoundRow(
-        sorted, [&](qsizetype row) -> QStringView { return keyOf(m_pool[order[size_t(row)]]); },
-        text);
+        sorted, [&](qsizetype row) { return m_pool[order[size_t(row)]].sortKey(); }, text);
     order.insert(order.begin() + at, slot);
     return at;
 }
@@ -250,8 +308,8 @@ qsizetype EntryList::insertInOrder(std::vector<quint32> &order, qsizetype sorted
 qsizetype EntryList::findInOrder(const std::vector<quint32> &order, qsizetype sorted,
                                  quint32 slot) const
 {
-    const QString &text = keyOf(m_pool[slot]);
-    auto key = [&](qsizetype row) -> QStringView { return keyOf(m_pool[order[size_t(row)]]); };
+    const QStringView text = m_pool[slot].sortKey();
+    auto key = [&](qsizetype row) { return m_pool[order[size_t(row)]].sortKey(); };
     for (qsizetype row = lowerBoundRow(sorted, key, text);
          row < sorted && compareText(key(row), text) == 0; ++row)
         if (order[size_t(row)] == slot)
@@ -271,10 +329,8 @@ qsizetype EntryList::insert(qint64 pointer, const QString &titleKey, const QStri
 {
     remove(pointer);
     const quint32 slot = newSlot();
-    ListEntry &e = m_pool[slot];
-    e.pointer = pointer;
-    e.sortKey = m_byStars ? starKey : titleKey;
-    e.category = internCategory(category);
+    setEntry(slot, pointer, m_byStars ? starKey : titleKey, categoryIdFor(category));
+    const ListEntry &e = m_pool[slot];
     addPointer(pointer, slot);
     const qsizetype row = insertInOrder(m_order, m_sorted, slot);
     ++m_sorted;
@@ -289,7 +345,7 @@ qsizetype EntryList::appendPending(qint64 pointer)
 {
     remove(pointer);
     const quint32 slot = newSlot();
-    m_pool[slot] = ListEntry{pointer, {}, -1};
+    setEntry(slot, pointer, {}, -1);
     addPointer(pointer, slot);
     m_order.push_back(slot);
     return count() - 1;

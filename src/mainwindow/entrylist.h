@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -21,8 +22,10 @@ int letterOf(QStringView text);
 /// text the list is ordered by is kept; a re-sort rebuilds the list from the file anyway.
 struct ListEntry {
     qint64 pointer = 0;
-    QString sortKey;
+    const char16_t *key = nullptr; // kept by the list, with every other entry's
+    int keySize = 0;
     int category = -1; // id from EntryList::categoryId(), -1 for blank
+    QStringView sortKey() const { return QStringView(key, keySize); }
 };
 
 /// Rows [0, sorted) are in order, rows [sorted, count) are appended blank lines.
@@ -112,6 +115,8 @@ public:
     void reserve(qsizetype n);
     void append(qint64 pointer, const QString &titleKey, const QString &starKey,
                 const QString &category);
+    /// append() with the sort text of the list's order and an id from categoryIdFor().
+    void append(qint64 pointer, QStringView sortKey, int category);
     void sortAll();
 
     /// INSERTQUEUE: the row it got. A pointer already listed leaves its old row first.
@@ -128,7 +133,7 @@ public:
     qsizetype sortedCount() const { return m_sorted; }
     const ListEntry &at(qsizetype row) const { return m_pool[m_order[size_t(row)]]; }
     /// The text the list box shows for a row.
-    const QString &sortText(qsizetype row) const { return keyOf(at(row)); }
+    QStringView sortText(qsizetype row) const { return at(row).sortKey(); }
     bool contains(qint64 pointer) const { return findPointer(pointer) != m_byPointer.end(); }
 
     qsizetype rowOf(const QString &text) const;
@@ -136,16 +141,19 @@ public:
 
     /// Category ids: -1 for a blank or unknown category. Texts compare exactly.
     int categoryId(const QString &category) const;
+    /// The id of category, given one when it has none yet; -1 for blank.
+    int categoryIdFor(const QString &category);
     qsizetype categoryCount(int id) const;
     const ListEntry &categoryAt(int id, qsizetype row) const;
-    const QString &categorySortText(int id, qsizetype row) const
+    QStringView categorySortText(int id, qsizetype row) const
     {
-        return keyOf(categoryAt(id, row));
+        return categoryAt(id, row).sortKey();
     }
 
 private:
-    static const QString &keyOf(const ListEntry &e) { return e.sortKey; }
-    int internCategory(const QString &category);
+    /// A copy of text that stays where it is until the list is emptied.
+    const char16_t *keepText(QStringView text);
+    void setEntry(quint32 slot, qint64 pointer, QStringView sortKey, int category);
     quint32 newSlot();
     qsizetype findInOrder(const std::vector<quint32> &order, qsizetype sorted, quint32 slot) const;
     qsizetype insertInOrder(std::vector<quint32> &order, qsizetype sorted, quint32 slot);
@@ -156,6 +164,11 @@ private:
 
     bool m_byStars = false;
     std::vector<ListEntry> m_pool;
+    // The sort texts, packed in blocks that never move: one allocation for many entries
+    // instead of one each. A removed entry's text stays until the list is emptied.
+    std::vector<std::unique_ptr<char16_t[]>> m_textBlocks;
+    char16_t *m_textNext = nullptr;
+    qsizetype m_textRoom = 0;
     std::vector<quint32> m_free;
     std::vector<quint32> m_order;
     qsizetype m_sorted = 0;

@@ -7,5 +7,12 @@ add_library(zt_lists STATIC
 target_include_directories(zt_lists PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_lists PUBLIC Qt6::Core zt_catalogue)
 
-target_sources(zt_mainwindow PRIVATE session.h session.cpp)
-target_link_libraries(zt_mainwindow PUBLIC zt_lists)
+# Nor has the session: it works the window through MainView and Dialogs.
+add_library(zt_session STATIC
+  session.h session.cpp
+  storedtexts.h storedtexts.cpp
+)
+target_include_directories(zt_session PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(zt_session PUBLIC Qt6::Core zt_lists zt_find zt_warnings zt_settings
+  zt_catalogue zt_recordfile zt_messagebox)
+target_link_libraries(zt_mainwindow PUBLIC zt_session)

@@ -7,6 +7,7 @@
 #include "mainwindow/finder.h"
 #include "mainwindow/mainview.h"
 #include "mainwindow/picklists.h"
+#include "mainwindow/storedtexts.h"
 #include "mainwindow/undostack.h"
 #include "platform/settings/inifile.h"
 #include "platform/ui/messagebox.h"
@@ -167,7 +168,7 @@ struct Session::Impl {
             return all.sortText(row);
         case View::Category: {
             const qsizetype n = all.categoryCount(tabCategory);
-            return row < n ? QStringView(all.categorySortText(tabCategory, row)) : QStringView();
+            return row < n ? all.categorySortText(tabCategory, row) : QStringView();
         }
         case View::Find:
             return findRows[size_t(row)].sortKey;
@@ -478,24 +479,45 @@ struct Session::Impl {
         const bool inTransaction = file.begin(1);
         // What Undo may still bring back stays until the stack lets go of it.
         const QSet<qint64> kept = undoStack.positions();
-        AssetRecord r;
         std::vector<qint64> purge;
-        using Columns = platform::RecordFile::Columns;
-        // Only the sort text of the list's order: the other one is never kept.
-        if (file.setStart(listByStars ? Columns::ListingByStars : Columns::ListingByTitle) &&
-            file.next(r)) {
-            while (file.next(r)) {
-                if (r.deleted != 0 || isBlank(r.title)) {
+        using platform::RecordFile;
+        // Only the sort text of the list's order is decoded for each entry; categories and
+        // suppliers repeat, so each distinct one is decoded once.
+        static const int titleWidth = catalogue::column("title")->width;
+        static const int keyWidth = catalogue::column("titlekey")->width;
+        static const int starKeyWidth = catalogue::column("artistkey")->width;
+        StoredTexts categoryTexts(catalogue::column("category")->width);
+        StoredTexts supplierTexts(catalogue::column("artist")->width);
+        std::vector<int> categoryIds; // by number in categoryTexts
+        RecordFile::ListingRow row;
+        QString sortKey;
+        bool isNew = false;
+        if (file.setStart(listByStars ? RecordFile::Columns::ListingByStars
+                                      : RecordFile::Columns::ListingByTitle) &&
+            file.nextListing(row)) {
+            while (file.nextListing(row)) {
+                if (row.deleted != 0 || RecordFile::isBlankText(row.title, titleWidth)) {
                     if (!kept.contains(file.position()))
                         purge.push_back(file.position());
                     continue;
                 }
-                if (pickLists) {
-                    categories.collect(r.category);
-                    artists.collect(r.artist);
+                const qsizetype category = categoryTexts.indexOf(row.category, isNew);
+                if (isNew) {
+                    categoryIds.push_back(all.categoryIdFor(categoryTexts.at(category)));
+                    if (pickLists)
+                        categories.collect(categoryTexts.at(category));
                 }
-                all.append(file.position(), rtrim(r.titleKey), rtrim(r.artistKey),
-                           rtrim(r.category));
+                if (pickLists) {
+                    const qsizetype supplier = supplierTexts.indexOf(row.artist, isNew);
+                    if (isNew)
+                        artists.collect(supplierTexts.at(supplier));
+                }
+                RecordFile::decodeText(row.sortKey, listByStars ? starKeyWidth : keyWidth,
+                                       sortKey);
+                QStringView key(sortKey);
+                while (key.endsWith(QLatin1Char(' ')))
+                    key.chop(1);
+                all.append(file.position(), key, categoryIds[size_t(category)]);
             }
         }
         if (file.error().code != platform::Error::NoRecord)

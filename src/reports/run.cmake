@@ -8,4 +8,4 @@ add_library(zt_reportrun STATIC
 )
 target_include_directories(zt_reportrun PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_reportrun PUBLIC Qt6::Widgets Qt6::PrintSupport zt_report zt_warnings
-  zt_recordfile zt_catalogue)
+  zt_platform_ui zt_recordfile zt_catalogue)

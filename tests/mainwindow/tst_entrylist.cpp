@@ -15,7 +15,7 @@ class TestEntryList : public QObject {
     {
         QStringList out;
         for (qsizetype row = 0; row < list.count(); ++row)
-            out << list.sortText(row);
+            out << list.sortText(row).toString();
         return out;
     }
     /// The jump as a plain walk: the first line whose letter is at least letter, else the
@@ -32,7 +32,7 @@ class TestEntryList : public QObject {
         QStringList out;
         const int id = list.categoryId(category);
         for (qsizetype row = 0; row < list.categoryCount(id); ++row)
-            out << list.categorySortText(id, row);
+            out << list.categorySortText(id, row).toString();
         return out;
     }
 
@@ -70,16 +70,24 @@ private slots:
         QCOMPARE(shown(inserted), expected);
     }
 
+    void loadSortAgreesWithComparison_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("short list") << 3000;
+        QTest::newRow("long list, sorted on several threads") << 30000;
+    }
+
     void loadSortAgreesWithComparison()
     {
         // Long shared starts, every length around the compact keys, the code units either
         // side of 256 and those at the top of the range.
+        QFETCH(int, count);
         const QString alphabet = QStringLiteral("aAb ") + QChar(0xFF) + QChar(0x100) +
                                  QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xD83D) + QChar(0xDE00) +
                                  QChar(0xE000) + QChar(0);
         std::mt19937 random(11);
         QStringList texts;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < count; ++i) {
             QString t = i % 2 ? QStringLiteral("Laptop Dell") : QString();
             for (int n = int(random() % 15); n > 0; --n)
                 t += alphabet.at(int(random() % alphabet.size()));

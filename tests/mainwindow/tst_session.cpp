@@ -340,6 +340,32 @@ private slots:
         QCOMPARE(m_view.letter, 16);
     }
 
+    void loadTakesForeignTextsAsARecordHoldsThem()
+    {
+        // Written by other means: blanks and overlong texts as stored, not as fitted.
+        QVERIFY(writeCatalogue(path("cat.zty"),
+                               {asset("Keep1", "Acme", "Printer"), asset("Keep2", "Acme", "Printer"),
+                                asset("Keep3", "Acme", "Printer"), asset("Keep4", "Acme", "Printer"),
+                                asset("Blank", "Acme", "Printer"), asset("Spaced", "Acme", "Printer")}));
+        QVERIFY(tamper(path("cat.zty"),
+                       "UPDATE asset SET title = '   ' WHERE title = 'Blank';"
+                       "UPDATE asset SET title = printf('%.*c', 100, ' ') || 'x' WHERE title = 'Spaced';"
+                       "UPDATE asset SET category = 'Printer   ', artist = 'Acme  ' WHERE title = 'Keep2';"
+                       "UPDATE asset SET category = 'Caf\xc3\xa9' WHERE title = 'Keep3';"
+                       "UPDATE asset SET category = 'Printer' || printf('%.*c', 1000000, 'x')"
+                       " WHERE title = 'Keep4';"));
+        platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
+        startSession();
+        QCOMPARE(m_view.lines(), (QStringList{"Keep1 (Acme)", "Keep2 (Acme)", "Keep3 (Acme)",
+                                             "Keep4 (Acme)"}));
+        QCOMPARE(m_view.tabs, (QStringList{"ALL", QStringLiteral("Caf\u00e9"), "Printer",
+                                          "Printer" + QString(73, 'x')}));
+        QCOMPARE(m_view.supplierChoices, QStringList{"Acme"});
+        m_session->tabChosen(2);
+        QCOMPARE(m_view.lines(), (QStringList{"Keep1 (Acme)", "Keep2 (Acme)"}));
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Keep1", "Keep2", "Keep3", "Keep4"}));
+    }
+
     void purgeShowsHowFarItIs()
     {
         QList<AssetRecord> stored;

@@ -1,4 +1,4 @@
-#include "platform/ui/messagebox.h"
+#include "platform/ui/qtmessagebox.h"
 #include "support/fakemessagebox.h"
 
 #include <QAbstractButton>
@@ -195,6 +195,7 @@ void TestMessageBox::fakeReplacesTheRealBox()
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    platform::setStandardMessageBox(&platform::qtMessageBox());
     if (argc > 1 && qstrcmp(argv[1], "--halt-child") == 0)
         return haltChild();
     TestMessageBox test;

@@ -8,6 +8,10 @@
 
 #include <sqlite3.h>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -426,41 +430,20 @@ void bindRecord(sqlite3_stmt *st, const AssetRecord &r)
     }
 }
 
-// Reads text column i of the row into text, reusing its buffer, cut to width characters
-// as it would have been written: a file made elsewhere may hold texts of any length.
+// Reads text column i of the row into text, reusing its buffer.
 void readText(sqlite3_stmt *st, int i, QString &text, int width)
 {
-    static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // The texts are stored as UTF-8, so asking for the length first converts nothing and
     // spares the text call for the many blank columns.
     const int stored = sqlite3_column_bytes(st, i);
-    // No character takes more than four bytes, so the first width ones lie in this much.
-    const int n = qMin(stored, 4 * width);
-    if (n == 0) {
-        if (text.isDetached())
-            text.truncate(0); // keeps the buffer for the next record
-        else
-            text.clear();
-        return;
-    }
+    const char *p = stored > 0 ? reinterpret_cast<const char *>(sqlite3_column_text(st, i)) : "";
+    RecordFile::decodeText(QByteArrayView(p, stored), width, text);
+}
+
+QByteArrayView storedText(sqlite3_stmt *st, int i)
+{
     const char *p = reinterpret_cast<const char *>(sqlite3_column_text(st, i));
-    if (!(text.isDetached() && text.capacity() >= n))
-        text = QString(n, Qt::Uninitialized);
-    else
-        text.resize(n);
-    // Most texts are plain ASCII: widen them in one pass, decode the rest properly.
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    unsigned char high = 0;
-    for (int k = 0; k < n; ++k) {
-        high |= static_cast<unsigned char>(p[k]);
-        out[k] = static_cast<unsigned char>(p[k]);
-    }
-    if (high & 0x80) {
-        QChar *end = utf8.appendToBuffer(text.data(), QByteArrayView(p, n));
-        text.truncate(end - text.constData());
-    }
-    if (stored > width && text.size() > width)
-        text = catalogue::leftChars(text, width);
+    return p ? QByteArrayView(p, sqlite3_column_bytes(st, i)) : QByteArrayView();
 }
 
 // Reads the columns of a row that starts with pos.
@@ -488,9 +471,16 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
 }
 
 // The columns a list of entries needs, all stored before the long notes so that a walk
-// reading only these never touches the pages the notes spill into.
-const char kListingSql[] = "SELECT pos, deleted, title, category, artist, artistkey, titlekey "
-                           "FROM asset WHERE pos > ?1 ORDER BY pos";
+// reading only these never touches the pages the notes spill into. A sort text the walk does
+// not want is not even taken out of the row.
+QByteArray listingSql(RecordFile::Columns columns)
+{
+    const char *keys = columns == RecordFile::Columns::ListingByTitle ? "NULL, titlekey"
+                       : columns == RecordFile::Columns::ListingByStars ? "artistkey, NULL"
+                                                                        : "artistkey, titlekey";
+    return QByteArray("SELECT pos, deleted, title, category, artist, ") + keys +
+           " FROM asset WHERE pos > ?1 ORDER BY pos";
+}
 
 void readListing(sqlite3_stmt *st, AssetRecord &r, RecordFile::Columns columns)
 {
@@ -1450,11 +1440,10 @@ bool RecordFile::setStart(Columns columns)
     if (!d->db)
         return d->fail(Error::NotOpen);
     static const QByteArray sql = selectSql("WHERE pos > ?1 ORDER BY pos");
-    if ((d->walkColumns == Columns::All) != (columns == Columns::All))
+    if (d->walkColumns != columns)
         d->walkStmt.finalize();
     d->walkColumns = columns;
-    const int rc =
-        d->prepared(d->walkStmt, columns == Columns::All ? sql : QByteArray(kListingSql));
+    const int rc = d->prepared(d->walkStmt, columns == Columns::All ? sql : listingSql(columns));
     if (rc != SQLITE_OK)
         return d->failSql(rc);
     sqlite3_reset(d->walkStmt.get());
@@ -1465,7 +1454,9 @@ bool RecordFile::setStart(Columns columns)
     return d->ok();
 }
 
-bool RecordFile::next(AssetRecord &record)
+// One step of the storage-order walk: true with walkStmt on its row, false at the end or on
+// a failure (the error set).
+bool RecordFile::stepWalk()
 {
     if (!d->db)
         return d->fail(Error::NotOpen);
@@ -1482,12 +1473,8 @@ bool RecordFile::next(AssetRecord &record)
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) {
         d->walkLast = sqlite3_column_int64(st, 0);
-        if (d->walkColumns == Columns::All)
-            readRecord(st, record);
-        else
-            readListing(st, record, d->walkColumns);
         d->current = d->walkLast;
-        return d->ok();
+        return true;
     }
     sqlite3_reset(st);
     d->walk = Impl::Walk::Ended;
@@ -1497,6 +1484,94 @@ bool RecordFile::next(AssetRecord &record)
     if ((rc & 0xff) == SQLITE_CORRUPT)
         return d->fail(sqliteSystemError(d->db, rc));
     return d->failSql(rc);
+}
+
+bool RecordFile::next(AssetRecord &record)
+{
+    if (!stepWalk())
+        return false;
+    sqlite3_stmt *st = d->walkStmt.get();
+    if (d->walkColumns == Columns::All)
+        readRecord(st, record);
+    else
+        readListing(st, record, d->walkColumns);
+    return d->ok();
+}
+
+bool RecordFile::nextListing(ListingRow &row)
+{
+    // Only a list walk's statement has these columns.
+    if (d->walk == Impl::Walk::Idle ||
+        (d->walkColumns != Columns::ListingByTitle && d->walkColumns != Columns::ListingByStars))
+        return d->fail(Error::NotOpen);
+    if (!stepWalk())
+        return false;
+    sqlite3_stmt *st = d->walkStmt.get();
+    row.deleted = quint8(sqlite3_column_int(st, 1));
+    row.title = storedText(st, 2);
+    row.category = storedText(st, 3);
+    row.artist = storedText(st, 4);
+    row.sortKey = storedText(st, d->walkColumns == Columns::ListingByStars ? 5 : 6);
+    return d->ok();
+}
+
+// Cut to width characters as it would have been written: a file made elsewhere may hold
+// texts of any length.
+void RecordFile::decodeText(QByteArrayView stored, int width, QString &text)
+{
+    static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // No character takes more than four bytes, so the first width ones lie in this much.
+    const int n = int(qMin(stored.size(), 4 * qsizetype(width)));
+    if (n == 0) {
+        if (text.isDetached())
+            text.truncate(0); // keeps the buffer for the next record
+        else
+            text.clear();
+        return;
+    }
+    const char *p = stored.data();
+    if (!(text.isDetached() && text.capacity() >= n))
+        text = QString(n, Qt::Uninitialized);
+    else
+        text.resize(n);
+    // Most texts are plain ASCII: widen them in one pass, decode the rest properly.
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    unsigned char high = 0;
+    int k = 0;
+#ifdef __SSE2__
+    // Sixteen at a time: a list load widens millions of characters.
+    const __m128i zero = _mm_setzero_si128();
+    __m128i seen = zero;
+    for (; k + 16 <= n; k += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + k));
+        seen = _mm_or_si128(seen, bytes);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k), _mm_unpacklo_epi8(bytes, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + k + 8), _mm_unpackhi_epi8(bytes, zero));
+    }
+    if (_mm_movemask_epi8(seen) != 0)
+        high = 0x80;
+#endif
+    for (; k < n; ++k) {
+        high |= static_cast<unsigned char>(p[k]);
+        out[k] = static_cast<unsigned char>(p[k]);
+    }
+    if (high & 0x80) {
+        QChar *end = utf8.appendToBuffer(text.data(), QByteArrayView(p, n));
+        text.truncate(end - text.constData());
+    }
+    if (stored.size() > width && text.size() > width)
+        text = catalogue::leftChars(text, width);
+}
+
+bool RecordFile::isBlankText(QByteArrayView stored, int width)
+{
+    // A space is one byte in UTF-8 and no byte of another character: up to the first other
+    // byte, bytes and characters count alike.
+    const qsizetype n = qMin(stored.size(), qsizetype(width));
+    for (qsizetype k = 0; k < n; ++k)
+        if (stored[k] != ' ')
+            return false;
+    return true;
 }
 
 qint64 RecordFile::records()

@@ -3,6 +3,7 @@
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/errorstate.h"
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <functional>
@@ -88,6 +89,21 @@ public:
     bool setStart(Columns columns = Columns::All);
     bool next(catalogue::AssetRecord &record);
 
+    /// A row of a list walk as it is stored: UTF-8 texts not yet cut to their widths, valid
+    /// until the next step. sortKey is the sort text of the order the walk was started for.
+    struct ListingRow {
+        quint8 deleted = 0;
+        QByteArrayView title, category, artist, sortKey;
+    };
+    /// next() of a walk started with ListingByTitle or ListingByStars, leaving the texts as
+    /// they are stored, so that a long list decodes only what it keeps.
+    bool nextListing(ListingRow &row);
+    /// A stored text as a record holds it: decoded and cut to width characters. text's
+    /// buffer is reused when it is its own.
+    static void decodeText(QByteArrayView stored, int width, QString &text);
+    /// Whether the stored text, cut to width characters, is blank.
+    static bool isBlankText(QByteArrayView stored, int width);
+
     /// Number of records, or -1 on failure.
     qint64 records();
 
@@ -140,6 +156,8 @@ public:
     };
 
 private:
+    bool stepWalk();
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

@@ -28,9 +28,12 @@ public:
     virtual void beep() = 0;
 };
 
-/// The box in use: the real one unless a test installed its own.
+/// The box in use: the installed one, else the standard one.
 MessageBox &messageBox();
-/// Installs box (not owned); nullptr restores the real one.
+/// Installs box (not owned); nullptr restores the standard one.
 void setMessageBox(MessageBox *box);
+/// The standard box (not owned): the program sets the windowed one, qtMessageBox(), at start.
+/// Without one, messages go to standard error and take their default button.
+void setStandardMessageBox(MessageBox *box);
 
 } // namespace platform
