@@ -34,10 +34,10 @@ int main(int argc, char **argv)
         // No window: it runs without a display too.
         qputenv("QT_QPA_PLATFORM", "offscreen");
 #ifdef __GLIBC__
-        // The PDF writer's compressor takes a few hundred kilobytes per page: kept in the heap
-        // they are reused instead of being unmapped again on every page, which stalls every
-        // thread of the run.
-        mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024);
+        // The PDF writer's compressor takes two buffers of 16 MB for every page: kept in the
+        // heap they are reused instead of being unmapped again on every page, which stalls
+        // every thread of the run. 32 MB is the most glibc takes.
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 #endif
         qInstallMessageHandler(quietHandler);
