@@ -86,10 +86,15 @@ AssetRecord headerRecord() { return headerRecord(today(), now()); }
 
 QString rtrim(const QString &text)
 {
-    qsizetype n = text.size();
-    while (n > 0 && text.at(n - 1) == QLatin1Char(' '))
-        --n;
+    const qsizetype n = rtrim(QStringView(text)).size();
     return n == text.size() ? text : text.left(n);
+}
+
+QStringView rtrim(QStringView text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
 }
 
 QString leftChars(const QString &text, int width)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 #include <span>
@@ -88,6 +89,7 @@ QString fitText(const QString &text, int width);
 bool isBlank(const QString &text);
 /// Text without trailing blanks.
 QString rtrim(const QString &text);
+QStringView rtrim(QStringView text);
 
 /// Name and supplier sort texts of the record, rebuilt from its name and supplier.
 void buildKeys(AssetRecord &record);

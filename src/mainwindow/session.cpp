@@ -514,10 +514,8 @@ struct Session::Impl {
                 }
                 RecordFile::decodeText(row.sortKey, listByStars ? starKeyWidth : keyWidth,
                                        sortKey);
-                QStringView key(sortKey);
-                while (key.endsWith(QLatin1Char(' ')))
-                    key.chop(1);
-                all.append(file.position(), key, categoryIds[size_t(category)]);
+                all.append(file.position(), rtrim(QStringView(sortKey)),
+                           categoryIds[size_t(category)]);
             }
         }
         if (file.error().code != platform::Error::NoRecord)
