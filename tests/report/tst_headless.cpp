@@ -126,6 +126,11 @@ private slots:
         }
         QVERIFY(testsupport::makeCatalogue(m_dir.filePath(QStringLiteral("damaged.zty")), many));
         QVERIFY(testsupport::damageRecordPage(m_dir.filePath(QStringLiteral("damaged.zty"))));
+        for (const char *how : {"index", "copied"}) {
+            const QString name = m_dir.filePath(QString::fromLatin1(how) + QStringLiteral(".zty"));
+            QVERIFY(testsupport::makeCatalogue(name, many));
+            QVERIFY(testsupport::damageCatalogue(name, how));
+        }
         m_empty = m_dir.filePath(QStringLiteral("empty.zty"));
         QVERIFY(testsupport::makeCatalogue(
             m_empty, {catalogue::headerRecord(80000, 1), asset(QStringLiteral("Gone"), 1)}));
@@ -229,7 +234,16 @@ private slots:
             << QStringLiteral("the PDF file would replace the catalogue");
         QTest::newRow("damaged record page")
             << QStringList{"--report", "printtitlelist", "--pdf", pdf, "damaged.zty"} << 1
-            << QStringLiteral("cannot read the catalogue: ");
+            << QStringLiteral("cannot open the catalogue %1: database disk image is malformed (11)")
+                   .arg(m_dir.filePath(QStringLiteral("damaged.zty")));
+        QTest::newRow("damaged index page")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "index.zty"} << 1
+            << QStringLiteral("cannot open the catalogue %1: Key File Must Be Rebuilt (46)")
+                   .arg(m_dir.filePath(QStringLiteral("index.zty")));
+        QTest::newRow("page copied over another")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "copied.zty"} << 1
+            << QStringLiteral("cannot open the catalogue %1: database disk image is malformed (11)")
+                   .arg(m_dir.filePath(QStringLiteral("copied.zty")));
         QTest::newRow("no record")
             << QStringList{"--report", "printtitlelist", "--pdf", pdf, "empty.zty"} << 3
             << QStringLiteral("no asset to print");
@@ -247,8 +261,11 @@ private slots:
             testsupport::writeFile(m_dir.filePath(QStringLiteral("junk.zty")), "not a catalogue"));
         QFile::remove(m_dir.filePath(QStringLiteral("out.pdf")));
         const QByteArray before = testsupport::readFile(m_catalogue);
+        const QString named = m_dir.filePath(args.last());
+        const QByteArray namedBefore = testsupport::onDisk(named);
         const Result r = zentory(args);
         QCOMPARE(r.code, code);
+        QCOMPARE(testsupport::onDisk(named), namedBefore);
         QVERIFY2(r.err.startsWith(QStringLiteral("zentory: ") + error), qPrintable(r.err));
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(!r.err.contains(QStringLiteral("(0)")), qPrintable(r.err)); // an error, not "none"
