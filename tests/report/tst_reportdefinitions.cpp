@@ -1,7 +1,7 @@
 #include "reports/reportdefinitions.h"
 
 #include "reports/reportjob.h"
-#include "reports/reportrun.h"
+#include "reports/ui/reportrun.h"
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
