@@ -73,7 +73,7 @@ const Stock kStocks[] = {
 ReportJob build(const Stock &s)
 {
     ReportJob p;
-    p.key = platform::Key::TitleKeyKey;
+    p.key = platform::Key::Title;
     p.filter = isLive;
     const LabelSheet *sheet = labelSheet(s.sheet);
     Q_ASSERT(sheet);
