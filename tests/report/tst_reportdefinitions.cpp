@@ -642,7 +642,7 @@ private slots:
         QFETCH(QString, sheet);
         const reports::LabelSheet *table = reports::labelSheet(qPrintable(sheet));
         AssetRecord wide = asset(QStringLiteral("W").repeated(45));
-        wide.media = wide.location = wide.lentTo = wide.length = QStringLiteral("M").repeated(80);
+        wide.serialNumber = wide.location = wide.user = wide.support = QStringLiteral("M").repeated(80);
         const QList<Page> pages = pagesOf(stock, {wide, wide});
         const QList<PlacedBand> labels = details(pages.at(0));
         QCOMPARE(labels.size(), 2);
