@@ -12,6 +12,7 @@ target_link_libraries(zt_reportjob PUBLIC Qt6::Gui zt_report zt_recordfile zt_ca
 add_library(zt_reportdefs STATIC
   reportdefinitions.h
   definitionparts.h definitionparts.cpp
+  labelsheets.h labelsheets.cpp
   labelstocks.cpp
   shortreports.cpp
   listings.cpp
