@@ -964,7 +964,7 @@ void TestRecordFile::damagedPagesAreRefusedUntouched()
     QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     QVERIFY(f.open());
     QCOMPARE(titles(f), names);
-    QCOMPARE(viewTitles(f, Key::TitleKeyKey), names);
+    QCOMPARE(viewTitles(f, Key::Title), names);
 }
 
 // What a check found is remembered by the file's state: a file damaged after a sound open is
