@@ -1,5 +1,6 @@
-// zt_bench_walk CATALOGUE [name]: reads every record in storage order, every column; with
-// "name", in the order of the name key instead.
+// zt_bench_walk CATALOGUE [name|snapshot|open]: reads every record in storage order, every
+// column; with "name", in the order of the name key instead; with "snapshot", from the copy a
+// headless report reads; with "open", only opens the file (and so checks it).
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
 
@@ -13,10 +14,13 @@ int main(int argc, char **argv)
         return 2;
     }
     platform::RecordFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open()) {
+    const bool snapshot = argc > 2 && std::strcmp(argv[2], "snapshot") == 0;
+    if (!file.open(snapshot ? platform::OpenMode::Snapshot : platform::OpenMode::Standard)) {
         std::fprintf(stderr, "cannot open %s: %s\n", argv[1], qPrintable(file.error().text));
         return 1;
     }
+    if (argc > 2 && std::strcmp(argv[2], "open") == 0)
+        return file.close() ? 0 : 1;
     catalogue::AssetRecord r;
     qint64 count = 0, chars = 0;
     if (argc > 2 && std::strcmp(argv[2], "name") == 0) {
