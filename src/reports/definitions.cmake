@@ -3,6 +3,7 @@
 add_library(zt_reportdefs STATIC
   reportdefinitions.h
   definitionparts.h definitionparts.cpp
+  labelsheets.h labelsheets.cpp
   labelstocks.cpp
   shortreports.cpp
   listings.cpp
