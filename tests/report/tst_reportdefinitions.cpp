@@ -3,7 +3,7 @@
 #include "reports/labelsheets.h"
 
 #include "reports/reportjob.h"
-#include "reports/reportrun.h"
+#include "reports/ui/reportrun.h"
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
