@@ -21,6 +21,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -289,8 +291,8 @@ void MainWindow::createMenus()
     QMenu *file = menu(QStringLiteral("FILE"), tr("&File"));
     addItem(file, QStringLiteral("FILENEW"), tr("&New Zentory File..."), none,
             &MainWindow::fileNew);
-    addItem(file, QStringLiteral("FILEOPEN"), tr("&Open Zentory File ..."), none,
-            &MainWindow::fileOpen);
+    addItem(file, QStringLiteral("FILEOPEN"), tr("&Open Zentory File ..."),
+            QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::fileOpen);
     addItem(file, QStringLiteral("FILESAVEAS"), tr("&Save Zentory File As ..."), none,
             &MainWindow::fileSaveAs);
     file->addSeparator();
@@ -299,8 +301,15 @@ void MainWindow::createMenus()
     addItem(file, QStringLiteral("CONVERTFROMCSV"),
             tr("Convert From .CSV (comma-delimited) File..."), none, &MainWindow::convertFromCsv);
     file->addSeparator();
+    for (int n = 1; n <= 6; ++n) {
+        QAction *a = addItem(file, QStringLiteral("RECENT") + QString::number(n), QString(),
+                             [this, n] { m_session->openRecent(m_recent.at(n - 1)->data().toString()); });
+        a->setVisible(false);
+        m_recent << a;
+    }
     file->addSeparator();
-    addItem(file, QStringLiteral("FILEEXIT"), tr("E&xit"), none, &MainWindow::fileExit);
+    addItem(file, QStringLiteral("FILEEXIT"), tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+            &MainWindow::fileExit);
 
     QMenu *film = menu(QStringLiteral("FILM"), tr("&Asset"));
     addItem(film, QStringLiteral("FILMNEW"), tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
@@ -378,7 +387,7 @@ void MainWindow::createMenus()
 
     QMenu *help = menu(QStringLiteral("HELP"), tr("&Help"));
     addItem(help, QStringLiteral("HELPCONTENTS"), tr("How to Use Zentory ..."),
-            [this] { platform::showHelpContents(this); });
+            [this] { platform::showHelpContents(this); }, QKeySequence(Qt::Key_F1));
     addItem(help, QStringLiteral("HELPSEARCH"), tr("Search Zentory Help..."),
             [this] { platform::showHelpSearch(this); });
     help->addSeparator();
@@ -517,7 +526,7 @@ void MainWindow::fieldPrintMenu()
 
 void MainWindow::showPrompts() { m_form->showPrompts(m_enlarged); }
 
-void MainWindow::startUp()
+void MainWindow::startUp(const QString &catalogue)
 {
     // Open the window with its icon.
     setWindowIcon(windows::artwork::applicationIcon());
@@ -531,7 +540,7 @@ void MainWindow::startUp()
     setCurrentTab(0);
     // The notice of a new catalogue appears over a drawn window.
     redraw();
-    m_session->startupOpen();
+    m_session->startupOpen(catalogue);
 }
 
 // ---------------------------------------------------------------- events
@@ -936,6 +945,26 @@ void MainWindow::redraw()
     // notice's own loop: the start-up asked for three full paints in a row otherwise.
     if (isVisible())
         centralWidget()->update();
+}
+
+void MainWindow::setRecentFiles(const QStringList &paths)
+{
+    // Names alone, unless two share one.
+    QStringList names;
+    for (const QString &p : paths)
+        names << QFileInfo(p).fileName();
+    for (int n = 0; n < int(m_recent.size()); ++n) {
+        QAction *a = m_recent.at(n);
+        a->setVisible(n < paths.size());
+        if (n >= paths.size())
+            continue;
+        const QString shown =
+            names.count(names.at(n)) > 1 ? QDir::toNativeSeparators(paths.at(n)) : names.at(n);
+        a->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(platform::literalAmpersands(shown)));
+        a->setData(paths.at(n));
+        a->setStatusTip(QDir::toNativeSeparators(paths.at(n)));
+        a->setToolTip(QDir::toNativeSeparators(paths.at(n)));
+    }
 }
 
 void MainWindow::purgeProgress(qint64 done, qint64 total)

@@ -44,8 +44,8 @@ public:
     Session &session() { return *m_session; }
 
     /// Start-up once the labels are loaded: open the window, decide its layout, set the menu
-    /// texts and prompts, choose ALL and open the catalogue.
-    void startUp();
+    /// texts and prompts, choose ALL and open the catalogue (the one named, else the last).
+    void startUp(const QString &catalogue = {});
     /// Opens the window, decides its layout and gives it that layout's size, centred on the
     /// screen's available area.
     void openWindow();
@@ -111,6 +111,7 @@ public:
     void redraw() override;
     void labelsChanged() override;
     void purgeProgress(qint64 done, qint64 total) override;
+    void setRecentFiles(const QStringList &paths) override;
 
 protected:
     bool event(QEvent *event) override;
@@ -158,6 +159,7 @@ private:
     void helpAbout();
 
     Dialogs &m_dialogs;
+    QList<QAction *> m_recent; // RECENT1 .. RECENT6, hidden when unused
     std::unique_ptr<Session> m_session;
     platform::DialogUnits m_units;
     QHash<QString, QWidget *> m_controls;

@@ -11,6 +11,7 @@ target_link_libraries(zt_lists PUBLIC Qt6::Core zt_catalogue)
 add_library(zt_session STATIC
   session.h session.cpp
   storedtexts.h storedtexts.cpp
+  recentfiles.h recentfiles.cpp
 )
 target_include_directories(zt_session PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_session PUBLIC Qt6::Core zt_lists zt_find zt_warnings zt_settings
