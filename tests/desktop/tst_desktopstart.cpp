@@ -74,7 +74,7 @@ QStringList recentShown(MainWindow &w)
     return t;
 }
 
-QString dorvaneFile()
+QString rememberedCatalogue()
 {
     return platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"));
 }
@@ -177,7 +177,7 @@ void TestDesktopStart::namedCatalogueOpensAndIsRemembered()
     auto w = start(QStringLiteral("sub/Office.zty"));
     QCOMPARE(lines(*w), QStringList({"Printer", "Scanner"}));
     QVERIFY(w->windowTitle().endsWith(QStringLiteral("(") + path("sub/Office.zty") + ")"));
-    QCOMPARE(dorvaneFile(), path("sub/Office.zty"));
+    QCOMPARE(rememberedCatalogue(), path("sub/Office.zty"));
     QCOMPARE(mainwindow::RecentFiles::load(), QStringList({path("sub/Office.zty")}));
     QVERIFY(m_box.shown.isEmpty());
     w->close();
@@ -238,7 +238,7 @@ void TestDesktopStart::recentListNewestFirstSixAtMost()
     QCOMPARE(recentShown(*w), QStringList({"&1 D.zty", "&2 G.zty", "&3 F.zty", "&4 E.zty",
                                            "&5 C.zty", "&6 B.zty"}));
     QCOMPARE(w->action(QStringLiteral("RECENT1"))->data().toString(), path("D.zty"));
-    QCOMPARE(dorvaneFile(), path("D.zty"));
+    QCOMPARE(rememberedCatalogue(), path("D.zty"));
 }
 
 void TestDesktopStart::recentListKeptAcrossStarts()
@@ -298,7 +298,7 @@ void TestDesktopStart::missingRecentIsTakenOff()
              qPrintable(m_box.shown.first()));
     // The window stays on what it showed.
     QCOMPARE(lines(*w), QStringList({"Router"}));
-    QCOMPARE(dorvaneFile(), path("A.zty"));
+    QCOMPARE(rememberedCatalogue(), path("A.zty"));
     QCOMPARE(recentShown(*w), QStringList({"&1 A.zty"}));
     QCOMPARE(mainwindow::RecentFiles::load(), QStringList({path("A.zty")}));
 }
