@@ -56,10 +56,11 @@ private:
     int &m_depth;
 };
 
+// Navy, or a blue that can be read on a dark background.
 QPalette navyText(QPalette p)
 {
-    p.setColor(QPalette::WindowText, windows::navy());
-    p.setColor(QPalette::ButtonText, windows::navy());
+    p.setColor(QPalette::WindowText, windows::navyOn(p.color(QPalette::Window)));
+    p.setColor(QPalette::ButtonText, windows::navyOn(p.color(QPalette::Button)));
     return p;
 }
 
@@ -74,6 +75,7 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
     m_session = std::make_unique<Session>(*this, dialogs);
     createControls();
     createMenus();
+    colourTexts();
     // The defined layout puts the picture and its buttons at 0,0, over the sheet's tabs and
     // the list: they show only where the enlarged layout gives them room.
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
@@ -128,6 +130,7 @@ void MainWindow::createControls()
         radio->setIcon(windows::artwork::letterIcon(n));
         radio->setIconSize(QSize(m_units.x(13) - 4, m_units.y(13) - 4));
         radio->setFocusPolicy(Qt::TabFocus);
+        radio->setAccessibleName(tr("Jump to %1").arg(QChar(u'A' + n)));
         m_letter->addButton(radio, n + 1);
     }
     connect(m_letter, &QButtonGroup::idClicked, this, [this](int id) {
@@ -158,6 +161,7 @@ void MainWindow::createControls()
         b->setIcon(windows::artwork::toolbarIcon(QString::fromLatin1(t.icon)));
         b->setIconSize(QSize(m_units.x(25) - 10, m_units.y(25) - 10));
         b->setToolTip(tr(t.tip));
+        b->setAccessibleName(tr(t.tip));
         b->setFont(platform::windowFont(5));
         connect(b, &QToolButton::clicked, this, t.handler);
     }
@@ -165,6 +169,7 @@ void MainWindow::createControls()
     m_image = new QLabel(client);
     keep(m_image, QStringLiteral("IMAGE"));
     m_image->setAlignment(Qt::AlignCenter);
+    m_image->setAccessibleName(QCoreApplication::translate("platform::Picture", "No picture"));
     // Its picture comes with the layout that shows it (resolution()).
 
     auto *view = new QPushButton(tr("View Graphic"), client);
@@ -175,7 +180,6 @@ void MainWindow::createControls()
     add->setToolTip(tr("Add Graphic"));
     for (QPushButton *b : {view, add}) {
         b->setFont(windows::arialFont(9));
-        b->setPalette(navyText(b->palette()));
         b->setAutoDefault(false);
     }
     connect(view, &QPushButton::clicked, this, &MainWindow::imageButton);
@@ -188,11 +192,11 @@ void MainWindow::createControls()
         auto *c = new QLabel(tr(captions[n]), client);
         keep(c, ScreenLayout::captionNames().at(n));
         c->setFont(windows::arialFont(9, true));
-        c->setPalette(navyText(c->palette()));
     }
 
     m_list = new EntryListView(client);
     keep(m_list, QStringLiteral("FILMLIST"));
+    m_list->setAccessibleName(tr("Assets"));
     m_model = new EntryListModel([this] { return m_session->activeCount(); },
                                  [this](int line) { return m_session->activeText(line); }, this);
     m_list->setModel(m_model);
@@ -221,7 +225,6 @@ void MainWindow::createControls()
     m_sortBySupplier = new QCheckBox(tr("Sort by Supplier:"), client);
     keep(m_sortBySupplier, QStringLiteral("LISTBYSTARS"));
     m_sortBySupplier->setFont(windows::arialFont(12, true));
-    m_sortBySupplier->setPalette(navyText(m_sortBySupplier->palette()));
     connect(m_sortBySupplier, &QCheckBox::clicked, this, [this](bool ticked) {
         if (!m_silent)
             m_session->sortBySupplierChanged(ticked);
@@ -230,12 +233,10 @@ void MainWindow::createControls()
     auto *totalAssets = new QLabel(tr("Total Assets:"), client);
     keep(totalAssets, QStringLiteral("TOTMOV"));
     totalAssets->setFont(windows::arialFont(12, true));
-    totalAssets->setPalette(navyText(totalAssets->palette()));
 
     m_total = new QLabel(QStringLiteral("0"), client);
     keep(m_total, QStringLiteral("TOTALENTRIES"));
     m_total->setFont(windows::arialFont(10, true));
-    m_total->setPalette(navyText(m_total->palette()));
 
     m_form = new EditForm(
         client, keepForm,
@@ -605,6 +606,27 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
         }
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::PaletteChange) {
+        colourTexts();
+        if (m_enlarged)
+            showPicture(m_session->record().graphicFile);
+    }
+    QMainWindow::changeEvent(e);
+}
+
+void MainWindow::colourTexts()
+{
+    QStringList names = ScreenLayout::captionNames();
+    names << QStringLiteral("LISTBYSTARS") << QStringLiteral("TOTMOV")
+          << QStringLiteral("TOTALENTRIES") << QStringLiteral("IMAGEBUTTON")
+          << QStringLiteral("ADDBUTTON");
+    for (const QString &name : std::as_const(names))
+        if (QWidget *w = m_controls.value(name))
+            w->setPalette(navyText(w->palette()));
 }
 
 // ---------------------------------------------------------------- dispatch

@@ -118,10 +118,13 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
+    /// The navy texts, readable on the palette's background; the picture drawn on it.
+    void colourTexts();
     QAction *addItem(QMenu *menu, const QString &name, const QString &text,
                      const QKeySequence &shortcut, void (MainWindow::*handler)());
     QAction *addItem(QMenu *menu, const QString &name, const QString &text,

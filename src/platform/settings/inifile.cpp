@@ -325,7 +325,12 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
     QSaveFile out(m_path);
     if (!out.open(QIODevice::WriteOnly))
         return false;
-    out.write(bytes);
+    // A write the disk refuses may only show when the buffer is flushed; commit() would
+    // still put the short file in place of the whole one.
+    if (out.write(bytes) != bytes.size() || !out.flush()) {
+        out.cancelWriting();
+        return false;
+    }
     return out.commit();
 }
 
