@@ -56,11 +56,13 @@ private:
     int &m_depth;
 };
 
-// Navy, or a blue that can be read on a dark background.
-QPalette navyText(QPalette p)
+// Navy, or a blue that can be read on the dark background of around. Only the text roles
+// are the control's own: the rest follows the desktop's palette when it changes.
+QPalette navyText(const QPalette &around)
 {
-    p.setColor(QPalette::WindowText, windows::navyOn(p.color(QPalette::Window)));
-    p.setColor(QPalette::ButtonText, windows::navyOn(p.color(QPalette::Button)));
+    QPalette p;
+    p.setColor(QPalette::WindowText, windows::navyOn(around.color(QPalette::Window)));
+    p.setColor(QPalette::ButtonText, windows::navyOn(around.color(QPalette::Button)));
     return p;
 }
 
@@ -626,7 +628,7 @@ void MainWindow::colourTexts()
           << QStringLiteral("ADDBUTTON");
     for (const QString &name : std::as_const(names))
         if (QWidget *w = m_controls.value(name))
-            w->setPalette(navyText(w->palette()));
+            w->setPalette(navyText(palette()));
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -946,7 +948,8 @@ void MainWindow::showPicture(const QString &path)
     // Hidden in the defined layout: no decoding for nothing; resolution() shows the current one.
     if (!m_enlarged)
         return;
-    platform::picturebox::refresh(*m_image, path, m_units);
+    // The window's palette: on a change of palette the box has not yet taken the new one.
+    platform::picturebox::refresh(*m_image, path, m_units, palette().color(QPalette::Base));
 }
 
 void MainWindow::focusList()

@@ -28,14 +28,15 @@ QImage pictureFor(const QString &path, QSize boxPixels, const QColor &paper, boo
     return image;
 }
 
-QSize refresh(QLabel &box, const QString &path, const DialogUnits &units) {
+QSize refresh(QLabel &box, const QString &path, const DialogUnits &units, const QColor &paper) {
     const QSize initial(units.x(kInitialUnits.width()), units.y(kInitialUnits.height()));
     box.setFixedSize(initial);
     box.setAlignment(Qt::AlignCenter);
     box.setScaledContents(false);
     bool found = false;
     const QImage image =
-        pictureFor(path, initial, box.palette().color(QPalette::Base), &found);
+        pictureFor(path, initial, paper.isValid() ? paper : box.palette().color(QPalette::Base),
+                   &found);
     box.setAccessibleName(found ? QCoreApplication::translate("platform::Picture",
                                                               "Picture of the asset")
                                 : QCoreApplication::translate("platform::Picture", "No picture"));

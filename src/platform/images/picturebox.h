@@ -32,8 +32,9 @@ QImage pictureFor(const QString &path, QSize boxPixels, const QColor &paper = Qt
 
 /// Runs the whole refresh on a label: size, load, centre, read back and cap. Returns the
 /// box size in dialog units (IWIDTH, IHEIGHT). Its accessible name says whether it shows a
-/// picture.
-QSize refresh(QLabel &box, const QString &path, const DialogUnits &units);
+/// picture. paper is what "noimage.gif" stands on (the box's own base when not given).
+QSize refresh(QLabel &box, const QString &path, const DialogUnits &units,
+              const QColor &paper = QColor());
 
 } // namespace picturebox
 } // namespace platform
