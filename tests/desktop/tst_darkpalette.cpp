@@ -1,11 +1,11 @@
 #include "mainwindow/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "platform/images/pictureloader.h"
 #include "platform/settings/inifile.h"
 #include "platform/ui/contrast.h"
-#include "windows/artwork.h"
+#include "windows/ui/artwork.h"
 
 #include <QApplication>
 #include <QLabel>

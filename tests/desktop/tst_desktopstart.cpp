@@ -2,7 +2,7 @@
 
 #include "app/commandline.h"
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/session.h"
 #include "platform/recordfile/recordfile.h"

@@ -3,7 +3,7 @@
 #include "catalogue/assetrecord.h"
 #include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
-#include "windows/artwork.h"
+#include "windows/ui/artwork.h"
 
 #include <QApplication>
 #include <QFrame>
