@@ -4,9 +4,9 @@
 #include "exchange/catalogues.h"
 #include "platform/ui/dialogunits.h"
 #include "report/customfixtures.h"
-#include "reports/customoptionswindow.h"
-#include "reports/customreport.h"
-#include "reports/reportrun.h"
+#include "reports/ui/customoptionswindow.h"
+#include "reports/ui/customreport.h"
+#include "reports/ui/reportrun.h"
 #include "support/files.h"
 
 #include <QAbstractItemView>
@@ -27,9 +27,9 @@ using testsupport::asset;
 
 namespace {
 
-AssetRecord installed(AssetRecord r, const QString &copyDate)
+AssetRecord installed(AssetRecord r, const QString &installDate)
 {
-    r.copyDate = copyDate;
+    r.installDate = installDate;
     return r;
 }
 
@@ -279,7 +279,7 @@ void TestCustomOptions::printFromTheWindowPreviewsTheReport()
 {
     testsupport::FakeReportWindows windows;
     reports::setReportWindows(&windows);
-    reports::dorvane().file = m_file.get();
+    reports::catalogueUse().file = m_file.get();
     catalogue::labels().buildTempFieldQueue();
     options() = CustomOptions();
     bool acted = false;
@@ -295,7 +295,7 @@ void TestCustomOptions::printFromTheWindowPreviewsTheReport()
     });
     const bool cancelPrint = customOptions();
     reports::setReportWindows(nullptr);
-    reports::dorvane().file = nullptr;
+    reports::catalogueUse().file = nullptr;
     QVERIFY(acted);
     QVERIFY(!cancelPrint);
     QCOMPARE(windows.previewedPages, 1);

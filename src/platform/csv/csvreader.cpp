@@ -2,7 +2,7 @@
 
 #include "catalogue/dates.h"
 #include "catalogue/money.h"
-#include "catalogue/windows1252.h"
+#include "platform/text/windows1252.h"
 #include "platform/csv/csvdevice.h"
 
 #include <QIODevice>
