@@ -598,8 +598,8 @@ void TestCsvCodec::formatSeparatorAndColumns()
     QVERIFY(reader.next(r));
     QCOMPARE(r.title, QStringLiteral("Desk; oak"));
     QCOMPARE(r.value, 123450);
-    QCOMPARE(r.lendDate, catalogue::dayToText(catalogue::dayNumber(QDate(2024, 3, 15))));
-    QCOMPARE(r.contents, QStringLiteral("two\r\nlines"));
+    QCOMPARE(r.buyDate, catalogue::dayToText(catalogue::dayNumber(QDate(2024, 3, 15))));
+    QCOMPARE(r.notes, QStringLiteral("two\r\nlines"));
     QCOMPARE(r.category, QString());
     QVERIFY(reader.problems().empty());
     QVERIFY(reader.next(r));
@@ -639,7 +639,7 @@ void TestCsvCodec::problemsAndLineNumbers()
     QVERIFY(reader.lineWasEmpty());
     QVERIFY(reader.next(r));
     QCOMPARE(reader.line(), 5);
-    QCOMPARE(r.copyDate, QString());
+    QCOMPARE(r.installDate, QString());
     QCOMPARE(reader.problems().size(), size_t(2));
     QCOMPARE(reader.problems().at(0).column, index("copydate"));
     QCOMPARE(reader.problems().at(0).value, QByteArray("31.02.2024"));

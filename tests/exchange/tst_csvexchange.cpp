@@ -345,7 +345,7 @@ void TestCsvExchange::exportWriteFailureKeepsThePreviousFile()
     QList<AssetRecord> records{header()};
     for (int i = 0; i < 3000; ++i) {
         records << asset(QStringLiteral("Asset %1").arg(i));
-        records.last().contents = QString(300, QLatin1Char('n'));
+        records.last().notes = QString(300, QLatin1Char('n'));
     }
     QVERIFY(makeCatalogue(zty, records));
     QVERIFY(writeFile(csv, "the previous export\r\n"));
@@ -380,7 +380,7 @@ void TestCsvExchange::killedExportLeavesThePreviousExport()
     QList<AssetRecord> records{header()};
     for (int i = 0; i < 2000; ++i) {
         records << asset(QStringLiteral("Server %1").arg(i));
-        records.last().songs = QString(500, QLatin1Char('s'));
+        records.last().peripherals = QString(500, QLatin1Char('s'));
     }
     QVERIFY(makeCatalogue(zty, records));
     QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
