@@ -1600,6 +1600,21 @@ bool RecordFile::remove()
     return d->ok();
 }
 
+namespace {
+
+// The page cache a purge of count records may take: enough for every index page a purge in a
+// million assets touches, up to an eighth of the machine's memory (at least 256 MB). Pages are
+// made only as they are needed. (Turning spilling off would not do: that takes effect only
+// outside a transaction.)
+qint64 purgeCacheKib(size_t count)
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    const qint64 memoryKib = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 1024 : 0;
+    return std::min<qint64>(qint64(count) * 100, std::max<qint64>(256 * 1024, memoryKib / 8));
+}
+
+} // namespace
+
 bool RecordFile::purge(const std::vector<qint64> &positions,
                        const std::function<void(qsizetype)> &progress)
 {
@@ -1611,10 +1626,9 @@ bool RecordFile::purge(const std::vector<qint64> &positions,
     if (rc != SQLITE_OK)
         return d->failSql(rc);
     // Every deletion changes a page of each of the 22 indexes somewhere else: a cache that
-    // spills writes the same pages to the journal and the file again and again. For this purge
-    // it may hold them all, up to 256 MB; pages are made only as they are needed. (Turning
-    // spilling off would not do: that takes effect only outside a transaction.)
-    const qint64 cacheKib = std::min<qint64>(qint64(positions.size()) * 100, 256 * 1024);
+    // spills writes the same pages to the journal and the file again and again, so the time per
+    // deletion would grow with the catalogue. For this purge it may hold them all.
+    const qint64 cacheKib = purgeCacheKib(positions.size());
     if (cacheKib > kCacheKib)
         d->exec("PRAGMA cache_size = -" + QByteArray::number(cacheKib));
     sqlite3_stmt *st = d->deleteStmt.get();
