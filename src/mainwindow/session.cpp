@@ -1463,7 +1463,12 @@ bool Session::saveShown()
     // A blank new entry stays: the reload after a run purges it, a cancelled one keeps it.
     if (d->pendingAdd != 0 && isBlank(d->record.title))
         return true;
-    return d->leaveShown();
+    if (!d->leaveShown())
+        return false;
+    // Saved, the entry shown is no longer changed: nothing is saved again when it is left.
+    d->recordChanged = false;
+    d->enableSave(false);
+    return true;
 }
 
 void Session::close()
