@@ -7,6 +7,7 @@
 #include "mainwindow/finder.h"
 #include "mainwindow/mainview.h"
 #include "mainwindow/picklists.h"
+#include "mainwindow/recentfiles.h"
 #include "mainwindow/storedtexts.h"
 #include "mainwindow/undostack.h"
 #include "platform/settings/inifile.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 #include <vector>
@@ -638,6 +640,8 @@ struct Session::Impl {
         // Pending and shown positions belonged to the file as it was before the load.
         pendingAdd = 0;
         const platform::ErrorState loadError = loadList(true);
+        if (file.isOpen() && loadError.ok())
+            view.setRecentFiles(RecentFiles::add(file.name()));
         view.addTabs(categories.values());
         view.setCategoryChoices(categories.values());
         view.setSupplierChoices(suppliers.values());
@@ -1352,18 +1356,20 @@ Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
 Session::~Session()
 {
     platform::IniFile::setWriteFailureHandler({});
-    delete d;
 }
 
-void Session::startupOpen()
+void Session::startupOpen(const QString &named)
 {
-    Guard g(d);
+    Guard g(d.get());
     d->baseFolder = QDir::currentPath();
     d->enableUndo(false);
+    d->view.setRecentFiles(RecentFiles::load());
     bool newFile = false;
     d->catalogueName =
-        platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"));
-    if (isBlank(d->catalogueName)) {
+        named.isEmpty()
+            ? platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"))
+            : QFileInfo(named).absoluteFilePath();
+    if (named.isEmpty() && isBlank(d->catalogueName)) {
         d->catalogueName = QStringLiteral("Example.zty");
         if (d->file.isOpen())
             d->file.close();
@@ -1380,6 +1386,11 @@ void Session::startupOpen()
         }
     }
     d->openCatalogue();
+    // A name the user gave that is not there is said, not shown as an empty catalogue.
+    if (!named.isEmpty() && !d->file.isOpen() && !QFileInfo::exists(d->file.name())) {
+        platform::makeError(platform::Error::NotFound);
+        windows::standardWarning(30, d->file.name());
+    }
     d->view.focusNew();
     d->view.redraw();
     // Only a catalogue made here, and opened, is the new file the notice speaks of.
@@ -1389,12 +1400,12 @@ void Session::startupOpen()
 
 void Session::openCatalogue()
 {
-    Guard::run(d, &Impl::openCatalogue);
+    Guard::run(d.get(), &Impl::openCatalogue);
 }
 
 void Session::fileNew()
 {
-    Guard g(d);
+    Guard g(d.get());
     const auto name =
         d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(), d->catalogueName);
     if (!name || !d->leaveShown())
@@ -1412,7 +1423,7 @@ void Session::fileNew()
 
 void Session::fileOpen()
 {
-    Guard g(d);
+    Guard g(d.get());
     const auto name =
         d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(), d->catalogueName);
     if (!name || !d->leaveShown())
@@ -1421,9 +1432,26 @@ void Session::fileOpen()
     d->openCatalogue();
 }
 
+void Session::openRecent(const QString &path)
+{
+    Guard g(d.get());
+    if (!QFileInfo::exists(path)) {
+        d->view.setRecentFiles(RecentFiles::remove(path));
+        platform::messageBox().show(tr("%1 is not there any more. It was taken off the list.")
+                                        .arg(QDir::toNativeSeparators(path)),
+                                    tr("File Not Found"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
+        return;
+    }
+    if (!d->leaveShown())
+        return;
+    d->leaveFileFor(path);
+    d->openCatalogue();
+}
+
 void Session::fileSaveAs()
 {
-    Guard g(d);
+    Guard g(d.get());
     const auto name =
         d->dialogs.saveFile(tr("Save Zentory File As ..."), catalogueFilter(), d->changeFile);
     // The copy holds what the form shows.
@@ -1445,7 +1473,7 @@ void Session::fileSaveAs()
 
 bool Session::leaveForExit()
 {
-    Guard g(d);
+    Guard g(d.get());
     if (d->leaveShown())
         return true;
     // A disk that stays full must not keep the user in.
@@ -1458,7 +1486,7 @@ bool Session::leaveForExit()
 
 bool Session::saveShown()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     // A blank new entry stays: the reload after a run purges it, a cancelled one keeps it.
     if (d->pendingAdd != 0 && isBlank(d->record.title))
@@ -1494,37 +1522,37 @@ QString Session::catalogueName() const
 
 void Session::tabChosen(int index)
 {
-    Guard::run(d, &Impl::tabChosen, index);
+    Guard::run(d.get(), &Impl::tabChosen, index);
 }
 
 void Session::letterChosen(int letter)
 {
-    Guard::run(d, &Impl::letterChosen, letter);
+    Guard::run(d.get(), &Impl::letterChosen, letter);
 }
 
 void Session::lineSelected(int line)
 {
-    Guard::run(d, &Impl::lineSelected, line);
+    Guard::run(d.get(), &Impl::lineSelected, line);
 }
 
 void Session::sortBySupplierChanged(bool ticked)
 {
-    Guard::run(d, &Impl::sortBySupplierChanged, ticked);
+    Guard::run(d.get(), &Impl::sortBySupplierChanged, ticked);
 }
 
 void Session::fieldFocused()
 {
-    Guard::run(d, &Impl::fieldFocused);
+    Guard::run(d.get(), &Impl::fieldFocused);
 }
 
 void Session::fieldEdited()
 {
-    Guard::run(d, &Impl::fieldEdited);
+    Guard::run(d.get(), &Impl::fieldEdited);
 }
 
 void Session::pressNew()
 {
-    Guard g(d);
+    Guard g(d.get());
     // What was typed into the shown entry is saved first, as by every command that leaves it.
     if (!d->leaveForAdd())
         return;
@@ -1533,7 +1561,7 @@ void Session::pressNew()
 
 void Session::pressDuplicate()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     // A copy shown is an entry like any other: it is saved before it is copied. An entry
     // already stored is copied with what was typed, which the copy takes.
@@ -1546,7 +1574,7 @@ void Session::pressDuplicate()
 
 void Session::pressDelete()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->pendingAdd != 0) {
         d->deletePendingAdd();
@@ -1579,7 +1607,7 @@ void Session::pressDelete()
 
 void Session::pressSave()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->pendingAdd != 0 && isBlank(d->record.title)) {
         d->deletePendingAdd();
@@ -1604,17 +1632,17 @@ void Session::pressSave()
 
 void Session::undo()
 {
-    Guard::run(d, &Impl::undo);
+    Guard::run(d.get(), &Impl::undo);
 }
 
 void Session::find()
 {
-    Guard::run(d, &Impl::find);
+    Guard::run(d.get(), &Impl::find);
 }
 
 void Session::comment()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->all.count() == 0) {
         d->dialogs.pressAdd();
@@ -1626,7 +1654,7 @@ void Session::comment()
 
 void Session::peripherals()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->all.count() == 0) {
         d->dialogs.pressAdd();
@@ -1638,7 +1666,7 @@ void Session::peripherals()
 
 void Session::viewGraphic(bool save)
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     d->dialogs.viewGraphic(rtrim(d->record.graphicFile));
     if (save)
@@ -1647,7 +1675,7 @@ void Session::viewGraphic(bool save)
 
 void Session::newGraphic()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     const auto name = d->dialogs.openFile(tr("Pick a Graphic File"), pictureFilter(),
                                           rtrim(d->record.graphicFile));
@@ -1671,7 +1699,7 @@ void Session::newGraphic()
 
 void Session::customNames()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->dialogs.customNames();
     catalogue::labels().fieldComma();
     d->view.labelsChanged(); // the Reports menu texts, then the prompts shown
