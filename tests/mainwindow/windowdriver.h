@@ -1,6 +1,6 @@
 #pragma once
 // Drives the real main window offscreen as a user would and reads the catalogue file back.
-#include "mainwindow/sessionfakes.h"
+#include "support/sessionfakes.h"
 #include "mainwindow/ui/mainwindow.h"
 
 #include "catalogue/fieldlabels.h"
@@ -25,7 +25,7 @@ class WindowDriver : public QObject {
 protected:
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessages m_messages;
-    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<mainwindow::MainWindow> m_window;
 
     /// For init(): a folder of its own for the catalogue and the settings.
@@ -39,7 +39,7 @@ protected:
         m_messages.shown.clear();
         catalogue::labels().load();
         catalogue::labels().fieldComma();
-        m_dialogs = std::make_unique<FakeDialogs>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
     }
     /// For cleanup().
     void tearDown()
