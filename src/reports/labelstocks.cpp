@@ -101,7 +101,8 @@ void registerLabelStocks()
 {
     for (const Stock &s : kStocks)
         parts::registerJob(
-            s.name, [&s] { return parts::menuText(s.menuText); }, [&s] { return build(s); });
+            s.name, {Procedure::Menu::Labels, s.name}, [&s] { return parts::menuText(s.menuText); },
+            [&s] { return build(s); });
 }
 
 } // namespace reports

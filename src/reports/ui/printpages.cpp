@@ -29,7 +29,7 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     auto *heading = new QLabel(tr("Choose Print Range"), this);
     heading->setFont(platform::windowFont(14, true));
     QPalette navy = heading->palette();
-    navy.setColor(QPalette::WindowText, windows::navy());
+    navy.setColor(QPalette::WindowText, windows::navyOn(navy.color(QPalette::Window)));
     heading->setPalette(navy);
     heading->move(du.point(15, 10));
     heading->adjustSize();
@@ -59,6 +59,9 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     };
     m_fromPage = entry("FROMPAGE", 66);
     m_toPage = entry("TOPAGE", 84);
+    // The range has no prompts of its own on the window.
+    m_fromPage->setAccessibleName(tr("From page"));
+    m_toPage->setAccessibleName(tr("To page"));
 
     m_ok = new QPushButton(tr("Print"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
