@@ -143,33 +143,33 @@ int main(int argc, char **argv)
                                        QString::number(pick(9000) + 100)),
                                5 + pick(56));
         r.category = categories.at(pick(int(categories.size())));
-        r.artist = chance(95) ? suppliers.at(pick(int(suppliers.size()))) : QString();
+        r.supplier = chance(95) ? suppliers.at(pick(int(suppliers.size()))) : QString();
         r.location =
             chance(80)
                 ? mixCase(QStringLiteral("Building %1 room %2").arg(pick(9) + 1).arg(pick(400)))
                 : QString();
-        r.media = chance(85) ? QStringLiteral("SN%1-%2")
+        r.serialNumber = chance(85) ? QStringLiteral("SN%1-%2")
                                    .arg(pick(1000000), 7, 10, QLatin1Char('0'))
                                    .arg(pick(100))
                              : QString();
-        r.rating = chance(50) ? any(kBrands) + QStringLiteral(" support") : QString();
-        r.length = chance(40)
+        r.contact = chance(50) ? any(kBrands) + QStringLiteral(" support") : QString();
+        r.support = chance(40)
                        ? QStringLiteral("+1 555 %1").arg(pick(10000), 4, 10, QLatin1Char('0'))
                        : QString();
         r.value = chance(70) ? qint64(pick(500000)) : 0;
-        r.label = chance(40) ? QStringLiteral("it%1@example.com").arg(pick(1000)) : QString();
-        r.copyDate = chance(70) ? QString::number(firstDay + pick(lastDay - firstDay)) : QString();
-        r.engineer = chance(30) ? QStringLiteral("555-%1").arg(pick(10000)) : QString();
-        r.producer = chance(50) ? QStringLiteral("%1 years").arg(pick(5) + 1) : QString();
+        r.email = chance(40) ? QStringLiteral("it%1@example.com").arg(pick(1000)) : QString();
+        r.installDate = chance(70) ? QString::number(firstDay + pick(lastDay - firstDay)) : QString();
+        r.phone = chance(30) ? QStringLiteral("555-%1").arg(pick(10000)) : QString();
+        r.warranty = chance(50) ? QStringLiteral("%1 years").arg(pick(5) + 1) : QString();
         r.condition = chance(60) ? mixCase(any(kWords)) : QString();
         r.buyPrice = chance(75) ? qint64(pick(800000)) : 0;
-        r.lentTo = chance(50) ? QStringLiteral("User %1").arg(pick(300)) : QString();
-        r.lendDate = chance(60) ? QString::number(firstDay + pick(lastDay - firstDay)) : QString();
+        r.user = chance(50) ? QStringLiteral("User %1").arg(pick(300)) : QString();
+        r.buyDate = chance(60) ? QString::number(firstDay + pick(lastDay - firstDay)) : QString();
         r.custom1 = chance(20) ? words(5 + pick(40), false) : QString();
         r.custom2 = chance(10) ? words(5 + pick(40), false) : QString();
         r.graphicFile = chance(8) ? QStringLiteral("pictures/asset%1.jpg").arg(i) : QString();
-        r.contents = words(chance(30) ? 0 : pick(3001), true);
-        r.songs = chance(40) ? words(pick(400), true) : QString();
+        r.notes = words(chance(30) ? 0 : pick(3001), true);
+        r.peripherals = chance(40) ? words(pick(400), true) : QString();
         const qint32 created = firstDay + pick(lastDay - firstDay);
         r.createdDate = created;
         r.createdTime = 1 + pick(8640000);

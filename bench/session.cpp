@@ -41,7 +41,7 @@ public:
     int total = 0;
     void setTitle(const QString &) override {}
     void setCommandEnabled(mainwindow::Command, bool) override {}
-    void setListByStars(bool) override {}
+    void setSortBySupplier(bool) override {}
     int tabCount() const override { return int(tabs.size()); }
     void addTab(const QString &t) override { tabs.append(t); }
     void removeTab(int i) override { tabs.removeAt(i); }
@@ -59,7 +59,7 @@ public:
     {
         r.title = form.title;
         r.category = form.category;
-        r.artist = form.artist;
+        r.supplier = form.supplier;
     }
     void setTotal(int t) override { total = t; }
     void setLetter(int) override {}
@@ -87,7 +87,7 @@ public:
     void newFileOpened() override {}
     void pressAdd() override {}
     void commentWindow(catalogue::AssetRecord &) override {}
-    void songsWindow(catalogue::AssetRecord &) override {}
+    void peripheralsWindow(catalogue::AssetRecord &) override {}
     void viewGraphic(const QString &) override {}
     void getFindString(QString &, bool &) override {}
     void customNames() override {}

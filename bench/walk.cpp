@@ -20,18 +20,18 @@ int main(int argc, char **argv)
     catalogue::AssetRecord r;
     qint64 count = 0, chars = 0;
     if (argc > 2 && std::strcmp(argv[2], "name") == 0) {
-        platform::RecordFile::View view(file, platform::Key::TitleKeyKey);
+        platform::RecordFile::View view(file, platform::Key::Title);
         if (view.open() && view.setStart()) {
             while (view.next(r)) {
                 ++count;
-                chars += r.title.size() + r.contents.size();
+                chars += r.title.size() + r.notes.size();
             }
         }
     } else {
         file.setStart();
         while (file.next(r)) {
             ++count;
-            chars += r.title.size() + r.contents.size();
+            chars += r.title.size() + r.notes.size();
         }
     }
     if (file.error().code != platform::Error::NoRecord) {

@@ -7,7 +7,7 @@
 #include "platform/ui/qtmessagebox.h"
 #include "reports/reportrun.h"
 #include "windows/artwork.h"
-#include "windows/filmsplash.h"
+#include "windows/splashwindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -37,21 +37,21 @@ Program::Program() : m_window(m_dialogs), m_reportWindows(&m_window)
     platform::setHelpFile(QStringLiteral("asset.hlp"));
     registerReports();
     // The runs read the catalogue the window holds open.
-    reports::dorvane().file = &m_window.session().file();
+    reports::catalogueUse().file = &m_window.session().file();
     reports::setReportWindows(&m_reportWindows);
 }
 
 Program::~Program()
 {
     reports::setReportWindows(nullptr);
-    reports::dorvane().file = nullptr;
+    reports::catalogueUse().file = nullptr;
 }
 
 void Program::start(bool splash)
 {
     catalogue::labels().load();
     if (splash)
-        windows::filmSplash();
+        windows::showSplash();
     m_window.startUp();
 }
 

@@ -30,22 +30,22 @@ constexpr Column stamp(const char *n, ColumnKind k, qint32 R::*m)
 
 const Column kColumns[] = {
     text("title", 100, &R::title),
-    text("lenddate", 20, &R::lendDate),
+    text("lenddate", 20, &R::buyDate),
     money("buyprice", &R::buyPrice),
     text("givento", 50, &R::givenTo),
     text("dategiven", 20, &R::dateGiven),
     text("category", 80, &R::category),
-    text("artist", 80, &R::artist),
-    text("lentto", 50, &R::lentTo),
+    text("artist", 80, &R::supplier),
+    text("lentto", 50, &R::user),
     text("location", 80, &R::location),
-    text("length", 25, &R::length),
-    text("media", 80, &R::media),
+    text("length", 25, &R::support),
+    text("media", 80, &R::serialNumber),
     money("value", &R::value),
-    text("label", 50, &R::label),
-    text("copydate", 50, &R::copyDate),
-    text("engineer", 50, &R::engineer),
+    text("label", 50, &R::email),
+    text("copydate", 50, &R::installDate),
+    text("engineer", 50, &R::phone),
     text("custom1", 50, &R::custom1),
-    text("producer", 80, &R::producer),
+    text("producer", 80, &R::warranty),
     text("custom2", 50, &R::custom2),
     text("condition", 80, &R::condition),
     text("graphicfile", 120, &R::graphicFile),
@@ -54,12 +54,12 @@ const Column kColumns[] = {
     stamp("createdtime", ColumnKind::Time, &R::createdTime),
     stamp("changeddate", ColumnKind::Date, &R::changedDate),
     stamp("changedtime", ColumnKind::Time, &R::changedTime),
-    text("artistkey", 80, &R::artistKey),
-    text("titlekey", 50, &R::titleKey),
-    byte("listbystars", &R::listByStars),
-    text("contents", 3000, &R::contents),
-    text("rating", 30, &R::rating),
-    text("songs", 5000, &R::songs),
+    text("artistkey", 80, &R::supplierSortText),
+    text("titlekey", 50, &R::titleSortText),
+    byte("listbystars", &R::reservedByte),
+    text("contents", 3000, &R::notes),
+    text("rating", 30, &R::contact),
+    text("songs", 5000, &R::peripherals),
 };
 
 } // namespace
@@ -151,9 +151,9 @@ AssetRecord AssetRecord::upper() const
 void buildKeys(AssetRecord &r)
 {
     const QString name = rtrim(r.title);
-    const QString supplier = rtrim(r.artist);
-    r.titleKey = fitText(name + QLatin1String(" (") + supplier + QLatin1Char(')'), 50);
-    r.artistKey = isBlank(supplier)
+    const QString supplier = rtrim(r.supplier);
+    r.titleSortText = fitText(name + QLatin1String(" (") + supplier + QLatin1Char(')'), 50);
+    r.supplierSortText = isBlank(supplier)
                       ? QString()
                       : fitText(supplier + QLatin1String(" (") + name + QLatin1Char(')'), 80);
 }

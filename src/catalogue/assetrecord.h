@@ -12,22 +12,22 @@ namespace catalogue {
 /// blanks and never longer than their column width; money is a count of cents.
 struct AssetRecord {
     QString title;       // 100
-    QString lendDate;    // 20, day number as decimal text
+    QString buyDate;    // 20, day number as decimal text
     qint64 buyPrice = 0; // cents
     QString givenTo;     // 50
     QString dateGiven;   // 20
     QString category;    // 80
-    QString artist;      // 80
-    QString lentTo;      // 50
+    QString supplier;      // 80
+    QString user;      // 50
     QString location;    // 80
-    QString length;      // 25
-    QString media;       // 80
+    QString support;      // 25
+    QString serialNumber;       // 80
     qint64 value = 0;    // cents
-    QString label;       // 50
-    QString copyDate;    // 50, day number as decimal text
-    QString engineer;    // 50
+    QString email;       // 50
+    QString installDate;    // 50, day number as decimal text
+    QString phone;    // 50
     QString custom1;     // 50
-    QString producer;    // 80
+    QString warranty;    // 80
     QString custom2;     // 50
     QString condition;   // 80
     QString graphicFile; // 120
@@ -36,12 +36,12 @@ struct AssetRecord {
     qint32 createdTime = 0;
     qint32 changedDate = 0;
     qint32 changedTime = 0;
-    QString artistKey;   // 80
-    QString titleKey;    // 50
-    quint8 listByStars = 0;
-    QString contents;    // 3000
-    QString rating;      // 30
-    QString songs;       // 5000
+    QString supplierSortText;   // 80
+    QString titleSortText;    // 50
+    quint8 reservedByte = 0; // kept for the file layout, never used
+    QString notes;    // 3000
+    QString contact;      // 30
+    QString peripherals;       // 5000
 
     /// Every text blank, every number zero.
     void clear() { *this = AssetRecord(); }

@@ -21,7 +21,7 @@ void clearUnexchanged(catalogue::AssetRecord &record)
 {
     record.givenTo.clear();
     record.dateGiven.clear();
-    record.listByStars = 0;
+    record.reservedByte = 0;
 }
 
 bool sameFile(const QString &a, const QString &b)

@@ -24,7 +24,7 @@ public:
     virtual void pressAdd() = 0;
     /// Notes and peripherals windows edit the record in place.
     virtual void commentWindow(catalogue::AssetRecord &record) = 0;
-    virtual void songsWindow(catalogue::AssetRecord &record) = 0;
+    virtual void peripheralsWindow(catalogue::AssetRecord &record) = 0;
     virtual void viewGraphic(const QString &path) = 0;
     /// "Find Matching Entries": edits text and ignoreCase; Cancel blanks the text.
     virtual void getFindString(QString &text, bool &ignoreCase) = 0;

@@ -35,12 +35,12 @@ int letterOf(QStringView text)
 
 void EntryList::clear()
 {
-    reset(m_byStars);
+    reset(m_bySupplier);
 }
 
-void EntryList::reset(bool byStars)
+void EntryList::reset(bool bySupplier)
 {
-    m_byStars = byStars;
+    m_bySupplier = bySupplier;
     m_pool.clear();
     m_textBlocks.clear();
     m_textNext = nullptr;
@@ -127,10 +127,10 @@ quint32 EntryList::newSlot()
     return quint32(m_pool.size() - 1);
 }
 
-void EntryList::append(qint64 pointer, const QString &titleKey, const QString &starKey,
+void EntryList::append(qint64 pointer, const QString &titleSortText, const QString &supplierSortText,
                        const QString &category)
 {
-    append(pointer, m_byStars ? starKey : titleKey, categoryIdFor(category));
+    append(pointer, m_bySupplier ? supplierSortText : titleSortText, categoryIdFor(category));
 }
 
 const char16_t *EntryList::keepText(QStringView text)
@@ -324,12 +324,12 @@ qsizetype EntryList::findInOrder(const std::vector<quint32> &order, qsizetype so
     return -1;
 }
 
-qsizetype EntryList::insert(qint64 pointer, const QString &titleKey, const QString &starKey,
+qsizetype EntryList::insert(qint64 pointer, const QString &titleSortText, const QString &supplierSortText,
                             const QString &category)
 {
     remove(pointer);
     const quint32 slot = newSlot();
-    setEntry(slot, pointer, m_byStars ? starKey : titleKey, categoryIdFor(category));
+    setEntry(slot, pointer, m_bySupplier ? supplierSortText : titleSortText, categoryIdFor(category));
     const ListEntry &e = m_pool[slot];
     addPointer(pointer, slot);
     const qsizetype row = insertInOrder(m_order, m_sorted, slot);

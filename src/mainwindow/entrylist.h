@@ -108,19 +108,19 @@ class EntryList final {
 public:
     void clear();
     /// Empties the list and sets the order it keeps from now on.
-    void reset(bool byStars);
-    bool byStars() const { return m_byStars; }
+    void reset(bool bySupplier);
+    bool bySupplier() const { return m_bySupplier; }
 
     /// Loading: append in any order, then sortAll() once.
     void reserve(qsizetype n);
-    void append(qint64 pointer, const QString &titleKey, const QString &starKey,
+    void append(qint64 pointer, const QString &titleSortText, const QString &supplierSortText,
                 const QString &category);
     /// append() with the sort text of the list's order and an id from categoryIdFor().
     void append(qint64 pointer, QStringView sortKey, int category);
     void sortAll();
 
     /// INSERTQUEUE: the row it got. A pointer already listed leaves its old row first.
-    qsizetype insert(qint64 pointer, const QString &titleKey, const QString &starKey,
+    qsizetype insert(qint64 pointer, const QString &titleSortText, const QString &supplierSortText,
                      const QString &category);
     /// A pending entry's blank line at the end; its row.
     qsizetype appendPending(qint64 pointer);
@@ -162,7 +162,7 @@ private:
     std::vector<PointerSlot>::const_iterator findPointer(qint64 pointer) const;
     void addPointer(qint64 pointer, quint32 slot);
 
-    bool m_byStars = false;
+    bool m_bySupplier = false;
     std::vector<ListEntry> m_pool;
     // The sort texts, packed in blocks that never move: one allocation for many entries
     // instead of one each. A removed entry's text stays until the list is emptied.

@@ -298,11 +298,11 @@ void toUpperInPlace(QString &text)
 
 } // namespace
 
-FindMatch findMatchOf(qint64 position, const QString &titleKey, const QString &artistKey)
+FindMatch findMatchOf(qint64 position, const QString &titleSortText, const QString &supplierSortText)
 {
-    if (catalogue::isBlank(titleKey))
-        return FindMatch{position, catalogue::rtrim(artistKey), 2};
-    return FindMatch{position, catalogue::rtrim(titleKey), 1};
+    if (catalogue::isBlank(titleSortText))
+        return FindMatch{position, catalogue::rtrim(supplierSortText), 2};
+    return FindMatch{position, catalogue::rtrim(titleSortText), 1};
 }
 
 FindResults findMatches(platform::RecordFile &file, const QString &text, bool ignoreCase)
@@ -321,18 +321,18 @@ FindResults findMatches(platform::RecordFile &file, const QString &text, bool ig
         if (r.deleted != 0)
             continue;
         // The sort texts are searched upper-cased too, but listed as stored.
-        QString titleKey, artistKey;
+        QString titleSortText, supplierSortText;
         if (ignoreCase) {
-            titleKey = r.titleKey;
-            artistKey = r.artistKey;
+            titleSortText = r.titleSortText;
+            supplierSortText = r.supplierSortText;
             for (const Column &c : catalogue::columns())
                 if (c.text)
                     toUpperInPlace(r.*c.text);
         }
         if (!search.record(r))
             continue;
-        results.append(findMatchOf(file.position(), ignoreCase ? titleKey : r.titleKey,
-                                   ignoreCase ? artistKey : r.artistKey));
+        results.append(findMatchOf(file.position(), ignoreCase ? titleSortText : r.titleSortText,
+                                   ignoreCase ? supplierSortText : r.supplierSortText));
     }
     std::stable_sort(results.begin(), results.end(), [](const FindMatch &a, const FindMatch &b) {
         return sortKeyLess(a.sortKey, b.sortKey);
@@ -366,7 +366,7 @@ std::optional<QString> shownInPicture(const Column &c, const AssetRecord &record
 {
     if (c.kind == ColumnKind::Money)
         return catalogue::Picture::money().format(record.*c.money);
-    if (c.text == &AssetRecord::copyDate || c.text == &AssetRecord::lendDate)
+    if (c.text == &AssetRecord::installDate || c.text == &AssetRecord::buyDate)
         return catalogue::Picture::date().formatText(catalogue::rtrim(record.*c.text));
     return std::nullopt;
 }

@@ -15,8 +15,8 @@ namespace mainwindow {
 /// One matching record: where it is and what the find list sorts it by.
 struct FindMatch {
     qint64 position = 0;
-    QString sortKey; // titleKey, or artistKey when titleKey is blank
-    int keyType = 1; // 1: from titleKey, 2: from artistKey
+    QString sortKey; // the name sort text, or the supplier sort text when that is blank
+    int keyType = 1; // 1: from the name sort text, 2: from the supplier sort text
 
     bool operator==(const FindMatch &) const = default;
 };
@@ -26,7 +26,7 @@ using FindResults = QList<FindMatch>;
 
 /// The find list's row for a record at position: its name sort text, or its supplier sort text
 /// when that is blank.
-FindMatch findMatchOf(qint64 position, const QString &titleKey, const QString &artistKey);
+FindMatch findMatchOf(qint64 position, const QString &titleSortText, const QString &supplierSortText);
 
 /// Where the search text shows in one column of the form. start is 0-based and counts UTF-16
 /// units of the field's text, as QLineEdit::setSelection() takes it.

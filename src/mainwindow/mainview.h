@@ -18,7 +18,7 @@ enum class Command {
     SaveMenu,
     UndoButton,
     UndoMenu,
-    ListByStars
+    SortBySupplier
 };
 
 /// What the session needs of the main window. The window implements it; tests may too.
@@ -29,7 +29,7 @@ public:
 
     virtual void setTitle(const QString &title) = 0;
     virtual void setCommandEnabled(Command command, bool enabled) = 0;
-    virtual void setListByStars(bool ticked) = 0;
+    virtual void setSortBySupplier(bool ticked) = 0;
 
     /// Sheet tabs by position, 0 being "ALL".
     virtual int tabCount() const = 0;

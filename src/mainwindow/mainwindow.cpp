@@ -148,7 +148,7 @@ void MainWindow::createControls()
         {"UNDO", "undo", QT_TR_NOOP("Undo Last Operation"), &MainWindow::pressUndo},
         {"FIND", "gFind", QT_TR_NOOP("Find Matching Asset"), &MainWindow::pressFind},
         {"COMMENT", "write", QT_TR_NOOP("Notes About Asset"), &MainWindow::comment},
-        {"SONGSWINDOW", "key", QT_TR_NOOP("Asset Peripherals"), &MainWindow::songsWindow},
+        {"SONGSWINDOW", "key", QT_TR_NOOP("Asset Peripherals"), &MainWindow::peripheralsWindow},
     };
     for (const Tool &t : tools) {
         auto *b = new QToolButton(client);
@@ -216,19 +216,19 @@ void MainWindow::createControls()
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
 
-    m_listByStars = new QCheckBox(tr("Sort by Supplier:"), client);
-    keep(m_listByStars, QStringLiteral("LISTBYSTARS"));
-    m_listByStars->setFont(windows::arialFont(12, true));
-    m_listByStars->setPalette(navyText(m_listByStars->palette()));
-    connect(m_listByStars, &QCheckBox::clicked, this, [this](bool ticked) {
+    m_sortBySupplier = new QCheckBox(tr("Sort by Supplier:"), client);
+    keep(m_sortBySupplier, QStringLiteral("LISTBYSTARS"));
+    m_sortBySupplier->setFont(windows::arialFont(12, true));
+    m_sortBySupplier->setPalette(navyText(m_sortBySupplier->palette()));
+    connect(m_sortBySupplier, &QCheckBox::clicked, this, [this](bool ticked) {
         if (!m_silent)
-            m_session->listByStarsChanged(ticked);
+            m_session->sortBySupplierChanged(ticked);
     });
 
-    auto *totMov = new QLabel(tr("Total Assets:"), client);
-    keep(totMov, QStringLiteral("TOTMOV"));
-    totMov->setFont(windows::arialFont(12, true));
-    totMov->setPalette(navyText(totMov->palette()));
+    auto *totalAssets = new QLabel(tr("Total Assets:"), client);
+    keep(totalAssets, QStringLiteral("TOTMOV"));
+    totalAssets->setFont(windows::arialFont(12, true));
+    totalAssets->setPalette(navyText(totalAssets->palette()));
 
     m_total = new QLabel(QStringLiteral("0"), client);
     keep(m_total, QStringLiteral("TOTALENTRIES"));
@@ -302,18 +302,18 @@ void MainWindow::createMenus()
     file->addSeparator();
     addItem(file, QStringLiteral("FILEEXIT"), tr("E&xit"), none, &MainWindow::fileExit);
 
-    QMenu *film = menu(QStringLiteral("FILM"), tr("&Asset"));
-    addItem(film, QStringLiteral("FILMNEW"), tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
+    QMenu *assetMenu = menu(QStringLiteral("FILM"), tr("&Asset"));
+    addItem(assetMenu, QStringLiteral("FILMNEW"), tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
             &MainWindow::pressNew);
-    addItem(film, QStringLiteral("FILMDUPLICATE"), tr("Duplicate"),
+    addItem(assetMenu, QStringLiteral("FILMDUPLICATE"), tr("Duplicate"),
             QKeySequence(Qt::CTRL | Qt::Key_M), &MainWindow::pressDuplicate);
-    addItem(film, QStringLiteral("FILMDELETE"), tr("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_D),
+    addItem(assetMenu, QStringLiteral("FILMDELETE"), tr("&Delete"), QKeySequence(Qt::CTRL | Qt::Key_D),
             &MainWindow::pressDelete);
-    addItem(film, QStringLiteral("FILMSAVE"), tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    addItem(assetMenu, QStringLiteral("FILMSAVE"), tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
             &MainWindow::pressSave);
-    addItem(film, QStringLiteral("FILMUNDO"), tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U),
+    addItem(assetMenu, QStringLiteral("FILMUNDO"), tr("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_U),
             &MainWindow::pressUndo);
-    addItem(film, QStringLiteral("FILMFIND"), tr("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
+    addItem(assetMenu, QStringLiteral("FILMFIND"), tr("&Find"), QKeySequence(Qt::CTRL | Qt::Key_F),
             &MainWindow::pressFind);
 
     QMenu *graphics = menu(QStringLiteral("GRAPHICS"), tr("&Graphics"));
@@ -608,7 +608,7 @@ void MainWindow::customReport()
     catalogue::labels().buildTempFieldQueue();
     const bool cancelPrint = reportcommands::customOptions();
     if (!cancelPrint)
-        m_session->openDorvane();
+        m_session->openCatalogue();
 }
 
 void MainWindow::graphicView() { m_session->viewGraphic(true); }
@@ -640,14 +640,14 @@ void MainWindow::convertFromCsv()
 }
 
 void MainWindow::comment() { m_session->comment(); }
-void MainWindow::songsWindow() { m_session->songs(); }
+void MainWindow::peripheralsWindow() { m_session->peripherals(); }
 
 void MainWindow::labelRun(void (*procedure)())
 {
     if (!m_session->saveShown())
         return;
     procedure();
-    m_session->openDorvane();
+    m_session->openCatalogue();
 }
 
 void MainWindow::fileNew() { m_session->fileNew(); }
@@ -707,7 +707,7 @@ void MainWindow::setCommandEnabled(Command command, bool enabled)
         {Command::SaveMenu, nullptr, "FILMSAVE"},
         {Command::UndoButton, "UNDO", nullptr},
         {Command::UndoMenu, nullptr, "FILMUNDO"},
-        {Command::ListByStars, "LISTBYSTARS", nullptr},
+        {Command::SortBySupplier, "LISTBYSTARS", nullptr},
     };
     Silent s(m_silent);
     for (const Target &t : targets) {
@@ -721,11 +721,11 @@ void MainWindow::setCommandEnabled(Command command, bool enabled)
     }
 }
 
-void MainWindow::setListByStars(bool ticked)
+void MainWindow::setSortBySupplier(bool ticked)
 {
     Silent s(m_silent);
-    const QSignalBlocker b(m_listByStars);
-    m_listByStars->setChecked(ticked);
+    const QSignalBlocker b(m_sortBySupplier);
+    m_sortBySupplier->setChecked(ticked);
 }
 
 int MainWindow::tabCount() const { return m_sheet->count(); }

@@ -77,7 +77,7 @@ public:
     // MainView
     void setTitle(const QString &title) override;
     void setCommandEnabled(Command command, bool enabled) override;
-    void setListByStars(bool ticked) override;
+    void setSortBySupplier(bool ticked) override;
     int tabCount() const override;
     void addTab(const QString &text) override;
     void removeTab(int index) override;
@@ -143,7 +143,7 @@ private:
     void convertToCsv();
     void convertFromCsv();
     void comment();
-    void songsWindow();
+    void peripheralsWindow();
     void labelRun(void (*procedure)());
     void fileNew();
     void fileOpen();
@@ -167,7 +167,7 @@ private:
     EntryListView *m_list = nullptr;
     EntryListModel *m_model = nullptr;
     EditForm *m_form = nullptr;
-    QCheckBox *m_listByStars = nullptr;
+    QCheckBox *m_sortBySupplier = nullptr;
     QLabel *m_total = nullptr;
     QLabel *m_image = nullptr;
     QBasicTimer m_timer;

@@ -1,6 +1,6 @@
 #include "mainwindow/realdialogs.h"
 
-#include "windows/aboutdorvane.h"
+#include "windows/aboutbox.h"
 #include "windows/customnames.h"
 #include "windows/getfindstring.h"
 #include "windows/graphicwindow.h"
@@ -72,9 +72,9 @@ void RealDialogs::commentWindow(catalogue::AssetRecord &record)
     windows::commentWindow(record, m_parent);
 }
 
-void RealDialogs::songsWindow(catalogue::AssetRecord &record)
+void RealDialogs::peripheralsWindow(catalogue::AssetRecord &record)
 {
-    windows::songsWindow(record, m_parent);
+    windows::peripheralsWindow(record, m_parent);
 }
 
 void RealDialogs::viewGraphic(const QString &path) { windows::viewGraphic(path, m_parent); }
@@ -86,6 +86,6 @@ void RealDialogs::getFindString(QString &text, bool &ignoreCase)
 
 void RealDialogs::customNames() { windows::customNames(m_parent); }
 
-void RealDialogs::about() { windows::aboutDorvane(m_parent); }
+void RealDialogs::about() { windows::showAboutBox(m_parent); }
 
 } // namespace mainwindow

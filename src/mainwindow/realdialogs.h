@@ -23,7 +23,7 @@ public:
     void newFileOpened() override;
     void pressAdd() override;
     void commentWindow(catalogue::AssetRecord &record) override;
-    void songsWindow(catalogue::AssetRecord &record) override;
+    void peripheralsWindow(catalogue::AssetRecord &record) override;
     void viewGraphic(const QString &path) override;
     void getFindString(QString &text, bool &ignoreCase) override;
     void customNames() override;

@@ -67,11 +67,11 @@ struct Session::Impl {
     AssetRecord record;        // the buffer the form edits
     AssetRecord currentRecord; // the shown record as fetched
 
-    QString dorvaneFile; // as given: what the title and the settings show
+    QString catalogueName; // as given: what the title and the settings show
     QString changeFile;
     QString baseFolder; // relative names resolve against the folder of the start
 
-    bool listByStars = false;
+    bool sortBySupplier = false;
     int currentTab = 0; // tab position, 0 being ALL
     int sheetTab = 0;   // the tab the sheet shows as chosen
     QString currentText = kAll;
@@ -97,7 +97,7 @@ struct Session::Impl {
     QString findTab;
 
     PickList categories;
-    PickList artists;
+    PickList suppliers;
     UndoStack undoStack; // positions in the current file: emptied when another becomes current
 
     QString findString;
@@ -262,7 +262,7 @@ struct Session::Impl {
     /// INSERTQUEUE: the buffer's record at position.
     void insertQueue(qint64 position)
     {
-        const qsizetype row = all.insert(position, rtrim(record.titleKey), rtrim(record.artistKey),
+        const qsizetype row = all.insert(position, rtrim(record.titleSortText), rtrim(record.supplierSortText),
                                          rtrim(record.category));
         if (active == View::All)
             view.rowsInserted(int(row) + 1, 1);
@@ -310,7 +310,7 @@ struct Session::Impl {
     /// The find tab keeps a saved entry: its new version takes the old one's place.
     void insertFindRow(qint64 position)
     {
-        const FindMatch row = findMatchOf(position, record.titleKey, record.artistKey);
+        const FindMatch row = findMatchOf(position, record.titleSortText, record.supplierSortText);
         const qsizetype at = upperBoundRow(
             findSorted, [this](qsizetype r) -> QStringView { return findRows[size_t(r)].sortKey; },
             row.sortKey);
@@ -336,11 +336,11 @@ struct Session::Impl {
         return at;
     }
 
-    void insertArtist()
+    void insertSupplier()
     {
-        const qsizetype at = artists.insert(record.artist);
-        if (at >= 0 && !view.insertSupplierChoice(int(at), artists.at(at)))
-            view.setSupplierChoices(artists.values());
+        const qsizetype at = suppliers.insert(record.supplier);
+        if (at >= 0 && !view.insertSupplierChoice(int(at), suppliers.at(at)))
+            view.setSupplierChoices(suppliers.values());
     }
 
     /// After a category went in before the current tab, the choice moves on with it. The find
@@ -421,7 +421,7 @@ struct Session::Impl {
         view.showRecord(record);
         view.setFormEditable(true);
         currentRecord = record;
-        currentSortKey = listByStars ? rtrim(record.artistKey) : rtrim(record.titleKey);
+        currentSortKey = sortBySupplier ? rtrim(record.supplierSortText) : rtrim(record.titleSortText);
         recordChanged = false;
         enableSave(false);
         if (pendingFind)
@@ -470,7 +470,7 @@ struct Session::Impl {
     /// error is returned.
     platform::ErrorState loadList(bool pickLists)
     {
-        all.reset(listByStars);
+        all.reset(sortBySupplier);
         const qint64 n = file.records();
         if (n > 0)
             all.reserve(n);
@@ -492,7 +492,7 @@ struct Session::Impl {
         RecordFile::ListingRow row;
         QString sortKey;
         bool isNew = false;
-        if (file.setStart(listByStars ? RecordFile::Columns::ListingByStars
+        if (file.setStart(sortBySupplier ? RecordFile::Columns::ListingBySupplier
                                       : RecordFile::Columns::ListingByTitle) &&
             file.nextListing(row)) {
             while (file.nextListing(row)) {
@@ -508,11 +508,11 @@ struct Session::Impl {
                         categories.collect(categoryTexts.at(category));
                 }
                 if (pickLists) {
-                    const qsizetype supplier = supplierTexts.indexOf(row.artist, isNew);
+                    const qsizetype supplier = supplierTexts.indexOf(row.supplier, isNew);
                     if (isNew)
-                        artists.collect(supplierTexts.at(supplier));
+                        suppliers.collect(supplierTexts.at(supplier));
                 }
-                RecordFile::decodeText(row.sortKey, listByStars ? starKeyWidth : keyWidth,
+                RecordFile::decodeText(row.sortKey, sortBySupplier ? starKeyWidth : keyWidth,
                                        sortKey);
                 all.append(file.position(), rtrim(QStringView(sortKey)),
                            categoryIds[size_t(category)]);
@@ -540,7 +540,7 @@ struct Session::Impl {
             file.rollback();
         if (pickLists) {
             categories.finish();
-            artists.finish();
+            suppliers.finish();
         }
         return {};
     }
@@ -552,9 +552,9 @@ struct Session::Impl {
         if (inTransaction)
             file.rollback();
         file.close();
-        all.reset(listByStars);
+        all.reset(sortBySupplier);
         categories.clear();
-        artists.clear();
+        suppliers.clear();
         return error;
     }
 
@@ -572,39 +572,39 @@ struct Session::Impl {
     /// undo entries go.
     void leaveFileFor(const QString &name)
     {
-        dorvaneFile = name;
+        catalogueName = name;
         if (file.isOpen())
             file.close();
         undoStack.clear();
     }
 
     /// OPENDORVANE.
-    void openDorvane()
+    void openCatalogue()
     {
-        view.setTitle(titleString() + QStringLiteral(" (") + rtrim(dorvaneFile) + QLatin1Char(')'));
+        view.setTitle(titleString() + QStringLiteral(" (") + rtrim(catalogueName) + QLatin1Char(')'));
         currentText = kAll;
         enableNewDuplicate(true, true);
-        listByStars = false;
-        view.setListByStars(false);
+        sortBySupplier = false;
+        view.setSortBySupplier(false);
         active = View::All;
         // The find tab's rows name records of the file as it was: it goes with the load.
         removeFindTab();
         view.removeTabsFrom(1);
         categories.clear();
-        artists.clear();
+        suppliers.clear();
         if (file.isOpen())
             file.close();
-        file.setName(resolved(dorvaneFile));
+        file.setName(resolved(catalogueName));
         windows::openCatalogue(file);
         platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
-                                  rtrim(dorvaneFile));
+                                  rtrim(catalogueName));
         tabPending.clear();
         // Pending and shown positions belonged to the file as it was before the load.
         pendingAdd = 0;
         const platform::ErrorState loadError = loadList(true);
         view.addTabs(categories.values());
         view.setCategoryChoices(categories.values());
-        view.setSupplierChoices(artists.values());
+        view.setSupplierChoices(suppliers.values());
         currentTab = 0;
         chooseTab(0);
         view.refreshList();
@@ -777,10 +777,10 @@ struct Session::Impl {
         deleteQueue(undo.oldPointer, false);
         insertQueue(position);
         insertCategory();
-        insertArtist();
+        insertSupplier();
         followCurrentTab();
         currentPointer = position;
-        currentSortKey = listByStars ? rtrim(record.artistKey) : rtrim(record.titleKey);
+        currentSortKey = sortBySupplier ? rtrim(record.supplierSortText) : rtrim(record.titleSortText);
         undo.pointer = currentPointer;
         undoStack.push(undo);
         pendingAdd = 0;
@@ -843,7 +843,7 @@ struct Session::Impl {
     {
         insertQueue(file.position());
         insertCategory();
-        insertArtist();
+        insertSupplier();
         followCurrentTab();
         if (currentText != kAll)
             buildTabQueue();
@@ -1002,16 +1002,16 @@ struct Session::Impl {
         displaySelection();
     }
 
-    void listByStarsChanged(bool ticked)
+    void sortBySupplierChanged(bool ticked)
     {
         if (!leaveShown()) {
-            view.setListByStars(listByStars);
+            view.setSortBySupplier(sortBySupplier);
             return;
         }
-        listByStars = ticked;
+        sortBySupplier = ticked;
         if (!loadList(false).ok()) {
             // The file no longer reads through: it is opened afresh, which says why.
-            openDorvane();
+            openCatalogue();
             return;
         }
         currentTab = sheetTab;
@@ -1041,11 +1041,11 @@ struct Session::Impl {
                 record = fetched;
             view.showRecord(record);
             currentRecord = record;
-            currentSortKey = listByStars ? rtrim(record.artistKey) : rtrim(record.titleKey);
+            currentSortKey = sortBySupplier ? rtrim(record.supplierSortText) : rtrim(record.titleSortText);
         }
         recordChanged = false;
         enableNewDuplicate(true, true);
-        view.setCommandEnabled(Command::ListByStars, true);
+        view.setCommandEnabled(Command::SortBySupplier, true);
         refreshPicture();
     }
 
@@ -1142,16 +1142,16 @@ void Session::startupOpen()
     d->baseFolder = QDir::currentPath();
     d->enableUndo(false);
     bool newFile = false;
-    d->dorvaneFile =
+    d->catalogueName =
         platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"));
-    if (isBlank(d->dorvaneFile)) {
-        d->dorvaneFile = QStringLiteral("Example.zty");
+    if (isBlank(d->catalogueName)) {
+        d->catalogueName = QStringLiteral("Example.zty");
         if (d->file.isOpen())
             d->file.close();
-        d->file.setName(d->resolved(d->dorvaneFile));
+        d->file.setName(d->resolved(d->catalogueName));
         if (!d->file.open()) {
-            d->dorvaneFile = QStringLiteral("Newfile.zty");
-            d->file.setName(d->resolved(d->dorvaneFile));
+            d->catalogueName = QStringLiteral("Newfile.zty");
+            d->file.setName(d->resolved(d->catalogueName));
             // A file already under that name is kept, not replaced: only a missing one is
             // created.
             if (d->file.open())
@@ -1160,7 +1160,7 @@ void Session::startupOpen()
                 newFile = windows::createCatalogue(d->file);
         }
     }
-    d->openDorvane();
+    d->openCatalogue();
     d->view.focusNew();
     d->view.redraw();
     // Only a catalogue made here, and opened, is the new file the notice speaks of.
@@ -1168,34 +1168,34 @@ void Session::startupOpen()
         d->dialogs.newFileOpened();
 }
 
-void Session::openDorvane()
+void Session::openCatalogue()
 {
-    Guard::run(d, &Impl::openDorvane);
+    Guard::run(d, &Impl::openCatalogue);
 }
 
 void Session::fileNew()
 {
     Guard g(d);
     const auto name =
-        d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(), d->dorvaneFile);
+        d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(), d->catalogueName);
     if (!name || !d->leaveShown())
         return;
     d->leaveFileFor(*name);
-    d->file.setName(d->resolved(d->dorvaneFile));
+    d->file.setName(d->resolved(d->catalogueName));
     windows::createCatalogue(d->file);
     d->enableNewDuplicate(true, true);
-    d->openDorvane();
+    d->openCatalogue();
 }
 
 void Session::fileOpen()
 {
     Guard g(d);
     const auto name =
-        d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(), d->dorvaneFile);
+        d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(), d->catalogueName);
     if (!name || !d->leaveShown())
         return;
     d->leaveFileFor(*name);
-    d->openDorvane();
+    d->openCatalogue();
 }
 
 void Session::fileSaveAs()
@@ -1213,12 +1213,12 @@ void Session::fileSaveAs()
     }
     const bool copied = d->file.copyTo(d->resolved(d->changeFile));
     d->reportError(tr("Can't Copy Zentory"));
-    d->dorvaneFile = d->changeFile;
+    d->catalogueName = d->changeFile;
     // A byte-for-byte copy holds the same records at the same positions, so the undo entries
     // go on naming them; after a failed copy the window is on another file.
     if (!copied)
         d->undoStack.clear();
-    d->openDorvane();
+    d->openCatalogue();
 }
 
 bool Session::leaveForExit()
@@ -1250,9 +1250,9 @@ void Session::close()
         d->file.close();
 }
 
-QString Session::dorvaneFile() const
+QString Session::catalogueName() const
 {
-    return d->dorvaneFile;
+    return d->catalogueName;
 }
 
 void Session::tabChosen(int index)
@@ -1270,9 +1270,9 @@ void Session::lineSelected(int line)
     Guard::run(d, &Impl::lineSelected, line);
 }
 
-void Session::listByStarsChanged(bool ticked)
+void Session::sortBySupplierChanged(bool ticked)
 {
-    Guard::run(d, &Impl::listByStarsChanged, ticked);
+    Guard::run(d, &Impl::sortBySupplierChanged, ticked);
 }
 
 void Session::fieldFocused()
@@ -1381,7 +1381,7 @@ void Session::comment()
     d->saveRecord();
 }
 
-void Session::songs()
+void Session::peripherals()
 {
     Guard g(d);
     d->readForm();
@@ -1389,7 +1389,7 @@ void Session::songs()
         d->dialogs.pressAdd();
         return;
     }
-    d->dialogs.songsWindow(d->record);
+    d->dialogs.peripheralsWindow(d->record);
     d->saveRecord();
 }
 

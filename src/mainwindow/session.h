@@ -20,7 +20,7 @@ public:
 
     // Start-up and files
     void startupOpen(); // settings entry, "Example.zty", else "Newfile.zty"
-    void openDorvane();
+    void openCatalogue();
     void fileNew();
     void fileOpen();
     void fileSaveAs();
@@ -30,13 +30,13 @@ public:
     /// Before a report: the same, but a blank new entry stays.
     bool saveShown();
     void close(); // end of the run
-    QString dorvaneFile() const;
+    QString catalogueName() const;
 
     // Events of the window
     void tabChosen(int index);
     void letterChosen(int letter);
     void lineSelected(int line);
-    void listByStarsChanged(bool ticked);
+    void sortBySupplierChanged(bool ticked);
     void fieldFocused();
     void fieldEdited();
 
@@ -48,7 +48,7 @@ public:
     void undo();
     void find();
     void comment();              // notes window, then save
-    void songs();                // peripherals window, then save
+    void peripherals();          // peripherals window, then save
     void viewGraphic(bool save); // menu saves, the button does not
     void newGraphic();           // picture file dialog, save when confirmed
     void customNames();

@@ -37,15 +37,15 @@ struct OrderRow {
 
 // The order-and-range table, in the order its labels are compared.
 const OrderRow kOrder[] = {
-    {1, Key::TitleKeyKey, "title"},    {3, Key::ArtistKeyKey, "artist"},
-    {4, Key::Location, "location"},    {5, Key::Media, "media"},
-    {2, Key::Category, "category"},    {6, Key::Rating, "rating"},
-    {15, Key::LentTo, "lentto"},       {9, Key::Label, "label"},
-    {13, Key::Condition, "condition"}, {12, Key::Producer, "producer"},
-    {7, Key::Length, "length"},        {8, Key::Value, "value"},
-    {10, Key::CopyDate, "copydate"},   {11, Key::Engineer, "engineer"},
+    {1, Key::Title, "title"},    {3, Key::Supplier, "artist"},
+    {4, Key::Location, "location"},    {5, Key::SerialNumber, "media"},
+    {2, Key::Category, "category"},    {6, Key::Contact, "rating"},
+    {15, Key::User, "lentto"},       {9, Key::Email, "label"},
+    {13, Key::Condition, "condition"}, {12, Key::Warranty, "producer"},
+    {7, Key::Support, "length"},        {8, Key::Value, "value"},
+    {10, Key::InstallDate, "copydate"},   {11, Key::Phone, "engineer"},
     {17, Key::Custom1, "custom1"},     {18, Key::Custom2, "custom2"},
-    {14, Key::Field14, "buyprice"},    {16, Key::Field16, "lenddate"},
+    {14, Key::BuyPrice, "buyprice"},    {16, Key::BuyDate, "lenddate"},
 };
 
 // Code points order above every surrogate; UTF-16 units put U+E000..U+FFFF above them.

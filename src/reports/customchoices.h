@@ -52,7 +52,7 @@ constexpr int QueueKeyWidth = 150;
 /// A column the report can be ordered by and ranged over: a row of the order-and-range table.
 struct SortColumn {
     int label = 0;
-    platform::Key key = platform::Key::TitleKeyKey;
+    platform::Key key = platform::Key::Title;
     const catalogue::Column *column = nullptr;
     /// A day number held as text (labels 10 and 16).
     bool date = false;

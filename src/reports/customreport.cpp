@@ -124,7 +124,7 @@ void registerCustomReport()
 bool customOptions(QWidget *parent)
 {
     CustomOptions &state = options();
-    platform::RecordFile *file = dorvane().file;
+    platform::RecordFile *file = catalogueUse().file;
     if (!file)
         return true;
     CustomOptionsWindow window(state, catalogue::labels(), *file,

@@ -73,7 +73,7 @@ const Stock kStocks[] = {
 ReportJob build(const Stock &s)
 {
     ReportJob p;
-    p.key = platform::Key::TitleKeyKey;
+    p.key = platform::Key::Title;
     p.filter = isLive;
     p.definition.body = s.body;
     report::Band band;

@@ -60,7 +60,7 @@ report::Control tinyNotesBox()
 ReportJob listingJob(Area body, report::Band header, report::Band band)
 {
     ReportJob p;
-    p.key = platform::Key::TitleKeyKey;
+    p.key = platform::Key::Title;
     p.filter = isLive;
     p.definition.body = body;
     p.definition.header = std::move(header);

@@ -19,7 +19,7 @@ namespace reports {
 struct ReportJob {
     report::ReportDefinition definition;
     /// The view's key; none: storage order with the header record passed over.
-    std::optional<platform::Key> key = platform::Key::TitleKeyKey;
+    std::optional<platform::Key> key = platform::Key::Title;
     /// The records that pass (the deleted test included); empty: every record.
     platform::RecordFile::View::Filter filter;
     /// Variables the definition shows besides the field labels FIELD1 .. FIELD18.

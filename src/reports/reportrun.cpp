@@ -115,9 +115,9 @@ report::PaperSize printerPaper()
 
 } // namespace
 
-Dorvane &dorvane()
+CatalogueUse &catalogueUse()
 {
-    static Dorvane d;
+    static CatalogueUse d;
     return d;
 }
 
@@ -140,7 +140,7 @@ PageRange &lastPageRange()
 
 int runReport(const ReportJob &job)
 {
-    Dorvane &dv = dorvane();
+    CatalogueUse &dv = catalogueUse();
     if (!dv.file)
         return Response::Cancelled;
     platform::RecordFile &file = *dv.file;

@@ -9,11 +9,11 @@ namespace reports {
 
 /// DORVANE as the runs share it: the catalogue file the main window holds open, and
 /// DORVANE::USED, the uses runs hold on it. A run closes the file when its use was the last.
-struct Dorvane {
+struct CatalogueUse {
     platform::RecordFile *file = nullptr;
     int used = 0;
 };
-Dorvane &dorvane();
+CatalogueUse &catalogueUse();
 
 /// The windows runs open (not owned); with none installed a run ends at the page range.
 void setReportWindows(ReportWindows *windows);
@@ -28,7 +28,7 @@ constexpr int Completed = 1;
 constexpr int Cancelled = 2;
 } // namespace Response
 
-/// The run of a report procedure over dorvane(): progress window, page range, preview and
+/// The run of a report procedure over catalogueUse(): progress window, page range, preview and
 /// printer. Returns GLOBALRESPONSE: 1 when pages were produced, 2 when no record passed or
 /// the run was cancelled.
 int runReport(const ReportJob &job);

@@ -49,7 +49,7 @@ const Frame kTitleRow{1063,
                       {21, 802, 5979, 260},
                       {{52, 844}, {3354, 844}, {}, {}},
                       240};
-const Frame kArtistRow{1063,
+const Frame kSupplierRow{1063,
                        {1031, 354, 2875, 313},
                        {3896, 365, 1083, 323},
                        {10, 844, 5979, 260},
@@ -76,7 +76,7 @@ struct ShortReport {
 };
 
 const Column kTitleRowTwo{"title", "s45", {63, 281, 3146, 208}};
-const Column kArtistRowTwo{"artist", "s35", {3344, 281, 2688, 208}};
+const Column kSupplierRowTwo{"artist", "s35", {3344, 281, 2688, 208}};
 
 QList<ShortReport> shortReports()
 {
@@ -84,11 +84,11 @@ QList<ShortReport> shortReports()
     using parts::liveWithText;
     // clang-format off
     return {
-        {"JUSTTITLEREPORT", Key::TitleKeyKey, liveWithText(&AssetRecord::title), &kTitleRow,
+        {"JUSTTITLEREPORT", Key::Title, liveWithText(&AssetRecord::title), &kTitleRow,
          {1, 3, 0, 0},
          {"title", "s45", {52, 52, 3271, 208}}, true,
          {"artist", "s35", {3354, 52, 2688, 208}}, {}},
-        {"JUSTARTISTREPORT", Key::ArtistKeyKey, liveWithText(&AssetRecord::artist), &kArtistRow,
+        {"JUSTARTISTREPORT", Key::Supplier, liveWithText(&AssetRecord::supplier), &kSupplierRow,
          {3, 1, 0, 0},
          {"artist", "s35", {52, 52, 2688, 208}}, true,
          {"title", "s45", {2740, 52, 3167, 208}}, {}},
@@ -96,47 +96,47 @@ QList<ShortReport> shortReports()
          {2, 0, 1, 3},
          {"category", "s30", {52, 73, 2333, 198}}, true,
          {}, {"artist", "s35", {3354, 281, 2688, 208}}},
-        {"JUSTRATINGREPORT", Key::Rating, liveWithText(&AssetRecord::rating), &kModel,
+        {"JUSTRATINGREPORT", Key::Contact, liveWithText(&AssetRecord::contact), &kModel,
          {6, 9, 1, 11},
          {"rating", "s30", {63, 52, 2531, 198}}, true,
          {"label", "s50", {3344, 52, 2573, 198}}, {"engineer", "s50", {3344, 281, 2688, 208}}},
         {"JUSTLOCATIONREPORT", Key::Location, liveWithText(&AssetRecord::location), &kModel,
          {4, 15, 1, 3},
          {"location", "s80", {63, 52, 3125, 198}}, true,
-         {"lentto", "s50", {3344, 52, 2552, 198}}, kArtistRowTwo},
-        {"JUSTDATEREPORT", Key::CopyDate, liveWithText(&AssetRecord::copyDate), &kDate,
+         {"lentto", "s50", {3344, 52, 2552, 198}}, kSupplierRowTwo},
+        {"JUSTDATEREPORT", Key::InstallDate, liveWithText(&AssetRecord::installDate), &kDate,
          {10, 2, 1, 3},
          {"copydate", "d2", {63, 52, 3115, 198}}, true,
-         {"category", "s80", {3344, 52, 2573, 198}}, kArtistRowTwo},
-        {"JUSTMEDIAREPORT", Key::Media, liveWithText(&AssetRecord::media), &kModel,
+         {"category", "s80", {3344, 52, 2573, 198}}, kSupplierRowTwo},
+        {"JUSTMEDIAREPORT", Key::SerialNumber, liveWithText(&AssetRecord::serialNumber), &kModel,
          {5, 2, 1, 3},
          {"media", "s80", {63, 52, 3156, 198}}, true,
-         {"category", "s30", {3344, 52, 2333, 198}}, kArtistRowTwo},
-        {"JUSTLABELREPORT", Key::Label, liveWithText(&AssetRecord::label), &kModel,
+         {"category", "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
+        {"JUSTLABELREPORT", Key::Email, liveWithText(&AssetRecord::email), &kModel,
          {9, 2, 1, 3},
          {"label", "s35", {63, 52, 3177, 198}}, true,
-         {"category", "s30", {3344, 52, 2333, 198}}, kArtistRowTwo},
+         {"category", "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
         {"JUSTCUSTOM1REPORT", Key::Custom1, liveWithText(&AssetRecord::custom1), &kModel,
          {17, 2, 1, 3},
          {"custom1", "s35", {63, 52, 2719, 198}}, true,
-         {"category", "s30", {3344, 52, 2333, 198}}, kArtistRowTwo},
+         {"category", "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
         {"JUSTCUSTOM2REPORT", Key::Custom2, liveWithText(&AssetRecord::custom2), &kModel,
          {18, 2, 1, 3},
          {"custom2", "s35", {63, 52, 2719, 198}}, true,
-         {"category", "s30", {3344, 52, 2333, 198}}, kArtistRowTwo},
-        {"JUSTLENTTOREPORT", Key::LentTo, liveWithText(&AssetRecord::lentTo), &kModel,
+         {"category", "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
+        {"JUSTLENTTOREPORT", Key::User, liveWithText(&AssetRecord::user), &kModel,
          {15, 4, 1, 5},
          {"lentto", "s50", {63, 83, Auto, Auto}}, false,
          {"location", "s80", {3344, 83, 2583, 198}}, {"media", "s80", {3344, 281, 2604, 208}}},
         // Ordered by name: the lend date only filters.
-        {"JUSTLENDDATEREPORT", Key::TitleKeyKey, liveWithText(&AssetRecord::lendDate), &kModel,
+        {"JUSTLENDDATEREPORT", Key::Title, liveWithText(&AssetRecord::buyDate), &kModel,
          {16, 15, 1, 3},
          {"lenddate", "d2", {73, 73, Auto, Auto}}, false,
-         {"lentto", "s50", {3344, 83, 2531, 198}}, kArtistRowTwo},
+         {"lentto", "s50", {3344, 83, 2531, 198}}, kSupplierRowTwo},
         {"JUSTVALUEREPORT", Key::Value, liveWithAmount(&AssetRecord::value), &kModel,
          {8, 14, 1, 3},
          {"value", "N$14.2B", {63, 52, 2719, 198}}, true,
-         {"buyprice", "N$14.2B", {3344, 52, 2333, 198}}, kArtistRowTwo, true},
+         {"buyprice", "N$14.2B", {3344, 52, 2333, 198}}, kSupplierRowTwo, true},
     };
     // clang-format on
 }

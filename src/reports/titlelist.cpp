@@ -35,7 +35,7 @@ ReportJob printTitleList()
 {
     ReportJob job;
     job.definition = titleListDefinition();
-    job.key = platform::Key::TitleKeyKey;
+    job.key = platform::Key::Title;
     job.filter = isLive;
     return job;
 }

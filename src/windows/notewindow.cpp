@@ -151,7 +151,7 @@ namespace {
 
 void runNoteWindow(const QString &title, const catalogue::AssetRecord &record, QString &column,
                    int width, const QString &name, QWidget *parent) {
-    NoteDialog dialog(title, record.titleKey, column, width, name, parent);
+    NoteDialog dialog(title, record.titleSortText, column, width, name, parent);
     dialog.exec();
     // No cancel: the close box keeps the text as well.
     column = catalogue::fitText(dialog.text(), width);
@@ -160,12 +160,12 @@ void runNoteWindow(const QString &title, const catalogue::AssetRecord &record, Q
 } // namespace
 
 void commentWindow(catalogue::AssetRecord &record, QWidget *parent) {
-    runNoteWindow(NoteDialog::tr("Zentory Notes Page"), record, record.contents, kNotesWidth,
+    runNoteWindow(NoteDialog::tr("Zentory Notes Page"), record, record.notes, kNotesWidth,
                   QStringLiteral("MOV:CONTENTS"), parent);
 }
 
-void songsWindow(catalogue::AssetRecord &record, QWidget *parent) {
-    runNoteWindow(NoteDialog::tr("Zentory Peripherals Page"), record, record.songs,
+void peripheralsWindow(catalogue::AssetRecord &record, QWidget *parent) {
+    runNoteWindow(NoteDialog::tr("Zentory Peripherals Page"), record, record.peripherals,
                   kPeripheralsWidth, QStringLiteral("MOV:SONGS"), parent);
 }
 

@@ -54,6 +54,6 @@ private:
 /// "Zentory Notes Page": edits record.contents (3000 characters) in place.
 void commentWindow(catalogue::AssetRecord &record, QWidget *parent = nullptr);
 /// "Zentory Peripherals Page": edits record.songs (5000 characters) in place.
-void songsWindow(catalogue::AssetRecord &record, QWidget *parent = nullptr);
+void peripheralsWindow(catalogue::AssetRecord &record, QWidget *parent = nullptr);
 
 } // namespace windows

@@ -1,8 +1,8 @@
 # Splash, about box, notices and the program's built-in pictures.
 add_library(zt_smallwindows STATIC
   artwork.h artwork.cpp
-  filmsplash.h filmsplash.cpp
-  aboutdorvane.h aboutdorvane.cpp
+  splashwindow.h splashwindow.cpp
+  aboutbox.h aboutbox.cpp
   notices.h notices.cpp
   ${PROJECT_SOURCE_DIR}/resources/zentory.qrc
 )

@@ -240,7 +240,7 @@ void TestEncodings::columnsCutByCharacters()
 {
     AssetRecord r;
     r.title = QString(99, u'a') + kEmoji + QStringLiteral("tail");
-    r.artist = kEmoji;
+    r.supplier = kEmoji;
     r.fit();
     QCOMPARE(r.title, QString(99, u'a') + kEmoji);
     QVERIFY(validUtf8(r.title));
@@ -248,8 +248,8 @@ void TestEncodings::columnsCutByCharacters()
     // The name sort text ends on the emoji at its 50th place.
     r.title = QString(49, u'n') + kEmoji + QStringLiteral("more");
     buildKeys(r);
-    QCOMPARE(r.titleKey, QString(49, u'n') + kEmoji);
-    QCOMPARE(r.artistKey, kEmoji + QStringLiteral(" (") + r.title + u')');
+    QCOMPARE(r.titleSortText, QString(49, u'n') + kEmoji);
+    QCOMPARE(r.supplierSortText, kEmoji + QStringLiteral(" (") + r.title + u')');
 
     FieldLabels labels;
     labels.setLabel(1, QString(8, u'L') + kEmoji + QStringLiteral("x"));

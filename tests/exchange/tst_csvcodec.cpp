@@ -249,18 +249,18 @@ void TestCsvCodec::textField()
     QFETCH(QString, notes);
     QFETCH(QByteArray, field);
     AssetRecord r;
-    r.contents = notes;
+    r.notes = notes;
     r.title = QStringLiteral("x");
-    r.songs = QStringLiteral("y");
+    r.peripherals = QStringLiteral("y");
     const QByteArray line = CsvWriter::line(r);
     QVERIFY2(line.endsWith("\"\",0," + field + ",\"\",\"y\"\r\n"), line.constData());
 
     const QList<AssetRecord> back = readAll(line + line);
     QCOMPARE(back.size(), 2);
     for (const AssetRecord &b : back) {
-        QCOMPARE(b.contents, catalogue::rtrim(notes));
+        QCOMPARE(b.notes, catalogue::rtrim(notes));
         QCOMPARE(b.title, QStringLiteral("x"));
-        QCOMPARE(b.songs, QStringLiteral("y"));
+        QCOMPARE(b.peripherals, QStringLiteral("y"));
     }
 }
 
@@ -280,7 +280,7 @@ void TestCsvCodec::numbersOfEveryKind()
     r.createdTime = 8640000;
     r.changedDate = -1;
     r.changedTime = std::numeric_limits<qint32>::min();
-    r.listByStars = 255;
+    r.reservedByte = 255;
     const QByteArray line = CsvWriter::line(r);
     QVERIFY2(line.contains(",\"\",1,73052,8640000,-1,-2147483648,\"\",\"\",255,"), line.constData());
     QCOMPARE(readAll(line).value(0), r);
@@ -452,7 +452,7 @@ void TestCsvCodec::nulIsBlank()
     QCOMPARE(records.size(), 1);
     const AssetRecord &r = records.first();
     QCOMPARE(r.title, QStringLiteral("Lap top"));
-    QCOMPARE(r.lendDate, QStringLiteral("a b"));
+    QCOMPARE(r.buyDate, QStringLiteral("a b"));
     QCOMPARE(r.buyPrice, 0);
     QCOMPARE(r.category, QStringLiteral(" lead"));
 }
@@ -582,7 +582,7 @@ void TestCsvCodec::unterminatedQuoteStaysBounded()
     const qint64 after = residentBytes();
     QCOMPARE(device.produced(), size);
     QCOMPARE(r.title, QStringLiteral("Laptop ") + QString(93, QLatin1Char('x')));
-    QVERIFY(r.contents.isEmpty());
+    QVERIFY(r.notes.isEmpty());
     QCOMPARE(reader.heldBytes(), held);
     QVERIFY2(held < 256 * 1024, QByteArray::number(held));
     if (before > 0 && after > 0)
@@ -594,11 +594,11 @@ void TestCsvCodec::unterminatedQuoteStaysBounded()
     GeneratedDevice notes(",,,,,,,,,,,,,,,,,,,,,,,,,,,,\"", '\n', 8 * 1024 * 1024);
     CsvReader notesReader(&notes);
     QVERIFY(notesReader.next(r));
-    QCOMPARE(r.contents, QString(3000, QLatin1Char('\n')));
+    QCOMPARE(r.notes, QString(3000, QLatin1Char('\n')));
     GeneratedDevice unquoted(",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,", 'y', 8 * 1024 * 1024);
     CsvReader unquotedReader(&unquoted);
     QVERIFY(unquotedReader.next(r));
-    QCOMPARE(r.songs, QString(5000, QLatin1Char('y')));
+    QCOMPARE(r.peripherals, QString(5000, QLatin1Char('y')));
 }
 
 void TestCsvCodec::moreCommasThanAnIntCounts()
@@ -614,7 +614,7 @@ void TestCsvCodec::moreCommasThanAnIntCounts()
     QVERIFY(reader.next(r));
     AssetRecord expected;
     expected.title = QStringLiteral("Laptop");
-    expected.lendDate = QStringLiteral("73052");
+    expected.buyDate = QStringLiteral("73052");
     expected.buyPrice = 1250;
     QCOMPARE(r, expected);
     QVERIFY(reader.next(r));

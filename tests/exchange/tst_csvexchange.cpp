@@ -45,7 +45,7 @@ AssetRecord asset(const QString &name, const QString &supplier = {})
 {
     AssetRecord r;
     r.title = name;
-    r.artist = supplier;
+    r.supplier = supplier;
     r.createdDate = 82001;
     r.createdTime = 100;
     r.changedDate = 82002;
@@ -60,15 +60,15 @@ QList<AssetRecord> awkwardRecords()
     QList<AssetRecord> list;
     list << header();
     AssetRecord a = asset(QStringLiteral("Laser \"Jet\" 5, rev. B"), QStringLiteral("HP"));
-    a.contents = QStringLiteral("line one\r\nline two\nline three\r\"quoted\", end");
-    a.songs = QStringLiteral("mouse,\r\nkeyboard\r\n");
+    a.notes = QStringLiteral("line one\r\nline two\nline three\r\"quoted\", end");
+    a.peripherals = QStringLiteral("mouse,\r\nkeyboard\r\n");
     a.buyPrice = 123450;
     a.value = -300;
-    a.lendDate = QStringLiteral("73052");
-    a.copyDate = QStringLiteral("80000");
+    a.buyDate = QStringLiteral("73052");
+    a.installDate = QStringLiteral("80000");
     a.givenTo = QStringLiteral("not exported");
     a.dateGiven = QStringLiteral("12");
-    a.listByStars = 4;
+    a.reservedByte = 4;
     list << a;
     AssetRecord big = asset(QString(100, QLatin1Char('N')), QString(80, QChar(0x00e9)));
     big.buyPrice = 999'999'999'999'999;
@@ -85,7 +85,7 @@ QList<AssetRecord> awkwardRecords()
     nameless.category = QStringLiteral("Spare parts");
     list << nameless;
     AssetRecord lead = asset(QStringLiteral("  leading blanks kept"));
-    lead.rating = QStringLiteral("\"");
+    lead.contact = QStringLiteral("\"");
     list << lead;
     return list;
 }
@@ -95,7 +95,7 @@ AssetRecord exported(AssetRecord r)
 {
     r.givenTo.clear();
     r.dateGiven.clear();
-    r.listByStars = 0;
+    r.reservedByte = 0;
     return r;
 }
 
@@ -474,18 +474,18 @@ void TestCsvExchange::importIgnoresFields4_5_28()
     QCOMPARE(records.size(), 1);
     const AssetRecord &r = records.first();
     QCOMPARE(r.title, QStringLiteral("Tablet"));
-    QCOMPARE(r.lendDate, QStringLiteral("80001"));
+    QCOMPARE(r.buyDate, QStringLiteral("80001"));
     QCOMPARE(r.buyPrice, 500);
     QVERIFY(r.givenTo.isEmpty());
     QVERIFY(r.dateGiven.isEmpty());
     QCOMPARE(r.category, QStringLiteral("Cat"));
     QCOMPARE(r.createdDate, 1);
     QCOMPARE(r.changedTime, 4);
-    QCOMPARE(r.titleKey, QStringLiteral("kept as written"));
-    QCOMPARE(r.listByStars, 0);
-    QCOMPARE(r.contents, QStringLiteral("notes"));
-    QCOMPARE(r.rating, QStringLiteral("5"));
-    QCOMPARE(r.songs, QStringLiteral("songs"));
+    QCOMPARE(r.titleSortText, QStringLiteral("kept as written"));
+    QCOMPARE(r.reservedByte, 0);
+    QCOMPARE(r.notes, QStringLiteral("notes"));
+    QCOMPARE(r.contact, QStringLiteral("5"));
+    QCOMPARE(r.peripherals, QStringLiteral("songs"));
 }
 
 void TestCsvExchange::importWindows1252()
@@ -500,7 +500,7 @@ void TestCsvExchange::importWindows1252()
     QCOMPARE(records.size(), 3);
     QCOMPARE(records.at(1).title, QStringLiteral("Cafétier"));
     QCOMPARE(records.at(1).category, QStringLiteral("Büro"));
-    QCOMPARE(records.at(1).artist, QStringLiteral("Société Générale"));
+    QCOMPARE(records.at(1).supplier, QStringLiteral("Société Générale"));
     QCOMPARE(records.at(2).title, QStringLiteral("€ 100 – “quote”"));
 }
 
@@ -557,7 +557,7 @@ void TestCsvExchange::importFailedAppendLeavesNoTarget()
     const QString target = dir.filePath(QStringLiteral("big.ZTY"));
     QByteArray csv;
     AssetRecord r = asset(QStringLiteral("Server"));
-    r.songs = QString(4000, QLatin1Char('s'));
+    r.peripherals = QString(4000, QLatin1Char('s'));
     for (int i = 0; i < 400; ++i)
         platform::CsvWriter::appendLine(csv, r);
     QVERIFY(writeFile(source, csv));

@@ -24,7 +24,7 @@ public:
 
     QString title;
     QMap<mainwindow::Command, bool> enabled;
-    bool listByStars = false;
+    bool sortBySupplier = false;
     QStringList tabs{QStringLiteral("ALL")};
     int current = 0;
     int selected = 0;
@@ -41,7 +41,7 @@ public:
 
     void setTitle(const QString &t) override { title = t; }
     void setCommandEnabled(mainwindow::Command c, bool on) override { enabled[c] = on; }
-    void setListByStars(bool t) override { listByStars = t; }
+    void setSortBySupplier(bool t) override { sortBySupplier = t; }
     int tabCount() const override { return int(tabs.size()); }
     void addTab(const QString &text) override { tabs.append(text); }
     void removeTab(int index) override
@@ -68,22 +68,22 @@ public:
     {
         r.title = form.title;
         r.category = form.category;
-        r.artist = form.artist;
-        r.rating = form.rating;
+        r.supplier = form.supplier;
+        r.contact = form.contact;
         r.location = form.location;
-        r.length = form.length;
-        r.media = form.media;
+        r.support = form.support;
+        r.serialNumber = form.serialNumber;
         r.value = form.value;
-        r.label = form.label;
-        r.copyDate = form.copyDate;
-        r.engineer = form.engineer;
+        r.email = form.email;
+        r.installDate = form.installDate;
+        r.phone = form.phone;
         r.custom1 = form.custom1;
-        r.producer = form.producer;
+        r.warranty = form.warranty;
         r.custom2 = form.custom2;
         r.condition = form.condition;
         r.buyPrice = form.buyPrice;
-        r.lentTo = form.lentTo;
-        r.lendDate = form.lendDate;
+        r.user = form.user;
+        r.buyDate = form.buyDate;
     }
     void setTotal(int t) override { total = t; }
     void setLetter(int l) override { letter = l; }
@@ -180,8 +180,8 @@ public:
     }
     void newFileOpened() override { ++newFileOpenedShown; }
     void pressAdd() override { ++pressAddShown; }
-    void commentWindow(catalogue::AssetRecord &r) override { r.contents = notes; }
-    void songsWindow(catalogue::AssetRecord &r) override { r.songs = peripherals; }
+    void commentWindow(catalogue::AssetRecord &r) override { r.notes = notes; }
+    void peripheralsWindow(catalogue::AssetRecord &r) override { r.peripherals = peripherals; }
     void viewGraphic(const QString &path) override { viewed << path; }
     QStringList findShown; // what the find window showed each time
     void getFindString(QString &text, bool &ignore) override
@@ -223,7 +223,7 @@ inline catalogue::AssetRecord asset(const QString &name, const QString &supplier
 {
     catalogue::AssetRecord r;
     r.title = name;
-    r.artist = supplier;
+    r.supplier = supplier;
     r.category = category;
     r.createdDate = 80000;
     r.createdTime = 100;

@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(pointers, (QList<qint64>{2, 3, 5, 10}));
     }
 
-    void byStarsOrdersBySupplierText()
+    void sortBySupplierOrdersBySupplierText()
     {
         EntryList list;
         list.reset(true);

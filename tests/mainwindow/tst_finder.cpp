@@ -18,7 +18,7 @@ AssetRecord dell()
 {
     AssetRecord r;
     r.title = QStringLiteral("Dell Latitude");
-    r.artist = QStringLiteral("Acme Supplies");
+    r.supplier = QStringLiteral("Acme Supplies");
     catalogue::buildKeys(r);
     return r;
 }
@@ -113,10 +113,10 @@ void TestFinder::matches_data()
     QTest::newRow("empty text finds nothing") << base << "" << true << false;
 
     AssetRecord r = base;
-    r.contents = QStringLiteral("spare battery in the drawer");
+    r.notes = QStringLiteral("spare battery in the drawer");
     QTest::newRow("only in the notes") << r << "battery" << false << true;
     r = base;
-    r.songs = QStringLiteral("mouse, docking station");
+    r.peripherals = QStringLiteral("mouse, docking station");
     QTest::newRow("only in the peripherals") << r << "docking" << false << true;
     r = base;
     r.graphicFile = QStringLiteral("/home/pics/zx81.gif");
@@ -126,17 +126,17 @@ void TestFinder::matches_data()
 
     r = base;
     r.title = QString(98, u'x') + QStringLiteral("AB");
-    r.lendDate = QStringLiteral("CD");
+    r.buyDate = QStringLiteral("CD");
     QTest::newRow("across a full name and the next column") << r << "ABCD" << false << true;
-    r.lendDate = QStringLiteral(" CD");
+    r.buyDate = QStringLiteral(" CD");
     QTest::newRow("blank between the columns counts") << r << "ABCD" << false << false;
     QTest::newRow("blank between the columns matched") << r << "AB CD" << false << true;
 
     r = base;
-    r.lendDate = QStringLiteral("73052");
+    r.buyDate = QStringLiteral("73052");
     QTest::newRow("leading blanks reach into the padding before")
         << r << QStringLiteral("   73052") << false << true;
-    r.lendDate = QString(19, u'q') + u'Z';
+    r.buyDate = QString(19, u'q') + u'Z';
     r.givenTo = QStringLiteral("W");
     QTest::newRow("across a blank amount")
         << r << QStringLiteral("Z") + QString(mainwindow::MoneyWidth, u' ') + u'W' << false << true;
@@ -238,11 +238,11 @@ void TestFinder::highlightOrder()
 {
     AssetRecord r;
     r.title = QStringLiteral("Dell Latitude");
-    r.artist = QStringLiteral("Dell");
+    r.supplier = QStringLiteral("Dell");
     r.custom2 = QStringLiteral("old Dell");
     r.location = QStringLiteral("Room 1");
-    r.contents = QStringLiteral("Dell notes");
-    r.songs = QStringLiteral("Dell mouse");
+    r.notes = QStringLiteral("Dell notes");
+    r.peripherals = QStringLiteral("Dell mouse");
     r.category = QStringLiteral("Dell");
     catalogue::buildKeys(r);
 
@@ -358,9 +358,9 @@ void TestFinder::highlightInPictures()
 
     AssetRecord r;
     r.value = value;
-    r.copyDate = catalogue::Picture::date().parseText(bought).value_or(QString());
+    r.installDate = catalogue::Picture::date().parseText(bought).value_or(QString());
     if (text == QLatin1String("DAY"))
-        text = r.copyDate;
+        text = r.installDate;
     const QList<Highlight> h = mainwindow::highlights(r, text, false);
     if (column.isEmpty()) {
         QVERIFY(h.isEmpty());
@@ -371,7 +371,7 @@ void TestFinder::highlightInPictures()
     // The selection is taken from what the form shows, as the field's own text.
     const QString shown = column == QLatin1String("value")
                               ? catalogue::Picture::money().format(r.value)
-                              : catalogue::Picture::date().formatText(r.copyDate);
+                              : catalogue::Picture::date().formatText(r.installDate);
     QCOMPARE(shown.mid(h.at(0).start, h.at(0).length), selected);
 }
 

@@ -17,7 +17,7 @@ namespace {
 AssetRecord asset(const QString &title, const QString &supplier, quint8 deleted = 0) {
     AssetRecord r;
     r.title = title;
-    r.artist = supplier;
+    r.supplier = supplier;
     r.deleted = deleted;
     catalogue::buildKeys(r);
     return r;
@@ -104,14 +104,14 @@ void TestFinderFile::caseAndColumns() {
     // The buy date follows the name: the name fills its 100 characters, so "Lat" + "200"
     // meet only across the boundary.
     dell.title = QString(97, u'x') + QStringLiteral("Lat");
-    dell.lendDate = QStringLiteral("200");
-    dell.titleKey = QStringLiteral("Dell Latitude (Acme)");
-    dell.artistKey = QStringLiteral("Acme (Dell Latitude)");
+    dell.buyDate = QStringLiteral("200");
+    dell.titleSortText = QStringLiteral("Dell Latitude (Acme)");
+    dell.supplierSortText = QStringLiteral("Acme (Dell Latitude)");
     add(dell);
     add(asset(QStringLiteral("Laptop bag"), QStringLiteral("DELL direct")));
     AssetRecord printer = asset(QStringLiteral("Printer"), QStringLiteral("Zeta"));
-    printer.contents = QStringLiteral("toner in the drawer");
-    printer.songs = QStringLiteral("trackball");
+    printer.notes = QStringLiteral("toner in the drawer");
+    printer.peripherals = QStringLiteral("trackball");
     add(printer);
     AssetRecord router = asset(QStringLiteral("Router"), QString());
     router.graphicFile = QStringLiteral("/pics/zx81.gif");
@@ -163,8 +163,8 @@ void TestFinderFile::sortedBySortText() {
 void TestFinderFile::nameless() {
     // A record whose name sort text is blank sorts by its supplier sort text, key type 2.
     AssetRecord r;
-    r.artist = QStringLiteral("Zeta");
-    r.artistKey = QStringLiteral("Zeta ()");
+    r.supplier = QStringLiteral("Zeta");
+    r.supplierSortText = QStringLiteral("Zeta ()");
     const qint64 nameless = add(r);
     const qint64 named = add(asset(QStringLiteral("Zeta box"), QString()));
 

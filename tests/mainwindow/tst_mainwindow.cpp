@@ -304,7 +304,7 @@ void TestMainWindow::formShowsAndReadsPictures()
     r.title = QStringLiteral("Laser printer");
     r.value = 123450;
     r.buyPrice = 0;
-    r.copyDate = QStringLiteral("73052"); // 31 December 2000
+    r.installDate = QStringLiteral("73052"); // 31 December 2000
     r.category = QStringLiteral("Printers");
     m_window->showRecord(r);
     auto text = [this](const char *name) {
@@ -337,9 +337,9 @@ void TestMainWindow::formShowsAndReadsPictures()
     QCOMPARE(read.title, r.title);
     QCOMPARE(read.value, qint64(123450));
     QCOMPARE(read.buyPrice, qint64(9950));
-    QCOMPARE(read.copyDate, QStringLiteral("73052"));
-    QCOMPARE(read.lendDate, QStringLiteral("73054"));
-    QCOMPARE(read.lentTo, QString(50, QLatin1Char('u'))); // the column keeps its first 50
+    QCOMPARE(read.installDate, QStringLiteral("73052"));
+    QCOMPARE(read.buyDate, QStringLiteral("73054"));
+    QCOMPARE(read.user, QString(50, QLatin1Char('u'))); // the column keeps its first 50
 }
 
 void TestMainWindow::formKeepsUntouchedValuesWhole()
@@ -347,15 +347,15 @@ void TestMainWindow::formKeepsUntouchedValuesWhole()
     // Contact is 30 wide but shows and takes 15: an untouched field loses nothing.
     catalogue::AssetRecord r;
     r.title = QStringLiteral("Router");
-    r.rating = QStringLiteral("Jane Longname-Of-Support Desk"); // 29 characters
+    r.contact = QStringLiteral("Jane Longname-Of-Support Desk"); // 29 characters
     r.value = 1; // one cent
     m_window->showRecord(r);
     auto *contact = qobject_cast<QLineEdit *>(m_window->control("MOV:RATING"));
-    QCOMPARE(contact->text(), r.rating.left(15));
+    QCOMPARE(contact->text(), r.contact.left(15));
     catalogue::AssetRecord read;
     read.title = QStringLiteral("something else");
     m_window->readForm(read);
-    QCOMPARE(read.rating, r.rating);
+    QCOMPARE(read.contact, r.contact);
     QCOMPARE(read.title, r.title);
     QCOMPARE(read.value, qint64(1));
 }
@@ -365,7 +365,7 @@ void TestMainWindow::formRejectsWhatIsNoAmountOrDate()
     catalogue::AssetRecord r;
     r.title = QStringLiteral("Scanner");
     r.value = 500;
-    r.lendDate = QStringLiteral("73052");
+    r.buyDate = QStringLiteral("73052");
     m_window->showRecord(r);
     auto *value = qobject_cast<QLineEdit *>(m_window->control("MOV:VALUE"));
     auto *date = qobject_cast<QLineEdit *>(m_window->control("MOV:LENDDATE"));
@@ -382,7 +382,7 @@ void TestMainWindow::formRejectsWhatIsNoAmountOrDate()
     catalogue::AssetRecord read;
     m_window->readForm(read);
     QCOMPARE(read.value, qint64(500));
-    QCOMPARE(read.lendDate, QStringLiteral("73052"));
+    QCOMPARE(read.buyDate, QStringLiteral("73052"));
 }
 
 void TestMainWindow::formCutsWholeCharacters_data()
@@ -600,7 +600,7 @@ void TestMainWindow::viewCallsAreSilent()
     QCOMPARE(m_window->tabCount(), 2);
     m_window->removeTab(0); // ALL stays
     QCOMPARE(m_window->tabText(0), QStringLiteral("ALL"));
-    m_window->setListByStars(true);
+    m_window->setSortBySupplier(true);
     QVERIFY(qobject_cast<QCheckBox *>(m_window->control("LISTBYSTARS"))->isChecked());
     m_window->setLetter(3);
     QVERIFY(qobject_cast<QAbstractButton *>(m_window->control("C"))->isChecked());
@@ -634,7 +634,7 @@ void TestMainWindow::commandsReachTheirTargets_data()
     QTest::newRow("save menu") << int(Command::SaveMenu) << "menu:FILMSAVE";
     QTest::newRow("undo button") << int(Command::UndoButton) << "UNDO";
     QTest::newRow("undo menu") << int(Command::UndoMenu) << "menu:FILMUNDO";
-    QTest::newRow("sort box") << int(Command::ListByStars) << "LISTBYSTARS";
+    QTest::newRow("sort box") << int(Command::SortBySupplier) << "LISTBYSTARS";
 }
 
 void TestMainWindow::commandsReachTheirTargets()

@@ -41,7 +41,7 @@ void makeCatalogue(const QString &path, const QList<QStringList> &assets)
     for (const QStringList &a : assets) {
         catalogue::AssetRecord r;
         r.title = a.value(0);
-        r.artist = a.value(1);
+        r.supplier = a.value(1);
         r.category = a.value(2);
         r.graphicFile = a.value(3);
         catalogue::buildKeys(r);
@@ -310,7 +310,7 @@ void TestMainWindowStartup::dropListsTakeOneChoiceAtATime()
     QCOMPARE(categories->currentText(), QStringLiteral("Computers"));
     catalogue::AssetRecord saved;
     QVERIFY(w->session().file().fetch(w->session().file().position(), saved));
-    QCOMPARE(saved.artist.trimmed(), QStringLiteral("Mercer"));
+    QCOMPARE(saved.supplier.trimmed(), QStringLiteral("Mercer"));
 
     // Deleting the one asset of Screens leaves its tab empty: the category leaves the list.
     QSignalSpy categoryRemoved(categories->model(), &QAbstractItemModel::rowsRemoved);

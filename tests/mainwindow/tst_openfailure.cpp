@@ -39,7 +39,7 @@ void makeCatalogue(const QString &path, int assets)
     for (int i = 0; i < assets; ++i) {
         catalogue::AssetRecord r;
         r.title = QStringLiteral("Asset %1").arg(i, 3, 10, QLatin1Char('0'));
-        r.artist = QStringLiteral("Supplier");
+        r.supplier = QStringLiteral("Supplier");
         r.category = QStringLiteral("Category %1").arg(i % 5);
         r.deleted = i == 2 ? 1 : 0;
         catalogue::buildKeys(r);

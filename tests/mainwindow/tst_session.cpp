@@ -199,7 +199,7 @@ private slots:
         // A dialog moving the working folder must not move the catalogue.
         QDir().mkpath(path("elsewhere"));
         QDir::setCurrent(path("elsewhere"));
-        m_session->openDorvane();
+        m_session->openCatalogue();
         QCOMPARE(m_view.lines(), QStringList{"Laptop ()"});
         QCOMPARE(setting(), QStringLiteral("Example.zty"));
     }
@@ -331,12 +331,12 @@ private slots:
         QCOMPARE(m_view.supplierChoices, (QStringList{"Acme", "acme", "zeta"}));
         QCOMPARE(m_view.total, 3);
         QCOMPARE(m_view.selected, 1);
-        QCOMPARE(m_view.form.artist, QStringLiteral("Acme"));
+        QCOMPARE(m_view.form.supplier, QStringLiteral("Acme"));
         const auto recs = records(path("cat.zty"));
         QCOMPARE(recs.size(), qsizetype(4)); // header and the three live assets
         for (qsizetype i = 1; i < recs.size(); ++i)
             QVERIFY(!recs[i].second.title.isEmpty());
-        QVERIFY(!m_view.listByStars);
+        QVERIFY(!m_view.sortBySupplier);
         QCOMPARE(m_view.letter, 16);
     }
 
@@ -390,7 +390,7 @@ private slots:
 
         // Nothing left to remove: nothing to show.
         m_view.purgeSteps.clear();
-        m_session->openDorvane();
+        m_session->openCatalogue();
         QVERIFY(m_view.purgeSteps.isEmpty());
         QCOMPARE(m_view.total, 6);
     }
@@ -445,12 +445,12 @@ private slots:
     void sortBySupplier()
     {
         start({asset("Mouse", "Zeta"), asset("Router"), asset("Laptop", "Acme")});
-        m_view.listByStars = true;
-        m_session->listByStarsChanged(true);
+        m_view.sortBySupplier = true;
+        m_session->sortBySupplierChanged(true);
         QCOMPARE(m_view.lines(), (QStringList{"", "Acme (Laptop)", "Zeta (Mouse)"}));
         QCOMPARE(m_view.selected, 1);
         QCOMPARE(m_view.form.title, QStringLiteral("Router"));
-        m_session->listByStarsChanged(false);
+        m_session->sortBySupplierChanged(false);
         QCOMPARE(m_view.lines(), (QStringList{"Laptop (Acme)", "Mouse (Zeta)", "Router ()"}));
     }
 
@@ -524,7 +524,7 @@ private slots:
         QCOMPARE(recs[1].second.deleted, quint8(1));
         QCOMPARE(recs[4].second.title, QStringLiteral("Zulu"));
         QCOMPARE(recs[4].second.deleted, quint8(0));
-        QCOMPARE(recs[4].second.titleKey, QStringLiteral("Zulu ()"));
+        QCOMPARE(recs[4].second.titleSortText, QStringLiteral("Zulu ()"));
         QCOMPARE(recs[4].second.createdDate, created);
         QCOMPARE(recs[4].second.changedDate, catalogue::today());
         QVERIFY(recs[4].first > recs[3].first);
@@ -584,7 +584,7 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"", "Alpha"}));
         QCOMPARE(m_view.lines(), (QStringList{"", "Alpha ()"}));
         QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
-        m_session->openDorvane();
+        m_session->openCatalogue();
         QCOMPARE(m_view.lines(), QStringList{"Alpha ()"});
     }
 
@@ -706,7 +706,7 @@ private slots:
         QCOMPARE(m_view.selected, 3);
         QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(5));
-        m_session->openDorvane();
+        m_session->openCatalogue();
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
         // Undo still names both earlier records: they go at the next start.
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(5));
@@ -731,7 +731,7 @@ private slots:
         QCOMPARE(recs.size(), qsizetype(4));
         QCOMPARE(recs[3].second.deleted, quint8(1));
         // A load keeps it while Undo may bring it back; the next start purges it.
-        m_session->openDorvane();
+        m_session->openCatalogue();
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(4));
         restart();
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
@@ -802,7 +802,7 @@ private slots:
         const int wholeLists = m_view.wholeChoiceLists;
         edit([](AssetRecord &r) {
             r.category = "Office";
-            r.artist = "Pine";
+            r.supplier = "Pine";
         });
         m_session->pressSave();
         QCOMPARE(m_view.categoryChoices, (QStringList{"Furniture", "Office", "Printers"}));
@@ -818,7 +818,7 @@ private slots:
     void supplierJoinsItsPickListOnSave()
     {
         start({asset("Alpha")});
-        edit([](AssetRecord &r) { r.artist = "Newco"; });
+        edit([](AssetRecord &r) { r.supplier = "Newco"; });
         m_session->pressSave();
         QCOMPARE(m_view.supplierChoices, QStringList{"Newco"});
     }
@@ -829,10 +829,10 @@ private slots:
         m_dialogs.notes = QStringLiteral("Bought second hand");
         m_session->comment();
         m_dialogs.peripherals = QStringLiteral("Mouse, keyboard");
-        m_session->songs();
+        m_session->peripherals();
         const auto recs = records(path("cat.zty"));
-        QCOMPARE(recs.last().second.contents, QStringLiteral("Bought second hand"));
-        QCOMPARE(recs.last().second.songs, QStringLiteral("Mouse, keyboard"));
+        QCOMPARE(recs.last().second.notes, QStringLiteral("Bought second hand"));
+        QCOMPARE(recs.last().second.peripherals, QStringLiteral("Mouse, keyboard"));
         QCOMPARE(liveNames(path("cat.zty")), QStringList{"Alpha"});
     }
 
@@ -840,7 +840,7 @@ private slots:
     {
         start({});
         m_session->comment();
-        m_session->songs();
+        m_session->peripherals();
         m_session->fieldFocused();
         QCOMPARE(m_dialogs.pressAddShown, 3);
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(1));
@@ -961,7 +961,7 @@ private slots:
         QCOMPARE(m_view.lines(), (QStringList{"", "Alpha ()"}));
         m_session->undo();
         QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
-        m_session->openDorvane();
+        m_session->openCatalogue();
         QCOMPARE(liveNames(path("cat.zty")), QStringList{"Alpha"});
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
     }
@@ -1107,8 +1107,8 @@ private slots:
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         QVERIFY(!m_view.on(Command::UndoButton));
-        m_view.listByStars = true;
-        m_session->listByStarsChanged(true);
+        m_view.sortBySupplier = true;
+        m_session->sortBySupplierChanged(true);
         QCOMPARE(m_view.tabs, QStringList{"ALL"});
         QCOMPARE(m_view.current, 0);
         QCOMPARE(m_view.lines(), (QStringList{"", "Acme (HP printer)", "Zeta (Dell laptop)"}));
@@ -1170,7 +1170,7 @@ private slots:
         QCOMPARE(m_view.lines().size(), qsizetype(60));
         QCOMPARE(liveNames(path("cat.zty")).size(), qsizetype(60));
         // What the two saves still on the undo stack replaced stays until the next start.
-        m_session->openDorvane();
+        m_session->openCatalogue();
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(63));
         restart();
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(61));
@@ -1184,7 +1184,7 @@ private slots:
                           QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')));
         AssetRecord full = asset(QString(100, 'W'), QString(80, 'S'), QString(80, 'C'));
         for (const catalogue::Column &c : catalogue::columns())
-            if (c.text && c.text != &AssetRecord::titleKey && c.text != &AssetRecord::artistKey)
+            if (c.text && c.text != &AssetRecord::titleSortText && c.text != &AssetRecord::supplierSortText)
                 full.*(c.text) = QString(c.width, 'x');
         full.title = QString(100, 'W');
         catalogue::buildKeys(full);
@@ -1198,9 +1198,9 @@ private slots:
         QCOMPARE(m_view.tabs.at(1), QStringLiteral("A first category"));
         QCOMPARE(m_view.tabs.size(), qsizetype(2003));
         const auto stored = records(path("cat.zty")).last().second;
-        QCOMPARE(stored.contents.size(), qsizetype(3000));
-        QCOMPARE(stored.songs.size(), qsizetype(5000));
-        QCOMPARE(stored.titleKey.size(), qsizetype(50));
+        QCOMPARE(stored.notes.size(), qsizetype(3000));
+        QCOMPARE(stored.peripherals.size(), qsizetype(5000));
+        QCOMPARE(stored.titleSortText.size(), qsizetype(50));
     }
 };
 

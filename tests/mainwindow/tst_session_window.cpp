@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(liveNames(), (QStringList{"Bravo", "Charlie", "Zulu"}));
         const auto recs = readCatalogue(catalogue());
         QCOMPARE(recs[1].second.deleted, quint8(1));
-        QCOMPARE(recs.last().second.titleKey, QStringLiteral("Zulu ()"));
+        QCOMPARE(recs.last().second.titleSortText, QStringLiteral("Zulu ()"));
     }
 
     void editingThenArrowingToAnotherLineSavesFirst()
@@ -543,8 +543,8 @@ private slots:
         start({asset("Alpha")});
         const QString picture = m_dir->filePath("alpha.gif");
         auto column = [&](const AssetRecord &r) {
-            return command == "COMMENT" ? r.contents
-                   : command == "SONGSWINDOW" ? r.songs
+            return command == "COMMENT" ? r.notes
+                   : command == "SONGSWINDOW" ? r.peripherals
                                               : r.graphicFile;
         };
         if (command == "GRAPHIC") {
@@ -593,7 +593,7 @@ private slots:
         QCOMPARE(box->currentText(), typed);
         key(Qt::Key_S, Qt::ControlModifier);
         const AssetRecord saved = live("Mouse");
-        QCOMPARE(control == "MOV:CATEGORY" ? saved.category : saved.artist, typed);
+        QCOMPARE(control == "MOV:CATEGORY" ? saved.category : saved.supplier, typed);
         QCOMPARE(box->currentText(), typed);
     }
 

@@ -34,7 +34,7 @@ public:
         box.exec();
     }
     void commentWindow(catalogue::AssetRecord &) override { calls << QStringLiteral("comment"); }
-    void songsWindow(catalogue::AssetRecord &) override { calls << QStringLiteral("songs"); }
+    void peripheralsWindow(catalogue::AssetRecord &) override { calls << QStringLiteral("songs"); }
     void viewGraphic(const QString &) override { calls << QStringLiteral("viewGraphic"); }
     void getFindString(QString &text, bool &) override
     {

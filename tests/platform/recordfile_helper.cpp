@@ -31,8 +31,8 @@ AssetRecord content(int n, const char *what)
     AssetRecord r;
     r.title = QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(n);
     r.category = QStringLiteral("Category %1").arg(n % 7);
-    r.contents = QString(2500, QLatin1Char('a' + n % 26));
-    r.songs = QString(4000, QLatin1Char('z' - n % 26));
+    r.notes = QString(2500, QLatin1Char('a' + n % 26));
+    r.peripherals = QString(4000, QLatin1Char('z' - n % 26));
     r.value = n * 100;
     return r;
 }

@@ -30,13 +30,13 @@ AssetRecord asset(const QString &title, const QString &category = QString())
     AssetRecord r;
     r.title = title;
     r.category = category;
-    r.artist = QStringLiteral("Supplier of ") + title;
-    r.contents = QStringLiteral("line one\nline two\r\nend");
+    r.supplier = QStringLiteral("Supplier of ") + title;
+    r.notes = QStringLiteral("line one\nline two\r\nend");
     r.value = 1234567890123LL;
     r.buyPrice = -250;
     r.createdDate = 73052;
     r.createdTime = 8640000;
-    r.copyDate = QStringLiteral("73052");
+    r.installDate = QStringLiteral("73052");
     r.deleted = 0;
     return r;
 }
@@ -288,12 +288,12 @@ void TestRecordFile::textsAreCutToWidth()
 
     // Reading a short record into the buffer of a long one leaves nothing of the long one.
     AssetRecord shorter = asset(QStringLiteral("Zoë"));
-    shorter.songs = QStringLiteral("mouse");
+    shorter.peripherals = QStringLiteral("mouse");
     QVERIFY(f.add(shorter));
     QVERIFY(f.fetch(f.position(), back));
     QCOMPARE(back, shorter);
     QVERIFY(f.fetch(pos, back));
-    QCOMPARE(back.songs, QString(5000, QChar(0x00e9)));
+    QCOMPARE(back.peripherals, QString(5000, QChar(0x00e9)));
 }
 
 void TestRecordFile::overlongTextsOfAForeignFileAreCutWhenRead_data()
@@ -321,11 +321,11 @@ void TestRecordFile::overlongTextsOfAForeignFileAreCutWhenRead()
     QVERIFY(f.next(r));
     QCOMPARE(r.category, QString(80, QLatin1Char('c')));
     QCOMPARE(r.title, QLatin1Char('T') + QString(99, QLatin1Char('x')));
-    QCOMPARE(r.artist, QString(80, QChar(0x20ac)));
+    QCOMPARE(r.supplier, QString(80, QChar(0x20ac)));
     QString faces;
     for (int i = 0; i < 50; ++i)
         faces += QString::fromUcs4(U"\U0001F600", 1); // four bytes, two UTF-16 units
-    QCOMPARE(r.titleKey, faces);
+    QCOMPARE(r.titleSortText, faces);
     QVERIFY(f.fetch(f.position(), r));
     QCOMPARE(r.category.size(), 80);
 }
@@ -372,18 +372,18 @@ void TestRecordFile::storageWalkWithRemovalsInOneTransaction()
 void TestRecordFile::listingWalkReadsOnlyTheListColumns_data()
 {
     QTest::addColumn<RecordFile::Columns>("columns");
-    QTest::addColumn<bool>("titleKey");
-    QTest::addColumn<bool>("artistKey");
+    QTest::addColumn<bool>("titleSortText");
+    QTest::addColumn<bool>("supplierSortText");
     QTest::newRow("both sort texts") << RecordFile::Columns::Listing << true << true;
     QTest::newRow("by title") << RecordFile::Columns::ListingByTitle << true << false;
-    QTest::newRow("by supplier") << RecordFile::Columns::ListingByStars << false << true;
+    QTest::newRow("by supplier") << RecordFile::Columns::ListingBySupplier << false << true;
 }
 
 void TestRecordFile::listingWalkReadsOnlyTheListColumns()
 {
     QFETCH(RecordFile::Columns, columns);
-    QFETCH(bool, titleKey);
-    QFETCH(bool, artistKey);
+    QFETCH(bool, titleSortText);
+    QFETCH(bool, supplierSortText);
     const QString p = newCatalogue({"a1", "a2"});
     {
         RecordFile w(p);
@@ -391,9 +391,9 @@ void TestRecordFile::listingWalkReadsOnlyTheListColumns()
         AssetRecord r;
         QVERIFY(w.fetch(2, r));
         r.deleted = 1;
-        r.titleKey = QStringLiteral("a1 (Supplier of a1)");
-        r.artistKey = QStringLiteral("Supplier of a1 (a1)");
-        r.songs = QStringLiteral("mouse");
+        r.titleSortText = QStringLiteral("a1 (Supplier of a1)");
+        r.supplierSortText = QStringLiteral("Supplier of a1 (a1)");
+        r.peripherals = QStringLiteral("mouse");
         QVERIFY(w.put(r));
     }
     RecordFile f(p);
@@ -406,25 +406,25 @@ void TestRecordFile::listingWalkReadsOnlyTheListColumns()
     QVERIFY(f.setStart(columns));
     for (const AssetRecord &want : full) {
         AssetRecord got;
-        got.songs = got.titleKey = got.artistKey = QStringLiteral("left alone");
+        got.peripherals = got.titleSortText = got.supplierSortText = QStringLiteral("left alone");
         QVERIFY(f.next(got));
         QCOMPARE(f.position(), full.indexOf(want) + 1);
         QCOMPARE(got.deleted, want.deleted);
         QCOMPARE(got.title, want.title);
         QCOMPARE(got.category, want.category);
-        QCOMPARE(got.artist, want.artist);
-        QCOMPARE(got.titleKey, titleKey ? want.titleKey : QStringLiteral("left alone"));
-        QCOMPARE(got.artistKey, artistKey ? want.artistKey : QStringLiteral("left alone"));
-        QCOMPARE(got.contents, QString());
+        QCOMPARE(got.supplier, want.supplier);
+        QCOMPARE(got.titleSortText, titleSortText ? want.titleSortText : QStringLiteral("left alone"));
+        QCOMPARE(got.supplierSortText, supplierSortText ? want.supplierSortText : QStringLiteral("left alone"));
+        QCOMPARE(got.notes, QString());
         QCOMPARE(got.value, 0);
-        QCOMPARE(got.songs, QStringLiteral("left alone"));
+        QCOMPARE(got.peripherals, QStringLiteral("left alone"));
     }
     QVERIFY(!f.next(r));
     QCOMPARE(f.error().code, Error::NoRecord);
     // A full walk afterwards reads every column again.
     QVERIFY(f.setStart());
     QVERIFY(f.next(r) && f.next(r));
-    QCOMPARE(r.songs, QStringLiteral("mouse"));
+    QCOMPARE(r.peripherals, QStringLiteral("mouse"));
 }
 
 void TestRecordFile::transactions()
@@ -887,7 +887,7 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt()
     QCOMPARE(sqlValue(p, "SELECT count(*) FROM sqlite_schema WHERE type = 'index'").toInt(), 22);
     QVERIFY(f.open());
     QCOMPARE(titles(f), names);
-    QCOMPARE(viewTitles(f, Key::TitleKeyKey), names);
+    QCOMPARE(viewTitles(f, Key::Title), names);
     AssetRecord r = asset("after");
     QVERIFY(f.add(r));
     QVERIFY(f.position() > count); // the position counter survived the rebuild
@@ -926,7 +926,7 @@ void TestRecordFile::viewsFollowTheirKey_data()
     // Records below: "" header (all blank), then banana, Apple, cherry, apple pie, and a record
     // with no name but a location.
     QTest::newRow("name, no case, header left out")
-        << int(Key::TitleKeyKey) << QStringList({"Apple", "apple pie", "banana", "cherry"});
+        << int(Key::Title) << QStringList({"Apple", "apple pie", "banana", "cherry"});
     QTest::newRow("location, blank first")
         << int(Key::Location) << QStringList({"Apple", "apple pie", "banana", "cherry", ""});
     QTest::newRow("value, money order")
@@ -934,7 +934,7 @@ void TestRecordFile::viewsFollowTheirKey_data()
     QTest::newRow("created, not optional: header kept")
         << int(Key::Created) << QStringList({"", "banana", "Apple", "cherry", "apple pie", ""});
     QTest::newRow("dynamic key: storage order")
-        << int(Key::Stars) << QStringList({"", "banana", "Apple", "cherry", "apple pie", ""});
+        << int(Key::NeverBuilt) << QStringList({"", "banana", "Apple", "cherry", "apple pie", ""});
 }
 
 void TestRecordFile::viewsFollowTheirKey()
@@ -981,17 +981,17 @@ void TestRecordFile::viewFilter()
     const QStringList live =
         viewTitles(f, Key::Category, [](const AssetRecord &r) { return r.deleted == 0; });
     QCOMPARE(live, QStringList({"charlie", "delta"}));
-    const QStringList withA = viewTitles(f, Key::TitleKeyKey, [&](const AssetRecord &r) {
+    const QStringList withA = viewTitles(f, Key::Title, [&](const AssetRecord &r) {
         return r.upper().title.contains(needle);
     });
     QCOMPARE(withA, QStringList({"Alpha", "charlie", "delta"}));
 
     QVERIFY(f.sendOption(QStringLiteral("QUICKSCAN=on")));
-    QCOMPARE(viewTitles(f, Key::TitleKeyKey).size(), 4);
+    QCOMPARE(viewTitles(f, Key::Title).size(), 4);
     QVERIFY(f.sendOption(QStringLiteral("QUICKSCAN=off")));
 
     // A view restarts and outlives a close of its file without harm.
-    RecordFile::View view(f, Key::TitleKeyKey);
+    RecordFile::View view(f, Key::Title);
     QVERIFY(view.open());
     AssetRecord r;
     QVERIFY(view.next(r));
@@ -1020,11 +1020,11 @@ void TestRecordFile::noCaseKeysFoldEveryLetter()
     }
     const QStringList expected = {"apple",   "Eagle", "gone", "zeta", "éclair",
                                   "ÉCLAIRS", "Émile", "Ωa",   "ωb"};
-    QCOMPARE(viewTitles(f, Key::TitleKeyKey), expected);
+    QCOMPARE(viewTitles(f, Key::Title), expected);
     QCOMPARE(viewTitles(f, Key::Category), expected);
 
     // A record removed during the walk is not met any more.
-    RecordFile::View view(f, Key::TitleKeyKey);
+    RecordFile::View view(f, Key::Title);
     QVERIFY(view.open());
     AssetRecord r;
     QVERIFY(view.next(r));
@@ -1060,7 +1060,7 @@ void TestRecordFile::purgeRemovesThePositionsGiven()
     for (int i = 0; i < 600; i += 2)
         left << names[i];
     QCOMPARE(titles(f), left);
-    QCOMPARE(viewTitles(f, Key::TitleKeyKey), left); // the keys followed
+    QCOMPARE(viewTitles(f, Key::Title), left); // the keys followed
     QVERIFY(f.close());
     QVERIFY(f.open());
 }
@@ -1083,7 +1083,7 @@ void TestRecordFile::appendThenBuildKeys()
     QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 500);
     QVERIFY(f.buildKeys());
     QCOMPARE(f.records(), 500);
-    QCOMPARE(viewTitles(f, Key::TitleKeyKey), expected);
+    QCOMPARE(viewTitles(f, Key::Title), expected);
     QVERIFY(f.close());
     QVERIFY(f.open()); // every key is there again
 
@@ -1307,7 +1307,7 @@ void TestRecordFile::killedWriterLosesNoCommit()
             continue; // its record is the one rewritten by every later commit
         QVERIFY(f.fetch(line.value(2).toLongLong(), r));
         QCOMPARE(r.title, QStringLiteral("added %1").arg(n));
-        QCOMPARE(r.contents, QString(2500, QLatin1Char('a' + n % 26)));
+        QCOMPARE(r.notes, QString(2500, QLatin1Char('a' + n % 26)));
     }
 }
 

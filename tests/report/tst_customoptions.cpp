@@ -27,9 +27,9 @@ using testsupport::asset;
 
 namespace {
 
-AssetRecord installed(AssetRecord r, const QString &copyDate)
+AssetRecord installed(AssetRecord r, const QString &installDate)
 {
-    r.copyDate = copyDate;
+    r.installDate = installDate;
     return r;
 }
 
@@ -279,7 +279,7 @@ void TestCustomOptions::printFromTheWindowPreviewsTheReport()
 {
     testsupport::FakeReportWindows windows;
     reports::setReportWindows(&windows);
-    reports::dorvane().file = m_file.get();
+    reports::catalogueUse().file = m_file.get();
     catalogue::labels().buildTempFieldQueue();
     options() = CustomOptions();
     bool acted = false;
@@ -295,7 +295,7 @@ void TestCustomOptions::printFromTheWindowPreviewsTheReport()
     });
     const bool cancelPrint = customOptions();
     reports::setReportWindows(nullptr);
-    reports::dorvane().file = nullptr;
+    reports::catalogueUse().file = nullptr;
     QVERIFY(acted);
     QVERIFY(!cancelPrint);
     QCOMPARE(windows.previewedPages, 1);

@@ -34,14 +34,14 @@ void TestCustomQueue::valuesAreFormattedByColumn_data()
     r.location = QStringLiteral(" Room 4");
     r.value = 123450;
     r.buyPrice = -500;
-    r.copyDate = QStringLiteral("73052");
-    r.lendDate = QStringLiteral("0");
+    r.installDate = QStringLiteral("73052");
+    r.buyDate = QStringLiteral("0");
     QTest::newRow("text as it is") << "Location" << r << " Room 4";
     QTest::newRow("money plain") << "Value" << r << "1234.50";
     QTest::newRow("negative money") << "Buy Price" << r << "-5.00";
     QTest::newRow("date as year/month/day") << "Install Date" << r << "2000/12/31";
     QTest::newRow("day 0 is blank") << "Buy Date" << r << "";
-    r.copyDate.clear();
+    r.installDate.clear();
     QTest::newRow("blank date is blank") << "Install Date" << r << "";
 }
 

@@ -34,15 +34,15 @@ void TestCustomRange::firstEqualLabelChoosesTheOrder_data()
     QTest::addColumn<int>("queue");   // label the value list is made of
     QTest::addColumn<int>("key");
 
-    const int title = int(platform::Key::TitleKeyKey);
+    const int title = int(platform::Key::Title);
     QTest::newRow("name") << "Asset" << 0 << 1 << 1 << title;
     QTest::newRow("trailing blanks ignored") << "Asset   " << 0 << 1 << 1 << title;
     QTest::newRow("case significant") << "asset" << 0 << 0 << 0 << 0;
     QTest::newRow("blank: storage order") << "" << 0 << 0 << 0 << 0;
     QTest::newRow("typed money label") << "Value" << 0 << 8 << 8 << int(platform::Key::Value);
     QTest::newRow("install date") << "Install Date" << 0 << 10 << 10
-                                  << int(platform::Key::CopyDate);
-    QTest::newRow("buy date") << "Buy Date" << 0 << 16 << 16 << int(platform::Key::Field16);
+                                  << int(platform::Key::InstallDate);
+    QTest::newRow("buy date") << "Buy Date" << 0 << 16 << 16 << int(platform::Key::BuyDate);
     // Label 4 comes before label 2 in the table.
     QTest::newRow("first equal wins") << "Place" << 2 << 4 << 4 << int(platform::Key::Location);
     // The value list compares only the label's nine characters.

@@ -131,8 +131,8 @@ void TestCustomReport::layoutMatchesTheReviewedDump()
     FieldLabels labels;
     labels.setLabel(8, QStringLiteral("Worth"));
     AssetRecord laser = asset("Laser", "Printer", 123456);
-    laser.copyDate = QStringLiteral("73052");
-    laser.contents = QStringLiteral("Toner replaced in March; the fuser makes a noise when it "
+    laser.installDate = QStringLiteral("73052");
+    laser.notes = QStringLiteral("Toner replaced in March; the fuser makes a noise when it "
                                     "warms up, so keep an eye on it and order a spare fuser unit "
                                     "before the warranty runs out.");
     AssetRecord flatbed = asset("Flatbed", "Scanner");
@@ -194,11 +194,11 @@ void TestCustomReport::headlessDateBoundsAreYearMonthDay()
     const reports::ReportJob job = customReportJob(
         reports::Options{{"sort", "Install Date"}, {"from", "2000/12/31"}, {"to", "2001/01/01"}});
     AssetRecord r = asset("Laser", "Printer");
-    r.copyDate = QStringLiteral("73052");
+    r.installDate = QStringLiteral("73052");
     QVERIFY(job.filter(r));
-    r.copyDate = QStringLiteral("73051");
+    r.installDate = QStringLiteral("73051");
     QVERIFY(!job.filter(r));
-    QCOMPARE(job.key, platform::Key::CopyDate);
+    QCOMPARE(job.key, platform::Key::InstallDate);
 }
 
 QTEST_MAIN(TestCustomReport)

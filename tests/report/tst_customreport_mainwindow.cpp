@@ -86,7 +86,7 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
     {
         mainwindow::MainWindow w(dialogs);
         w.startUp();
-        reports::dorvane().file = &w.session().file();
+        reports::catalogueUse().file = &w.session().file();
         w.session().pressNew(); // a pending entry, which only a reload drops
         QVERIFY(!w.control("NEW")->isEnabled());
 
@@ -111,7 +111,7 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
         QCOMPARE(w.session().file().records(), qint64(leaveBy == QLatin1String("CANCEL") ? 4 : 3));
         w.close();
     }
-    reports::dorvane().file = nullptr;
+    reports::catalogueUse().file = nullptr;
     QDir::setCurrent(QDir::tempPath());
 }
 

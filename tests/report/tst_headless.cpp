@@ -114,7 +114,7 @@ private slots:
         QList<AssetRecord> many{catalogue::headerRecord(80000, 1)};
         for (int i = 1; i <= 300; ++i) {
             AssetRecord r = asset(QStringLiteral("Asset %1").arg(i));
-            r.contents = QStringLiteral("notes ").repeated(40);
+            r.notes = QStringLiteral("notes ").repeated(40);
             many << r;
         }
         QVERIFY(testsupport::makeCatalogue(m_dir.filePath(QStringLiteral("damaged.zty")), many));

@@ -216,9 +216,9 @@ private slots:
 
         AssetRecord shortNotes = named(QStringLiteral("Short"));
         AssetRecord longNotes = named(QStringLiteral("Long"));
-        longNotes.contents =
+        longNotes.notes =
             QStringLiteral("The quick brown fox jumps over the lazy dog. ").repeated(12);
-        longNotes.songs = QStringLiteral("Mouse, keyboard");
+        longNotes.peripherals = QStringLiteral("Mouse, keyboard");
         const QList<Page> out = layOut(def, {shortNotes, longNotes, shortNotes});
         QCOMPARE(out.size(), 1);
         const PlacedBand &empty = out.first().bands.at(0);
@@ -232,7 +232,7 @@ private slots:
 
         const PlacedControl &notes = grown.controls.at(2);
         QVERIFY(notes.lines.size() >= 3);
-        QCOMPARE(notes.lines.join(QLatin1Char(' ')), longNotes.contents.trimmed());
+        QCOMPARE(notes.lines.join(QLatin1Char(' ')), longNotes.notes.trimmed());
         const int growth = notes.rect.height() - 52;
         QVERIFY(growth > 0);
         // "Extras:" and the peripherals box moved down by as much, below the end of the notes.
@@ -257,7 +257,7 @@ private slots:
         def.details.first().controls
             << textBox({100, 400, 2000, Auto}, QStringLiteral("contents"), arial(10), true);
         AssetRecord tall = named(QStringLiteral("Tall"));
-        tall.contents = QStringLiteral("word ").repeated(3000);
+        tall.notes = QStringLiteral("word ").repeated(3000);
         const QList<Page> out =
             layOut(def, {named(QStringLiteral("Before")), tall, named(QStringLiteral("After"))});
         QCOMPARE(out.size(), 3);
@@ -309,7 +309,7 @@ private slots:
             << columnText({0, 600}, QStringLiteral("title"), QStringLiteral("s5"), arial(9));
         def.details << band;
         AssetRecord r = named(QStringLiteral("Computer"));
-        r.copyDate = QStringLiteral("73052");
+        r.installDate = QStringLiteral("73052");
         const QList<Page> out = layOut(def, {r});
         const auto &c = out.first().bands.first().controls;
         QVERIFY(c.at(0).lines.isEmpty());

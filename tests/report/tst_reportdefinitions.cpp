@@ -22,18 +22,18 @@ using report::PlacedBand;
 
 namespace {
 
-AssetRecord asset(const QString &title, const QString &category = {}, const QString &artist = {})
+AssetRecord asset(const QString &title, const QString &category = {}, const QString &supplier = {})
 {
     AssetRecord r;
     r.title = title;
     r.category = category;
-    r.artist = artist;
+    r.supplier = supplier;
     return r;
 }
 
-AssetRecord asset(const char *title, const char *category = "", const char *artist = "")
+AssetRecord asset(const char *title, const char *category = "", const char *supplier = "")
 {
-    return asset(QString::fromUtf8(title), QString::fromUtf8(category), QString::fromUtf8(artist));
+    return asset(QString::fromUtf8(title), QString::fromUtf8(category), QString::fromUtf8(supplier));
 }
 
 QList<AssetRecord> numbered(int count)
@@ -357,9 +357,9 @@ private slots:
         QFETCH(int, pages);
         QList<AssetRecord> assets = numbered(11);
         for (AssetRecord &r : assets) {
-            r.category = r.artist = r.rating = r.location = r.media = r.label = r.custom1 =
-                r.custom2 = r.lentTo = QStringLiteral("Filled");
-            r.copyDate = r.lendDate = QStringLiteral("73052");
+            r.category = r.supplier = r.contact = r.location = r.serialNumber = r.email = r.custom1 =
+                r.custom2 = r.user = QStringLiteral("Filled");
+            r.installDate = r.buyDate = QStringLiteral("73052");
             r.value = 100;
         }
         platform::RecordFile file;
@@ -368,11 +368,11 @@ private slots:
         testsupport::FakeMessageBox box;
         reports::setReportWindows(&windows);
         platform::setMessageBox(&box);
-        reports::dorvane() = {&file, 0};
+        reports::catalogueUse() = {&file, 0};
         const auto restore = qScopeGuard([] {
             reports::setReportWindows(nullptr);
             platform::setMessageBox(nullptr);
-            reports::dorvane() = {};
+            reports::catalogueUse() = {};
         });
         QCOMPARE(reports::runProcedure(procedure), reports::Response::Completed);
         QCOMPARE(windows.previewed, pages);
@@ -392,10 +392,10 @@ private slots:
             reports::findProcedure(QStringLiteral("justartistreport"))->job({});
         PreviewOnly windows;
         reports::setReportWindows(&windows);
-        reports::dorvane() = {&file, 0};
+        reports::catalogueUse() = {&file, 0};
         const auto restore = qScopeGuard([] {
             reports::setReportWindows(nullptr);
-            reports::dorvane() = {};
+            reports::catalogueUse() = {};
         });
         QCOMPARE(reports::runReport(job), reports::Response::Cancelled);
         QCOMPARE(windows.rangeAsked, 0);
@@ -442,11 +442,11 @@ private slots:
     void lendDateReportListsFilledLendDatesByName()
     {
         AssetRecord c = asset(QStringLiteral("Charlie"));
-        c.lendDate = QStringLiteral("4");
+        c.buyDate = QStringLiteral("4");
         AssetRecord a = asset(QStringLiteral("alpha"));
-        a.lendDate = QStringLiteral("73052");
+        a.buyDate = QStringLiteral("73052");
         AssetRecord b = asset(QStringLiteral("Bravo"));
-        b.lentTo = QStringLiteral("Someone");
+        b.user = QStringLiteral("Someone");
         const QList<Page> pages = pagesOf(QStringLiteral("JUSTLENDDATEREPORT"), {c, b, a});
         QCOMPARE(titles(pages), (QStringList{"alpha", "Charlie"}));
         QCOMPARE(shown(details(pages.at(0)).at(0), QStringLiteral("lenddate")),
@@ -500,7 +500,7 @@ private slots:
         labels[QStringLiteral("FIELD2")] = QStringLiteral("Kind");
         labels[QStringLiteral("FIELD10")] = QStringLiteral("Installed on it");
         AssetRecord r = asset(QStringLiteral("A"), QStringLiteral("Printer"));
-        r.copyDate = QStringLiteral("73052");
+        r.installDate = QStringLiteral("73052");
         const QString dumped = report::dump(pagesOf(QStringLiteral("JUSTDATEREPORT"), {r}, labels));
         QVERIFY2(dumped.contains(QStringLiteral(" Installed on it\n")), qPrintable(dumped));
         QVERIFY(dumped.contains(QStringLiteral(" Kind\n")));
@@ -570,7 +570,7 @@ private slots:
     void aBlankNameLeavesTheFirstLineEmpty()
     {
         AssetRecord blank = asset(QString(), QStringLiteral("Printer"));
-        blank.media = QStringLiteral("SN-1");
+        blank.serialNumber = QStringLiteral("SN-1");
         const QList<Page> pages = pagesOf(QStringLiteral("AVERY5160"), {blank});
         QCOMPARE(pages.size(), 1);
         const QList<PlacedBand> labels = details(pages.at(0));
@@ -600,9 +600,9 @@ private slots:
     {
         QFETCH(QString, procedure);
         AssetRecord first = asset(QStringLiteral("First"));
-        first.contents =
+        first.notes =
             QStringLiteral("A note that goes on and on about the asset. ").repeated(12);
-        first.songs = QStringLiteral("Mouse, keyboard");
+        first.peripherals = QStringLiteral("Mouse, keyboard");
         const QList<Page> pages = pagesOf(procedure, {first, asset(QStringLiteral("Second"))});
         const QList<PlacedBand> bands = details(pages.at(0));
         QCOMPARE(bands.size(), 2);
@@ -612,7 +612,7 @@ private slots:
                 notes = &c;
         QVERIFY(notes);
         QVERIFY(notes->lines.size() > 3);
-        QCOMPARE(notes->lines.join(QLatin1Char(' ')).simplified(), first.contents.simplified());
+        QCOMPARE(notes->lines.join(QLatin1Char(' ')).simplified(), first.notes.simplified());
         QCOMPARE(bands.at(1).rect.top(), bands.at(0).rect.bottom() + 1);
         QVERIFY(bands.at(1).rect.top() > notes->rect.bottom());
         if (const auto *extras = placed(bands.at(0), QStringLiteral("Extras:")))
@@ -663,7 +663,7 @@ private slots:
         QList<AssetRecord> records;
         for (int i = 1; i <= assets; ++i) {
             AssetRecord r = asset(QStringLiteral("Asset%1").arg(i, 2, 10, QLatin1Char('0')));
-            r.artist = QStringLiteral("Supplier%1").arg(i);
+            r.supplier = QStringLiteral("Supplier%1").arg(i);
             r.value = 2;
             records << r;
         }
@@ -685,7 +685,7 @@ private slots:
         AssetRecord a = asset(QStringLiteral("Laser printer"), QStringLiteral("Printer"),
                               QStringLiteral("Acme Ltd"));
         a.location = QStringLiteral("Room 12");
-        a.lentTo = QStringLiteral("Jane");
+        a.user = QStringLiteral("Jane");
         AssetRecord b = asset(QStringLiteral("Scanner"), QString(), QStringLiteral("Globex"));
         b.location = QStringLiteral("Room 3");
         compareWithGolden(QStringLiteral("justlocationreport"),
@@ -711,12 +711,12 @@ private slots:
         AssetRecord a = asset(QStringLiteral("Laser printer"), QStringLiteral("Printer"),
                               QStringLiteral("Acme Ltd"));
         a.value = 45000;
-        a.copyDate = QStringLiteral("73052");
-        a.length = QStringLiteral("+1 555 0100");
-        a.contents = QStringLiteral("Toner replaced in spring; the paper tray sticks when it is "
+        a.installDate = QStringLiteral("73052");
+        a.support = QStringLiteral("+1 555 0100");
+        a.notes = QStringLiteral("Toner replaced in spring; the paper tray sticks when it is "
                                     "full, so fill it to the line only. ")
                          .repeated(4);
-        a.songs = QStringLiteral("Duplex unit\nSecond tray");
+        a.peripherals = QStringLiteral("Duplex unit\nSecond tray");
         AssetRecord b = asset(QStringLiteral("Mouse"));
         compareWithGolden(QStringLiteral("titlereport"),
                           pagesOf(QStringLiteral("TITLEREPORT"), {a, b}));
@@ -725,8 +725,8 @@ private slots:
     void labelStockLayout()
     {
         QList<AssetRecord> assets = numbered(12);
-        assets[0].media = QStringLiteral("SN-0001");
-        assets[0].lentTo = QStringLiteral("Jane");
+        assets[0].serialNumber = QStringLiteral("SN-0001");
+        assets[0].user = QStringLiteral("Jane");
         assets[0].location = QStringLiteral("Room 12");
         assets[11].location = QStringLiteral("Store");
         compareWithGolden(QStringLiteral("businesscards5371"),

@@ -22,7 +22,7 @@ class FakeWindows final : public reports::ReportWindows {
 public:
     reports::PageRange printPages(const reports::PageRange &) override
     {
-        const reports::Dorvane &d = reports::dorvane();
+        const reports::CatalogueUse &d = reports::catalogueUse();
         sharedFileOpen = d.file == windowFile && d.file->isOpen() && d.used == 1;
         return {true, -1, -1};
     }
@@ -84,7 +84,7 @@ private slots:
 
         mainwindow::MainWindow w(m_dialogs);
         w.startUp();
-        reports::dorvane() = {&w.session().file(), 0};
+        reports::catalogueUse() = {&w.session().file(), 0};
         m_windows.windowFile = &w.session().file();
         const QByteArray before = testsupport::readFile(path);
 
@@ -96,13 +96,13 @@ private slots:
         QCOMPARE(m_windows.pages, 2);
         QVERIFY(m_box.shown.isEmpty());
         // The run gave its use back; the window reloaded the file as it was.
-        QCOMPARE(reports::dorvane().used, 0);
+        QCOMPARE(reports::catalogueUse().used, 0);
         QVERIFY(w.session().file().isOpen());
         QCOMPARE(
             qobject_cast<QListView *>(w.control(QStringLiteral("FILMLIST")))->model()->rowCount(),
             40);
         w.close();
-        reports::dorvane() = {};
+        reports::catalogueUse() = {};
         QCOMPARE(testsupport::readFile(path), before);
     }
 };

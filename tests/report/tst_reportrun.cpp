@@ -114,7 +114,7 @@ private slots:
     {
         m_windows = new FakeWindows;
         reports::setReportWindows(m_windows);
-        reports::dorvane() = {&m_file, 0};
+        reports::catalogueUse() = {&m_file, 0};
         reports::lastPageRange() = {};
         platform::setMessageBox(&m_box);
         m_box = testsupport::FakeMessageBox();
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(m_box.halts.isEmpty());
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("File Access Error")});
         QCOMPARE(m_windows->rangeAsked, 0);
-        QCOMPARE(reports::dorvane().used, 0);
+        QCOMPARE(reports::catalogueUse().used, 0);
         QVERIFY(!m_file.isOpen());
         QCOMPARE(testsupport::readFile(m_path), before);
     }
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(m_windows->previews, 0);
         QVERIFY(m_box.shown.isEmpty());
         // The run's use was the last: the file is closed, and unchanged.
-        QCOMPARE(reports::dorvane().used, 0);
+        QCOMPARE(reports::catalogueUse().used, 0);
         QVERIFY(!m_file.isOpen());
         QCOMPARE(testsupport::readFile(m_path), before);
     }
@@ -281,7 +281,7 @@ private slots:
         QCOMPARE(m_windows->previous, (reports::PageRange{true, 2, 3}));
         QCOMPARE(m_windows->previews, 0);
         QCOMPARE(reports::lastPageRange().ok, false);
-        QCOMPARE(reports::dorvane().used, 0);
+        QCOMPARE(reports::catalogueUse().used, 0);
         QVERIFY(!m_file.isOpen());
     }
 
@@ -349,9 +349,9 @@ private slots:
     void otherUseKeepsTheFileOpen()
     {
         openCatalogue(3);
-        reports::dorvane().used = 1;
+        reports::catalogueUse().used = 1;
         QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
-        QCOMPARE(reports::dorvane().used, 1);
+        QCOMPARE(reports::catalogueUse().used, 1);
         QVERIFY(m_file.isOpen());
     }
 
@@ -361,13 +361,13 @@ private slots:
     {
         openCatalogue(3);
         m_file.close();
-        reports::dorvane().used = 1; // another use holds the file: no CHECKOPEN
+        reports::catalogueUse().used = 1; // another use holds the file: no CHECKOPEN
         QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
         QCOMPARE(m_box.captions(), (QStringList{QStringLiteral("View Open Error"),
                                                 QStringLiteral("Record Retrieval Error")}));
         QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
         QCOMPARE(m_windows->rangeAsked, 0);
-        QCOMPARE(reports::dorvane().used, 1);
+        QCOMPARE(reports::catalogueUse().used, 1);
     }
 
     // A record that cannot be read after the first: warning 35, and the pages printed so far
@@ -378,7 +378,7 @@ private slots:
         m_path = m_dir.filePath(QStringLiteral("damaged.zty"));
         QList<AssetRecord> records = fixture(300);
         for (AssetRecord &r : records)
-            r.contents = QStringLiteral("notes ").repeated(40);
+            r.notes = QStringLiteral("notes ").repeated(40);
         QVERIFY(testsupport::makeCatalogue(m_path, records));
         QVERIFY(testsupport::damageRecordPage(m_path));
         m_file.setName(m_path);

@@ -295,7 +295,7 @@ void TestCheckOpen::damagedKeysRebuilt()
     QCOMPARE(file.records(), 4);
 
     // The rebuilt key serves its view again.
-    RecordFile::View view(file, platform::Key::TitleKeyKey);
+    RecordFile::View view(file, platform::Key::Title);
     QVERIFY(view.open());
     QVERIFY(view.setStart());
     catalogue::AssetRecord r;

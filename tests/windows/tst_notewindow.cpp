@@ -22,16 +22,16 @@ using Window = void (*)(catalogue::AssetRecord &, QWidget *);
 catalogue::AssetRecord sampleRecord() {
     catalogue::AssetRecord r;
     r.title = QStringLiteral("Printer");
-    r.artist = QStringLiteral("Acme");
+    r.supplier = QStringLiteral("Acme");
     catalogue::buildKeys(r);
-    r.titleKey = QStringLiteral("Printer (Acme)");
-    r.contents = QStringLiteral("old notes");
-    r.songs = QStringLiteral("old peripherals");
+    r.titleSortText = QStringLiteral("Printer (Acme)");
+    r.notes = QStringLiteral("old notes");
+    r.peripherals = QStringLiteral("old peripherals");
     return r;
 }
 
 QString &column(catalogue::AssetRecord &r, bool notes) {
-    return notes ? r.contents : r.songs;
+    return notes ? r.notes : r.peripherals;
 }
 
 /// Runs action on the modal window once it is open.
@@ -107,7 +107,7 @@ void TestNoteWindow::layout() {
                  notes ? QStringLiteral("old notes") : QStringLiteral("old peripherals"));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    (notes ? commentWindow : songsWindow)(record, nullptr);
+    (notes ? commentWindow : peripheralsWindow)(record, nullptr);
     QCOMPARE(seen, title);
 }
 
@@ -141,7 +141,7 @@ void TestNoteWindow::typingStopsAtLimit() {
         QCOMPARE(d->text().size(), limit - 1);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    (notes ? commentWindow : songsWindow)(record, nullptr);
+    (notes ? commentWindow : peripheralsWindow)(record, nullptr);
     const QString text = column(record, notes);
     QCOMPARE(text.size(), limit - 1);
     QVERIFY(text.startsWith(QLatin1String("\nx")));
@@ -175,7 +175,7 @@ void TestNoteWindow::pasteStopsAtLimit() {
         QCOMPARE(d->text(), QString(limit, QLatin1Char('p')));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    (notes ? commentWindow : songsWindow)(record, nullptr);
+    (notes ? commentWindow : peripheralsWindow)(record, nullptr);
     QCOMPARE(column(record, notes), QString(limit, QLatin1Char('p')));
 }
 
@@ -203,7 +203,7 @@ void TestNoteWindow::closingKeepsText() {
         else
             QTest::keyClick(d, Qt::Key_Escape);
     });
-    (notes ? commentWindow : songsWindow)(record, nullptr);
+    (notes ? commentWindow : peripheralsWindow)(record, nullptr);
     QCOMPARE(column(record, notes), notes ? QStringLiteral("old notes and more")
                                           : QStringLiteral("old peripherals and more"));
 }
@@ -221,7 +221,7 @@ void TestNoteWindow::editsOnlyItsColumn() {
     commentWindow(record, nullptr);
     catalogue::AssetRecord expected = before;
     // Stored as every text is: without trailing blanks.
-    expected.contents = QStringLiteral("line one\nline two");
+    expected.notes = QStringLiteral("line one\nline two");
     QCOMPARE(record, expected);
 }
 
@@ -253,7 +253,7 @@ void TestNoteWindow::pairsAreNeverSplit() {
     const QString room(limit - 1, QLatin1Char('x'));
     catalogue::AssetRecord record = sampleRecord();
     // One unit of room left, or a stored text whose last character straddles the limit.
-    record.contents = how == QLatin1String("open") ? room + face : room;
+    record.notes = how == QLatin1String("open") ? room + face : room;
     whenOpen([&](NoteDialog *d) {
         LimitedTextEdit *box = d->textBox();
         box->moveCursor(QTextCursor::End);
@@ -277,7 +277,7 @@ void TestNoteWindow::pairsAreNeverSplit() {
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
     commentWindow(record, nullptr);
-    QCOMPARE(record.contents, room.left(limit - 2) + face);
+    QCOMPARE(record.notes, room.left(limit - 2) + face);
 }
 
 QTEST_MAIN(TestNoteWindow)

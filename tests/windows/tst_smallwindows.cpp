@@ -1,8 +1,8 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogunits.h"
-#include "windows/aboutdorvane.h"
+#include "windows/aboutbox.h"
 #include "windows/artwork.h"
-#include "windows/filmsplash.h"
+#include "windows/splashwindow.h"
 #include "windows/notices.h"
 #include "support/fakemessagebox.h"
 
@@ -18,7 +18,7 @@
 #include <functional>
 #include <memory>
 
-using windows::FilmSplash;
+using windows::SplashWindow;
 using windows::Notice;
 
 class TestSmallWindows : public QObject {
@@ -62,7 +62,7 @@ void TestSmallWindows::splashClosesAtClick()
     QFETCH(int, button);
     QFETCH(bool, doubleClick);
     QFETCH(QString, child);
-    FilmSplash splash(nullptr, 60 * 60 * 1000);
+    SplashWindow splash(nullptr, 60 * 60 * 1000);
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     QWidget *target = &splash;
@@ -82,7 +82,7 @@ void TestSmallWindows::splashClosesAtClick()
 
 void TestSmallWindows::splashIgnoresKeys()
 {
-    FilmSplash splash(nullptr, 60 * 60 * 1000);
+    SplashWindow splash(nullptr, 60 * 60 * 1000);
     splash.show();
     QVERIFY(QTest::qWaitForWindowExposed(&splash));
     for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Space, Qt::Key_A})
@@ -93,9 +93,9 @@ void TestSmallWindows::splashIgnoresKeys()
 void TestSmallWindows::splashClosesByItself()
 {
     // Five seconds unless told otherwise.
-    QCOMPARE(FilmSplash().milliseconds(), 5000);
-    QCOMPARE(FilmSplash(nullptr, 10).milliseconds(), 10);
-    FilmSplash splash(nullptr, 10);
+    QCOMPARE(SplashWindow().milliseconds(), 5000);
+    QCOMPARE(SplashWindow(nullptr, 10).milliseconds(), 10);
+    SplashWindow splash(nullptr, 10);
     QTimer guard; // a safety net, so a splash that never closes fails instead of hanging
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, &splash, &QDialog::reject);
@@ -106,7 +106,7 @@ void TestSmallWindows::splashClosesByItself()
 
 void TestSmallWindows::splashShowsProductAndPicture()
 {
-    FilmSplash splash;
+    SplashWindow splash;
     QCOMPARE(splash.findChild<QLabel *>("PRODUCTNAME")->text(), QStringLiteral("Zentory"));
     QCOMPARE(splash.findChild<QLabel *>("VERSION")->text(), QStringLiteral("Version 5.1"));
     QVERIFY(!splash.findChild<QLabel *>("NOTICE")->text().isEmpty());
@@ -129,7 +129,7 @@ void TestSmallWindows::aboutBoxLinkOpensPageEachTime()
         opened << u;
         return true;
     });
-    windows::AboutDorvane box;
+    windows::AboutBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.linkButton(), Qt::LeftButton);
@@ -144,7 +144,7 @@ void TestSmallWindows::aboutBoxLinkOpensPageEachTime()
 
 void TestSmallWindows::aboutBoxContent()
 {
-    windows::AboutDorvane box;
+    windows::AboutBox box;
     QCOMPARE(box.windowTitle(), QStringLiteral("About Zentory"));
     QVERIFY(!box.windowIcon().isNull());
     QStringList texts;
@@ -171,7 +171,7 @@ void TestSmallWindows::aboutBoxLinkWithoutBrowserShowsTheAddress()
     testsupport::FakeMessageBox box;
     platform::setMessageBox(&box);
     platform::setUrlOpener([](const QUrl &) { return false; });
-    windows::AboutDorvane about;
+    windows::AboutBox about;
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::mouseClick(about.linkButton(), Qt::LeftButton);
@@ -202,7 +202,7 @@ void TestSmallWindows::centredWindowsStandInTheMiddleOfTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     std::unique_ptr<QDialog> w;
     if (window == QLatin1String("ABOUTDORVANE"))
-        w = std::make_unique<windows::AboutDorvane>(&parent);
+        w = std::make_unique<windows::AboutBox>(&parent);
     else
         w.reset(window == QLatin1String("PRESSADD") ? Notice::pressAdd(&parent)
                                                     : Notice::newFileOpened(&parent));

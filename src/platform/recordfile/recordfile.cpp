@@ -49,28 +49,28 @@ const std::vector<KeyDef> &keyDefs()
 {
     static const std::vector<KeyDef> defs = {
         {Key::Created, "createdkey", {"createddate", "createdtime", "deleted"}, false, false},
-        {Key::Field14, "field14key", {"buyprice", "title"}, true, true},
-        {Key::Field16, "field16key", {"lenddate", "title"}, true, true},
+        {Key::BuyPrice, "field14key", {"buyprice", "title"}, true, true},
+        {Key::BuyDate, "field16key", {"lenddate", "title"}, true, true},
         {Key::Delete, "deletekey", {"deleted"}, true, true},
-        {Key::Stars, nullptr, {}, true, true},
+        {Key::NeverBuilt, nullptr, {}, true, true},
         {Key::GivenTo, "giventokey", {"givento", "title"}, true, true},
         {Key::DateGiven, "dategivenkey", {"dategiven", "title"}, true, true},
-        {Key::StarsKey, nullptr, {}, true, true},
-        {Key::TitleKeyKey, "titlekeykey", {"title", "category", "artist"}, true, true},
-        {Key::ArtistKeyKey, "artistkeykey", {"artist", "title", "category"}, true, true},
+        {Key::NeverBuiltToo, nullptr, {}, true, true},
+        {Key::Title, "titlekeykey", {"title", "category", "artist"}, true, true},
+        {Key::Supplier, "artistkeykey", {"artist", "title", "category"}, true, true},
         {Key::Location, "locationkey", {"location", "title", "category"}, true, true},
-        {Key::Media, "mediakey", {"media", "title", "category"}, true, true},
-        {Key::CopyDate, "copydatekey", {"copydate", "title"}, true, true},
+        {Key::SerialNumber, "mediakey", {"media", "title", "category"}, true, true},
+        {Key::InstallDate, "copydatekey", {"copydate", "title"}, true, true},
         {Key::Category, "categorykey", {"category", "title"}, true, true},
-        {Key::LentTo, "lenttokey", {"lentto", "title"}, true, true},
+        {Key::User, "lenttokey", {"lentto", "title"}, true, true},
         {Key::Custom2, "custom2key", {"custom2", "title"}, true, true},
-        {Key::Length, "lengthkey", {"length", "title"}, true, true},
-        {Key::Producer, "producerkey", {"producer", "title"}, true, true},
-        {Key::Engineer, "engineerkey", {"engineer", "title"}, true, true},
-        {Key::Label, "labelkey", {"label", "title"}, true, true},
+        {Key::Support, "lengthkey", {"length", "title"}, true, true},
+        {Key::Warranty, "producerkey", {"producer", "title"}, true, true},
+        {Key::Phone, "engineerkey", {"engineer", "title"}, true, true},
+        {Key::Email, "labelkey", {"label", "title"}, true, true},
         {Key::Custom1, "custom1key", {"custom1", "title"}, true, true},
         {Key::Condition, "conditionkey", {"condition", "title"}, true, true},
-        {Key::Rating, "ratingkey", {"rating", "title", "artist"}, true, true},
+        {Key::Contact, "ratingkey", {"rating", "title", "artist"}, true, true},
         {Key::Value, "valuekey", {"value", "title"}, true, true},
     };
     return defs;
@@ -476,7 +476,7 @@ void readRecord(sqlite3_stmt *st, AssetRecord &r)
 QByteArray listingSql(RecordFile::Columns columns)
 {
     const char *keys = columns == RecordFile::Columns::ListingByTitle ? "NULL, titlekey"
-                       : columns == RecordFile::Columns::ListingByStars ? "artistkey, NULL"
+                       : columns == RecordFile::Columns::ListingBySupplier ? "artistkey, NULL"
                                                                         : "artistkey, titlekey";
     return QByteArray("SELECT pos, deleted, title, category, artist, ") + keys +
            " FROM asset WHERE pos > ?1 ORDER BY pos";
@@ -487,16 +487,16 @@ void readListing(sqlite3_stmt *st, AssetRecord &r, RecordFile::Columns columns)
     r.deleted = quint8(sqlite3_column_int(st, 1));
     static const int title = catalogue::column("title")->width;
     static const int category = catalogue::column("category")->width;
-    static const int artist = catalogue::column("artist")->width;
-    static const int artistKey = catalogue::column("artistkey")->width;
-    static const int titleKey = catalogue::column("titlekey")->width;
+    static const int supplierWidth = catalogue::column("artist")->width;
+    static const int supplierSortWidth = catalogue::column("artistkey")->width;
+    static const int titleSortWidth = catalogue::column("titlekey")->width;
     readText(st, 2, r.title, title);
     readText(st, 3, r.category, category);
-    readText(st, 4, r.artist, artist);
+    readText(st, 4, r.supplier, supplierWidth);
     if (columns != RecordFile::Columns::ListingByTitle)
-        readText(st, 5, r.artistKey, artistKey);
-    if (columns != RecordFile::Columns::ListingByStars)
-        readText(st, 6, r.titleKey, titleKey);
+        readText(st, 5, r.supplierSortText, supplierSortWidth);
+    if (columns != RecordFile::Columns::ListingBySupplier)
+        readText(st, 6, r.titleSortText, titleSortWidth);
 }
 
 } // namespace
@@ -1502,7 +1502,7 @@ bool RecordFile::nextListing(ListingRow &row)
 {
     // Only a list walk's statement has these columns.
     if (d->walk == Impl::Walk::Idle ||
-        (d->walkColumns != Columns::ListingByTitle && d->walkColumns != Columns::ListingByStars))
+        (d->walkColumns != Columns::ListingByTitle && d->walkColumns != Columns::ListingBySupplier))
         return d->fail(Error::NotOpen);
     if (!stepWalk())
         return false;
@@ -1510,8 +1510,8 @@ bool RecordFile::nextListing(ListingRow &row)
     row.deleted = quint8(sqlite3_column_int(st, 1));
     row.title = storedText(st, 2);
     row.category = storedText(st, 3);
-    row.artist = storedText(st, 4);
-    row.sortKey = storedText(st, d->walkColumns == Columns::ListingByStars ? 5 : 6);
+    row.supplier = storedText(st, 4);
+    row.sortKey = storedText(st, d->walkColumns == Columns::ListingBySupplier ? 5 : 6);
     return d->ok();
 }
 

@@ -14,9 +14,9 @@ namespace platform {
 
 /// The keys declared on a catalogue file, in declaration order.
 enum class Key {
-    Created, Field14, Field16, Delete, Stars, GivenTo, DateGiven, StarsKey, TitleKeyKey,
-    ArtistKeyKey, Location, Media, CopyDate, Category, LentTo, Custom2, Length, Producer,
-    Engineer, Label, Custom1, Condition, Rating, Value
+    Created, BuyPrice, BuyDate, Delete, NeverBuilt, GivenTo, DateGiven, NeverBuiltToo, Title,
+    Supplier, Location, SerialNumber, InstallDate, Category, User, Custom2, Support, Warranty,
+    Phone, Email, Custom1, Condition, Contact, Value
 };
 
 /// How open() takes the file.
@@ -79,9 +79,9 @@ public:
     qint64 position() const;
 
     /// What a storage-order walk reads: every column, or only what a list of entries needs
-    /// (deleted, title, category, artist and the two sort texts; the rest of the record is
+    /// (deleted, title, category, supplier and the two sort texts; the rest of the record is
     /// left as it was), or that with only the sort text of one order.
-    enum class Columns { All, Listing, ListingByTitle, ListingByStars };
+    enum class Columns { All, Listing, ListingByTitle, ListingBySupplier };
 
     /// Storage-order walk: setStart() then next() until it fails with 33. Records may be
     /// removed, rewritten and added during the walk. A record that cannot be read ends it with
@@ -93,7 +93,7 @@ public:
     /// until the next step. sortKey is the sort text of the order the walk was started for.
     struct ListingRow {
         quint8 deleted = 0;
-        QByteArrayView title, category, artist, sortKey;
+        QByteArrayView title, category, supplier, sortKey;
     };
     /// next() of a walk started with ListingByTitle or ListingByStars, leaving the texts as
     /// they are stored, so that a long list decodes only what it keeps.

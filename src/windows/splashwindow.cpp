@@ -1,4 +1,4 @@
-#include "windows/filmsplash.h"
+#include "windows/splashwindow.h"
 
 #include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
@@ -29,7 +29,7 @@ void passMouse(QWidget *w) { w->setAttribute(Qt::WA_TransparentForMouseEvents); 
 
 } // namespace
 
-FilmSplash::FilmSplash(QWidget *parent, int milliseconds)
+SplashWindow::SplashWindow(QWidget *parent, int milliseconds)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_milliseconds(milliseconds)
 {
     setObjectName(QStringLiteral("FILMSPLASH"));
@@ -85,7 +85,7 @@ FilmSplash::FilmSplash(QWidget *parent, int milliseconds)
         move(s->availableGeometry().center() - rect().center());
 }
 
-void FilmSplash::showEvent(QShowEvent *event)
+void SplashWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (!m_started) {
@@ -94,7 +94,7 @@ void FilmSplash::showEvent(QShowEvent *event)
     }
 }
 
-void FilmSplash::mousePressEvent(QMouseEvent *event)
+void SplashWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
         accept();
@@ -102,21 +102,21 @@ void FilmSplash::mousePressEvent(QMouseEvent *event)
         event->ignore();
 }
 
-void FilmSplash::mouseDoubleClickEvent(QMouseEvent *event)
+void SplashWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         accept();
 }
 
-void FilmSplash::keyPressEvent(QKeyEvent *event)
+void SplashWindow::keyPressEvent(QKeyEvent *event)
 {
     // No key closes the splash, Escape included.
     event->accept();
 }
 
-void filmSplash(QWidget *parent)
+void showSplash(QWidget *parent)
 {
-    FilmSplash splash(parent);
+    SplashWindow splash(parent);
     splash.exec();
 }
 

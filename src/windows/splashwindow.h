@@ -6,12 +6,12 @@ namespace windows {
 
 /// FILMSPLASH: the start-up picture. Closes after its time or at a left, right or double
 /// click anywhere on it; keys do nothing.
-class FilmSplash final : public QDialog {
+class SplashWindow final : public QDialog {
     Q_OBJECT
 public:
     static constexpr int DefaultMilliseconds = 5000;
 
-    explicit FilmSplash(QWidget *parent = nullptr, int milliseconds = DefaultMilliseconds);
+    explicit SplashWindow(QWidget *parent = nullptr, int milliseconds = DefaultMilliseconds);
 
     /// How long the splash stays once shown.
     int milliseconds() const { return m_milliseconds; }
@@ -28,6 +28,6 @@ private:
 };
 
 /// Shows the splash window and returns once it has closed.
-void filmSplash(QWidget *parent = nullptr);
+void showSplash(QWidget *parent = nullptr);
 
 } // namespace windows

@@ -7,10 +7,10 @@ class QPushButton;
 namespace windows {
 
 /// ABOUTDORVANE: product, version, maker and a link button to the maker's home page.
-class AboutDorvane final : public QDialog {
+class AboutBox final : public QDialog {
     Q_OBJECT
 public:
-    explicit AboutDorvane(QWidget *parent = nullptr);
+    explicit AboutBox(QWidget *parent = nullptr);
 
     QPushButton *linkButton() const { return m_link; }
     QPushButton *okButton() const { return m_ok; }
@@ -21,6 +21,6 @@ private:
 };
 
 /// Opens the about box modally.
-void aboutDorvane(QWidget *parent = nullptr);
+void showAboutBox(QWidget *parent = nullptr);
 
 } // namespace windows

@@ -1,4 +1,4 @@
-#include "windows/aboutdorvane.h"
+#include "windows/aboutbox.h"
 
 #include "platform/shell/shell.h"
 #include "platform/ui/centring.h"
@@ -30,7 +30,7 @@ QLabel *whiteText(QWidget *parent, const QString &name, const QString &text, con
 
 } // namespace
 
-AboutDorvane::AboutDorvane(QWidget *parent) : QDialog(parent)
+AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ABOUTDORVANE"));
     setWindowTitle(tr("About Zentory"));
@@ -87,9 +87,9 @@ AboutDorvane::AboutDorvane(QWidget *parent) : QDialog(parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void aboutDorvane(QWidget *parent)
+void showAboutBox(QWidget *parent)
 {
-    AboutDorvane box(parent);
+    AboutBox box(parent);
     box.exec();
 }
 
