@@ -120,6 +120,8 @@ int runReport(const CommandLine &command)
     QString message;
     const int code = reports::runHeadless(job, file, command.range, command.pdf, &message);
     file.close();
+    if (code == reports::Exit::Ok && !message.isEmpty())
+        print(stderr, QStringLiteral("zentory: ") + message + QLatin1Char('\n'));
     return code == reports::Exit::Ok ? code : error(message, code);
 }
 

@@ -4,6 +4,7 @@ add_library(zt_reportdefs STATIC
   reportdefinitions.h
   definitionparts.h definitionparts.cpp
   labelstocks.cpp
+  labeloptions.h labeloptions.cpp
   shortreports.cpp
   listings.cpp
   titlelist.h titlelist.cpp

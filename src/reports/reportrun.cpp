@@ -101,6 +101,24 @@ void printRecord(const ReportJob &job, report::Report &report, const catalogue::
         report.printBand(-1, r);
 }
 
+// The labels before `start` on the first sheet stay empty.
+void skipLabels(const ReportJob &job, report::Report &report, int start)
+{
+    if (job.labelsPerSheet > 0)
+        for (int n = 1; n < qMin(start, job.labelsPerSheet); ++n)
+            report.printBand(SkippedLabelBand, {});
+}
+
+// Tells how many labels got no code: the user sees every label printed, and why some lack it.
+QString codesMissingText(int missing)
+{
+    return missing == 1 ? tr("1 label has no code: its value holds characters the code cannot "
+                             "hold, or is too long for the label.")
+                        : tr("%1 labels have no code: their values hold characters the code "
+                             "cannot hold, or are too long for the label.")
+                              .arg(missing);
+}
+
 // The definitions are drawn for the printer's paper; without a printer, US Letter.
 report::PaperSize printerPaper()
 {
@@ -186,13 +204,16 @@ int runReport(const ReportJob &job)
         }
         report = std::make_unique<report::Report>(job.definition, printerPaper());
         report->setVariables(variablesOf(job));
-        lastPageRange() = reportWindows().printPages(lastPageRange());
+        PageRange asked = lastPageRange();
+        asked.labelsPerSheet = job.labelsPerSheet;
+        lastPageRange() = reportWindows().printPages(asked);
         if (!lastPageRange().ok) {
             localResponse = Response::Cancelled;
             window.finish();
             return;
         }
         report->setRange(lastPageRange().from, lastPageRange().to);
+        skipLabels(job, *report, job.labelsPerSheet > 0 ? lastPageRange().startLabel : 1);
     });
     window.setTick([&] {
         for (int i = 0; i < 25; ++i) {
@@ -223,6 +244,10 @@ int runReport(const ReportJob &job)
             reportError(tr("Not every page could be written to the temporary folder %1; the "
                            "preview shows only the pages that were.")
                             .arg(QDir::toNativeSeparators(QDir::tempPath())));
+        if (report->codesMissing() > 0)
+            platform::messageBox().show(codesMissingText(report->codesMissing()), tr("Labels"),
+                                        platform::Icon::Exclamation, platform::Button::Ok,
+                                        platform::Button::Ok);
         ReportWindows &windows = reportWindows();
         if (windows.reportPreview(report->pageFiles()))
             if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
@@ -303,7 +328,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     });
 
     bool any = false;
-    int laidOut = 0, rendered = 0;
+    int laidOut = 0, rendered = 0, missing = 0;
     std::thread layout([&] {
         report::Report report(job.definition);
         report.setVariables(variablesOf(job));
@@ -313,6 +338,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
             }
             pages.put(page);
         });
+        skipLabels(job, report, job.startLabel);
         catalogue::AssetRecord last;
         while (std::optional<Batch> batch = records.take()) {
             for (const catalogue::AssetRecord &record : *batch) {
@@ -329,6 +355,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         }
         laidOut = report.pageCount();
         rendered = report.renderedPages();
+        missing = report.codesMissing();
         pages.close();
     });
 
@@ -336,7 +363,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     bool written = true;
     while (std::optional<report::Page> page = pages.take()) {
         if (!out)
-            out.emplace(pdf);
+            out.emplace(pdf, page->paper);
         written = out->add(*page) && written;
         painted.tryPut(std::move(*page));
     }
@@ -358,6 +385,8 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                     Exit::Failed);
     if (!written || !out->finish())
         return cannotWrite();
+    if (missing > 0 && error)
+        *error = codesMissingText(missing);
     return Exit::Ok;
 }
 

@@ -43,7 +43,8 @@ constexpr int NoRecord = 3; ///< no asset to print: nothing written
 } // namespace Exit
 
 /// The run without windows: every passing record of file (open, only read), pages inside
-/// range, written to the PDF file pdf. error gets one line when it does not return Ok.
+/// range, written to the PDF file pdf. error gets one line when it does not return Ok, and
+/// a note when it does (how many labels got no code), else stays empty.
 int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRange &range,
                 const QString &pdf, QString *error);
 
