@@ -5,7 +5,7 @@
 #include "catalogue/fieldlabels.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
-#include "reports/reportrun.h"
+#include "reports/ui/reportrun.h"
 
 #include <QCoreApplication>
 #include <QDir>

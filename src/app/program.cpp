@@ -5,9 +5,9 @@
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/qtmessagebox.h"
-#include "reports/reportrun.h"
-#include "windows/artwork.h"
-#include "windows/splashwindow.h"
+#include "reports/ui/reportrun.h"
+#include "windows/ui/artwork.h"
+#include "windows/ui/splashwindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/realdialogs.h"
-#include "reports/desktopreportwindows.h"
+#include "mainwindow/ui/mainwindow.h"
+#include "mainwindow/ui/realdialogs.h"
+#include "reports/ui/desktopreportwindows.h"
 
 namespace app {
 

@@ -1,6 +1,6 @@
 #include "app/reportprocedures.h"
 
-#include "reports/customreport.h"
+#include "reports/ui/customreport.h"
 #include "reports/reportdefinitions.h"
 #include "reports/titlelist.h"
 

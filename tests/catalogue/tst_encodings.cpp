@@ -3,7 +3,7 @@
 #include "catalogue/fieldlabels.h"
 #include "catalogue/money.h"
 #include "catalogue/picture.h"
-#include "catalogue/windows1252.h"
+#include "platform/text/windows1252.h"
 
 #include <QTest>
 

@@ -2,10 +2,10 @@
 // window's first label, driven through the real windows offscreen.
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
-#include "reports/desktopreportwindows.h"
+#include "reports/ui/desktopreportwindows.h"
 #include "reports/labeloptions.h"
-#include "reports/labeloptionswindow.h"
-#include "reports/printpages.h"
+#include "reports/ui/labeloptionswindow.h"
+#include "reports/ui/printpages.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "mainwindow/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"

@@ -1,8 +1,8 @@
 #include "mainwindow/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/screenlayout.h"
+#include "mainwindow/ui/mainwindow.h"
+#include "mainwindow/ui/screenlayout.h"
 #include "platform/images/pictureloader.h"
 #include "platform/settings/inifile.h"
 

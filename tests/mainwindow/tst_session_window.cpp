@@ -1,5 +1,5 @@
 // The main editing paths through the real window, offscreen, checked in the file afterwards.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
 #include "mainwindow/sessionfakes.h"
 

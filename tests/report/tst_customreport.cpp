@@ -4,8 +4,8 @@
 #include "exchange/catalogues.h"
 #include "platform/report/layout.h"
 #include "report/customfixtures.h"
-#include "reports/customreport.h"
-#include "reports/reportrun.h"
+#include "reports/ui/customreport.h"
+#include "reports/ui/reportrun.h"
 #include "support/files.h"
 
 #include <QTemporaryDir>

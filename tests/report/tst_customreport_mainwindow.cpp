@@ -4,12 +4,12 @@
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
 #include "platform/settings/inifile.h"
 #include "report/customfixtures.h"
-#include "reports/customoptionswindow.h"
-#include "reports/reportrun.h"
+#include "reports/ui/customoptionswindow.h"
+#include "reports/ui/reportrun.h"
 
 #include <QAbstractButton>
 #include <QAction>

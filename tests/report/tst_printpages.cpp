@@ -1,7 +1,7 @@
 // "Choose Pages to Print", driven through the real window offscreen.
 #include "platform/ui/dialogunits.h"
-#include "reports/desktopreportwindows.h"
-#include "reports/printpages.h"
+#include "reports/ui/desktopreportwindows.h"
+#include "reports/ui/printpages.h"
 
 #include <QApplication>
 #include <QGroupBox>

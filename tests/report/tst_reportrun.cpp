@@ -1,6 +1,6 @@
 #include "exchange/catalogues.h"
-#include "reports/progresswindow.h"
-#include "reports/reportrun.h"
+#include "reports/ui/progresswindow.h"
+#include "reports/ui/reportrun.h"
 #include "reports/titlelist.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"

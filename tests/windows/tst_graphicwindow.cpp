@@ -1,4 +1,4 @@
-#include "windows/graphicwindow.h"
+#include "windows/ui/graphicwindow.h"
 
 #include "platform/ui/dialogunits.h"
 

@@ -1,7 +1,7 @@
 #include "platform/csv/csvreader.h"
 
 #include "catalogue/money.h"
-#include "catalogue/windows1252.h"
+#include "platform/text/windows1252.h"
 #include "platform/csv/csvdevice.h"
 
 #include <QIODevice>

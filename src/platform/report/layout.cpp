@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -39,7 +40,15 @@ struct Resolved {
     const QFontMetricsF &metrics;
     catalogue::Picture picture;
     const catalogue::Column *column;
+    /// The most width the control may take: up to the next control on its right, or the
+    /// label's edge.
+    qreal room = 1e9;
 };
+
+bool showsText(const Control &c)
+{
+    return c.kind != ControlKind::Box && c.kind != ControlKind::Line;
+}
 
 QString storedText(const catalogue::Column &c, const catalogue::AssetRecord &r)
 {
@@ -114,7 +123,8 @@ struct Layout::Impl {
     bool pageFull = false;
     catalogue::AssetRecord lastRecord;
 
-    void resolve(const Band &band)
+    // edge: where the band's controls end (a label's width), else none.
+    void resolve(const Band &band, int edge = std::numeric_limits<int>::max())
     {
         for (const Control &c : band.controls) {
             resolved.emplace(&c, Resolved(c));
@@ -122,6 +132,28 @@ struct Layout::Impl {
                 sums[&c] = 0;
                 sumControls << &c;
             }
+        }
+        // A text ends where the nearest text on its right begins, so neighbours never overprint.
+        auto span = [this](const Control &c) {
+            const int height = c.at.height != Auto ? c.at.height : up(of(c).metrics.height());
+            return std::pair(c.at.top, c.at.top + height);
+        };
+        for (const Control &c : band.controls) {
+            if (!showsText(c))
+                continue;
+            int right = edge;
+            const auto [top, bottom] = span(c);
+            for (const Control &o : band.controls) {
+                if (!showsText(o) || o.at.left <= c.at.left || o.at.left >= right)
+                    continue;
+                // Sharing a line: more than half the lower one's height in common.
+                const auto [otherTop, otherBottom] = span(o);
+                const int common = qMin(bottom, otherBottom) - qMax(top, otherTop);
+                if (2 * common > qMin(bottom - top, otherBottom - otherTop))
+                    right = o.at.left;
+            }
+            if (right != std::numeric_limits<int>::max())
+                resolved.at(&c).room = right - c.at.left;
         }
     }
 
@@ -160,15 +192,17 @@ struct Layout::Impl {
     // Size and lines of a one-line text.
     void setLine(PlacedControl &p, const Control &c, const QString &text) const
     {
-        const TextFont &font = of(c).text;
+        const Resolved &r = of(c);
+        const TextFont &font = r.text;
         const QFontMetricsF &fm = font.metrics();
+        const qreal room = c.at.width != Auto ? qMin<qreal>(c.at.width, r.room) : r.room;
         QString shown = text;
         qreal advance = font.advance(shown);
-        if (c.at.width != Auto && advance > c.at.width + 1e-6) {
-            shown = font.cut(shown, c.at.width);
+        if (advance > room + 1e-6) {
+            shown = font.cut(shown, room);
             advance = font.advance(shown);
         }
-        p.rect.setWidth(c.at.width != Auto ? c.at.width : up(advance));
+        p.rect.setWidth(c.at.width != Auto ? int(room) : up(advance));
         p.rect.setHeight(c.at.height != Auto ? c.at.height : up(fm.height()));
         p.lines = shown.isEmpty() ? QStringList() : QStringList{shown};
     }
@@ -222,7 +256,9 @@ struct Layout::Impl {
                 maxLines = c.at.height + 1e-6 < lineHeight
                                ? 0
                                : 1 + int((c.at.height - lineHeight + 1e-6) / step);
-            const qreal width = c.at.width != Auto ? c.at.width : 1e9;
+            const qreal width = c.at.width != Auto ? qMin<qreal>(c.at.width, r.room) : r.room;
+            if (c.at.width != Auto)
+                m.placed.rect.setWidth(int(width));
             m.placed.lines = r.text.wrap(valueOf(c, record, countsSums), width, maxLines);
             const int needed =
                 m.placed.lines.isEmpty() ? 0 : up((m.placed.lines.size() - 1) * step + lineHeight);
@@ -397,7 +433,37 @@ struct Layout::Impl {
         }
         fillPageNumbers(placed);
         page->bands << placed;
+        countRecord(countsSums, record);
+    }
 
+    // Band after band on the labels of a sheet, each band cut at its label's edges.
+    void placeLabel(const LabelGrid &grid, const Band &band, const catalogue::AssetRecord &record)
+    {
+        const bool countsSums = band.number == -1;
+        int depth = 0;
+        QList<PlacedControl> controls = measureBand(band, record, countsSums, depth);
+        if (page && bandsOnPage >= grid.perSheet())
+            finishPage();
+        if (!page)
+            startPage(record);
+        PlacedBand placed;
+        placed.kind = PlacedBand::Kind::Detail;
+        placed.number = band.number;
+        placed.rect = grid.label(bandsOnPage++);
+        placed.clip = placed.rect;
+        placed.controls.reserve(controls.size());
+        for (PlacedControl &p : controls) {
+            p.rect.translate(placed.rect.topLeft());
+            if (p.rect.top() <= placed.rect.bottom())
+                placed.controls << p;
+        }
+        fillPageNumbers(placed);
+        page->bands << placed;
+        countRecord(countsSums, record);
+    }
+
+    void countRecord(bool countsSums, const catalogue::AssetRecord &record)
+    {
         if (countsSums)
             for (const Control *c : std::as_const(sumControls))
                 sums[c] += amountOf(of(*c).column, record);
@@ -408,14 +474,17 @@ struct Layout::Impl {
 Layout::Layout(ReportDefinition definition, PaperSize paper) : d(std::make_unique<Impl>())
 {
     d->definition = std::make_shared<ReportDefinition>(std::move(definition));
-    d->paper = paper.isValid() ? paper : PaperSize{};
     const ReportDefinition &def = *d->definition;
+    d->paper = def.paper ? *def.paper : paper.isValid() ? paper : PaperSize{};
     if (def.header)
         d->resolve(*def.header);
     if (def.footer)
         d->resolve(*def.footer);
     for (const Band &band : def.details)
-        d->resolve(band);
+        if (def.labels)
+            d->resolve(band, int(def.labels->width));
+        else
+            d->resolve(band);
     const int left = def.body.left, top = def.body.top;
     const int width = def.body.width != Auto ? def.body.width : d->paper.width - left;
     int height = def.body.height != Auto ? def.body.height : d->paper.height - top;
@@ -446,7 +515,10 @@ bool Layout::printBand(int number, const catalogue::AssetRecord &record)
     const Band *band = d->definition->detail(number);
     if (!band)
         return false;
-    d->place(*band, record);
+    if (d->definition->labels)
+        d->placeLabel(*d->definition->labels, *band, record);
+    else
+        d->place(*band, record);
     return true;
 }
 

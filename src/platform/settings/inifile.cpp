@@ -1,6 +1,6 @@
 #include "platform/settings/inifile.h"
 
-#include "catalogue/windows1252.h"
+#include "platform/text/windows1252.h"
 
 #include <QDir>
 #include <QFile>
