@@ -8,6 +8,7 @@
 #include "reports/ui/reportrun.h"
 #include "support/files.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +56,7 @@ private slots:
     void headlessOptions_data();
     void headlessOptions();
     void headlessDateBoundsAreYearMonthDay();
+    void blankBoundsPrintEveryName();
 
 private:
     QTemporaryDir m_dir;
@@ -84,8 +86,14 @@ void TestCustomReport::assetsPassInTheChosenOrder_data()
     QTest::newRow("no sort by, no range") << "" << "" << "" << storageOrder;
     QTest::newRow("unknown sort by: storage order, range unused")
         << "Kind" << "x" << "y" << storageOrder;
-    QTest::newRow("by name") << "Asset" << "" << ""
-                             << QStringList{"9 Volt", "Flatbed", "inkjet", "Laser", "Router X"};
+    QTest::newRow("by name, no range: every name")
+        << "Asset" << "" << ""
+        << QStringList{" Spare", "(old)", "9 Volt", "Flatbed", "inkjet", "Laser", "Router X",
+                       "~temp"};
+    QTest::newRow("by name from I: the low side only")
+        << "Asset" << "i" << "" << QStringList{"inkjet", "Laser", "Router X", "~temp"};
+    QTest::newRow("by name to I: the high side only")
+        << "Asset" << "" << "I" << QStringList{" Spare", "(old)", "9 Volt", "Flatbed"};
     QTest::newRow("by category from Printer to Scanner")
         << "Category" << "Printer" << "Scanner"
         << QStringList{"inkjet", "Laser", "(old)", "Router X", "Flatbed"};
@@ -199,6 +207,46 @@ void TestCustomReport::headlessDateBoundsAreYearMonthDay()
     r.installDate = QStringLiteral("73051");
     QVERIFY(!job.filter(r));
     QCOMPARE(job.key, platform::Key::InstallDate);
+}
+
+// Names in other scripts or with accents sort past "zzzzzzzzzzzz" by character code: with no
+// range given they are printed all the same, every one of them on the page.
+void TestCustomReport::blankBoundsPrintEveryName()
+{
+    const QStringList names{QString::fromUtf8("\xC3\x89" "tag\xC3\xA8re"), // Étagère
+                            QString::fromUtf8("\xC3\x9C" "berwachung"),     // Überwachung
+                            QString::fromUtf8("\xC3\x85" "rhus"),           // Århus
+                            QString::fromUtf8("\xC3\x98" "resund"),         // Øresund
+                            QString::fromUtf8("\xE6\x89\x93\xE5\x8D\xB0\xE6\x9C\xBA"), // 打印机
+                            QStringLiteral(" Blank"),
+                            QStringLiteral("(Bracket)"),
+                            QStringLiteral("~Tilde"),
+                            QStringLiteral("Alpha"),
+                            QStringLiteral("Zulu")};
+    QList<AssetRecord> records{AssetRecord()};
+    for (const QString &name : names)
+        records << asset(name, "Printer");
+    const QString path = m_dir.filePath(QStringLiteral("names.zty"));
+    QVERIFY(testsupport::makeCatalogue(path, records));
+    platform::RecordFile file(path);
+    QVERIFY(file.open(platform::OpenMode::ReadOnly));
+    CustomOptions state;
+    state.customKey = QStringLiteral("Asset");
+    state.print = fields(QStringLiteral("1"));
+    QStringList got = printed(file, customReportJob(state, FieldLabels()));
+    got.sort();
+    QStringList all = names;
+    all.sort();
+    QCOMPARE(got, all);
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path + QStringLiteral(".pdf"), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+    // The CJK name has no glyphs in the report fonts installed here; the Latin ones must show.
+    for (const QString &name : names)
+        if (name.front().script() != QChar::Script_Han)
+            QVERIFY2(pdf.contains(name.trimmed()), qPrintable(name));
 }
 
 QTEST_MAIN(TestCustomReport)

@@ -100,7 +100,7 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     m_allPages->installEventFilter(this);
     m_range->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, &PrintPagesWindow::print);
-    connect(m_cancel, &QPushButton::clicked, this, &PrintPagesWindow::cancel);
+    connect(m_cancel, &QPushButton::clicked, this, &PrintPagesWindow::reject);
 
     m_allPages->setChecked(true);
     setAllPages(true);
@@ -137,10 +137,11 @@ void PrintPagesWindow::print()
     accept();
 }
 
-void PrintPagesWindow::cancel()
+// Going on with the range of an earlier run after Escape would print what was not asked for.
+void PrintPagesWindow::reject()
 {
     m_answer.ok = false;
-    reject();
+    QDialog::reject();
 }
 
 PageRange printPages(const PageRange &previous, QWidget *parent)

@@ -18,8 +18,8 @@ class PrintPagesWindow final : public QDialog {
 public:
     explicit PrintPagesWindow(const PageRange &previous, QWidget *parent = nullptr);
 
-    /// Print: go on with all pages (-1, -1) or the range typed; Cancel: not ok, the range
-    /// as before; closed any other way: the previous answer.
+    /// Print: go on with all pages (-1, -1) or the range typed; Cancel, Escape or the close
+    /// box: not ok, the range as before.
     PageRange answer() const { return m_answer; }
 
     QRadioButton *allPagesButton() const { return m_allPages; }
@@ -33,11 +33,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// Escape and the close box end here too: they cancel the run like Cancel.
+    void reject() override;
 
 private:
     void setAllPages(bool all);
     void print();
-    void cancel();
 
     PageRange m_answer;
     bool m_allPagesInForce = true;
