@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace app {
 
 /// What the command line asks for.
@@ -23,6 +25,9 @@ struct CommandLine {
 /// True when args (without the program name) hold one of the program's own options; else the
 /// window starts and the toolkit takes the arguments.
 bool hasOwnOptions(const QStringList &args);
+/// The program's arguments as texts; nothing (and error says which) when one of them holds
+/// bytes that are no UTF-8 text.
+std::optional<QStringList> argumentsOf(int argc, char **argv, QString &error);
 /// Reads args (without the program name). Report names and their options are checked against
 /// the registered procedures.
 CommandLine parseCommandLine(const QStringList &args);

@@ -26,6 +26,13 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (app::hasOwnOptions(args)) {
+        QString error;
+        if (!app::argumentsOf(argc, argv, error)) {
+            app::CommandLine refused;
+            refused.mode = app::CommandLine::Mode::Error;
+            refused.error = error;
+            return app::runWithoutWindow(refused);
+        }
         app::registerReports();
         const app::CommandLine command = app::parseCommandLine(args);
         if (command.mode != app::CommandLine::Mode::Report &&

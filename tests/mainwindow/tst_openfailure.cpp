@@ -143,6 +143,12 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing_data()
     QTest::newRow("a damaged table page")
         << QByteArray("damaged") << "Damaged.zty"
         << access.arg("%1", "database disk image is malformed (11)");
+    QTest::newRow("a table page copied over another")
+        << QByteArray("copied") << "Copied.zty"
+        << access.arg("%1", "database disk image is malformed (11)");
+    QTest::newRow("a damaged index page, rebuild refused")
+        << QByteArray("index") << "Index.zty"
+        << "Invalid Key: %1 key file is invalid.  Do you want to rebuild the key?";
     QTest::newRow("the side file of a killed Save As")
         << QByteArray("side") << "Saved.zty.zt-new"
         << access.arg("%1", "Invalid Record Declaration (47)");
@@ -177,6 +183,11 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing()
     } else if (kind == "damaged") {
         makeCatalogue(p, 300);
         QVERIFY(testsupport::damageRecordPage(p));
+    } else if (kind == "copied" || kind == "index") {
+        makeCatalogue(p, 300);
+        QVERIFY(testsupport::damageCatalogue(p, kind));
+        if (kind == "index")
+            m_box.answers = {platform::Button::No};
     } else if (kind == "side") {
         makeCatalogue(path(QStringLiteral("Whole.zty")), 3);
         QVERIFY(QFile::rename(path(QStringLiteral("Whole.zty")), p));

@@ -138,6 +138,9 @@ private slots:
     void damagedKeysAreReportedAndRebuilt();
 
     void failedRebuildLeavesTheFileAsItWas();
+    void damagedPagesAreRefusedUntouched_data();
+    void damagedPagesAreRefusedUntouched();
+    void damageIsLookedForAgainWhenTheFileChanges();
 
     void viewsFollowTheirKey_data();
     void viewsFollowTheirKey();
@@ -913,10 +916,75 @@ void TestRecordFile::failedRebuildLeavesTheFileAsItWas()
     const QByteArray before = fileBytes(p);
     RecordFile f(p);
     QVERIFY(!f.buildKeys()); // the records themselves cannot be read
-    QCOMPARE(f.error().code, Error::KeysDamaged);
+    QCOMPARE(f.error().code, Error::SystemError);
+    QCOMPARE(f.error().systemText, QStringLiteral("database disk image is malformed"));
     QVERIFY(!f.isOpen());
     QCOMPARE(fileBytes(p), before);
     QVERIFY(!QFile::exists(p + QStringLiteral(".zt-rebuild")));
+}
+
+// Damage SQLite can see is found at the open, by a reader as by a writer, and nothing is
+// written into the file. Damage to an index alone is the rebuild's (46), and the rebuild keeps
+// every record; damage to the records is the engine's own "malformed".
+void TestRecordFile::damagedPagesAreRefusedUntouched_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<int>("code");
+    for (const char *how : {"table", "cells", "copied", "index over table", "truncated"})
+        QTest::newRow(how) << QByteArray(how) << Error::SystemError;
+    QTest::newRow("index") << QByteArray("index") << Error::KeysDamaged;
+}
+
+void TestRecordFile::damagedPagesAreRefusedUntouched()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(int, code);
+    QStringList names;
+    for (int i = 0; i < 400; ++i)
+        names << QStringLiteral("asset %1").arg(i, 4, 10, QLatin1Char('0'));
+    const QString p = newCatalogue(names);
+    QVERIFY(testsupport::damageCatalogue(p, damage));
+    const QByteArray before = fileBytes(p);
+    for (const platform::OpenMode mode : {platform::OpenMode::Standard, platform::OpenMode::ReadOnly}) {
+        RecordFile f(p);
+        QVERIFY(!f.open(mode));
+        QCOMPARE(f.error().code, code);
+        if (code == Error::SystemError) {
+            QCOMPARE(f.error().systemCode, SQLITE_CORRUPT);
+            QCOMPARE(f.error().systemText, QStringLiteral("database disk image is malformed"));
+        }
+        QVERIFY(!f.isOpen());
+        QCOMPARE(fileBytes(p), before);
+        QVERIFY(!QFile::exists(p + QStringLiteral("-journal")));
+    }
+    if (code != Error::KeysDamaged)
+        return;
+    RecordFile f(p);
+    QVERIFY(f.buildKeys());
+    QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QVERIFY(f.open());
+    QCOMPARE(titles(f), names);
+    QCOMPARE(viewTitles(f, Key::Title), names);
+}
+
+// What a check found is remembered by the file's state: a file damaged after a sound open is
+// refused at its next one.
+void TestRecordFile::damageIsLookedForAgainWhenTheFileChanges()
+{
+    QStringList names;
+    for (int i = 0; i < 400; ++i)
+        names << QStringLiteral("asset %1").arg(i);
+    const QString p = newCatalogue(names);
+    RecordFile f(p);
+    QVERIFY(f.open());
+    AssetRecord r = asset("written here");
+    QVERIFY(f.add(r));
+    QVERIFY(f.close());
+    QVERIFY(f.open(platform::OpenMode::ReadOnly));
+    QVERIFY(f.close());
+    QVERIFY(testsupport::damageCatalogue(p, "table"));
+    QVERIFY(!f.open());
+    QCOMPARE(f.error().systemText, QStringLiteral("database disk image is malformed"));
 }
 
 void TestRecordFile::viewsFollowTheirKey_data()
@@ -1235,9 +1303,9 @@ void TestRecordFile::damagedRecordPageEndsTheWalkWithAnError()
     for (int i = 0; i < 300; ++i)
         names << QStringLiteral("asset %1").arg(i, 3, 10, QLatin1Char('0'));
     const QString p = newCatalogue(names);
-    QVERIFY(testsupport::damageRecordPage(p));
     RecordFile f(p);
-    QVERIFY(f.open()); // the keys are whole
+    QVERIFY(f.open());
+    QVERIFY(testsupport::damageRecordPage(p)); // under the open file, after its check
     QVERIFY(f.setStart());
     AssetRecord r;
     int read = 0;

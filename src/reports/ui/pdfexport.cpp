@@ -1,6 +1,7 @@
 #include "reports/ui/pdfexport.h"
 
 #include "platform/report/pagefile.h"
+#include "platform/report/pdftarget.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,9 +19,11 @@ bool savePagesAsPdf(const QStringList &pageFiles, const QString &path)
     const report::PaperSize paper = report::pageFileSize(pageFiles.constFirst());
     if (!paper.isValid())
         return false;
+    report::removeLeftoverTemporaries(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    report::lockTemporary(file);
     bool drawn = false;
     {
         QPdfWriter writer(&file);

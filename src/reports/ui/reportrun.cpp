@@ -282,12 +282,12 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         return code;
     };
     auto readFailed = [&] {
-        return fail(
-            tr("cannot read the catalogue: %1 (%2)").arg(file.error().text).arg(file.error().code),
-            Exit::Failed);
+        return fail(tr("cannot read the catalogue: %1").arg(platform::errorStateText(file.error())),
+                    Exit::Failed);
     };
-    auto cannotWrite = [&] {
-        return fail(tr("cannot write %1").arg(QFileInfo(pdf).absoluteFilePath()), Exit::Failed);
+    auto cannotWrite = [&](const QString &why) {
+        return fail(tr("cannot write %1: %2").arg(QFileInfo(pdf).absoluteFilePath(), why),
+                    Exit::Failed);
     };
     RecordSource source(file, job);
     if (!source.open())
@@ -384,7 +384,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                         .arg(laidOut),
                     Exit::Failed);
     if (!written || !out->finish())
-        return cannotWrite();
+        return cannotWrite(out->errorString());
     if (missing > 0 && error)
         *error = codesMissingText(missing);
     return Exit::Ok;
