@@ -317,6 +317,96 @@ private slots:
         QCOMPARE(c.at(2).lines, QStringList{QStringLiteral("Compu")});
     }
 
+    // A printed amount is the amount: whole and grouped, drawn smaller (not below 6 point)
+    // when its control is too narrow, else its control filled with '#'.
+    void amountsNeverLoseADigit_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown"); // "#" for a row of them
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("fits") << qint64(123456) << 1010 << "$1,234.56" << false;
+        QTest::newRow("15 digits, drawn smaller")
+            << qint64(999999999999999) << 1010 << "$9,999,999,999,999.99" << true;
+        QTest::newRow("a billion keeps its commas")
+            << qint64(123456789012) << 1010 << "$1,234,567,890.12" << true;
+        QTest::newRow("negative") << qint64(-999999999999999) << 1010
+                                  << "-$9,999,999,999,999.99" << true;
+        QTest::newRow("too narrow even at 6 point") << qint64(999999999999999) << 500 << "#"
+                                                    << false;
+    }
+    void amountsNeverLoseADigit()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        QFETCH(bool, smaller);
+        ReportDefinition def;
+        def.body = {0, 0, 8000, 8000};
+        Band band;
+        const Font font = arial(9);
+        band.controls << columnText({100, 0, width, 198}, QStringLiteral("value"),
+                                    QStringLiteral("N$14.2B"), font, Justify::Right)
+                      << runningSum({100, 300, width, 198}, QStringLiteral("value"),
+                                    QStringLiteral("N$14.2B"), font, Justify::Right);
+        def.details << band;
+        AssetRecord r = named(QStringLiteral("Costly"));
+        r.value = cents;
+        const QList<Page> out = layOut(def, {r});
+        for (const PlacedControl &c : out.first().bands.first().controls) {
+            QCOMPARE(c.lines.size(), 1);
+            const QString line = c.lines.first();
+            QCOMPARE(c.rect.width(), width);
+            if (shown == u"#") {
+                QVERIFY(!line.isEmpty());
+                QCOMPARE(line, QString(line.size(), QLatin1Char('#')));
+                const TextFont &normal = TextFont::of(font);
+                QVERIFY(normal.advance(line) <= width);
+                QVERIFY(normal.advance(line + QLatin1Char('#')) > width);
+                QCOMPARE(c.points, 0.0);
+                continue;
+            }
+            QCOMPARE(line, shown);
+            QCOMPARE(c.points > 0, smaller);
+            if (smaller) {
+                QVERIFY(c.points >= 6 && c.points < 9);
+                Font drawn = font;
+                drawn.points = c.points;
+                QVERIFY(TextFont::of(drawn).advance(line) <= width);
+            }
+        }
+    }
+
+    // Texts end where the next text on their line begins; a text on another line, or only
+    // touching this one's line, does not cut it.
+    void textsEndAtTheirRightNeighbour()
+    {
+        ReportDefinition def;
+        def.body = {0, 0, 8000, 8000};
+        Band band;
+        band.controls << columnText({63, 52, 5000, 208}, QStringLiteral("lentto"),
+                                    QStringLiteral("s50"), arial(9))
+                      << columnText({3000, 60, 2000, 198}, QStringLiteral("location"),
+                                    QStringLiteral("s80"), arial(9))
+                      << columnText({63, 250, Auto, Auto}, QStringLiteral("title"),
+                                    QStringLiteral("s45"), arial(9))
+                      << fixedText({2000, 255}, QStringLiteral("Below the line"), arial(9));
+        def.details << band;
+        AssetRecord r = named(QStringLiteral("W").repeated(45));
+        r.user = QStringLiteral("W").repeated(50);
+        r.location = QStringLiteral("Room 12");
+        const QList<Page> out = layOut(def, {r});
+        const auto &c = out.first().bands.first().controls;
+        QCOMPARE(c.at(0).rect.width(), 3000 - 63);
+        const TextFont &font = TextFont::of(arial(9));
+        QVERIFY(font.advance(c.at(0).lines.first()) <= 3000 - 63);
+        QVERIFY(c.at(0).lines.first().size() < 50);
+        QCOMPARE(c.at(1).lines.first(), QStringLiteral("Room 12"));
+        // A text without a width ends at its neighbour too.
+        QVERIFY(c.at(2).rect.right() < 2000);
+        QVERIFY(c.at(2).lines.first().size() < 45);
+    }
+
     // Notes are broken where the toolkit's own text layout breaks them: plain words without
     // shaping them, anything else through the layout itself.
     void wrapBreaksLikeTheTextLayout_data()

@@ -159,6 +159,19 @@ class TestReportDefinitions : public QObject {
     QList<QList<QPair<QString, QPoint>>> printedWords(const QString &procedure,
                                                       const QList<AssetRecord> &assets)
     {
+        QList<QList<QPair<QString, QPoint>>> pages;
+        for (const auto &boxes : printedBoxes(procedure, assets)) {
+            pages << QList<QPair<QString, QPoint>>();
+            for (const auto &[word, box] : boxes)
+                pages.last() << qMakePair(word, box.topLeft());
+        }
+        return pages;
+    }
+
+    // The same words with their boxes.
+    QList<QList<QPair<QString, QRect>>> printedBoxes(const QString &procedure,
+                                                     const QList<AssetRecord> &assets)
+    {
         platform::RecordFile file;
         const reports::Procedure *p = reports::findProcedure(procedure);
         if (!p || !makeCatalogue(file, assets))
@@ -173,18 +186,20 @@ class TestReportDefinitions : public QObject {
         run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         if (!run.waitForFinished())
             return {};
-        QList<QList<QPair<QString, QPoint>>> pages;
-        const QRegularExpression word(
-            QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)<"));
+        QList<QList<QPair<QString, QRect>>> pages;
+        const QRegularExpression word(QStringLiteral(
+            "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+            "yMax=\"([0-9.]+)\">([^<]*)<"));
         auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()));
+        auto at = [](const QString &points) { return qRound(points.toDouble() * 1000 / 72); };
         while (it.hasNext()) {
             const auto m = it.next();
             if (m.captured(0) == u"<page ")
-                pages << QList<QPair<QString, QPoint>>();
+                pages << QList<QPair<QString, QRect>>();
             else if (!pages.isEmpty())
-                pages.last() << qMakePair(m.captured(3),
-                                          QPoint(qRound(m.captured(1).toDouble() * 1000 / 72),
-                                                 qRound(m.captured(2).toDouble() * 1000 / 72)));
+                pages.last() << qMakePair(m.captured(5),
+                                          QRect(QPoint(at(m.captured(1)), at(m.captured(2))),
+                                                QPoint(at(m.captured(3)), at(m.captured(4)))));
         }
         return pages;
     }
@@ -792,6 +807,56 @@ private slots:
         QVERIFY2(qAbs(found.x() - at.x()) <= 30 && found.y() >= at.y() - 10 &&
                      found.y() <= at.y() + 60,
                  qPrintable(QStringLiteral("%1 at %2,%3").arg(word).arg(found.x()).arg(found.y())));
+    }
+
+    // Amounts printed whole and grouped whatever their size; right-justified ones end on one
+    // edge, left-justified ones start at their control, unpadded.
+    void amountsPrintWholeAndLineUp_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QStringList>("words"); // the amounts, then the total if any
+        QTest::addColumn<int>("left");          // where left-justified amounts start, or -1
+        QTest::addColumn<int>("right");         // where right-justified ones end, or -1
+        QTest::newRow("all fields")
+            << "titlereport"
+            << QStringList{"$1.00", "$1,234.56", "$9,999,999,999,999.99"} << -1
+            << 1000 + 4927 + 1010;
+        QTest::newRow("value report")
+            << "justvaluereport"
+            << QStringList{"$1.00", "$1,234.56", "$9,999,999,999,999.99",
+                           "$10,000,000,001,235.55"}
+            << 1000 + 63 << -1;
+    }
+    void amountsPrintWholeAndLineUp()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QFETCH(QString, procedure);
+        QFETCH(QStringList, words);
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QList<AssetRecord> records;
+        for (const qint64 cents : {qint64(100), qint64(123456), qint64(999999999999999)}) {
+            AssetRecord r = asset(QStringLiteral("Asset%1").arg(records.size()));
+            r.value = cents;
+            records << r;
+        }
+        const auto printed = printedBoxes(procedure, records);
+        QCOMPARE(printed.size(), 1);
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const auto found =
+                std::find_if(printed.at(0).cbegin(), printed.at(0).cend(),
+                             [&](const auto &w) { return w.first == words.at(i); });
+            QVERIFY2(found != printed.at(0).cend(), qPrintable(words.at(i)));
+            if (i == 3) // the total is right-justified on its own edge
+                continue;
+            if (left >= 0)
+                QVERIFY2(qAbs(found->second.left() - left) <= 3,
+                         qPrintable(QString::number(found->second.left())));
+            if (right >= 0)
+                QVERIFY2(qAbs(found->second.right() - right) <= 3,
+                         qPrintable(QString::number(found->second.right())));
+        }
     }
 
     // Golden layouts: a changed dump is a reviewed change.

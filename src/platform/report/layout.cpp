@@ -22,6 +22,14 @@ QColor colourOf(qint32 c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+constexpr double kSmallestAmount = 6;
+
+const TextFont &sized(Font font, double points)
+{
+    font.points = points;
+    return TextFont::of(font);
+}
+
 int up(qreal v)
 {
     return int(std::ceil(v - 1e-6));
@@ -32,7 +40,10 @@ struct Resolved {
     explicit Resolved(const Control &c)
         : text(TextFont::of(c.font)), font(text.font()), metrics(text.metrics()),
           picture(QStringView(c.picture)),
-          column(c.column.isEmpty() ? nullptr : catalogue::column(c.column.toLatin1().constData()))
+          column(c.column.isEmpty() ? nullptr : catalogue::column(c.column.toLatin1().constData())),
+          amount(c.kind == ControlKind::Sum ||
+                 (c.kind == ControlKind::Variable && column &&
+                  column->kind == catalogue::ColumnKind::Money))
     {
     }
     const TextFont &text;
@@ -43,6 +54,8 @@ struct Resolved {
     /// The most width the control may take: up to the next control on its right, or the
     /// label's edge.
     qreal room = 1e9;
+    /// Shows money: drawn smaller rather than cut.
+    bool amount = false;
 };
 
 bool showsText(const Control &c)
@@ -71,27 +84,20 @@ qint64 amountOf(const catalogue::Column *c, const catalogue::AssetRecord &r)
     return c && c->kind == catalogue::ColumnKind::Money ? r.*(c->money) : 0;
 }
 
-// Numbers are set right-aligned in the picture's width.
-QString padded(const catalogue::Picture &p, const QString &text)
-{
-    return p.kind() == catalogue::Picture::Kind::Number && !text.isEmpty() &&
-                   text.size() < p.width()
-               ? QString(p.width() - text.size(), QLatin1Char(' ')) + text
-               : text;
-}
-
+// An amount is drawn as it is, unpadded: justification lines a column up, and a printed
+// amount keeps its grouping (its control draws it smaller rather than cut it).
 QString formatAmount(const catalogue::Picture &p, qint64 cents)
 {
     if (!p.isValid())
         return catalogue::moneyToText(cents);
-    return padded(p, p.kind() == catalogue::Picture::Kind::Number
-                         ? p.format(cents)
-                         : p.formatText(catalogue::moneyToText(cents)));
+    return p.kind() == catalogue::Picture::Kind::Number
+               ? p.formatGrouped(cents)
+               : p.formatText(catalogue::moneyToText(cents));
 }
 
 QString formatStored(const catalogue::Picture &p, const QString &stored)
 {
-    return p.isValid() ? padded(p, p.formatText(stored)) : stored;
+    return p.isValid() ? p.formatText(stored) : stored;
 }
 
 // A control measured inside its band, before the band is placed.
@@ -189,6 +195,23 @@ struct Layout::Impl {
         return {};
     }
 
+    // An amount never loses a digit: too wide for its room, it is drawn smaller, down to
+    // kSmallestAmount points, and failing that its room is filled with '#'.
+    static QString fitAmount(PlacedControl &p, const Font &font, const QString &text, qreal room)
+    {
+        const qreal wide = TextFont::of(font).advance(text);
+        // Advances grow with the size; a tenth of a point less until the hinted text fits.
+        for (int tenths = int(std::floor(font.points * room / wide * 10));
+             tenths >= kSmallestAmount * 10; --tenths)
+            if (sized(font, tenths / 10.0).advance(text) <= room + 1e-6) {
+                p.points = tenths / 10.0;
+                return text;
+            }
+        const TextFont &normal = TextFont::of(font);
+        const int marks = int(room / normal.advance(QStringLiteral("#")) + 1e-6);
+        return QString(qMax(0, marks), QLatin1Char('#'));
+    }
+
     // Size and lines of a one-line text.
     void setLine(PlacedControl &p, const Control &c, const QString &text) const
     {
@@ -199,8 +222,11 @@ struct Layout::Impl {
         QString shown = text;
         qreal advance = font.advance(shown);
         if (advance > room + 1e-6) {
-            shown = font.cut(shown, room);
-            advance = font.advance(shown);
+            if (r.amount)
+                shown = fitAmount(p, c.font, shown, room);
+            else
+                shown = font.cut(shown, room);
+            advance = (p.points > 0 ? sized(c.font, p.points) : font).advance(shown);
         }
         p.rect.setWidth(c.at.width != Auto ? int(room) : up(advance));
         p.rect.setHeight(c.at.height != Auto ? c.at.height : up(fm.height()));
@@ -664,8 +690,10 @@ void paintPage(QPainter &painter, const Page &page)
                     painter.fillRect(p.rect, colourOf(c.background));
                 if (p.lines.isEmpty())
                     break;
-                const TextFont &font = TextFont::of(c.font);
-                const QFontMetricsF &fm = font.metrics();
+                const TextFont &given = TextFont::of(c.font);
+                const QFontMetricsF &fm = given.metrics();
+                // On the given font's baseline, also when drawn smaller.
+                const TextFont &font = p.points > 0 ? sized(c.font, p.points) : given;
                 usePen(QPen(colourOf(c.font.colour)), true);
                 qreal y = p.rect.y() + fm.ascent();
                 for (const QString &text : p.lines) {

@@ -25,6 +25,8 @@ struct PlacedControl {
     QRect rect;
     /// The lines shown: one for texts, the broken lines of a text box, none for boxes and lines.
     QStringList lines;
+    /// The size an amount is drawn at to fit its room, when smaller than its font's; else 0.
+    double points = 0;
     /// Code controls: the symbol drawn into rect (quiet zones outside it); null for none.
     std::shared_ptr<const platform::barcode::Symbol> symbol;
 };
