@@ -335,7 +335,11 @@ private slots:
         m_dialogs->findText = QStringLiteral("Dell");
         QTest::mouseClick(button("FIND"), Qt::LeftButton);
         QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        // New starts with a blank category there: the user types one like the tab's text.
+        QCOMPARE(combo("MOV:CATEGORY")->currentText(), QString());
         QTest::keyClicks(field("MOV:TITLE"), "Dell dock");
+        key(Qt::Key_Tab);
+        keys("Has \"Dell\"");
         clickLine("Dell monitor ()");
         QCOMPARE(m_window->tabCount(), 3);
         QCOMPARE(m_window->tabText(1), QStringLiteral("Has \"Dell\""));

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -77,6 +78,38 @@ public:
     }
 };
 
+/// A one-line field takes no control characters: a pasted line break or tab is a blank.
+class OneLine final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString &input, int &pos) const override
+    {
+        const QString kept = catalogue::oneLineText(input);
+        if (kept.size() != input.size() || kept != input) {
+            pos = int(catalogue::oneLineText(input.left(pos)).size());
+            input = kept;
+        }
+        return Acceptable;
+    }
+};
+
+/// An amount or date field takes only what an amount or date is written with; whether it
+/// reads as one is checked when it is left and when the entry is saved.
+class PictureChars final : public QValidator {
+public:
+    PictureChars(QString chars, QObject *parent) : QValidator(parent), m_chars(std::move(chars)) {}
+    State validate(QString &input, int &) const override
+    {
+        for (QChar c : input)
+            if ((c < QLatin1Char('0') || c > QLatin1Char('9')) && !m_chars.contains(c))
+                return Invalid;
+        return Acceptable;
+    }
+
+private:
+    QString m_chars;
+};
+
 } // namespace
 
 EditForm::EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject *parent)
@@ -87,7 +120,7 @@ EditForm::EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject
         {1, "MOV:TITLE", "title", Entry::Text, 100},
         {2, "MOV:CATEGORY", "category", Entry::Combo, 80},
         {3, "MOV:ARTIST", "artist", Entry::Combo, 80},
-        {6, "MOV:RATING", "rating", Entry::Text, 15},
+        {6, "MOV:RATING", "rating", Entry::Text, 30},
         {4, "MOV:LOCATION", "location", Entry::Text, 80},
         {7, "MOV:LENGTH", "length", Entry::Text, 25},
         {5, "MOV:MEDIA", "media", Entry::Text, 80},
@@ -100,7 +133,7 @@ EditForm::EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject
         {18, "MOV:CUSTOM2", "custom2", Entry::Text, 50},
         {13, "MOV:CONDITION", "condition", Entry::Text, 80},
         {14, "MOV:BUYPRICE", "buyprice", Entry::Money, 0},
-        {15, "MOV:LENTTO", "lentto", Entry::Text, 80},
+        {15, "MOV:LENTTO", "lentto", Entry::Text, 50},
         {16, "MOV:LENDDATE", "lenddate", Entry::Date, 0},
     };
     for (Field &f : m_fields)
@@ -131,6 +164,12 @@ void EditForm::create(Field &f, QWidget *client, const Keep &keep)
                                                      : catalogue::Picture::date().maxLength());
     if (f.entry == Entry::Money)
         f.edit->setAlignment(Qt::AlignRight);
+    if (f.entry == Entry::Text || f.entry == Entry::Combo)
+        f.edit->setValidator(new OneLine(f.edit));
+    else
+        f.edit->setValidator(new PictureChars(f.entry == Entry::Money ? QStringLiteral("$,.-() ")
+                                                                      : QStringLiteral("/-. "),
+                                              f.edit));
     f.edit->installEventFilter(this);
     connect(f.edit, &QLineEdit::editingFinished, this, [this, &f] { tidy(f); });
     // Typing, pasting and choosing from the drop list are changes; text the program sets is not.
@@ -202,23 +241,46 @@ QString EditForm::displayText(const Field &f, const catalogue::AssetRecord &reco
 void EditForm::tidy(Field &f)
 {
     // A money or date entry shows its value in its picture once it is left; what is no
-    // amount or no date goes back to what was there.
+    // amount or no date stays as typed, for the user to mend: the save refuses it.
     if (f.entry != Entry::Money && f.entry != Entry::Date)
         return;
     const QString typed = f.edit->text();
-    std::optional<QString> shown;
+    const std::optional<QString> shown = pictureText(f, typed);
+    if (!shown)
+        platform::messageBox().beep();
+    else if (*shown != typed)
+        f.edit->setText(*shown);
+}
+
+std::optional<QString> EditForm::pictureText(const Field &f, const QString &typed)
+{
     if (f.entry == Entry::Money) {
         if (const auto cents = fieldentry::parseMoney(typed))
-            shown = fieldentry::formatMoney(*cents);
+            return fieldentry::formatMoney(*cents);
     } else if (const auto day = fieldentry::parseDate(typed)) {
-        shown = fieldentry::formatDate(*day);
+        return fieldentry::formatDate(*day);
     }
-    if (!shown) {
-        platform::messageBox().beep();
-        f.edit->setText(f.shownText);
-    } else if (*shown != typed) {
-        f.edit->setText(*shown);
+    return std::nullopt;
+}
+
+const char *EditForm::unreadable() const
+{
+    for (const Field &f : m_fields) {
+        if (f.entry != Entry::Money && f.entry != Entry::Date)
+            continue;
+        const QString typed = f.edit->text();
+        if (typed != f.shownText && !pictureText(f, typed))
+            return f.column;
     }
+    return nullptr;
+}
+
+QString EditForm::typedText(const char *column) const
+{
+    for (const Field &f : m_fields)
+        if (qstrcmp(f.column, column) == 0)
+            return f.edit->text();
+    return QString();
 }
 
 void EditForm::show(const catalogue::AssetRecord &record)
@@ -226,6 +288,12 @@ void EditForm::show(const catalogue::AssetRecord &record)
     m_shown = record;
     for (Field &f : m_fields) {
         f.shownText = displayText(f, record);
+        // The field being typed in keeps its cursor and selection when it shows the same text
+        // again (after a save, a duplicate): typing goes on where it was.
+        const bool same = f.edit->hasFocus() && f.edit->text() == f.shownText;
+        const int cursor = f.edit->cursorPosition();
+        const int selStart = f.edit->selectionStart();
+        const int selLength = f.edit->selectionLength();
         const QSignalBlocker b(f.widget);
         if (f.combo) {
             f.combo->setEditText(f.shownText);
@@ -233,7 +301,14 @@ void EditForm::show(const catalogue::AssetRecord &record)
             static_cast<ChoiceBox *>(f.combo)->matchText();
         } else
             f.edit->setText(f.shownText);
-        f.edit->setCursorPosition(0);
+        if (!same)
+            f.edit->setCursorPosition(0);
+        else if (selLength > 0 && selStart == cursor)
+            f.edit->setSelection(selStart + selLength, -selLength);
+        else if (selLength > 0)
+            f.edit->setSelection(selStart, selLength);
+        else
+            f.edit->setCursorPosition(cursor);
     }
 }
 
@@ -251,18 +326,21 @@ void EditForm::read(catalogue::AssetRecord &record) const
                 record.*(c->text) = m_shown.*(c->text);
             continue;
         }
+        // What reads as no amount or no date gives the value shown: nothing else is stored.
         switch (f.entry) {
-        case Entry::Money:
-            if (const auto cents = fieldentry::parseMoney(typed))
-                record.*(c->money) = *cents;
+        case Entry::Money: {
+            const auto cents = fieldentry::parseMoney(typed);
+            record.*(c->money) = cents ? *cents : m_shown.*(c->money);
             break;
-        case Entry::Date:
-            if (const auto day = fieldentry::parseDate(typed))
-                record.*(c->text) = *day;
+        }
+        case Entry::Date: {
+            const auto day = fieldentry::parseDate(typed);
+            record.*(c->text) = day ? *day : m_shown.*(c->text);
             break;
+        }
         case Entry::Text:
         case Entry::Combo:
-            record.*(c->text) = catalogue::fitText(typed, c->width);
+            record.*(c->text) = catalogue::fitText(catalogue::oneLineText(typed), c->width);
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -33,6 +34,11 @@ public:
     void showPrompts(bool keepHeight);
     void show(const catalogue::AssetRecord &record);
     void read(catalogue::AssetRecord &record) const;
+    /// The first amount or date field whose typed text reads as no amount or no date (its
+    /// column name), or nullptr.
+    const char *unreadable() const;
+    /// What a field holds as typed.
+    QString typedText(const char *column) const;
     /// A read-only form still takes the focus (a visit) but no typing.
     void setEditable(bool editable);
     /// Focus and selection from the program: no visit.
@@ -74,6 +80,8 @@ private:
     int indexOf(const QObject *object) const;
     QString displayText(const Field &field, const catalogue::AssetRecord &record) const;
     void tidy(Field &field);
+    /// Typed text of an amount or date field in its picture; nullopt when it reads as none.
+    static std::optional<QString> pictureText(const Field &field, const QString &typed);
     /// Narrows the prompt's font until the prompt ends before its entry.
     void fitPrompt(Field &field);
     void entered(int field, Qt::FocusReason reason);

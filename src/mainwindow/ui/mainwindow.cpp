@@ -674,6 +674,10 @@ void MainWindow::readForm(catalogue::AssetRecord &record) const { m_form->read(r
 
 void MainWindow::setFormEditable(bool editable) { m_form->setEditable(editable); }
 
+const char *MainWindow::unreadableField() const { return m_form->unreadable(); }
+
+QString MainWindow::typedText(const char *column) const { return m_form->typedText(column); }
+
 void MainWindow::focusField(const char *column)
 {
     Silent s(m_silent);

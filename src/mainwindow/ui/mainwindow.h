@@ -96,6 +96,8 @@ public:
     void showRecord(const catalogue::AssetRecord &record) override;
     void readForm(catalogue::AssetRecord &record) const override;
     void setFormEditable(bool editable) override;
+    const char *unreadableField() const override;
+    QString typedText(const char *column) const override;
     void setTotal(int total) override;
     void setLetter(int letter) override;
     void setCategoryChoices(const QStringList &categories) override;

@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 QString g_configFolder;
+std::function<void(const QString &)> g_writeFailed;
 
 // One line as read: its bytes stay as they were unless the line is changed.
 struct Line {
@@ -320,13 +321,18 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
     if (bytes == file.bytes)
         return true;
     const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
     QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(bytes);
-    return out.commit();
+    const bool written = QDir().mkpath(info.absolutePath()) &&
+                         out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
+                         out.commit();
+    if (!written && g_writeFailed)
+        g_writeFailed(m_path);
+    return written;
+}
+
+void IniFile::setWriteFailureHandler(std::function<void(const QString &path)> handler)
+{
+    g_writeFailed = std::move(handler);
 }
 
 void IniFile::setConfigFolder(const QString &folder) { g_configFolder = folder; }
