@@ -1343,12 +1343,11 @@ Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
 Session::~Session()
 {
     platform::IniFile::setWriteFailureHandler({});
-    delete d;
 }
 
 void Session::startupOpen()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->baseFolder = QDir::currentPath();
     d->enableUndo(false);
     bool newFile = false;
@@ -1380,12 +1379,12 @@ void Session::startupOpen()
 
 void Session::openCatalogue()
 {
-    Guard::run(d, &Impl::openCatalogue);
+    Guard::run(d.get(), &Impl::openCatalogue);
 }
 
 void Session::fileNew()
 {
-    Guard g(d);
+    Guard g(d.get());
     const auto name =
         d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(), d->catalogueName);
     if (!name || !d->leaveShown())
@@ -1403,7 +1402,7 @@ void Session::fileNew()
 
 void Session::fileOpen()
 {
-    Guard g(d);
+    Guard g(d.get());
     const auto name =
         d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(), d->catalogueName);
     if (!name || !d->leaveShown())
@@ -1414,7 +1413,7 @@ void Session::fileOpen()
 
 void Session::fileSaveAs()
 {
-    Guard g(d);
+    Guard g(d.get());
     const auto name =
         d->dialogs.saveFile(tr("Save Zentory File As ..."), catalogueFilter(), d->changeFile);
     // The copy holds what the form shows.
@@ -1436,7 +1435,7 @@ void Session::fileSaveAs()
 
 bool Session::leaveForExit()
 {
-    Guard g(d);
+    Guard g(d.get());
     if (d->leaveShown())
         return true;
     // A disk that stays full must not keep the user in.
@@ -1449,7 +1448,7 @@ bool Session::leaveForExit()
 
 bool Session::saveShown()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     // A blank new entry stays: the reload after a run purges it, a cancelled one keeps it.
     if (d->pendingAdd != 0 && isBlank(d->record.title))
@@ -1470,37 +1469,37 @@ QString Session::catalogueName() const
 
 void Session::tabChosen(int index)
 {
-    Guard::run(d, &Impl::tabChosen, index);
+    Guard::run(d.get(), &Impl::tabChosen, index);
 }
 
 void Session::letterChosen(int letter)
 {
-    Guard::run(d, &Impl::letterChosen, letter);
+    Guard::run(d.get(), &Impl::letterChosen, letter);
 }
 
 void Session::lineSelected(int line)
 {
-    Guard::run(d, &Impl::lineSelected, line);
+    Guard::run(d.get(), &Impl::lineSelected, line);
 }
 
 void Session::sortBySupplierChanged(bool ticked)
 {
-    Guard::run(d, &Impl::sortBySupplierChanged, ticked);
+    Guard::run(d.get(), &Impl::sortBySupplierChanged, ticked);
 }
 
 void Session::fieldFocused()
 {
-    Guard::run(d, &Impl::fieldFocused);
+    Guard::run(d.get(), &Impl::fieldFocused);
 }
 
 void Session::fieldEdited()
 {
-    Guard::run(d, &Impl::fieldEdited);
+    Guard::run(d.get(), &Impl::fieldEdited);
 }
 
 void Session::pressNew()
 {
-    Guard g(d);
+    Guard g(d.get());
     // What was typed into the shown entry is saved first, as by every command that leaves it.
     if (!d->leaveForAdd())
         return;
@@ -1509,7 +1508,7 @@ void Session::pressNew()
 
 void Session::pressDuplicate()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     // A copy shown is an entry like any other: it is saved before it is copied. An entry
     // already stored is copied with what was typed, which the copy takes.
@@ -1522,7 +1521,7 @@ void Session::pressDuplicate()
 
 void Session::pressDelete()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->pendingAdd != 0) {
         d->deletePendingAdd();
@@ -1555,7 +1554,7 @@ void Session::pressDelete()
 
 void Session::pressSave()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->pendingAdd != 0 && isBlank(d->record.title)) {
         d->deletePendingAdd();
@@ -1580,17 +1579,17 @@ void Session::pressSave()
 
 void Session::undo()
 {
-    Guard::run(d, &Impl::undo);
+    Guard::run(d.get(), &Impl::undo);
 }
 
 void Session::find()
 {
-    Guard::run(d, &Impl::find);
+    Guard::run(d.get(), &Impl::find);
 }
 
 void Session::comment()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->all.count() == 0) {
         d->dialogs.pressAdd();
@@ -1602,7 +1601,7 @@ void Session::comment()
 
 void Session::peripherals()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->all.count() == 0) {
         d->dialogs.pressAdd();
@@ -1614,7 +1613,7 @@ void Session::peripherals()
 
 void Session::viewGraphic(bool save)
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     d->dialogs.viewGraphic(rtrim(d->record.graphicFile));
     if (save)
@@ -1623,7 +1622,7 @@ void Session::viewGraphic(bool save)
 
 void Session::newGraphic()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     const auto name = d->dialogs.openFile(tr("Pick a Graphic File"), pictureFilter(),
                                           rtrim(d->record.graphicFile));
@@ -1647,7 +1646,7 @@ void Session::newGraphic()
 
 void Session::customNames()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->dialogs.customNames();
     catalogue::labels().fieldComma();
     d->view.labelsChanged(); // the Reports menu texts, then the prompts shown

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace mainwindow {
 
 class MainView;
@@ -63,7 +65,7 @@ public:
 private:
     struct Impl;
     class Guard;
-    Impl *d;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace mainwindow

@@ -7,6 +7,7 @@
 #include "support/files.h"
 
 #include "catalogues.h"
+#include "support/unprivileged.h"
 
 #include <QFile>
 #include <QProcess>
@@ -639,16 +640,25 @@ void TestCsvExchange::refusedAtOnce()
     QCOMPARE(::chmod(QFile::encodeName(at(QStringLiteral("readonly"))).constData(), 0555), 0);
     for (const char *fifo : {"pipe.CSV", "pipe.zty"})
         QCOMPARE(::mkfifo(QFile::encodeName(at(QLatin1String(fifo))).constData(), 0600), 0);
-    if (code == platform::Error::AccessDenied && ::geteuid() == 0)
-        QSKIP("root may write anywhere, so access cannot be denied");
     const QByteArray before = onDisk(at(target));
 
-    const exchange::Result result = exporting ? exchange::exportToCsv(at(source), at(target))
-                                              : exchange::importFromCsv(at(source), at(target));
-    QCOMPARE(result.error.code, code);
-    QCOMPARE(result.error.systemCode, systemCode);
-    QVERIFY(!result.error.systemText.isEmpty());
-    QCOMPARE(platform::lastError().code, code);
+    const auto convert = [&] {
+        const exchange::Result result = exporting ? exchange::exportToCsv(at(source), at(target))
+                                                  : exchange::importFromCsv(at(source), at(target));
+        if (result.error.code != code || result.error.systemCode != systemCode)
+            return 1;
+        if (result.error.systemText.isEmpty())
+            return 2;
+        return platform::lastError().code == code ? 0 : 3;
+    };
+    if (code == platform::Error::AccessDenied) {
+        // Root may write anywhere, so this one runs as an ordinary user.
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(at(source)).constData(), 0644), 0);
+        QCOMPARE(testsupport::inUnprivilegedChild(convert), 0);
+    } else {
+        QCOMPARE(convert(), 0);
+    }
     QCOMPARE(onDisk(at(target)), before);
     QVERIFY(!QFile::exists(at(target) + QStringLiteral(".zt-new")));
 }

@@ -1,4 +1,4 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "catalogue/picture.h"
@@ -89,7 +89,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
-    FakeDialogs *m_dialogs = nullptr;
+    RecordingDialogs *m_dialogs = nullptr;
     MainWindow *m_window = nullptr;
 };
 
@@ -105,7 +105,7 @@ void TestMainWindow::init()
 {
     catalogue::labels().load();
     catalogue::labels().fieldComma();
-    m_dialogs = new FakeDialogs;
+    m_dialogs = new RecordingDialogs;
     m_window = new MainWindow(*m_dialogs);
     m_window->show();
     m_window->activateWindow();

@@ -1,4 +1,4 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/ui/mainwindow.h"
@@ -85,7 +85,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessageBox m_box;
-    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<RecordingDialogs> m_dialogs;
     QProcess m_holder;
 };
 
@@ -97,7 +97,7 @@ void TestOpenFailure::init()
     platform::IniFile::setConfigFolder(path(QStringLiteral("config")));
     QDir::setCurrent(m_dir->path());
     catalogue::labels().load();
-    m_dialogs = std::make_unique<FakeDialogs>();
+    m_dialogs = std::make_unique<RecordingDialogs>();
     m_box.shown.clear();
     m_box.answers.clear();
 }

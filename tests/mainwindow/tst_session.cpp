@@ -1,4 +1,4 @@
-#include "mainwindow/sessionfakes.h"
+#include "support/sessionfakes.h"
 #include "support/filesizelimit.h"
 
 #include "catalogue/dates.h"
@@ -25,7 +25,7 @@ class TestSession : public QObject {
     QString m_oldCurrent;
     FakeMessages m_messages;
     FakeView m_view;
-    FakeDialogs m_dialogs;
+    ScriptedDialogs m_dialogs;
     std::unique_ptr<Session> m_session;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -115,7 +115,7 @@ private slots:
         platform::IniFile::setConfigFolder(path("config"));
         m_messages.shown.clear();
         platform::setMessageBox(&m_messages);
-        m_dialogs = FakeDialogs();
+        m_dialogs = ScriptedDialogs();
     }
 
     void cleanup()

@@ -1,7 +1,7 @@
 // The main editing paths through the real window, offscreen, checked in the file afterwards.
 #include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
-#include "mainwindow/sessionfakes.h"
+#include "support/sessionfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
@@ -42,7 +42,7 @@ class TestSessionWindow : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessages m_messages;
-    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<MainWindow> m_window;
 
     QString catalogue() const { return m_dir->filePath("cat.zty"); }
@@ -193,7 +193,7 @@ private slots:
         m_messages.shown.clear();
         catalogue::labels().load();
         catalogue::labels().fieldComma();
-        m_dialogs = std::make_unique<FakeDialogs>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
     }
 
     void cleanup()

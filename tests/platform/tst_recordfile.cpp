@@ -1,6 +1,7 @@
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
 #include "support/sqlitefile.h"
+#include "support/unprivileged.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -649,16 +650,22 @@ void TestRecordFile::createErrors()
     QVERIFY(!nowhere.error().systemText.isEmpty());
     QCOMPARE(platform::lastError().systemCode, ENOENT);
 
-    if (::geteuid() == 0)
-        QSKIP("root may write anywhere, so access cannot be denied");
+    // Root may write anywhere, so the denied create runs as an ordinary user.
     const QString ro = m_dir->filePath(QStringLiteral("ro"));
     QVERIFY(QDir().mkdir(ro));
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(ro).constData(), 0555) == 0);
-    RecordFile denied(ro + QStringLiteral("/cat.zty"));
-    QVERIFY(!denied.create());
-    QCOMPARE(denied.error().code, Error::AccessDenied);
-    QCOMPARE(denied.error().text, QStringLiteral("Access Denied"));
+    const int denied = testsupport::inUnprivilegedChild([&ro] {
+        RecordFile file(ro + QStringLiteral("/cat.zty"));
+        if (file.create())
+            return 1;
+        if (file.error().code != Error::AccessDenied)
+            return 2;
+        return file.error().text == QStringLiteral("Access Denied") ? 0 : 3;
+    });
     ::chmod(QFile::encodeName(ro).constData(), 0755);
+    QCOMPARE(denied, 0);
+    QVERIFY(!QFile::exists(ro + QStringLiteral("/cat.zty")));
 }
 
 void TestRecordFile::foreignFileIsRefusedUntouched_data()

@@ -7,6 +7,7 @@
 #include "reports/ui/customreport.h"
 #include "reports/ui/reportrun.h"
 #include "support/files.h"
+#include "support/testdata.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -159,7 +160,7 @@ void TestCustomReport::layoutMatchesTheReviewedDump()
 
     const QString dump = report::dump(pages);
     const QString golden = QString::fromUtf8(testsupport::readFile(
-        qEnvironmentVariable("ZENTORY_TEST_DATA") + QStringLiteral("/report/customreport.dump")));
+        testsupport::testData() + QStringLiteral("/report/customreport.dump")));
     if (dump != golden)
         QVERIFY(testsupport::writeFile(QStringLiteral("customreport.dump.new"), dump.toUtf8()));
     QCOMPARE(dump, golden);

@@ -1,6 +1,6 @@
 // The Reports item "Custom Report" from the main window, through the real options window:
 // the window reloads the catalogue afterwards unless the options were left with Cancel.
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
@@ -82,7 +82,7 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
     m_windows.previewedPages = -1;
     reports::custom::options() = {};
 
-    FakeDialogs dialogs;
+    RecordingDialogs dialogs;
     {
         mainwindow::MainWindow w(dialogs);
         w.startUp();

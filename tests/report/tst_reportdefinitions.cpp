@@ -11,6 +11,7 @@
 #include "platform/report/textfont.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
+#include "support/testdata.h"
 
 #include <QPagedPaintDevice>
 #include <QProcess>
@@ -84,7 +85,7 @@ const report::PlacedControl *placed(const PlacedBand &band, const QString &textO
 
 QString goldenPath(const QString &name)
 {
-    return qEnvironmentVariable("ZENTORY_TEST_DATA") + QStringLiteral("/reports/") + name +
+    return testsupport::testData() + QStringLiteral("/reports/") + name +
            QStringLiteral(".dump");
 }
 
@@ -217,6 +218,8 @@ class TestReportDefinitions : public QObject {
     void compareWithGolden(const QString &name, const QList<Page> &pages)
     {
         const QString actual = report::dump(pages);
+        if (!QFileInfo::exists(goldenPath(name)))
+            QFAIL(qPrintable(QStringLiteral("golden layout %1 is missing").arg(goldenPath(name))));
         const QByteArray expected = testsupport::readFile(goldenPath(name));
         if (actual.toUtf8() != expected) {
             const QString written = QDir::temp().filePath(name + QStringLiteral(".dump"));
@@ -677,7 +680,7 @@ private slots:
     void labelsHelpFollowsTheSheets()
     {
         const QString help = QString::fromUtf8(testsupport::readFile(
-            qEnvironmentVariable("ZENTORY_TEST_DATA") + QStringLiteral("/../../docs/help/labels.html")));
+            testsupport::testData() + QStringLiteral("/../../docs/help/labels.html")));
         QVERIFY(!help.isEmpty());
         auto inchText = [](double thousandths) {
             QString t = QString::number(thousandths / 1000.0, 'f', 4);

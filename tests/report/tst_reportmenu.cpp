@@ -1,4 +1,4 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/ui/mainwindow.h"
@@ -46,7 +46,7 @@ class TestReportMenu : public QObject {
 
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
-    FakeDialogs m_dialogs;
+    RecordingDialogs m_dialogs;
     FakeWindows m_windows;
 
 private slots:

@@ -10,7 +10,7 @@
 #include <functional>
 
 /// Records what the window asked of its dialogs; answers are set by the test.
-class FakeDialogs final : public mainwindow::Dialogs {
+class RecordingDialogs final : public mainwindow::Dialogs {
 public:
     std::optional<QString> openFile(const QString &title, const QString &, const QString &) override
     {

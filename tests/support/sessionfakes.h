@@ -150,7 +150,7 @@ public:
 };
 
 /// Dialogs that answer what the test set up, and count how often they were shown.
-class FakeDialogs : public mainwindow::Dialogs {
+class ScriptedDialogs : public mainwindow::Dialogs {
 public:
     struct FileAsk {
         QString title, filter, initial;
