@@ -266,14 +266,29 @@ CommandLine parseCommandLine(const QStringList &args)
     return c;
 }
 
+QString windowCatalogue(const QStringList &args)
+{
+    bool options = true;
+    for (const QString &arg : args) {
+        if (options && arg == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
+        if (!options || !arg.startsWith(QLatin1Char('-')))
+            return arg;
+    }
+    return {};
+}
+
 QString helpText()
 {
     QString text =
-        tr("Usage: zentory\n"
+        tr("Usage: zentory [CATALOGUE]\n"
            "       zentory --report NAME --pdf OUT.pdf [--pages FROM-TO] [CATALOGUE]\n"
            "       zentory --list-reports | --help | --version\n"
            "\n"
-           "Without options Zentory opens its window on the catalogue it used last.\n"
+           "Without options Zentory opens its window on CATALOGUE, else on the catalogue it used\n"
+           "last.\n"
            "\n"
            "  --report NAME     print report NAME to a PDF file without a window\n"
            "                    (names: zentory --list-reports)\n"
@@ -283,8 +298,8 @@ QString helpText()
            "  --help            show this help\n"
            "  --version         show the program's version\n"
            "\n"
-           "CATALOGUE is a .zty file; without it, the catalogue the settings name. It is only\n"
-           "read, never changed.\n");
+           "CATALOGUE is a .zty file. A report without it reads the catalogue the settings\n"
+           "name; a report only reads it, never changes it.\n");
     QString own;
     for (const reports::Procedure &p : reports::procedures())
         if (!p.optionHelp.isEmpty())

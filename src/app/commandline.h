@@ -32,6 +32,10 @@ std::optional<QStringList> argumentsOf(int argc, char **argv, QString &error);
 /// the registered procedures.
 CommandLine parseCommandLine(const QStringList &args);
 
+/// The catalogue a window start names: the first argument that is not an option (all after
+/// "--"), or empty. args are without the program name and the toolkit's own options.
+QString windowCatalogue(const QStringList &args);
+
 /// The text of --help.
 QString helpText();
 

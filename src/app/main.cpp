@@ -55,6 +55,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     app::initApplication();
     app::Program program;
-    program.start();
+    program.start(true, app::windowCatalogue(QCoreApplication::arguments().mid(1)));
     return application.exec();
 }

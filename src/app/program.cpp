@@ -47,12 +47,12 @@ Program::~Program()
     reports::catalogueUse().file = nullptr;
 }
 
-void Program::start(bool splash)
+void Program::start(bool splash, const QString &catalogue)
 {
     catalogue::labels().load();
     if (splash)
         windows::showSplash();
-    m_window.startUp();
+    m_window.startUp(catalogue);
 }
 
 } // namespace app

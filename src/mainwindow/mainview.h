@@ -134,6 +134,8 @@ public:
         Q_UNUSED(done);
         Q_UNUSED(total);
     }
+    /// The recent catalogues for the File menu, newest first.
+    virtual void setRecentFiles(const QStringList &paths) { Q_UNUSED(paths); }
 };
 
 } // namespace mainwindow

@@ -12,6 +12,7 @@ add_library(zt_session STATIC
   mainview.h dialogs.h
   session.h session.cpp
   storedtexts.h storedtexts.cpp
+  recentfiles.h recentfiles.cpp
 )
 target_include_directories(zt_session PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_session PUBLIC Qt6::Core zt_lists zt_find zt_warnings zt_settings

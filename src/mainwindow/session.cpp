@@ -7,6 +7,7 @@
 #include "mainwindow/finder.h"
 #include "mainwindow/mainview.h"
 #include "mainwindow/picklists.h"
+#include "mainwindow/recentfiles.h"
 #include "mainwindow/storedtexts.h"
 #include "mainwindow/undostack.h"
 #include "platform/settings/inifile.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 #include <vector>
@@ -631,6 +633,8 @@ struct Session::Impl {
         // Pending and shown positions belonged to the file as it was before the load.
         pendingAdd = 0;
         const platform::ErrorState loadError = loadList(true);
+        if (file.isOpen() && loadError.ok())
+            view.setRecentFiles(RecentFiles::add(file.name()));
         view.addTabs(categories.values());
         view.setCategoryChoices(categories.values());
         view.setSupplierChoices(suppliers.values());
@@ -1345,15 +1349,18 @@ Session::~Session()
     platform::IniFile::setWriteFailureHandler({});
 }
 
-void Session::startupOpen()
+void Session::startupOpen(const QString &named)
 {
     Guard g(d.get());
     d->baseFolder = QDir::currentPath();
     d->enableUndo(false);
+    d->view.setRecentFiles(RecentFiles::load());
     bool newFile = false;
     d->catalogueName =
-        platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"));
-    if (isBlank(d->catalogueName)) {
+        named.isEmpty()
+            ? platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"))
+            : QFileInfo(named).absoluteFilePath();
+    if (named.isEmpty() && isBlank(d->catalogueName)) {
         d->catalogueName = QStringLiteral("Example.zty");
         if (d->file.isOpen())
             d->file.close();
@@ -1370,6 +1377,11 @@ void Session::startupOpen()
         }
     }
     d->openCatalogue();
+    // A name the user gave that is not there is said, not shown as an empty catalogue.
+    if (!named.isEmpty() && !d->file.isOpen() && !QFileInfo::exists(d->file.name())) {
+        platform::makeError(platform::Error::NotFound);
+        windows::standardWarning(30, d->file.name());
+    }
     d->view.focusNew();
     d->view.redraw();
     // Only a catalogue made here, and opened, is the new file the notice speaks of.
@@ -1408,6 +1420,23 @@ void Session::fileOpen()
     if (!name || !d->leaveShown())
         return;
     d->leaveFileFor(*name);
+    d->openCatalogue();
+}
+
+void Session::openRecent(const QString &path)
+{
+    Guard g(d);
+    if (!QFileInfo::exists(path)) {
+        d->view.setRecentFiles(RecentFiles::remove(path));
+        platform::messageBox().show(tr("%1 is not there any more. It was taken off the list.")
+                                        .arg(QDir::toNativeSeparators(path)),
+                                    tr("File Not Found"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
+        return;
+    }
+    if (!d->leaveShown())
+        return;
+    d->leaveFileFor(path);
     d->openCatalogue();
 }
 

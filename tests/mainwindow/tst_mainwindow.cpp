@@ -480,13 +480,14 @@ void TestMainWindow::menuItems_data()
     QTest::addColumn<QKeySequence>("shortcut");
     const QKeySequence none;
     QTest::newRow("file new") << "FILENEW" << "&New Zentory File..." << none;
-    QTest::newRow("file open") << "FILEOPEN" << "&Open Zentory File ..." << none;
+    QTest::newRow("file open") << "FILEOPEN" << "&Open Zentory File ..."
+                               << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("save as") << "FILESAVEAS" << "&Save Zentory File As ..." << none;
     QTest::newRow("to csv") << "CONVERTTOCSV" << "Convert To .CSV (comma-delimited) File..."
                             << none;
     QTest::newRow("from csv") << "CONVERTFROMCSV"
                               << "Convert From .CSV (comma-delimited) File..." << none;
-    QTest::newRow("exit") << "FILEEXIT" << "E&xit" << none;
+    QTest::newRow("exit") << "FILEEXIT" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("new") << "FILMNEW" << "&New" << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("duplicate") << "FILMDUPLICATE" << "Duplicate"
                                << QKeySequence(Qt::CTRL | Qt::Key_M);
@@ -507,7 +508,8 @@ void TestMainWindow::menuItems_data()
     QTest::newRow("5066") << "FILEFOLDER5066" << "Print File Folder Labels (.5\" x 3\")" << none;
     QTest::newRow("custom report") << "CUSTOMREPORT" << "Custom Report" << none;
     QTest::newRow("custom fields") << "CUSTOMFIELDS" << "Set up Custom Field Names" << none;
-    QTest::newRow("help contents") << "HELPCONTENTS" << "How to Use Zentory ..." << none;
+    QTest::newRow("help contents") << "HELPCONTENTS" << "How to Use Zentory ..."
+                                   << QKeySequence(Qt::Key_F1);
     QTest::newRow("help search") << "HELPSEARCH" << "Search Zentory Help..." << none;
     QTest::newRow("home page") << "ZENTORY" << "Go to Zentory Home Page..." << none;
     QTest::newRow("maker") << "QUENBRYSOFTWARE" << "Go to Quenbry Software..." << none;
@@ -532,7 +534,8 @@ void TestMainWindow::menuOrder()
         QStringList t;
         auto *m = m_window->menuBar()->findChild<QMenu *>(QString::fromLatin1(menu));
         for (QAction *a : m->actions())
-            t << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+            if (a->isVisible()) // the recent catalogues show when there are some
+                t << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         return t;
     };
     QStringList menus;

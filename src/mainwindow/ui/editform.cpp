@@ -3,6 +3,7 @@
 #include "catalogue/fieldlabels.h"
 #include "catalogue/picture.h"
 #include "mainwindow/ui/fieldentry.h"
+#include "platform/ui/literaltext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/narrowtext.h"
 
@@ -157,6 +158,8 @@ void EditForm::create(Field &f, QWidget *client, const Keep &keep)
         f.widget = f.edit;
     }
     keep(f.widget, QString::fromLatin1(f.control));
+    // Screen readers name the field by its prompt, whatever the user calls it.
+    f.promptLabel->setBuddy(f.widget);
     if (f.entry == Entry::Text || f.entry == Entry::Combo)
         f.edit->setMaxLength(f.limit);
     else
@@ -187,7 +190,9 @@ void EditForm::edited()
 void EditForm::showPrompts(bool keepHeight)
 {
     for (Field &f : m_fields) {
-        f.promptLabel->setText(catalogue::rtrim(catalogue::labels().prompt(f.prompt)));
+        // A buddy's ampersand would be taken as a mnemonic.
+        f.promptLabel->setText(
+            platform::literalAmpersands(catalogue::rtrim(catalogue::labels().prompt(f.prompt))));
         // A prompt as tall as its entry starts a little below it: its text is centred on
         // the entry, not on itself.
         const int drop = f.promptLabel->y() - f.widget->y();

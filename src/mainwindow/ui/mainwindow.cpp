@@ -21,6 +21,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,10 +56,13 @@ private:
     int &m_depth;
 };
 
-QPalette navyText(QPalette p)
+// Navy, or a blue that can be read on the dark background of around. Only the text roles
+// are the control's own: the rest follows the desktop's palette when it changes.
+QPalette navyText(const QPalette &around)
 {
-    p.setColor(QPalette::WindowText, windows::navy());
-    p.setColor(QPalette::ButtonText, windows::navy());
+    QPalette p;
+    p.setColor(QPalette::WindowText, windows::navyOn(around.color(QPalette::Window)));
+    p.setColor(QPalette::ButtonText, windows::navyOn(around.color(QPalette::Button)));
     return p;
 }
 
@@ -72,6 +77,7 @@ MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
     m_session = std::make_unique<Session>(*this, dialogs);
     createControls();
     createMenus();
+    colourTexts();
     // The defined layout puts the picture and its buttons at 0,0, over the sheet's tabs and
     // the list: they show only where the enlarged layout gives them room.
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"})
@@ -126,6 +132,7 @@ void MainWindow::createControls()
         radio->setIcon(windows::artwork::letterIcon(n));
         radio->setIconSize(QSize(m_units.x(13) - 4, m_units.y(13) - 4));
         radio->setFocusPolicy(Qt::TabFocus);
+        radio->setAccessibleName(tr("Jump to %1").arg(QChar(u'A' + n)));
         m_letter->addButton(radio, n + 1);
     }
     connect(m_letter, &QButtonGroup::idClicked, this, [this](int id) {
@@ -156,6 +163,7 @@ void MainWindow::createControls()
         b->setIcon(windows::artwork::toolbarIcon(QString::fromLatin1(t.icon)));
         b->setIconSize(QSize(m_units.x(25) - 10, m_units.y(25) - 10));
         b->setToolTip(tr(t.tip));
+        b->setAccessibleName(tr(t.tip));
         b->setFont(platform::windowFont(5));
         connect(b, &QToolButton::clicked, this, t.handler);
     }
@@ -163,6 +171,7 @@ void MainWindow::createControls()
     m_image = new QLabel(client);
     keep(m_image, QStringLiteral("IMAGE"));
     m_image->setAlignment(Qt::AlignCenter);
+    m_image->setAccessibleName(QCoreApplication::translate("platform::Picture", "No picture"));
     // Its picture comes with the layout that shows it (resolution()).
 
     auto *view = new QPushButton(tr("View Graphic"), client);
@@ -173,7 +182,6 @@ void MainWindow::createControls()
     add->setToolTip(tr("Add Graphic"));
     for (QPushButton *b : {view, add}) {
         b->setFont(windows::arialFont(9));
-        b->setPalette(navyText(b->palette()));
         b->setAutoDefault(false);
     }
     connect(view, &QPushButton::clicked, this, &MainWindow::imageButton);
@@ -186,11 +194,11 @@ void MainWindow::createControls()
         auto *c = new QLabel(tr(captions[n]), client);
         keep(c, ScreenLayout::captionNames().at(n));
         c->setFont(windows::arialFont(9, true));
-        c->setPalette(navyText(c->palette()));
     }
 
     m_list = new EntryListView(client);
     keep(m_list, QStringLiteral("FILMLIST"));
+    m_list->setAccessibleName(tr("Assets"));
     m_model = new EntryListModel([this] { return m_session->activeCount(); },
                                  [this](int line) { return m_session->activeText(line); }, this);
     m_list->setModel(m_model);
@@ -219,7 +227,6 @@ void MainWindow::createControls()
     m_sortBySupplier = new QCheckBox(tr("Sort by Supplier:"), client);
     keep(m_sortBySupplier, QStringLiteral("LISTBYSTARS"));
     m_sortBySupplier->setFont(windows::arialFont(12, true));
-    m_sortBySupplier->setPalette(navyText(m_sortBySupplier->palette()));
     connect(m_sortBySupplier, &QCheckBox::clicked, this, [this](bool ticked) {
         if (!m_silent)
             m_session->sortBySupplierChanged(ticked);
@@ -228,12 +235,10 @@ void MainWindow::createControls()
     auto *totalAssets = new QLabel(tr("Total Assets:"), client);
     keep(totalAssets, QStringLiteral("TOTMOV"));
     totalAssets->setFont(windows::arialFont(12, true));
-    totalAssets->setPalette(navyText(totalAssets->palette()));
 
     m_total = new QLabel(QStringLiteral("0"), client);
     keep(m_total, QStringLiteral("TOTALENTRIES"));
     m_total->setFont(windows::arialFont(10, true));
-    m_total->setPalette(navyText(m_total->palette()));
 
     m_form = new EditForm(
         client, keepForm,
@@ -289,8 +294,8 @@ void MainWindow::createMenus()
     QMenu *file = menu(QStringLiteral("FILE"), tr("&File"));
     addItem(file, QStringLiteral("FILENEW"), tr("&New Zentory File..."), none,
             &MainWindow::fileNew);
-    addItem(file, QStringLiteral("FILEOPEN"), tr("&Open Zentory File ..."), none,
-            &MainWindow::fileOpen);
+    addItem(file, QStringLiteral("FILEOPEN"), tr("&Open Zentory File ..."),
+            QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::fileOpen);
     addItem(file, QStringLiteral("FILESAVEAS"), tr("&Save Zentory File As ..."), none,
             &MainWindow::fileSaveAs);
     file->addSeparator();
@@ -299,8 +304,15 @@ void MainWindow::createMenus()
     addItem(file, QStringLiteral("CONVERTFROMCSV"),
             tr("Convert From .CSV (comma-delimited) File..."), none, &MainWindow::convertFromCsv);
     file->addSeparator();
+    for (int n = 1; n <= 6; ++n) {
+        QAction *a = addItem(file, QStringLiteral("RECENT") + QString::number(n), QString(),
+                             [this, n] { m_session->openRecent(m_recent.at(n - 1)->data().toString()); });
+        a->setVisible(false);
+        m_recent << a;
+    }
     file->addSeparator();
-    addItem(file, QStringLiteral("FILEEXIT"), tr("E&xit"), none, &MainWindow::fileExit);
+    addItem(file, QStringLiteral("FILEEXIT"), tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q),
+            &MainWindow::fileExit);
 
     QMenu *assetMenu = menu(QStringLiteral("FILM"), tr("&Asset"));
     addItem(assetMenu, QStringLiteral("FILMNEW"), tr("&New"), QKeySequence(Qt::CTRL | Qt::Key_N),
@@ -378,7 +390,7 @@ void MainWindow::createMenus()
 
     QMenu *help = menu(QStringLiteral("HELP"), tr("&Help"));
     addItem(help, QStringLiteral("HELPCONTENTS"), tr("How to Use Zentory ..."),
-            [this] { platform::showHelpContents(this); });
+            [this] { platform::showHelpContents(this); }, QKeySequence(Qt::Key_F1));
     addItem(help, QStringLiteral("HELPSEARCH"), tr("Search Zentory Help..."),
             [this] { platform::showHelpSearch(this); });
     help->addSeparator();
@@ -517,7 +529,7 @@ void MainWindow::fieldPrintMenu()
 
 void MainWindow::showPrompts() { m_form->showPrompts(m_enlarged); }
 
-void MainWindow::startUp()
+void MainWindow::startUp(const QString &catalogue)
 {
     // Open the window with its icon.
     setWindowIcon(windows::artwork::applicationIcon());
@@ -531,7 +543,7 @@ void MainWindow::startUp()
     setCurrentTab(0);
     // The notice of a new catalogue appears over a drawn window.
     redraw();
-    m_session->startupOpen();
+    m_session->startupOpen(catalogue);
 }
 
 // ---------------------------------------------------------------- events
@@ -596,6 +608,27 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *e)
         }
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void MainWindow::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::PaletteChange) {
+        colourTexts();
+        if (m_enlarged)
+            showPicture(m_session->record().graphicFile);
+    }
+    QMainWindow::changeEvent(e);
+}
+
+void MainWindow::colourTexts()
+{
+    QStringList names = ScreenLayout::captionNames();
+    names << QStringLiteral("LISTBYSTARS") << QStringLiteral("TOTMOV")
+          << QStringLiteral("TOTALENTRIES") << QStringLiteral("IMAGEBUTTON")
+          << QStringLiteral("ADDBUTTON");
+    for (const QString &name : std::as_const(names))
+        if (QWidget *w = m_controls.value(name))
+            w->setPalette(navyText(palette()));
 }
 
 // ---------------------------------------------------------------- dispatch
@@ -919,7 +952,8 @@ void MainWindow::showPicture(const QString &path)
     // Hidden in the defined layout: no decoding for nothing; resolution() shows the current one.
     if (!m_enlarged)
         return;
-    platform::picturebox::refresh(*m_image, path, m_units);
+    // The window's palette: on a change of palette the box has not yet taken the new one.
+    platform::picturebox::refresh(*m_image, path, m_units, palette().color(QPalette::Base));
 }
 
 void MainWindow::focusList()
@@ -940,6 +974,26 @@ void MainWindow::redraw()
     // notice's own loop: the start-up asked for three full paints in a row otherwise.
     if (isVisible())
         centralWidget()->update();
+}
+
+void MainWindow::setRecentFiles(const QStringList &paths)
+{
+    // Names alone, unless two share one.
+    QStringList names;
+    for (const QString &p : paths)
+        names << QFileInfo(p).fileName();
+    for (int n = 0; n < int(m_recent.size()); ++n) {
+        QAction *a = m_recent.at(n);
+        a->setVisible(n < paths.size());
+        if (n >= paths.size())
+            continue;
+        const QString shown =
+            names.count(names.at(n)) > 1 ? QDir::toNativeSeparators(paths.at(n)) : names.at(n);
+        a->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(platform::literalAmpersands(shown)));
+        a->setData(paths.at(n));
+        a->setStatusTip(QDir::toNativeSeparators(paths.at(n)));
+        a->setToolTip(QDir::toNativeSeparators(paths.at(n)));
+    }
 }
 
 void MainWindow::purgeProgress(qint64 done, qint64 total)

@@ -44,8 +44,8 @@ public:
     Session &session() { return *m_session; }
 
     /// Start-up once the labels are loaded: open the window, decide its layout, set the menu
-    /// texts and prompts, choose ALL and open the catalogue.
-    void startUp();
+    /// texts and prompts, choose ALL and open the catalogue (the one named, else the last).
+    void startUp(const QString &catalogue = {});
     /// Opens the window, decides its layout and gives it that layout's size, centred on the
     /// screen's available area.
     void openWindow();
@@ -113,16 +113,20 @@ public:
     void redraw() override;
     void labelsChanged() override;
     void purgeProgress(qint64 done, qint64 total) override;
+    void setRecentFiles(const QStringList &paths) override;
 
 protected:
     bool event(QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void createControls();
     void createMenus();
+    /// The navy texts, readable on the palette's background; the picture drawn on it.
+    void colourTexts();
     QAction *addItem(QMenu *menu, const QString &name, const QString &text,
                      const QKeySequence &shortcut, void (MainWindow::*handler)());
     QAction *addItem(QMenu *menu, const QString &name, const QString &text,
@@ -160,6 +164,7 @@ private:
     void helpAbout();
 
     Dialogs &m_dialogs;
+    QList<QAction *> m_recent; // RECENT1 .. RECENT6, hidden when unused
     std::unique_ptr<Session> m_session;
     platform::DialogUnits m_units;
     QHash<QString, QWidget *> m_controls;

@@ -322,9 +322,11 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
         return true;
     const QFileInfo info(m_path);
     QSaveFile out(m_path);
+    // A write the disk refuses may only show when the buffer is flushed; commit() would
+    // still put the short file in place of the whole one.
     const bool written = QDir().mkpath(info.absolutePath()) &&
                          out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
-                         out.commit();
+                         out.flush() && out.commit();
     if (!written && g_writeFailed)
         g_writeFailed(m_path);
     return written;

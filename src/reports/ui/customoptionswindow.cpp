@@ -46,7 +46,7 @@ QLabel *fixedText(QWidget *parent, const QString &text, QPoint at, bool navy = f
     label->setTextFormat(Qt::PlainText); // labels are the user's texts
     if (navy) {
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, windows::navy());
+        p.setColor(QPalette::WindowText, windows::navyOn(p.color(QPalette::Window)));
         label->setPalette(p);
     }
     label->adjustSize();
@@ -122,16 +122,19 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state, const catalogue::
     addColumn(kLeftColumn, 15);
     addColumn(kRightColumn, 80);
 
-    fixedText(this, tr("Sort By:"), du.point(170, 33));
+    QLabel *sortByPrompt = fixedText(this, tr("Sort By:"), du.point(170, 33));
     m_sortBy = comboBox(this, "CUSTOMKEY", du.rect(170, 45, 130, 0), CustomKeyWidth);
+    sortByPrompt->setBuddy(m_sortBy);
     m_sortBy->addItems(labels.tempFieldQueue());
     m_sortBy->setEditText(m_state.customKey);
 
     fixedText(this, tr("Select printing Range"), du.point(170, 70), true);
-    fixedText(this, tr("Print from:"), du.point(170, 88));
+    QLabel *lowPrompt = fixedText(this, tr("Print from:"), du.point(170, 88));
     m_low = comboBox(this, "RANGELOW", du.rect(170, 100, 130, 0), RangeEntryWidth);
-    fixedText(this, tr("To:"), du.point(170, 118));
+    lowPrompt->setBuddy(m_low);
+    QLabel *highPrompt = fixedText(this, tr("To:"), du.point(170, 118));
     m_high = comboBox(this, "RANGEHIGH", du.rect(170, 130, 130, 0), RangeEntryWidth);
+    highPrompt->setBuddy(m_high);
     fillRangeLists();
 
     m_print = new QPushButton(previewIcon(QStringLiteral("print")), tr("Print"), this);

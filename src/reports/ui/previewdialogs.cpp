@@ -87,10 +87,12 @@ SelectWindow::SelectWindow(int across, int down, QWidget *parent) : QDialog(pare
     m_across->setObjectName(QStringLiteral("INPUT:PAGESACROSS"));
     m_across->setValue(across);
     m_across->setGeometry(du.rect(13, 22, 50, 12));
+    m_across->setAccessibleName(acrossGroup->title());
     m_down = new ClampSpinBox(1, 10, 2, this);
     m_down->setObjectName(QStringLiteral("INPUT:PAGESDOWN"));
     m_down->setValue(down);
     m_down->setGeometry(du.rect(79, 22, 50, 12));
+    m_down->setAccessibleName(downGroup->title());
 
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));

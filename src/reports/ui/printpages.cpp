@@ -32,7 +32,7 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     auto *heading = new QLabel(tr("Choose Print Range"), this);
     heading->setFont(platform::windowFont(14, true));
     QPalette navy = heading->palette();
-    navy.setColor(QPalette::WindowText, windows::navy());
+    navy.setColor(QPalette::WindowText, windows::navyOn(navy.color(QPalette::Window)));
     heading->setPalette(navy);
     heading->move(du.point(15, 10));
     heading->adjustSize();
@@ -62,6 +62,9 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     };
     m_fromPage = entry("FROMPAGE", 66);
     m_toPage = entry("TOPAGE", 84);
+    // The range has no prompts of its own on the window.
+    m_fromPage->setAccessibleName(tr("From page"));
+    m_toPage->setAccessibleName(tr("To page"));
 
     if (extra) {
         auto *prompt = new QLabel(tr("Start at &label:"), this);

@@ -230,6 +230,7 @@ void ReportPreviewWindow::createToolbar(const platform::DialogUnits &du)
         b->setGeometry(du.rect(x, 2, 14, 14));
         b->setIconSize(b->size() - QSize(4, 4));
         b->setToolTip(tip);
+        b->setAccessibleName(tip);
         b->setFocusPolicy(Qt::TabFocus);
         return b;
     };

@@ -1,5 +1,7 @@
 #include "windows/ui/artwork.h"
 
+#include "platform/ui/contrast.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHash>
@@ -268,5 +270,7 @@ QFont arialFont(int pointSize, bool bold, bool italic)
 }
 
 QColor navy() { return QColor(0x00, 0x00, 0x80); }
+
+QColor navyOn(const QColor &background) { return platform::readableOn(navy(), background); }
 
 } // namespace windows

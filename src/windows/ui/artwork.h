@@ -36,5 +36,7 @@ QPixmap render(const QString &resource, const QSize &size);
 QFont arialFont(int pointSize, bool bold = false, bool italic = false);
 /// Navy, the 800000H of the window definitions (blue in the high byte).
 QColor navy();
+/// Navy on a light background; on a dark one, a blue light enough to be read there.
+QColor navyOn(const QColor &background);
 
 } // namespace windows

@@ -2,6 +2,7 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/ui/centring.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/dialogunits.h"
 #include "platform/ui/messagebox.h"
 
@@ -29,7 +30,8 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent) {
     heading->setObjectName(QStringLiteral("HEADING"));
     heading->setFont(platform::windowFont(14, true));
     QPalette navy = heading->palette();
-    navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    navy.setColor(QPalette::WindowText,
+                  platform::readableOn(QColor(0x00, 0x00, 0x80), navy.color(QPalette::Window)));
     heading->setPalette(navy);
     heading->adjustSize();
     heading->move(du.point(123, 4));
@@ -62,6 +64,7 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent) {
         edit->setMaxLength(FieldLabels::width(k));
         edit->setText(labels().trimmed(k));
         edit->setGeometry(du.rect(left ? 81 : 269, y, 60, 10));
+        def->setBuddy(edit);
         connect(edit, &QLineEdit::editingFinished, this, [this, k] { commit(k); });
         edit->installEventFilter(this);
         m_entries[k - 1] = edit;

@@ -82,6 +82,7 @@ GraphicDialog::GraphicDialog(const QString &path, QWidget *parent) : QDialog(par
         m_label->setPixmap(QPixmap::fromImage(m_picture));
     m_label->resize(m_picture.isNull() ? QSize(0, 0) : m_picture.size());
     m_scroll->setWidget(m_label);
+    m_scroll->setAccessibleName(m_picture.isNull() ? tr("No picture") : tr("Picture of the asset"));
     m_scroll->setWidgetResizable(false);
 
     m_ok = new QPushButton(tr("OK"), this);

@@ -3,6 +3,7 @@
 #include "catalogue/assetrecord.h"
 #include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
+#include "windows/ui/artwork.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -108,7 +109,8 @@ NoteDialog::NoteDialog(const QString &title, const QString &heading, const QStri
     m_heading->setText(catalogue::leftChars(heading, kHeadingWidth));
     m_heading->setFont(platform::windowFont(10, true));
     QPalette headingPalette = m_heading->palette();
-    headingPalette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    headingPalette.setColor(QPalette::WindowText,
+                            windows::navyOn(headingPalette.color(QPalette::Window)));
     m_heading->setPalette(headingPalette);
     m_heading->move(du.point(10, 5));
     m_heading->resize(du.x(215), du.y(14));
@@ -126,6 +128,7 @@ NoteDialog::NoteDialog(const QString &title, const QString &heading, const QStri
     m_text->setTabChangesFocus(true);
     m_text->setPlainText(catalogue::leftUnits(text, limit));
     m_text->setGeometry(du.rect(10, 25, 210, 95));
+    m_text->setAccessibleName(title);
 
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
