@@ -38,6 +38,12 @@ std::optional<LabelCode> parseLabelCode(const QString &name);
 /// "X,Y" in inches, each within half an inch: the offset in thousandths.
 std::optional<std::pair<int, int>> parseLabelOffset(const QString &text);
 
+/// A stock as the options window lists it.
+struct StockChoice {
+    QString name;     ///< "AVERY5160"
+    QString menuText; ///< its Labels menu item
+};
+
 /// The record column and picture that label k (1..18) prints with; nullptr for none.
 struct LabelColumn {
     const char *column;

@@ -15,12 +15,6 @@ class QRadioButton;
 
 namespace reports {
 
-/// A stock as the options window lists it.
-struct StockChoice {
-    QString name;     ///< "AVERY5160"
-    QString menuText; ///< its Labels menu item
-};
-
 /// "Label Options": per stock, the printer offset across and down (inches or millimetres) and
 /// the code on every label with its field; "Print Test Sheet..." previews the stock's test
 /// sheet with the offset shown. OK writes what changed to the settings file, Cancel nothing.

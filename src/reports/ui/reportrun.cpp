@@ -273,6 +273,47 @@ int runProcedure(const QString &name)
     return runReport(job);
 }
 
+int previewSheet(const report::ReportDefinition &definition,
+                 const QList<catalogue::AssetRecord> &records)
+{
+    if (records.isEmpty())
+        return Response::Cancelled;
+    report::Report report(definition, printerPaper());
+    for (const catalogue::AssetRecord &r : records)
+        report.printBand(-1, r);
+    report.endReport();
+    ReportWindows &windows = reportWindows();
+    if (windows.reportPreview(report.pageFiles()))
+        if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
+            if (!report.print(*device))
+                platform::messageBox().show(tr("The pages could not be printed."),
+                                            tr("Report Error"), platform::Icon::Exclamation,
+                                            platform::Button::Ok, platform::Button::Ok);
+    return Response::Completed;
+}
+
+int writeSheet(const report::ReportDefinition &definition,
+               const QList<catalogue::AssetRecord> &records, const QString &pdf, QString *error)
+{
+    const QList<report::Page> pages = report::layOut(definition, records);
+    if (pages.isEmpty()) {
+        if (error)
+            *error = tr("no page to write");
+        return Exit::Failed;
+    }
+    report::PdfOutput out(pdf, pages.first().paper);
+    bool written = out.isOpen();
+    for (const report::Page &page : pages)
+        written = written && out.add(page);
+    if (!written || !out.finish()) {
+        if (error)
+            *error = tr("cannot write %1: %2")
+                         .arg(QFileInfo(pdf).absoluteFilePath(), out.errorString());
+        return Exit::Failed;
+    }
+    return Exit::Ok;
+}
+
 int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRange &range,
                 const QString &pdf, QString *error)
 {
