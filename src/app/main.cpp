@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/program.h"
-#include "app/reportprocedures.h"
+#include "reports/ui/reportprocedures.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,7 +33,7 @@ int main(int argc, char **argv)
             refused.error = error;
             return app::runWithoutWindow(refused);
         }
-        app::registerReports();
+        reports::registerReports();
         const app::CommandLine command = app::parseCommandLine(args);
         if (command.mode != app::CommandLine::Mode::Report &&
             command.mode != app::CommandLine::Mode::ListReports)

@@ -1,6 +1,6 @@
 #include "app/program.h"
 
-#include "app/reportprocedures.h"
+#include "reports/ui/reportprocedures.h"
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
@@ -35,7 +35,7 @@ Program::Program() : m_window(m_dialogs), m_reportWindows(&m_window)
 {
     m_dialogs.setParent(&m_window);
     platform::setHelpFile(QStringLiteral("asset.hlp"));
-    registerReports();
+    reports::registerReports();
     // The runs read the catalogue the window holds open.
     reports::catalogueUse().file = &m_window.session().file();
     reports::setReportWindows(&m_reportWindows);

@@ -1425,7 +1425,7 @@ void Session::fileOpen()
 
 void Session::openRecent(const QString &path)
 {
-    Guard g(d);
+    Guard g(d.get());
     if (!QFileInfo::exists(path)) {
         d->view.setRecentFiles(RecentFiles::remove(path));
         platform::messageBox().show(tr("%1 is not there any more. It was taken off the list.")

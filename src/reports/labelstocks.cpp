@@ -251,12 +251,15 @@ void registerLabelStocks()
         "  Without them, what Labels > Label Options... keeps for the stock.");
     bool first = true;
     for (const Stock &s : kStocks) {
-        registerProcedure({QString::fromLatin1(s.name).toLower(),
-                           [&s] { return parts::menuText(s.menuText); },
-                           [&s](const Options &given) { return buildWith(s, given); },
-                           {QStringLiteral("start"), QStringLiteral("offset"),
-                            QStringLiteral("code"), QStringLiteral("code-field")},
-                           first ? help : QString()});
+        Procedure p{QString::fromLatin1(s.name).toLower(),
+                    [&s] { return parts::menuText(s.menuText); },
+                    [&s](const Options &given) { return buildWith(s, given); },
+                    {QStringLiteral("start"), QStringLiteral("offset"), QStringLiteral("code"),
+                     QStringLiteral("code-field")},
+                    first ? help : QString()};
+        p.menu = Procedure::Menu::Labels;
+        p.menuItem = QString::fromLatin1(s.name);
+        registerProcedure(std::move(p));
         first = false;
     }
 }

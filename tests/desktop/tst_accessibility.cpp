@@ -1,4 +1,4 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 #include "report/pagefixture.h"
 
 #include "catalogue/fieldlabels.h"
@@ -78,7 +78,7 @@ private:
 
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
-    FakeDialogs m_dialogs;
+    RecordingDialogs m_dialogs;
 };
 
 void TestAccessibility::initTestCase()

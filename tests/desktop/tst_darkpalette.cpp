@@ -1,4 +1,4 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/ui/mainwindow.h"
@@ -79,7 +79,7 @@ private:
 
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
-    FakeDialogs m_dialogs;
+    RecordingDialogs m_dialogs;
     QPalette m_original;
 };
 

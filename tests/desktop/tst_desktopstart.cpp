@@ -1,4 +1,4 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "app/commandline.h"
 #include "catalogue/fieldlabels.h"
@@ -109,7 +109,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessageBox m_box;
-    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
 void TestDesktopStart::initTestCase() { platform::setMessageBox(&m_box); }
@@ -123,7 +123,7 @@ void TestDesktopStart::init()
     platform::IniFile::setConfigFolder(m_dir->filePath(QStringLiteral("config")));
     QDir::setCurrent(m_dir->path());
     catalogue::labels().load();
-    m_dialogs = std::make_unique<FakeDialogs>();
+    m_dialogs = std::make_unique<RecordingDialogs>();
     m_box.shown.clear();
     m_box.halts.clear();
 }

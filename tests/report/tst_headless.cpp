@@ -1,5 +1,5 @@
 #include "app/commandline.h"
-#include "app/reportprocedures.h"
+#include "reports/ui/reportprocedures.h"
 #include "exchange/catalogues.h"
 #include "support/files.h"
 #include "support/sqlitefile.h"
@@ -107,7 +107,7 @@ class TestHeadless : public QObject {
 private slots:
     void initTestCase()
     {
-        app::registerReports();
+        reports::registerReports();
         QVERIFY(m_dir.isValid());
         // 30 live assets out of order, one in lower case, one deleted: two pages.
         QList<AssetRecord> records{catalogue::headerRecord(80000, 1)};

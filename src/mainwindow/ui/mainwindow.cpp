@@ -5,7 +5,6 @@
 #include "mainwindow/ui/editform.h"
 #include "mainwindow/ui/entrylistmodel.h"
 #include "catalogue/fieldprintmenu.h"
-#include "mainwindow/ui/reportcommands.h"
 #include "mainwindow/session.h"
 #include "platform/images/picturebox.h"
 #include "platform/shell/shell.h"
@@ -13,6 +12,8 @@
 #include "platform/ui/literaltext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/narrowtext.h"
+#include "reports/ui/reportprocedures.h"
+#include "reports/ui/reportrun.h"
 #include "windows/ui/artwork.h"
 #include "windows/ui/csvconversion.h"
 
@@ -335,48 +336,19 @@ void MainWindow::createMenus()
     addItem(graphics, QStringLiteral("GRAPHICNEW"), tr("New Graphic"),
             QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::graphicNew);
 
-    namespace rc = reportcommands;
+    // The Labels and Reports menus list the report procedures in the table's order.
+    reports::registerReports();
     QMenu *labelsMenu = menu(QStringLiteral("LABELS"), tr("&Labels"));
-    auto labelItem = [&](const char *name, const QString &text, void (*procedure)()) {
-        addItem(labelsMenu, QString::fromLatin1(name), text,
-                [this, procedure] { labelRun(procedure); });
-    };
-    labelItem("AVERY5160", tr("Print Address Labels (1\" x 2.63\")"), rc::avery5160);
-    labelItem("BUSINESSCARDS5371", tr("Print Business Cards (2\" x 3.5\")"),
-              rc::businessCards5371);
-    labelItem("DISKETTE5196", tr("Print Diskette Labels (2.75\" x 2.75\")"), rc::diskette5196);
-    labelItem("NOTECARD5315", tr("Print Note Cards (3.75\" x 5\")"), rc::noteCard5315);
-    labelItem("RETURNADDRESS5167", tr("Print Return Address Labels (.5\" x 1.75\")"),
-              rc::returnAddress5167);
-    labelItem("FILEFOLDER5066", tr("Print File Folder Labels (.5\" x 3\")"), rc::fileFolder5066);
-
-    QMenu *reports = menu(QStringLiteral("REPORTS"), tr("&Reports"));
-    addItem(reports, QStringLiteral("CUSTOMREPORT"), tr("Custom Report"), none,
-            &MainWindow::customReport);
-    auto reportItem = [&](const char *name, void (*procedure)()) {
-        addItem(reports, QString::fromLatin1(name), QString(),
-                [this, procedure] { labelRun(procedure); });
-    };
-    reports->addSeparator();
-    reportItem("PRINTTITLELIST", rc::printTitleList);
-    reports->addSeparator();
-    reportItem("JUSTTITLEREPORT", rc::justTitleReport);
-    reportItem("JUSTARTISTREPORT", rc::justArtistReport);
-    reportItem("JUSTCATEGORYREPORT", rc::justCategoryReport);
-    reportItem("JUSTRATINGREPORT", rc::justRatingReport);
-    reportItem("JUSTLOCATIONREPORT", rc::justLocationReport);
-    reportItem("JUSTDATEREPORT", rc::justDateReport);
-    reportItem("JUSTMEDIAREPORT", rc::justMediaReport);
-    reportItem("JUSTLABELREPORT", rc::justLabelReport);
-    reportItem("JUSTCUSTOM1REPORT", rc::justCustom1Report);
-    reportItem("JUSTCUSTOM2REPORT", rc::justCustom2Report);
-    reportItem("JUSTLENTTOREPORT", rc::justLentToReport);
-    reportItem("JUSTLENTDATEREPORT", rc::justLentDateReport);
-    reports->addSeparator();
-    reportItem("JUSTVALUEREPORT", rc::justValueReport);
-    reports->addSeparator();
-    reportItem("TITLEREPORT", rc::titleReport);
-    reportItem("TITLEREVIEWREPORT", rc::titleReviewReport);
+    QMenu *reportsMenu = menu(QStringLiteral("REPORTS"), tr("&Reports"));
+    for (const reports::Procedure &p : reports::procedures()) {
+        using Menu = reports::Procedure::Menu;
+        QMenu *m = p.menu == Menu::Labels ? labelsMenu : p.menu == Menu::Reports ? reportsMenu : nullptr;
+        if (!m)
+            continue;
+        if (p.separatorBefore)
+            m->addSeparator();
+        addItem(m, p.menuItem, p.menuText(), [this, name = p.name] { reportRun(name); });
+    }
     // The texts of the definition, until FIELDPRINTMENU sets them from the labels.
     catalogue::FieldLabels defaults;
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
@@ -634,16 +606,6 @@ void MainWindow::colourTexts()
 // ---------------------------------------------------------------- dispatch
 
 // A report prints what the form shows: it is saved first, and a failed save runs nothing.
-void MainWindow::customReport()
-{
-    if (!m_session->saveShown())
-        return;
-    catalogue::labels().buildTempFieldQueue();
-    const bool cancelPrint = reportcommands::customOptions();
-    if (!cancelPrint)
-        m_session->openCatalogue();
-}
-
 void MainWindow::graphicView() { m_session->viewGraphic(true); }
 
 // The session runs FIELDCOMMA and BUILDFIELDQUEUE and calls labelsChanged().
@@ -675,12 +637,14 @@ void MainWindow::convertFromCsv()
 void MainWindow::comment() { m_session->comment(); }
 void MainWindow::peripheralsWindow() { m_session->peripherals(); }
 
-void MainWindow::labelRun(void (*procedure)())
+void MainWindow::reportRun(const QString &procedure)
 {
     if (!m_session->saveShown())
         return;
-    procedure();
-    m_session->openCatalogue();
+    const reports::Procedure *p = reports::findProcedure(procedure);
+    const bool reload = p && p->windowed ? p->windowed() : (reports::runProcedure(procedure), true);
+    if (reload)
+        m_session->openCatalogue();
 }
 
 void MainWindow::fileNew() { m_session->fileNew(); }

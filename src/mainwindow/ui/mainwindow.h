@@ -141,7 +141,6 @@ private:
     void place(const Placement &placement, bool natural);
 
     // Dispatch
-    void customReport();
     void graphicView();
     void customFields();
     void graphicNew();
@@ -150,7 +149,8 @@ private:
     void convertFromCsv();
     void comment();
     void peripheralsWindow();
-    void labelRun(void (*procedure)());
+    /// Runs a report procedure, the shown entry saved first; reads the catalogue again after.
+    void reportRun(const QString &procedure);
     void fileNew();
     void fileOpen();
     void fileSaveAs();

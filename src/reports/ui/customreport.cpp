@@ -118,7 +118,12 @@ void registerCustomReport()
                           "  --to TEXT         last value of the range\n"
                           "  --fields LIST     columns to print: label numbers 1-18, notes, extras,\n"
                           "                    comma-separated (e.g. 1,2,8,notes); none: only the\n"
-                          "                    separating lines")});
+                          "                    separating lines"),
+                       Procedure::Menu::Reports, QStringLiteral("CUSTOMREPORT"), false,
+                       [] {
+                           catalogue::labels().buildTempFieldQueue();
+                           return !customOptions(); // CANCELPRINT
+                       }});
 }
 
 bool customOptions(QWidget *parent)
