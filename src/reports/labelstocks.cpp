@@ -136,16 +136,13 @@ void addCode(const Stock &s, const report::LabelGrid &grid, const LabelOptions &
                                       QString::fromLatin1(field->picture));
         return;
     }
+    // Across the whole label: its quiet zones keep it off the edges.
     const Line *last = lastLine(s);
-    int margin = width;
-    for (const Line &line : s.lines)
-        if (line.column)
-            margin = qMin(margin, line.at.left);
     const int barHeight =
         qBound(kBarHeightLeast, height - kBarBottom - (last ? last->at.top : 0), kBarHeightMost);
     band.controls.removeLast(); // the last line's place is the code's
     band.controls << report::code(
-        {margin, qMax(0, height - kBarBottom - barHeight), width - 2 * margin, barHeight},
+        {0, qMax(0, height - kBarBottom - barHeight), width, barHeight},
         report::CodeKind::Code128, QString::fromLatin1(field->column),
         QString::fromLatin1(field->picture));
 }
@@ -287,8 +284,11 @@ std::optional<report::ReportDefinition> testSheet(const QString &stock,
     const int w = int(std::lround(sheet->grid.width)), h = int(std::lround(sheet->grid.height));
     report::Band band;
     band.number = -1;
-    // The outline on the label's edges, drawn inside them so the label's clip keeps it whole.
-    band.controls << report::box({0, 0, w, h}, report::Black, report::Transparent);
+    // The outline on the label's edges, its line just inside them, where the label's clip
+    // keeps it whole.
+    report::Control outline = report::box({4, 4, w - 8, h - 8}, report::Black, report::Transparent);
+    outline.lineWidth = 8;
+    band.controls << outline;
     constexpr int arm = 60, inset = 125; // a cross an eighth of an inch in from each corner
     for (const QPoint corner : {QPoint(inset, inset), QPoint(w - inset, inset),
                                 QPoint(inset, h - inset), QPoint(w - inset, h - inset)}) {

@@ -12,6 +12,7 @@
 #include "platform/ui/literaltext.h"
 #include "platform/ui/messagebox.h"
 #include "platform/ui/narrowtext.h"
+#include "reports/ui/labeloptionswindow.h"
 #include "reports/ui/reportprocedures.h"
 #include "reports/ui/reportrun.h"
 #include "windows/ui/artwork.h"
@@ -349,6 +350,9 @@ void MainWindow::createMenus()
             m->addSeparator();
         addItem(m, p.menuItem, p.menuText(), [this, name = p.name] { reportRun(name); });
     }
+    labelsMenu->addSeparator();
+    addItem(labelsMenu, QStringLiteral("LABELOPTIONS"), tr("Label Options..."),
+            [this] { reports::openLabelOptions(this); });
     // The texts of the definition, until FIELDPRINTMENU sets them from the labels.
     catalogue::FieldLabels defaults;
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)

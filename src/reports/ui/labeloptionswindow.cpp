@@ -5,6 +5,8 @@
 #include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "platform/ui/messagebox.h"
+#include "reports/reportdefinitions.h"
+#include "reports/ui/reportrun.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -207,6 +209,21 @@ void labelOptions(const QList<StockChoice> &stocks, const LabelOptionsWindow::Te
 {
     LabelOptionsWindow window(stocks, testSheet, parent);
     window.exec();
+}
+
+} // namespace reports
+
+namespace reports {
+
+void openLabelOptions(QWidget *parent)
+{
+    labelOptions(
+        labelStocks(),
+        [](const QString &stock, const LabelOptions &options) {
+            if (const auto sheet = testSheet(stock, options))
+                previewSheet(*sheet, testSheetLabels(stock));
+        },
+        parent);
 }
 
 } // namespace reports

@@ -68,6 +68,10 @@ private:
     QPushButton *m_cancel;
 };
 
+/// Labels > Label Options...: the window over every label stock, its test sheet shown in the
+/// preview.
+void openLabelOptions(QWidget *parent = nullptr);
+
 /// Opens the window modally over the stocks; writes the options on OK.
 void labelOptions(const QList<StockChoice> &stocks, const LabelOptionsWindow::TestSheet &testSheet,
                   QWidget *parent = nullptr);
