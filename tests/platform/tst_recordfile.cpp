@@ -1083,6 +1083,9 @@ void TestRecordFile::viewsFollowTheirKey()
         QVERIFY(f.add(r));
     }
     QCOMPARE(viewTitles(f, Key(key)), expected);
+    // What a run's progress counts against: the records the walk reads.
+    RecordFile::View view(f, Key(key));
+    QCOMPARE(view.records(), qint64(expected.size()));
 }
 
 void TestRecordFile::viewFilter()
