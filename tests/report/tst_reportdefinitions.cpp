@@ -907,6 +907,28 @@ private slots:
         }
     }
 
+    // A text without a width ends where the next column begins.
+    void wideTextsEndAtTheNextColumn()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        AssetRecord r = asset("Wide");
+        r.user = QStringLiteral("W").repeated(50);
+        r.location = QStringLiteral("Store");
+        const auto printed = printedBoxes(QStringLiteral("justlenttoreport"), {r});
+        QCOMPARE(printed.size(), 1);
+        QRect user, location;
+        for (const auto &[word, box] : printed.at(0)) {
+            if (word.startsWith(QStringLiteral("WWW")))
+                user = box;
+            if (word == u"Store")
+                location = box;
+        }
+        QVERIFY(!user.isNull() && !location.isNull());
+        QVERIFY2(user.right() < location.left(),
+                 qPrintable(QStringLiteral("%1 %2").arg(user.right()).arg(location.left())));
+    }
+
     // Golden layouts: a changed dump is a reviewed change.
     void twoRowShortReportLayout()
     {
