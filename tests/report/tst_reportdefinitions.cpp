@@ -676,6 +676,25 @@ private slots:
         }
     }
 
+    // A sheet of another paper is written on that paper.
+    void pdfPagesTakeTheSheetsPaper()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        reports::ReportJob job = reports::findProcedure(QStringLiteral("avery5160"))->job({});
+        job.definition.paper = report::PaperSize{8268, 11693}; // A4
+        platform::RecordFile file;
+        QVERIFY(makeCatalogue(file, numbered(3)));
+        const QString pdf = m_dir.filePath(QStringLiteral("a4.pdf"));
+        QString error;
+        QCOMPARE(reports::runHeadless(job, file, {true, -1, -1}, pdf, &error), 0);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished());
+        const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(shown.contains(QStringLiteral("(A4)")), qPrintable(shown));
+    }
+
     // The help gives each stock's labels per sheet and their real size, as the table has them.
     void labelsHelpFollowsTheSheets()
     {

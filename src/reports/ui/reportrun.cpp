@@ -356,7 +356,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     bool written = true;
     while (std::optional<report::Page> page = pages.take()) {
         if (!out)
-            out.emplace(pdf);
+            out.emplace(pdf, page->paper); // the paper the pages are laid out on
         written = out->add(*page) && written;
         painted.tryPut(std::move(*page));
     }
