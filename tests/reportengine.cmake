@@ -1,6 +1,6 @@
 # The band engine's layout and the report run.
 zt_add_test(tst_layout SOURCES report/tst_layout.cpp LIBS zt_report)
-zt_add_test(tst_reportrun SOURCES report/tst_reportrun.cpp LIBS zt_reportdefs SQLite::SQLite3)
+zt_add_test(tst_reportrun SOURCES report/tst_reportrun.cpp LIBS zt_reportdefs zt_reportrun SQLite::SQLite3)
 # The headless run through the program itself, judged with poppler's tools.
 zt_add_test(tst_headless SOURCES report/tst_headless.cpp LIBS zt_program SQLite::SQLite3)
 target_compile_definitions(tst_headless PRIVATE ZENTORY_BINARY="$<TARGET_FILE:zentory>")

@@ -5,14 +5,18 @@
 #include "catalogue/fieldlabels.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
-#include "reports/reportrun.h"
+#include "reports/ui/reportrun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -83,6 +87,43 @@ QString settingsCatalogue()
     return QDir::current().absoluteFilePath(name);
 }
 
+QString systemText(int e)
+{
+    return QString::fromLocal8Bit(std::strerror(e));
+}
+
+// Why the PDF cannot be written at pdf, in plain words; empty when it can. Nothing is
+// written: a device or FIFO is refused before anything opens it. target becomes the file the
+// finished PDF replaces (for a symbolic link, the file it leads to).
+QString pdfTargetError(const QString &pdf, QString &target)
+{
+    target = QFileInfo(pdf).absoluteFilePath();
+    struct stat st;
+    if (::lstat(QFile::encodeName(target).constData(), &st) == 0) {
+        if (S_ISLNK(st.st_mode)) {
+            if (::stat(QFile::encodeName(target).constData(), &st) != 0)
+                return tr("it is a link to no file");
+            target = QFileInfo(pdf).canonicalFilePath();
+        }
+        if (S_ISDIR(st.st_mode))
+            return tr("it is a folder");
+        if (!S_ISREG(st.st_mode))
+            return tr("it is not a regular file");
+        if (::access(QFile::encodeName(target).constData(), W_OK) != 0)
+            return systemText(errno);
+    } else if (errno != ENOENT) {
+        return systemText(errno);
+    }
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    if (::stat(folder.constData(), &st) != 0)
+        return systemText(errno);
+    if (!S_ISDIR(st.st_mode))
+        return systemText(ENOTDIR);
+    if (::access(folder.constData(), W_OK | X_OK) != 0)
+        return systemText(errno);
+    return {};
+}
+
 int runReport(const CommandLine &command)
 {
     const reports::Procedure *procedure = reports::findProcedure(command.report);
@@ -105,20 +146,20 @@ int runReport(const CommandLine &command)
     if (pdf.exists() && pdf.canonicalFilePath() == catalogueInfo.canonicalFilePath())
         return error(tr("the PDF file would replace the catalogue %1").arg(path),
                      reports::Exit::Failed);
-    const QFileInfo folder(pdf.absolutePath());
-    if (!folder.isDir() || !folder.isWritable() || pdf.isDir() ||
-        (pdf.exists() && !pdf.isWritable()))
-        return error(tr("cannot write %1").arg(pdf.absoluteFilePath()), reports::Exit::Failed);
+    QString target;
+    const QString problem = pdfTargetError(command.pdf, target);
+    if (!problem.isEmpty())
+        return error(tr("cannot write %1: %2").arg(pdf.absoluteFilePath(), problem),
+                     reports::Exit::Failed);
 
     platform::RecordFile file(path);
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
     if (!file.open(platform::OpenMode::ReadOnly))
-        return error(tr("cannot open the catalogue %1: %2 (%3)")
-                         .arg(path, file.error().text)
-                         .arg(file.error().code),
+        return error(tr("cannot open the catalogue %1: %2")
+                         .arg(path, platform::errorStateText(file.error())),
                      reports::Exit::Failed);
     QString message;
-    const int code = reports::runHeadless(job, file, command.range, command.pdf, &message);
+    const int code = reports::runHeadless(job, file, command.range, target, &message);
     file.close();
     return code == reports::Exit::Ok ? code : error(message, code);
 }
@@ -223,14 +264,29 @@ CommandLine parseCommandLine(const QStringList &args)
     return c;
 }
 
+QString windowCatalogue(const QStringList &args)
+{
+    bool options = true;
+    for (const QString &arg : args) {
+        if (options && arg == QLatin1String("--")) {
+            options = false;
+            continue;
+        }
+        if (!options || !arg.startsWith(QLatin1Char('-')))
+            return arg;
+    }
+    return {};
+}
+
 QString helpText()
 {
     QString text =
-        tr("Usage: zentory\n"
+        tr("Usage: zentory [CATALOGUE]\n"
            "       zentory --report NAME --pdf OUT.pdf [--pages FROM-TO] [CATALOGUE]\n"
            "       zentory --list-reports | --help | --version\n"
            "\n"
-           "Without options Zentory opens its window on the catalogue it used last.\n"
+           "Without options Zentory opens its window on CATALOGUE, else on the catalogue it used\n"
+           "last.\n"
            "\n"
            "  --report NAME     print report NAME to a PDF file without a window\n"
            "                    (names: zentory --list-reports)\n"
@@ -240,8 +296,8 @@ QString helpText()
            "  --help            show this help\n"
            "  --version         show the program's version\n"
            "\n"
-           "CATALOGUE is a .zty file; without it, the catalogue the settings name. It is only\n"
-           "read, never changed.\n");
+           "CATALOGUE is a .zty file. A report without it reads the catalogue the settings\n"
+           "name; a report only reads it, never changes it.\n");
     QString own;
     for (const reports::Procedure &p : reports::procedures())
         if (!p.optionHelp.isEmpty())
@@ -251,6 +307,23 @@ QString helpText()
     text += tr("\nExit codes: 0 written, 1 failed, 2 wrong command line, 3 no asset to print\n"
                "(nothing written).\n");
     return text;
+}
+
+std::optional<QStringList> argumentsOf(int argc, char **argv, QString &error)
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString arg = QString::fromLocal8Bit(bytes);
+        // A name is used as its bytes say: one that cannot be read back the same would be
+        // written under another name.
+        if (arg.toLocal8Bit() != bytes) {
+            error = tr("%1 is not UTF-8 text; rename it").arg(arg);
+            return std::nullopt;
+        }
+        args << arg;
+    }
+    return args;
 }
 
 int runWithoutWindow(const CommandLine &command)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace app {
 
 /// What the command line asks for.
@@ -23,9 +25,16 @@ struct CommandLine {
 /// True when args (without the program name) hold one of the program's own options; else the
 /// window starts and the toolkit takes the arguments.
 bool hasOwnOptions(const QStringList &args);
+/// The program's arguments as texts; nothing (and error says which) when one of them holds
+/// bytes that are no UTF-8 text.
+std::optional<QStringList> argumentsOf(int argc, char **argv, QString &error);
 /// Reads args (without the program name). Report names and their options are checked against
 /// the registered procedures.
 CommandLine parseCommandLine(const QStringList &args);
+
+/// The catalogue a window start names: the first argument that is not an option (all after
+/// "--"), or empty. args are without the program name and the toolkit's own options.
+QString windowCatalogue(const QStringList &args);
 
 /// The text of --help.
 QString helpText();

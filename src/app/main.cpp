@@ -1,6 +1,6 @@
 #include "app/commandline.h"
 #include "app/program.h"
-#include "app/reportprocedures.h"
+#include "reports/ui/reportprocedures.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -26,7 +26,14 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         args << QString::fromLocal8Bit(argv[i]);
     if (app::hasOwnOptions(args)) {
-        app::registerReports();
+        QString error;
+        if (!app::argumentsOf(argc, argv, error)) {
+            app::CommandLine refused;
+            refused.mode = app::CommandLine::Mode::Error;
+            refused.error = error;
+            return app::runWithoutWindow(refused);
+        }
+        reports::registerReports();
         const app::CommandLine command = app::parseCommandLine(args);
         if (command.mode != app::CommandLine::Mode::Report &&
             command.mode != app::CommandLine::Mode::ListReports)
@@ -51,6 +58,6 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     app::initApplication();
     app::Program program;
-    program.start();
+    program.start(true, app::windowCatalogue(QCoreApplication::arguments().mid(1)));
     return application.exec();
 }

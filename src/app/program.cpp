@@ -1,13 +1,13 @@
 #include "app/program.h"
 
-#include "app/reportprocedures.h"
+#include "reports/ui/reportprocedures.h"
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/qtmessagebox.h"
-#include "reports/reportrun.h"
-#include "windows/artwork.h"
-#include "windows/splashwindow.h"
+#include "reports/ui/reportrun.h"
+#include "windows/ui/artwork.h"
+#include "windows/ui/splashwindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -35,7 +35,7 @@ Program::Program() : m_window(m_dialogs), m_reportWindows(&m_window)
 {
     m_dialogs.setParent(&m_window);
     platform::setHelpFile(QStringLiteral("asset.hlp"));
-    registerReports();
+    reports::registerReports();
     // The runs read the catalogue the window holds open.
     reports::catalogueUse().file = &m_window.session().file();
     reports::setReportWindows(&m_reportWindows);
@@ -47,12 +47,12 @@ Program::~Program()
     reports::catalogueUse().file = nullptr;
 }
 
-void Program::start(bool splash)
+void Program::start(bool splash, const QString &catalogue)
 {
     catalogue::labels().load();
     if (splash)
         windows::showSplash();
-    m_window.startUp();
+    m_window.startUp(catalogue);
 }
 
 } // namespace app

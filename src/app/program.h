@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/realdialogs.h"
-#include "reports/desktopreportwindows.h"
+#include "mainwindow/ui/mainwindow.h"
+#include "mainwindow/ui/realdialogs.h"
+#include "reports/ui/desktopreportwindows.h"
 
 namespace app {
 
@@ -12,8 +12,9 @@ class Program final {
 public:
     Program();
     ~Program();
-    /// Labels, splash (when asked), then the main window's start-up and first open.
-    void start(bool splash = true);
+    /// Labels, splash (when asked), then the main window's start-up and first open, on
+    /// catalogue when one is named.
+    void start(bool splash = true, const QString &catalogue = {});
     mainwindow::MainWindow &window() { return m_window; }
 
 private:

@@ -132,6 +132,36 @@ bool isBlank(const QString &text)
     return true;
 }
 
+QString oneLineText(const QString &text)
+{
+    const auto isControl = [](QChar c) {
+        return c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+               c == QChar::ParagraphSeparator;
+    };
+    qsizetype at = 0;
+    while (at < text.size() && !isControl(text.at(at)))
+        ++at;
+    if (at == text.size())
+        return text;
+    QString out = text.left(at);
+    out.reserve(text.size());
+    for (; at < text.size(); ++at) {
+        const QChar c = text.at(at);
+        if (!isControl(c)) {
+            out.append(c);
+            continue;
+        }
+        const char16_t u = c.unicode();
+        const bool breaks = u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == 0x85 ||
+                            c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+        if (u == u'\r')
+            out.append(QLatin1Char(' '));
+        else if (breaks && !(u == u'\n' && at > 0 && text.at(at - 1) == QLatin1Char('\r')))
+            out.append(QLatin1Char(' '));
+    }
+    return out;
+}
+
 void AssetRecord::fit()
 {
     for (const Column &c : kColumns)

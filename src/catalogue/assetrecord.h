@@ -89,6 +89,9 @@ QString fitText(const QString &text, int width);
 bool isBlank(const QString &text);
 /// Text without trailing blanks.
 QString rtrim(const QString &text);
+/// Text as a one-line column takes it: line breaks (a CR LF pair counting as one) and tabs
+/// become a blank, every other control character goes. Notes and peripherals keep theirs.
+QString oneLineText(const QString &text);
 QStringView rtrim(QStringView text);
 
 /// Name and supplier sort texts of the record, rebuilt from its name and supplier.

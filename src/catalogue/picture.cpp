@@ -139,6 +139,16 @@ Picture Picture::number(int width) { return Picture(QStringLiteral("n%1").arg(wi
 
 QString Picture::format(qint64 value) const
 {
+    return formatNumber(value, false);
+}
+
+QString Picture::formatGrouped(qint64 value) const
+{
+    return formatNumber(value, true);
+}
+
+QString Picture::formatNumber(qint64 value, bool alwaysGrouped) const
+{
     switch (m_kind) {
     case Kind::Invalid:
         return {};
@@ -168,7 +178,7 @@ QString Picture::format(qint64 value) const
         tail = QLatin1Char('.')
                + QStringLiteral("%1").arg(magnitude % scale, m_decimals, 10, QLatin1Char('0'));
     const QString text = head + grouped(magnitude / scale) + tail;
-    if (text.size() <= m_width)
+    if (alwaysGrouped || text.size() <= m_width)
         return text;
     return head + QString::number(magnitude / scale) + tail;
 }

@@ -46,6 +46,9 @@ public:
     /// as mm/dd/yyyy, empty for 0 or a number that is no day. Never padded nor cut for
     /// numbers: callers align it in width() characters.
     QString format(qint64 value) const;
+    /// format(), but numbers keep their thousands separators whatever their width: for pages,
+    /// which fit an amount to its room by drawing it smaller.
+    QString formatGrouped(qint64 value) const;
     /// Display text of a stored text. Text: cut to width. Date: the stored day-number text
     /// as mm/dd/yyyy; blank stays blank; text that holds no day number is shown as it is.
     /// Number: stored plain text (moneyToText() form for decimals) formatted as a number.
@@ -63,6 +66,8 @@ public:
     std::optional<QString> parseText(QStringView typed) const;
 
 private:
+    QString formatNumber(qint64 value, bool alwaysGrouped) const;
+
     Kind m_kind = Kind::Invalid;
     int m_width = 0;
     int m_decimals = 0;

@@ -1,11 +1,10 @@
 #include "exchange/csvexport.h"
 
 #include "catalogue/assetrecord.h"
-#include "platform/csv/csvdevice.h"
+#include "platform/csv/replacingfile.h"
 #include "platform/csv/csvwriter.h"
 #include "platform/recordfile/recordfile.h"
 
-#include <QFile>
 
 namespace exchange {
 
@@ -26,14 +25,16 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
         return finish(result);
     }
 
-    QFile file(target);
-    result.error = platform::openFile(file, QIODevice::WriteOnly | QIODevice::Truncate);
+    // Written aside and renamed over the target once complete: a failure or a kill midway
+    // leaves the previous export as it was.
+    platform::ReplacingFile out(target);
+    result.error = out.open();
     if (!result.error.ok()) {
         in.close();
         return finish(result);
     }
 
-    platform::CsvWriter writer(&file);
+    platform::CsvWriter writer(&out.file());
     if (progress)
         progress(0);
     catalogue::AssetRecord record;
@@ -52,12 +53,10 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
         if (progress)
             progress(result.records);
     }
-    // What was written before a failure stays in the target.
-    if (!writer.flush() && result.error.ok())
+    if (result.error.ok() && !writer.flush())
         result.error = writer.error();
-    if (!file.flush() && result.error.ok())
-        result.error = platform::deviceError(&file);
-    file.close();
+    if (result.error.ok())
+        result.error = out.commit();
     in.close();
     return finish(result);
 }

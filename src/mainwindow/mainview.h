@@ -82,6 +82,14 @@ public:
     virtual void readForm(catalogue::AssetRecord &record) const = 0;
     /// A form with nothing to edit takes no typing (its fields still take the focus).
     virtual void setFormEditable(bool editable) { (void)editable; }
+    /// The first amount or date field whose typed text reads as none (its column name), or
+    /// nullptr; and what a field holds as typed.
+    virtual const char *unreadableField() const { return nullptr; }
+    virtual QString typedText(const char *column) const
+    {
+        (void)column;
+        return QString();
+    }
     virtual void setTotal(int total) = 0;
     /// 1 for A .. 26 for Z; anything else chooses no radio.
     virtual void setLetter(int letter) = 0;
@@ -126,6 +134,8 @@ public:
         Q_UNUSED(done);
         Q_UNUSED(total);
     }
+    /// The recent catalogues for the File menu, newest first.
+    virtual void setRecentFiles(const QStringList &paths) { Q_UNUSED(paths); }
 };
 
 } // namespace mainwindow

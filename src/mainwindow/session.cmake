@@ -9,10 +9,11 @@ target_link_libraries(zt_lists PUBLIC Qt6::Core zt_catalogue)
 
 # Nor has the session: it works the window through MainView and Dialogs.
 add_library(zt_session STATIC
+  mainview.h dialogs.h
   session.h session.cpp
   storedtexts.h storedtexts.cpp
+  recentfiles.h recentfiles.cpp
 )
 target_include_directories(zt_session PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_session PUBLIC Qt6::Core zt_lists zt_find zt_warnings zt_settings
   zt_catalogue zt_recordfile zt_messagebox)
-target_link_libraries(zt_mainwindow PUBLIC zt_session)

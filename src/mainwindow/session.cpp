@@ -7,6 +7,7 @@
 #include "mainwindow/finder.h"
 #include "mainwindow/mainview.h"
 #include "mainwindow/picklists.h"
+#include "mainwindow/recentfiles.h"
 #include "mainwindow/storedtexts.h"
 #include "mainwindow/undostack.h"
 #include "platform/settings/inifile.h"
@@ -18,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <utility>
 #include <vector>
@@ -80,6 +82,7 @@ struct Session::Impl {
     qint64 currentPointer = 0;
     QString currentSortKey;
     QString newSortKey;
+    qint64 newPointer = 0; // the line clicked while the shown entry is saved
     quint8 currentKeyType = 0;
     int letter = 0;
     int total = 0;
@@ -105,6 +108,7 @@ struct Session::Impl {
 
     bool postedTabChange = false;
     int depth = 0;
+    bool settingsFailShown = false;
 
     // ---- names and files
 
@@ -451,15 +455,42 @@ struct Session::Impl {
         selectLine(line);
     }
 
-    /// SELECTCURRENTENTRY.
+    /// SELECTCURRENTENTRY: the shown entry's line (or the clicked one's, while a save is
+    /// caused by the click), found by its record: sort texts may repeat.
     void selectCurrentEntry()
     {
-        if (!isBlank(newSortKey))
+        const bool clicked = newPointer != 0;
+        if (clicked && !isBlank(newSortKey))
             currentSortKey = newSortKey;
-        const qsizetype row = activeRowOf(currentSortKey);
+        const qsizetype row =
+            activeRowOf(clicked ? newPointer : currentPointer, clicked ? newSortKey : currentSortKey);
         if (row >= 0)
             selectLine(int(row) + 1);
         refreshPicture();
+    }
+
+    /// Row of the entry at position whose sort text is text: among the rows of that text, or
+    /// the blank lines at the end; else the first row of that text. -1 when there is none.
+    qsizetype activeRowOf(qint64 position, const QString &text) const
+    {
+        const qsizetype row = rowOfRecord(position, text);
+        return row >= 0 ? row : activeRowOf(rtrim(text));
+    }
+
+    /// Row of the entry at position whose sort text is text, -1 when it is not listed there.
+    qsizetype rowOfRecord(qint64 position, const QString &text) const
+    {
+        const QString key = rtrim(text);
+        const auto textAt = [this](qsizetype row) { return activeText(row); };
+        const qsizetype sorted = activeSorted();
+        for (qsizetype row = lowerBoundRow(sorted, textAt, key);
+             row < sorted && compareText(activeText(row), key) == 0; ++row)
+            if (activePointer(row) == position)
+                return row;
+        for (qsizetype row = sorted; row < activeCount(); ++row)
+            if (activePointer(row) == position)
+                return row;
+        return -1;
     }
 
     // ---- loading
@@ -602,6 +633,8 @@ struct Session::Impl {
         // Pending and shown positions belonged to the file as it was before the load.
         pendingAdd = 0;
         const platform::ErrorState loadError = loadList(true);
+        if (file.isOpen() && loadError.ok())
+            view.setRecentFiles(RecentFiles::add(file.name()));
         view.addTabs(categories.values());
         view.setCategoryChoices(categories.values());
         view.setSupplierChoices(suppliers.values());
@@ -652,6 +685,9 @@ struct Session::Impl {
         if (all.count() > 0) {
             enableSave(true);
             recordChanged = true;
+            // Undo takes back what was typed.
+            if (!pendingFind)
+                enableUndo(true);
         }
     }
 
@@ -699,7 +735,8 @@ struct Session::Impl {
         shownBeforeAdd = currentPointer;
         if (clearFirst) {
             record.clear();
-            if (currentText != kAll)
+            // A find tab's text names no category.
+            if (currentText != kAll && active != View::Find)
                 record.category = currentText;
         }
         if (!addRecord())
@@ -708,6 +745,26 @@ struct Session::Impl {
         undo.pointer = currentPointer;
         undoStack.push(undo);
         updateUndo();
+    }
+
+    /// Delete's write: the shown entry, as the form shows it, stored marked deleted, in one
+    /// transaction. False when the file refused it: that is said, and the file is unchanged.
+    bool storeDeleted()
+    {
+        const auto fail = [this] {
+            reportError(tr("Can't Delete Asset"));
+            if (file.inTransaction())
+                file.rollback();
+            return false;
+        };
+        AssetRecord stored;
+        if (!file.begin(1) || !file.fetch(currentPointer, stored))
+            return fail();
+        AssetRecord gone = record;
+        gone.deleted = 1;
+        if (!file.put(gone) || !file.commit())
+            return fail();
+        return true;
     }
 
     /// DELETEPENDINGADD.
@@ -721,15 +778,37 @@ struct Session::Impl {
         deleteQueue(pendingAdd);
         if (active == View::Find)
             buildTabQueue();
+        // A pending record left in the file is marked deleted all the same: the next load
+        // purges it.
         if (fetched)
             file.remove();
-        if (inTransaction)
-            file.commit();
+        if (inTransaction && !file.commit())
+            file.rollback();
         const qint64 discarded = std::exchange(pendingAdd, 0);
         enableNewDuplicate(true, true);
         // With nothing left to show, the form must not go on editing a record that is gone.
         if (all.count() == 0 && currentPointer == discarded)
             clearShown();
+    }
+
+    /// An amount or date the form cannot read is never saved as something else: the user is
+    /// told, and the focus goes back to it, the text as typed. False then.
+    bool formReadable()
+    {
+        const char *column = view.unreadableField();
+        if (!column)
+            return true;
+        const QString typed = view.typedText(column);
+        const QString text = catalogue::column(column)->money
+                                 ? tr("\"%1\" is not an amount.").arg(typed)
+                                 : tr("\"%1\" is not a date (month/day/year, 1801 to 9999).")
+                                       .arg(typed);
+        platform::messageBox().show(text, tr("Can't Save Asset"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
+        view.focusField(column);
+        recordChanged = true;
+        enableSave(true);
+        return false;
     }
 
     /// SAVERECORD: the buffer becomes the shown entry's new version. The file work is one
@@ -740,6 +819,8 @@ struct Session::Impl {
     {
         if (currentPointer == 0)
             return true; // nothing is shown that could be saved
+        if (!formReadable())
+            return false;
         const AssetRecord edited = record;
         const auto fail = [&](const QString &caption) {
             reportError(caption);
@@ -762,6 +843,7 @@ struct Session::Impl {
         undo.oldPointer = currentPointer;
         undo.sortKey = currentSortKey;
         undo.keyType = currentKeyType;
+        undo.firstSave = pendingAdd != 0 && pendingAdd == currentPointer;
         catalogue::buildKeys(record);
         record.deleted = 0;
         record.changedDate = catalogue::today();
@@ -808,6 +890,20 @@ struct Session::Impl {
         return (pendingAdd == 0 && !recordChanged) || saveRecord();
     }
 
+    /// New and Duplicate leave the shown entry first. False when its save failed: it stays.
+    bool leaveForAdd()
+    {
+        const qint64 pendingBefore = pendingAdd;
+        if (!leaveShown()) {
+            stayOnShown();
+            return false;
+        }
+        // A blank new entry went: the new one follows the entry shown before it.
+        if (pendingBefore != 0 && pendingAdd == 0 && currentPointer == pendingBefore)
+            showEntryBefore();
+        return true;
+    }
+
     /// After leaveShown() where the list stays: the entry as saved, or the one shown before a
     /// blank new entry that went.
     void showLeft()
@@ -825,9 +921,11 @@ struct Session::Impl {
     /// After a failed save the entry stays shown as typed: its line is selected again.
     void stayOnShown() { selectLine(lineOf(currentPointer)); }
 
-    /// Every undo ends on the entry that was shown when its action was taken.
-    void reselect(const UndoEntry &entry)
+    /// Every undo ends on the entry that was shown when its action was taken: the record at
+    /// position, which its sort text helps find.
+    void reselect(const UndoEntry &entry, qint64 position)
     {
+        currentPointer = position;
         currentSortKey = entry.sortKey;
         currentKeyType = entry.keyType;
         selectCurrentEntry();
@@ -839,9 +937,10 @@ struct Session::Impl {
         return position > 0 && file.fetch(position, into);
     }
 
-    void restoreEntry()
+    /// The buffer's record, now live again at position, goes back into the lists.
+    void restoreEntry(qint64 position)
     {
-        insertQueue(file.position());
+        insertQueue(position);
         insertCategory();
         insertSupplier();
         followCurrentTab();
@@ -849,53 +948,155 @@ struct Session::Impl {
             buildTabQueue();
     }
 
-    void undo()
+    /// The form holds typing not yet saved when it reads otherwise than the entry as shown.
+    bool hasTyping()
     {
-        if (undoStack.isEmpty() || pendingFind)
-            return;
-        const UndoEntry entry = undoStack.top();
+        readForm();
+        return record != currentRecord;
+    }
+
+    /// Undo of typing: the entry as it was shown comes back; the stack stays as it is.
+    void takeBackTyping()
+    {
+        record = currentRecord;
+        view.showRecord(record);
+        refreshPicture();
+        recordChanged = false;
+        enableSave(pendingAdd != 0);
+        updateUndo();
+    }
+
+    /// Undo writes in one transaction: all of its steps reach the file or none does. False
+    /// after a failure, which is said under the failing step's caption.
+    bool undoFailed(const QString &caption)
+    {
+        reportError(caption);
+        if (file.inTransaction())
+            file.rollback();
+        return false;
+    }
+
+    bool undoAdd(const UndoEntry &entry)
+    {
         AssetRecord r;
-        switch (entry.action) {
-        case UndoEntry::NewOrDuplicate:
-            deletePendingAdd();
-            // Nothing was shown before the first entry of an empty catalogue.
-            if (entry.oldPointer != 0) {
-                if (!fetchForUndo(entry.oldPointer, r))
-                    return;
-                reselect(entry);
-            }
-            break;
-        case UndoEntry::Save:
-            if (!fetchForUndo(entry.pointer, r))
-                return;
-            record = r;
-            record.deleted = 1;
-            if (!file.put(record))
-                reportError(tr("Can't Put Undo Save Record"));
-            deleteQueue(entry.pointer, false);
-            if (fetchForUndo(entry.oldPointer, r))
-                record = r;
-            else
-                reportError(tr("Can't Get Undo Old Record"));
-            record.deleted = 0;
-            file.put(record);
-            currentPointer = entry.oldPointer;
-            restoreEntry();
-            reselect(entry);
-            break;
-        case UndoEntry::Delete:
-            if (!fetchForUndo(entry.pointer, r))
-                return;
-            record = r;
-            record.deleted = 0;
-            file.put(record);
-            restoreEntry();
-            reselect(entry);
-            break;
-        default:
-            break;
+        deletePendingAdd();
+        // Nothing was shown before the first entry of an empty catalogue.
+        if (entry.oldPointer != 0) {
+            if (!fetchForUndo(entry.oldPointer, r))
+                return undoFailed(tr("Can't Undo"));
+            reselect(entry, entry.oldPointer);
         }
         undoStack.pop();
+        return true;
+    }
+
+    /// The saved version goes; the one it replaced comes back, unless the save made a new
+    /// entry live: then the entry goes with its New or Duplicate.
+    bool undoSave(const UndoEntry &entry)
+    {
+        AssetRecord saved, old;
+        if (!file.begin(1))
+            return undoFailed(tr("Can't Undo"));
+        if (!fetchForUndo(entry.pointer, saved))
+            return undoFailed(tr("Can't Undo"));
+        saved.deleted = 1;
+        if (!file.put(saved))
+            return undoFailed(tr("Can't Put Undo Save Record"));
+        if (!entry.firstSave) {
+            if (!fetchForUndo(entry.oldPointer, old))
+                return undoFailed(tr("Can't Get Undo Old Record"));
+            old.deleted = 0;
+            if (!file.put(old))
+                return undoFailed(tr("Can't Undo"));
+        }
+        if (!file.commit())
+            return undoFailed(tr("Can't Undo"));
+        deleteQueue(entry.pointer, entry.firstSave);
+        undoStack.pop();
+        if (!entry.firstSave) {
+            record = old;
+            restoreEntry(entry.oldPointer);
+            reselect(entry, entry.oldPointer);
+            return true;
+        }
+        UndoEntry shownBefore = entry;
+        if (!undoStack.isEmpty() && undoStack.top().action == UndoEntry::NewOrDuplicate &&
+            undoStack.top().pointer == entry.oldPointer) {
+            shownBefore = undoStack.top();
+            undoStack.pop();
+        }
+        showAfterUndo(shownBefore);
+        return true;
+    }
+
+    /// After a new entry was taken back: the entry shown before it, or the last line when
+    /// that is gone; with an empty list the form is blank.
+    void showAfterUndo(const UndoEntry &shownBefore)
+    {
+        if (all.count() == 0) {
+            total = 0;
+            view.setTotal(0);
+            clearShown();
+            return;
+        }
+        if (rowOfRecord(shownBefore.oldPointer, shownBefore.sortKey) >= 0) {
+            reselect(shownBefore, shownBefore.oldPointer);
+            return;
+        }
+        selectLine(int(activeCount()));
+        displaySelection();
+    }
+
+    bool undoDelete(const UndoEntry &entry)
+    {
+        AssetRecord r;
+        if (!file.begin(1))
+            return undoFailed(tr("Can't Undo"));
+        if (!fetchForUndo(entry.pointer, r))
+            return undoFailed(tr("Can't Undo"));
+        r.deleted = 0;
+        if (!file.put(r) || !file.commit())
+            return undoFailed(tr("Can't Undo"));
+        record = r;
+        restoreEntry(entry.pointer);
+        reselect(entry, entry.pointer);
+        undoStack.pop();
+        return true;
+    }
+
+    /// Undo: typing not yet saved first, else the last step. A step whose write fails stays
+    /// on the stack, and the lists and the form stay as the file is.
+    void undo()
+    {
+        if (pendingFind)
+            return;
+        if (hasTyping()) {
+            takeBackTyping();
+            return;
+        }
+        if (undoStack.isEmpty())
+            return;
+        const UndoEntry entry = undoStack.top();
+        bool done = false;
+        switch (entry.action) {
+        case UndoEntry::NewOrDuplicate:
+            done = undoAdd(entry);
+            break;
+        case UndoEntry::Save:
+            done = undoSave(entry);
+            break;
+        case UndoEntry::Delete:
+            done = undoDelete(entry);
+            break;
+        default:
+            undoStack.pop();
+            done = true;
+            break;
+        }
+        if (!done)
+            return;
+        total = int(all.count());
+        view.setTotal(total);
         updateUndo();
         view.focusList();
     }
@@ -978,8 +1179,10 @@ struct Session::Impl {
     {
         line = l;
         newSortKey = validLine(l) ? activeText(l - 1).toString() : QString();
+        newPointer = validLine(l) ? activePointer(l - 1) : 0;
         const bool left = leaveShown();
         newSortKey.clear();
+        newPointer = 0;
         if (!left) {
             stayOnShown();
             return;
@@ -1129,22 +1332,35 @@ private:
 Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
 {
     d->baseFolder = QDir::currentPath();
+    // The next start reads the catalogue's name there: the user is told once when it cannot
+    // be written, and where it is.
+    platform::IniFile::setWriteFailureHandler([this](const QString &path) {
+        if (std::exchange(d->settingsFailShown, true))
+            return;
+        platform::messageBox().show(
+            tr("The settings cannot be saved in %1.").arg(QDir::toNativeSeparators(path)),
+            tr("Settings"), platform::Icon::Exclamation, platform::Button::Ok,
+            platform::Button::Ok);
+    });
 }
 
 Session::~Session()
 {
-    delete d;
+    platform::IniFile::setWriteFailureHandler({});
 }
 
-void Session::startupOpen()
+void Session::startupOpen(const QString &named)
 {
-    Guard g(d);
+    Guard g(d.get());
     d->baseFolder = QDir::currentPath();
     d->enableUndo(false);
+    d->view.setRecentFiles(RecentFiles::load());
     bool newFile = false;
     d->catalogueName =
-        platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"));
-    if (isBlank(d->catalogueName)) {
+        named.isEmpty()
+            ? platform::IniFile().read(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"))
+            : QFileInfo(named).absoluteFilePath();
+    if (named.isEmpty() && isBlank(d->catalogueName)) {
         d->catalogueName = QStringLiteral("Example.zty");
         if (d->file.isOpen())
             d->file.close();
@@ -1161,6 +1377,11 @@ void Session::startupOpen()
         }
     }
     d->openCatalogue();
+    // A name the user gave that is not there is said, not shown as an empty catalogue.
+    if (!named.isEmpty() && !d->file.isOpen() && !QFileInfo::exists(d->file.name())) {
+        platform::makeError(platform::Error::NotFound);
+        windows::standardWarning(30, d->file.name());
+    }
     d->view.focusNew();
     d->view.redraw();
     // Only a catalogue made here, and opened, is the new file the notice speaks of.
@@ -1170,26 +1391,30 @@ void Session::startupOpen()
 
 void Session::openCatalogue()
 {
-    Guard::run(d, &Impl::openCatalogue);
+    Guard::run(d.get(), &Impl::openCatalogue);
 }
 
 void Session::fileNew()
 {
-    Guard g(d);
+    Guard g(d.get());
     const auto name =
         d->dialogs.saveFile(tr("Create a New Zentory File"), catalogueFilter(), d->catalogueName);
     if (!name || !d->leaveShown())
         return;
-    d->leaveFileFor(*name);
-    d->file.setName(d->resolved(d->catalogueName));
-    windows::createCatalogue(d->file);
+    if (d->file.isOpen())
+        d->file.close();
+    d->file.setName(d->resolved(*name));
+    // A catalogue that could not be made is not gone on with: the window stays on the one it
+    // had (reopened) and the settings keep naming it.
+    if (windows::createCatalogue(d->file))
+        d->leaveFileFor(*name);
     d->enableNewDuplicate(true, true);
     d->openCatalogue();
 }
 
 void Session::fileOpen()
 {
-    Guard g(d);
+    Guard g(d.get());
     const auto name =
         d->dialogs.openFile(tr("Open a Different Zentory File"), catalogueFilter(), d->catalogueName);
     if (!name || !d->leaveShown())
@@ -1198,9 +1423,26 @@ void Session::fileOpen()
     d->openCatalogue();
 }
 
+void Session::openRecent(const QString &path)
+{
+    Guard g(d.get());
+    if (!QFileInfo::exists(path)) {
+        d->view.setRecentFiles(RecentFiles::remove(path));
+        platform::messageBox().show(tr("%1 is not there any more. It was taken off the list.")
+                                        .arg(QDir::toNativeSeparators(path)),
+                                    tr("File Not Found"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
+        return;
+    }
+    if (!d->leaveShown())
+        return;
+    d->leaveFileFor(path);
+    d->openCatalogue();
+}
+
 void Session::fileSaveAs()
 {
-    Guard g(d);
+    Guard g(d.get());
     const auto name =
         d->dialogs.saveFile(tr("Save Zentory File As ..."), catalogueFilter(), d->changeFile);
     // The copy holds what the form shows.
@@ -1211,19 +1453,18 @@ void Session::fileSaveAs()
         d->file.close();
         d->reportError(tr("Can't Close Zentory"));
     }
-    const bool copied = d->file.copyTo(d->resolved(d->changeFile));
-    d->reportError(tr("Can't Copy Zentory"));
-    d->catalogueName = d->changeFile;
     // A byte-for-byte copy holds the same records at the same positions, so the undo entries
-    // go on naming them; after a failed copy the window is on another file.
-    if (!copied)
-        d->undoStack.clear();
+    // go on naming them. After a failed copy the window stays on the catalogue it had.
+    if (d->file.copyTo(d->resolved(d->changeFile)))
+        d->catalogueName = d->changeFile;
+    else
+        d->reportError(tr("Can't Copy Zentory"));
     d->openCatalogue();
 }
 
 bool Session::leaveForExit()
 {
-    Guard g(d);
+    Guard g(d.get());
     if (d->leaveShown())
         return true;
     // A disk that stays full must not keep the user in.
@@ -1236,7 +1477,7 @@ bool Session::leaveForExit()
 
 bool Session::saveShown()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     // A blank new entry stays: the reload after a run purges it, a cancelled one keeps it.
     if (d->pendingAdd != 0 && isBlank(d->record.title))
@@ -1257,45 +1498,51 @@ QString Session::catalogueName() const
 
 void Session::tabChosen(int index)
 {
-    Guard::run(d, &Impl::tabChosen, index);
+    Guard::run(d.get(), &Impl::tabChosen, index);
 }
 
 void Session::letterChosen(int letter)
 {
-    Guard::run(d, &Impl::letterChosen, letter);
+    Guard::run(d.get(), &Impl::letterChosen, letter);
 }
 
 void Session::lineSelected(int line)
 {
-    Guard::run(d, &Impl::lineSelected, line);
+    Guard::run(d.get(), &Impl::lineSelected, line);
 }
 
 void Session::sortBySupplierChanged(bool ticked)
 {
-    Guard::run(d, &Impl::sortBySupplierChanged, ticked);
+    Guard::run(d.get(), &Impl::sortBySupplierChanged, ticked);
 }
 
 void Session::fieldFocused()
 {
-    Guard::run(d, &Impl::fieldFocused);
+    Guard::run(d.get(), &Impl::fieldFocused);
 }
 
 void Session::fieldEdited()
 {
-    Guard::run(d, &Impl::fieldEdited);
+    Guard::run(d.get(), &Impl::fieldEdited);
 }
 
 void Session::pressNew()
 {
-    Guard g(d);
-    d->readForm();
+    Guard g(d.get());
+    // What was typed into the shown entry is saved first, as by every command that leaves it.
+    if (!d->leaveForAdd())
+        return;
     d->addEntry(true);
 }
 
 void Session::pressDuplicate()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
+    // A copy shown is an entry like any other: it is saved before it is copied. An entry
+    // already stored is copied with what was typed, which the copy takes.
+    if ((d->pendingAdd != 0 && !d->leaveForAdd()) || !d->formReadable())
+        return;
     d->addEntry(false);
     if (d->pendingAdd != 0)
         d->enableNewDuplicate(false, true);
@@ -1303,16 +1550,18 @@ void Session::pressDuplicate()
 
 void Session::pressDelete()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->pendingAdd != 0) {
         d->deletePendingAdd();
         d->showEntryBefore();
         return;
     }
-    AssetRecord stored;
-    if (d->all.count() == 0 || d->currentPointer == 0 || !d->file.fetch(d->currentPointer, stored))
+    if (d->all.count() == 0 || d->currentPointer == 0)
         return; // nothing shown that could be deleted
+    // The file first: the entry leaves the lists only once it is deleted there.
+    if (!d->storeDeleted())
+        return;
     UndoEntry undo;
     undo.action = UndoEntry::Delete;
     undo.pointer = d->currentPointer;
@@ -1320,8 +1569,6 @@ void Session::pressDelete()
     undo.keyType = d->currentKeyType;
     d->undoStack.push(undo);
     d->deleteQueue(d->currentPointer);
-    d->record.deleted = 1;
-    d->file.put(d->record);
     d->updateUndo();
     if (!d->validLine(d->line))
         d->selectLine(int(d->activeCount()));
@@ -1336,7 +1583,7 @@ void Session::pressDelete()
 
 void Session::pressSave()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->pendingAdd != 0 && isBlank(d->record.title)) {
         d->deletePendingAdd();
@@ -1361,17 +1608,17 @@ void Session::pressSave()
 
 void Session::undo()
 {
-    Guard::run(d, &Impl::undo);
+    Guard::run(d.get(), &Impl::undo);
 }
 
 void Session::find()
 {
-    Guard::run(d, &Impl::find);
+    Guard::run(d.get(), &Impl::find);
 }
 
 void Session::comment()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->all.count() == 0) {
         d->dialogs.pressAdd();
@@ -1383,7 +1630,7 @@ void Session::comment()
 
 void Session::peripherals()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     if (d->all.count() == 0) {
         d->dialogs.pressAdd();
@@ -1395,7 +1642,7 @@ void Session::peripherals()
 
 void Session::viewGraphic(bool save)
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     d->dialogs.viewGraphic(rtrim(d->record.graphicFile));
     if (save)
@@ -1404,7 +1651,7 @@ void Session::viewGraphic(bool save)
 
 void Session::newGraphic()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->readForm();
     const auto name = d->dialogs.openFile(tr("Pick a Graphic File"), pictureFilter(),
                                           rtrim(d->record.graphicFile));
@@ -1428,7 +1675,7 @@ void Session::newGraphic()
 
 void Session::customNames()
 {
-    Guard g(d);
+    Guard g(d.get());
     d->dialogs.customNames();
     catalogue::labels().fieldComma();
     d->view.labelsChanged(); // the Reports menu texts, then the prompts shown

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace mainwindow {
 
 class MainView;
@@ -19,11 +21,15 @@ public:
     ~Session();
 
     // Start-up and files
-    void startupOpen(); // settings entry, "Example.zty", else "Newfile.zty"
+    /// The catalogue named on the command line, else the settings entry, "Example.zty", else
+    /// "Newfile.zty". A named one that is not there is reported.
+    void startupOpen(const QString &named = {});
     void openCatalogue();
     void fileNew();
     void fileOpen();
     void fileSaveAs();
+    /// One of the recent catalogues, as Open does; a missing one is taken off the list.
+    void openRecent(const QString &path);
     /// Before the end: what was typed is saved, a blank new entry discarded. When the save
     /// fails the user chooses whether to end without it; false when the window is to stay.
     bool leaveForExit();
@@ -63,7 +69,7 @@ public:
 private:
     struct Impl;
     class Guard;
-    Impl *d;
+    std::unique_ptr<Impl> d;
 };
 
 } // namespace mainwindow

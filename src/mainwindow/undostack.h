@@ -14,6 +14,8 @@ struct UndoEntry {
     quint8 keyType = 0;
     qint64 pointer = 0;
     qint64 oldPointer = 0;
+    /// A save that made a new entry (New or Duplicate) live: undone, the entry goes.
+    bool firstSave = false;
 };
 
 /// UNDOQUEUE: pushed at the end, taken from the end, no limit.

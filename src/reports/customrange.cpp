@@ -6,15 +6,6 @@ namespace reports::custom {
 
 using catalogue::AssetRecord;
 
-QString defaultLow()
-{
-    return QStringLiteral("0");
-}
-QString defaultHigh()
-{
-    return QStringLiteral("zzzzzzzzzzzz");
-}
-
 QString rangeText(const AssetRecord &record, const SortColumn &column)
 {
     if (column.column->kind == catalogue::ColumnKind::Money)
@@ -22,15 +13,21 @@ QString rangeText(const AssetRecord &record, const SortColumn &column)
     return record.*column.column->text;
 }
 
+// Bounds compared by character code would drop names that start with an accented letter,
+// another script, a blank or a bracket: a bound the user left blank is no bound.
 CustomRange::CustomRange(const QString &low, const QString &high)
-    : m_low(low.toUpper()), m_high(high.toUpper())
+    : m_low(catalogue::isBlank(low) ? QString() : low.toUpper()),
+      m_high(catalogue::isBlank(high) ? QString() : high.toUpper())
 {
 }
 
 bool CustomRange::contains(const QString &value) const
 {
+    if (isOpen())
+        return true;
     const QString upper = value.toUpper();
-    return compareBlankPadded(upper, m_low) >= 0 && compareBlankPadded(upper, m_high) <= 0;
+    return (m_low.isEmpty() || compareBlankPadded(upper, m_low) >= 0) &&
+           (m_high.isEmpty() || compareBlankPadded(upper, m_high) <= 0);
 }
 
 CustomView customView(const std::optional<SortColumn> &column, const QString &rangeLow,
@@ -38,8 +35,9 @@ CustomView customView(const std::optional<SortColumn> &column, const QString &ra
 {
     if (!column)
         return {std::nullopt, [](const AssetRecord &r) { return r.deleted == 0; }};
-    const CustomRange range(catalogue::isBlank(rangeLow) ? defaultLow() : rangeLow,
-                            catalogue::isBlank(rangeHigh) ? defaultHigh() : rangeHigh);
+    const CustomRange range(rangeLow, rangeHigh);
+    if (range.isOpen())
+        return {column->key, [](const AssetRecord &r) { return r.deleted == 0; }};
     return {column->key, [range, c = *column](const AssetRecord &r) {
                 return r.deleted == 0 && range.contains(rangeText(r, c));
             }};

@@ -93,11 +93,15 @@ std::function<QString()> labelledMenuText(const char *name)
     };
 }
 
-void registerJob(const char *name, std::function<QString()> menuText,
+void registerJob(const char *name, MenuPlace place, std::function<QString()> menuText,
                  std::function<ReportJob()> job)
 {
-    registerProcedure({QString::fromLatin1(name).toLower(), std::move(menuText),
-                       [job = std::move(job)](const Options &) { return job(); }});
+    Procedure p{QString::fromLatin1(name).toLower(), std::move(menuText),
+                [job = std::move(job)](const Options &) { return job(); }};
+    p.menu = place.menu;
+    p.menuItem = QString::fromLatin1(place.item);
+    p.separatorBefore = place.separatorBefore;
+    registerProcedure(std::move(p));
 }
 
 } // namespace reports::parts

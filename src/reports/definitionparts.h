@@ -41,7 +41,14 @@ QString menuText(const char *text);
 std::function<QString()> labelledMenuText(const char *name);
 /// Registers procedure `name` (upper case, as the definitions name it) under its lower-case
 /// name, making its job with job() each time it runs.
-void registerJob(const char *name, std::function<QString()> menuText,
+/// Where a procedure stands in the window's menus.
+struct MenuPlace {
+    Procedure::Menu menu;
+    const char *item;             ///< object name of the menu item
+    bool separatorBefore = false;
+};
+
+void registerJob(const char *name, MenuPlace place, std::function<QString()> menuText,
                  std::function<ReportJob()> job);
 
 } // namespace reports::parts

@@ -1,12 +1,22 @@
+# The table of report procedures and what a procedure gives the run.
+add_library(zt_reportjob STATIC
+  reportwindows.h
+  channel.h
+  reportjob.h reportjob.cpp
+)
+target_include_directories(zt_reportjob PUBLIC ${PROJECT_SOURCE_DIR}/src)
+target_link_libraries(zt_reportjob PUBLIC Qt6::Gui zt_report zt_recordfile zt_catalogue)
+
 # The definitions of the label stocks, the short reports and the full listings: data read by
 # the band engine, registered as report procedures.
 add_library(zt_reportdefs STATIC
   reportdefinitions.h
   definitionparts.h definitionparts.cpp
+  labelsheets.h labelsheets.cpp
   labelstocks.cpp
   shortreports.cpp
   listings.cpp
   titlelist.h titlelist.cpp
 )
 target_include_directories(zt_reportdefs PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(zt_reportdefs PUBLIC zt_reportrun)
+target_link_libraries(zt_reportdefs PUBLIC zt_reportjob)

@@ -1,6 +1,7 @@
 #include "reports/reportdefinitions.h"
 
 #include "reports/definitionparts.h"
+#include "reports/labelsheets.h"
 
 #include <QCoreApplication>
 
@@ -22,48 +23,47 @@ struct Line {
 struct Stock {
     const char *name;
     const char *menuText;
-    Area body;
-    Area band; ///< offsets and size of one label
-    Line lines[4];
+    const char *sheet; ///< its stock number in the sheet table
+    Line lines[4];     ///< placed inside the label
 };
 
 // clang-format off
 const Stock kStocks[] = {
     {"AVERY5160",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Address Labels (1\" x 2.63\")"),
-     {150, 500, 8500, 11000}, {0, 0, 2802, 1000},
+     "5160",
      {{"title", "s45", 9, {73, 135, 2573, 198}},
       {"media", "s80", 9, {73, 365, 2583, 198}},
       {"location", "s80", 9, {73, 698, 2594, 198}}}},
     {"BUSINESSCARDS5371",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Business Cards (2\" x 3.5\")"),
-     {750, 500, 8500, 11000}, {10, 10, 3500, 2000},
+     "5371",
      {{"title", "s45", 9, {219, 385, 3010, 198}},
       {"media", "s80", 9, {219, 760, 3010, 198}},
       {"lentto", "s50", 9, {219, 1177, 3000, 198}},
       {"location", "s80", 9, {219, 1563, 3010, 198}}}},
     {"DISKETTE5196",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Diskette Labels (2.75\" x 2.75\")"),
-     {130, 500, 8500, 11000}, {10, 10, 2750, 3000},
+     "5196",
      {{"title", "s45", 9, {125, 896, Auto, Auto}},
       {"media", "s80", 9, {125, 1135, 2479, 198}},
       {"lentto", "s50", 9, {125, 1375, 2500, 198}},
       {"location", "s80", 9, {125, 2458, 2500, 198}}}},
     {"NOTECARD5315",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Note Cards (3.75\" x 5\")"),
-     {250, 250, 8500, 11000}, {10, 10, 5000, 4250},
+     "5315",
      {{"title", "s45", 10, {302, 302, 3708, 177}},
       {"media", "s80", 10, {302, 604, 4354, 208}},
       {"location", "s80", 10, {302, 896, 4344, 208}},
       {"lentto", "s50", 9, {302, 1219, 4375, 198}}}},
     {"RETURNADDRESS5167",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Return Address Labels (.5\" x 1.75\")"),
-     {280, 500, 8500, 11000}, {0, 0, 2063, 500},
+     "5167",
      {{"title", "s45", 8, {73, 73, 1927, 177}},
       {"media", "s80", 8, {83, 281, 1896, 188}}}},
     {"FILEFOLDER5066",
      QT_TRANSLATE_NOOP("reports::Menu", "Print File Folder Labels (.5\" x 3\")"),
-     {750, 670, 8500, 11000}, {0, 0, 4000, 667},
+     "5066",
      {{"title", "s45", 8, {198, 31, 2677, 177}},
       {"media", "s80", 8, {198, 219, 2667, 188}},
       {"length", "s25", 8, {781, 417, 2083, 188}, true}}},
@@ -75,10 +75,12 @@ ReportJob build(const Stock &s)
     ReportJob p;
     p.key = platform::Key::Title;
     p.filter = isLive;
-    p.definition.body = s.body;
+    const LabelSheet *sheet = labelSheet(s.sheet);
+    Q_ASSERT(sheet);
+    p.definition.labels = sheet->grid;
+    p.definition.paper = sheet->paper;
     report::Band band;
     band.number = -1;
-    band.at = s.band;
     for (const Line &line : s.lines) {
         if (!line.column)
             continue;
@@ -99,7 +101,8 @@ void registerLabelStocks()
 {
     for (const Stock &s : kStocks)
         parts::registerJob(
-            s.name, [&s] { return parts::menuText(s.menuText); }, [&s] { return build(s); });
+            s.name, {Procedure::Menu::Labels, s.name}, [&s] { return parts::menuText(s.menuText); },
+            [&s] { return build(s); });
 }
 
 } // namespace reports

@@ -128,9 +128,10 @@ ReportJob titleReviewReport()
 
 void registerListings()
 {
-    parts::registerJob("TITLEREPORT", parts::labelledMenuText("TITLEREPORT"), titleReport);
-    parts::registerJob("TITLEREVIEWREPORT", parts::labelledMenuText("TITLEREVIEWREPORT"),
-                       titleReviewReport);
+    parts::registerJob("TITLEREPORT", {Procedure::Menu::Reports, "TITLEREPORT", true},
+                       parts::labelledMenuText("TITLEREPORT"), titleReport);
+    parts::registerJob("TITLEREVIEWREPORT", {Procedure::Menu::Reports, "TITLEREVIEWREPORT"},
+                       parts::labelledMenuText("TITLEREVIEWREPORT"), titleReviewReport);
 }
 
 } // namespace reports

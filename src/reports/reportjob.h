@@ -44,6 +44,15 @@ struct Procedure {
     std::function<ReportJob(const Options &)> job;
     QStringList options = {}; ///< option names it takes headless ("sort" ...)
     QString optionHelp = {};  ///< a line for --help about them
+
+    /// Where the main window lists it, under the item's object name ("AVERY5160").
+    enum class Menu { None, Labels, Reports };
+    Menu menu = Menu::None;
+    QString menuItem = {};
+    bool separatorBefore = false; ///< a separator above its menu item
+    /// The window's run when it is more than a run of job({}) (the custom report asks for its
+    /// options first); true when the catalogue is to be read again afterwards.
+    std::function<bool()> windowed = {};
 };
 
 /// Adds a procedure to the table (a name already there is replaced).

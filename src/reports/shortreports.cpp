@@ -215,7 +215,11 @@ void registerShortReports()
         // The lend-date procedure's menu item is spelled with a T.
         const char *item =
             qstrcmp(s.name, "JUSTLENDDATEREPORT") == 0 ? "JUSTLENTDATEREPORT" : s.name;
-        parts::registerJob(s.name, parts::labelledMenuText(item), [s] { return build(s); });
+        // A separator above the first, and above the value report, which stands apart.
+        const bool separate =
+            qstrcmp(s.name, "JUSTTITLEREPORT") == 0 || qstrcmp(s.name, "JUSTVALUEREPORT") == 0;
+        parts::registerJob(s.name, {Procedure::Menu::Reports, item, separate},
+                           parts::labelledMenuText(item), [s] { return build(s); });
     }
 }
 

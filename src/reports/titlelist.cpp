@@ -42,7 +42,8 @@ ReportJob printTitleList()
 
 void registerTitleList()
 {
-    parts::registerJob("PRINTTITLELIST", parts::labelledMenuText("PRINTTITLELIST"), printTitleList);
+    parts::registerJob("PRINTTITLELIST", {Procedure::Menu::Reports, "PRINTTITLELIST", true},
+                       parts::labelledMenuText("PRINTTITLELIST"), printTitleList);
 }
 
 } // namespace reports

@@ -33,16 +33,7 @@ int askRebuild(const QString &text)
 
 QString warningErrorText()
 {
-    const platform::ErrorState &state = platform::lastError();
-    QString text;
-    if (state.code == platform::Error::SystemError) {
-        text = catalogue::rtrim(state.systemText) + QLatin1String(" (")
-               + QString::number(state.systemCode) + QLatin1Char(')');
-    } else {
-        text = catalogue::rtrim(platform::shownText(state)) + QLatin1String(" (")
-               + QString::number(state.code) + QLatin1Char(')');
-    }
-    return catalogue::fitText(text, 150);
+    return catalogue::fitText(platform::errorStateText(platform::lastError()), 150);
 }
 
 int standardWarning(int id, const QString &text)

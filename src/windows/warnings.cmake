@@ -8,4 +8,3 @@ add_library(zt_warnings STATIC
 )
 target_include_directories(zt_warnings PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_warnings PUBLIC Qt6::Core zt_catalogue zt_recordfile zt_messagebox)
-target_link_libraries(zt_windows PUBLIC zt_warnings)

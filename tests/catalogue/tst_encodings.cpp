@@ -3,7 +3,7 @@
 #include "catalogue/fieldlabels.h"
 #include "catalogue/money.h"
 #include "catalogue/picture.h"
-#include "catalogue/windows1252.h"
+#include "platform/text/windows1252.h"
 
 #include <QTest>
 
@@ -30,6 +30,8 @@ private slots:
     void cutsByCharacters_data();
     void cutsByCharacters();
     void columnsCutByCharacters();
+    void oneLineTexts_data();
+    void oneLineTexts();
     void windows1252();
 };
 
@@ -234,6 +236,31 @@ void TestEncodings::cutsByCharacters()
         QCOMPARE(rtrim(s.formatText(text)), kept);
         QCOMPARE(s.parseText(text), std::optional<QString>(kept));
     }
+}
+
+void TestEncodings::oneLineTexts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("plain") << QStringLiteral("Desk 4") << QStringLiteral("Desk 4");
+    QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a b");
+    QTest::newRow("line feed") << QStringLiteral("a\nb") << QStringLiteral("a b");
+    QTest::newRow("CR LF is one break") << QStringLiteral("a\r\nb") << QStringLiteral("a b");
+    QTest::newRow("two line feeds") << QStringLiteral("a\n\nb") << QStringLiteral("a  b");
+    QTest::newRow("lone CR") << QStringLiteral("a\rb") << QStringLiteral("a b");
+    QTest::newRow("NUL, ESC, DEL go") << QString::fromUtf16(u"a\0b\x1B[1m\x7F", 8) << QStringLiteral("ab[1m");
+    QTest::newRow("C1 control goes") << QString::fromUtf16(u"a\u0090b") << QStringLiteral("ab");
+    QTest::newRow("next line breaks") << QString::fromUtf16(u"a\u0085b") << QStringLiteral("a b");
+    QTest::newRow("line separator breaks")
+        << QString::fromUtf16(u"a\u2028b\u2029c") << QStringLiteral("a b c");
+    QTest::newRow("letters and pairs stay") << QString::fromUtf16(u"\u00e9\U0001F600") << QString::fromUtf16(u"\u00e9\U0001F600");
+}
+
+void TestEncodings::oneLineTexts()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    QCOMPARE(oneLineText(typed), kept);
 }
 
 void TestEncodings::columnsCutByCharacters()

@@ -1,5 +1,6 @@
 #include "platform/settings/inifile.h"
 #include "support/files.h"
+#include "support/filesizelimit.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -36,6 +37,7 @@ private slots:
     void refusesWhatWouldNotReadBack();
     void createsFolder();
     void unwritableFolder();
+    void fullDiskKeepsTheFile();
     void defaultFolder();
 
 private:
@@ -348,6 +350,18 @@ void TestIniFile::unwritableFolder()
     IniFile::setConfigFolder(m_dir->filePath("blocker/sub"));
     QVERIFY(!IniFile().write("s", "e", "v"));
     QCOMPARE(IniFile().read("s", "e", "def"), QStringLiteral("def"));
+}
+
+void TestIniFile::fullDiskKeepsTheFile()
+{
+    const QByteArray before = "[CurrentFile]\nDorvaneFile=/home/a/Office.zty\n[field1]\nf1=Machine\n";
+    QVERIFY(writeFile(m_dir->filePath("zentory.ini"), before));
+    {
+        const testsupport::FileSizeLimit full(0);
+        QVERIFY(!IniFile().write("RecentFiles", "File1", "/home/a/Office.zty"));
+    }
+    QCOMPARE(testsupport::readFile(m_dir->filePath("zentory.ini")), before);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"zentory.ini"}));
 }
 
 void TestIniFile::defaultFolder()

@@ -1,4 +1,5 @@
 #include "catalogue/assetrecord.h"
+#include "catalogue/dates.h"
 #include "platform/csv/csvreader.h"
 #include "platform/csv/csvwriter.h"
 
@@ -177,6 +178,12 @@ private slots:
     void nulIsBlank();
     void parseMoney_data();
     void parseMoney();
+    void spreadsheetMoney_data();
+    void spreadsheetMoney();
+    void dates_data();
+    void dates();
+    void formatSeparatorAndColumns();
+    void problemsAndLineNumbers();
     void roundTripRandomRecords();
 
     void utf8Check_data();
@@ -376,7 +383,7 @@ void TestCsvCodec::fields_data()
     QTest::newRow("field 21 is 1") << QByteArray(",,,,,,,,,,,,,,,,,,,,1\r\n") << "deleted" << "1";
     QTest::newRow("bad money") << QByteArray("a,b,12x,34\r\n") << "buyprice" << "0";
     QTest::newRow("money with thousands") << QByteArray("a,b,\"1,234.50\"\r\n") << "buyprice"
-                                          << "0";
+                                          << "123450";
     QTest::newRow("quoted money") << QByteArray("a,b,\"12.30\"\r\n") << "buyprice" << "1230";
     QTest::newRow("money blanks around") << QByteArray("a,b, 7.5 \r\n") << "buyprice" << "750";
     QTest::newRow("money no decimals") << QByteArray("a,b,-42\r\n") << "buyprice" << "-4200";
@@ -474,7 +481,7 @@ void TestCsvCodec::parseMoney_data()
     QTest::newRow("empty") << QByteArray("") << false << qint64(0);
     QTest::newRow("dot") << QByteArray(".") << false << qint64(0);
     QTest::newRow("minus") << QByteArray("-") << false << qint64(0);
-    QTest::newRow("currency") << QByteArray("$5") << false << qint64(0);
+    QTest::newRow("currency") << QByteArray("$5") << true << qint64(500);
     QTest::newRow("exponent") << QByteArray("1e3") << false << qint64(0);
     QTest::newRow("two points") << QByteArray("1.2.3") << false << qint64(0);
     QTest::newRow("inner blank") << QByteArray("1 2") << false << qint64(0);
@@ -489,6 +496,154 @@ void TestCsvCodec::parseMoney()
     QCOMPARE(CsvReader::parseMoney(text.constData(), text.size(), got), ok);
     if (ok)
         QCOMPARE(got, cents);
+}
+
+void TestCsvCodec::spreadsheetMoney_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<qint64>("cents");
+    QTest::newRow("thousands") << QByteArray("1,234.50") << false << true << qint64(123450);
+    QTest::newRow("dollars") << QByteArray("$1,234.50") << false << true << qint64(123450);
+    QTest::newRow("minus dollars") << QByteArray("-$1,234,567.5") << false << true
+                                   << qint64(-123456750);
+    QTest::newRow("dollars minus") << QByteArray("$ -7") << false << true << qint64(-700);
+    QTest::newRow("plain") << QByteArray("1234.5") << false << true << qint64(123450);
+    QTest::newRow("pounds after") << QByteArray("12 \xC2\xA3") << false << true << qint64(1200);
+    QTest::newRow("bad grouping") << QByteArray("1,23.50") << false << false << qint64(0);
+    QTest::newRow("group after point") << QByteArray("1.234,5") << false << false << qint64(0);
+    QTest::newRow("comma alone is the point") << QByteArray("12,5") << false << true
+                                              << qint64(1250);
+    QTest::newRow("text") << QByteArray("n/a") << false << false << qint64(0);
+    QTest::newRow("two signs") << QByteArray("$$5") << false << false << qint64(0);
+    QTest::newRow("decimal comma") << QByteArray("1.234,50") << true << true << qint64(123450);
+    QTest::newRow("euros") << QByteArray("1.234,50 \xE2\x82\xAC") << true << true
+                           << qint64(123450);
+    QTest::newRow("euros in 1252") << QByteArray("\x80 -3,2") << true << true << qint64(-320);
+    QTest::newRow("decimal comma, no grouping") << QByteArray("1234,5") << true << true
+                                                << qint64(123450);
+    QTest::newRow("point alone is the point") << QByteArray("7.25") << true << true
+                                              << qint64(725);
+    QTest::newRow("point groups thousands") << QByteArray("1.234") << true << true
+                                            << qint64(123400);
+    QTest::newRow("US form in a decimal-comma file") << QByteArray("1,234.50") << true << false
+                                                     << qint64(0);
+}
+
+void TestCsvCodec::spreadsheetMoney()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, decimalComma);
+    QFETCH(bool, ok);
+    QFETCH(qint64, cents);
+    qint64 got = -1;
+    QCOMPARE(CsvReader::parseMoney(text.constData(), text.size(), got, decimalComma), ok);
+    if (ok)
+        QCOMPARE(got, cents);
+}
+
+void TestCsvCodec::dates_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("decimalComma");
+    QTest::addColumn<QDate>("date"); // invalid: no date
+    QTest::newRow("as the form shows it") << QByteArray("03/15/2024") << false
+                                          << QDate(2024, 3, 15);
+    QTest::newRow("one-digit month and day") << QByteArray("3/5/2024") << false
+                                             << QDate(2024, 3, 5);
+    QTest::newRow("ISO") << QByteArray(" 2024-03-15 ") << false << QDate(2024, 3, 15);
+    QTest::newRow("ISO with a decimal comma") << QByteArray("2024-03-15") << true
+                                              << QDate(2024, 3, 15);
+    QTest::newRow("dotted") << QByteArray("15.03.2024") << true << QDate(2024, 3, 15);
+    QTest::newRow("dotted, day first anywhere") << QByteArray("15.03.2024") << false
+                                                << QDate(2024, 3, 15);
+    QTest::newRow("slashes with a decimal comma") << QByteArray("15/03/2024") << true
+                                                  << QDate(2024, 3, 15);
+    QTest::newRow("no 13th month") << QByteArray("13/01/2024") << false << QDate();
+    QTest::newRow("no 30 February") << QByteArray("02/30/2024") << false << QDate();
+    QTest::newRow("two-digit year") << QByteArray("03/15/24") << false << QDate();
+    QTest::newRow("mixed marks") << QByteArray("2024-03/15") << false << QDate();
+    QTest::newRow("before 1801") << QByteArray("1800-12-31") << false << QDate();
+    QTest::newRow("words") << QByteArray("next week") << false << QDate();
+}
+
+void TestCsvCodec::dates()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(bool, decimalComma);
+    QFETCH(QDate, date);
+    QCOMPARE(CsvReader::parseDate(text.constData(), text.size(), decimalComma),
+             catalogue::dayNumber(date));
+}
+
+void TestCsvCodec::formatSeparatorAndColumns()
+{
+    // Semicolons, a decimal comma, and fields in an order of their own: name, value, buy date,
+    // something dropped, notes.
+    const auto index = [](const char *name) {
+        return int(catalogue::column(name) - catalogue::columns().data());
+    };
+    CsvReader::Format format;
+    format.separator = ';';
+    format.decimalComma = true;
+    format.columns = {index("title"), index("value"), index("lenddate"), -1, index("contents")};
+    format.keepOddDates = false;
+    QBuffer buffer;
+    buffer.setData("\"Desk; oak\";1.234,50;15.03.2024;x;\"two\r\nlines\";more;fields\r\n"
+                   "Lamp;;;;\r\n");
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(&buffer, CsvReader::Encoding::Utf8, format);
+    AssetRecord r;
+    QVERIFY(reader.next(r));
+    QCOMPARE(r.title, QStringLiteral("Desk; oak"));
+    QCOMPARE(r.value, 123450);
+    QCOMPARE(r.buyDate, catalogue::dayToText(catalogue::dayNumber(QDate(2024, 3, 15))));
+    QCOMPARE(r.notes, QStringLiteral("two\r\nlines"));
+    QCOMPARE(r.category, QString());
+    QVERIFY(reader.problems().empty());
+    QVERIFY(reader.next(r));
+    QCOMPARE(r.title, QStringLiteral("Lamp"));
+    QCOMPARE(r.value, 0);
+    QVERIFY(!reader.next(r));
+    QCOMPARE(reader.error().code, platform::Error::NoRecord);
+}
+
+void TestCsvCodec::problemsAndLineNumbers()
+{
+    const auto index = [](const char *name) {
+        return int(catalogue::column(name) - catalogue::columns().data());
+    };
+    CsvReader::Format format;
+    format.columns = {index("title"), index("buyprice"), index("copydate"), index("deleted")};
+    format.keepOddDates = false;
+    QBuffer buffer;
+    buffer.setData("Fine,1.00,2024-01-02,0\r\n"
+                   "\"Two\nline name\",ten dollars,,\r\n"
+                   "\r\n"
+                   "Third,,31.02.2024,yes\n");
+    buffer.open(QIODevice::ReadOnly);
+    CsvReader reader(&buffer, CsvReader::Encoding::Utf8, format);
+    AssetRecord r;
+    QVERIFY(reader.next(r));
+    QCOMPARE(reader.line(), 1);
+    QVERIFY(reader.problems().empty());
+    QVERIFY(!reader.lineWasEmpty());
+    QVERIFY(reader.next(r));
+    QCOMPARE(reader.line(), 2);
+    QCOMPARE(reader.problems().size(), size_t(1));
+    QCOMPARE(reader.problems().front().column, index("buyprice"));
+    QCOMPARE(reader.problems().front().value, QByteArray("ten dollars"));
+    QVERIFY(reader.next(r));
+    QCOMPARE(reader.line(), 4);
+    QVERIFY(reader.lineWasEmpty());
+    QVERIFY(reader.next(r));
+    QCOMPARE(reader.line(), 5);
+    QCOMPARE(r.installDate, QString());
+    QCOMPARE(reader.problems().size(), size_t(2));
+    QCOMPARE(reader.problems().at(0).column, index("copydate"));
+    QCOMPARE(reader.problems().at(0).value, QByteArray("31.02.2024"));
+    QCOMPARE(reader.problems().at(1).column, index("deleted"));
 }
 
 void TestCsvCodec::roundTripRandomRecords()

@@ -2,7 +2,7 @@
 #include "platform/ui/messagebox.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
-#include "windows/csvconversion.h"
+#include "windows/ui/csvconversion.h"
 
 #include "catalogues.h"
 

@@ -7,6 +7,7 @@
 #include "support/files.h"
 
 #include "catalogues.h"
+#include "support/unprivileged.h"
 
 #include <QFile>
 #include <QProcess>
@@ -114,7 +115,8 @@ private slots:
     void exportWhileAnotherProcessHoldsIt();
     void exportFailures_data();
     void exportFailures();
-    void exportWriteFailureKeepsLines();
+    void exportWriteFailureKeepsThePreviousFile();
+    void killedExportLeavesThePreviousExport();
     void importLines_data();
     void importLines();
     void importWithoutLinesWritesHeader_data();
@@ -333,24 +335,80 @@ void TestCsvExchange::exportFailures()
         QVERIFY(!QFile::exists(dir.filePath(target)));
 }
 
-void TestCsvExchange::exportWriteFailureKeepsLines()
+void TestCsvExchange::exportWriteFailureKeepsThePreviousFile()
 {
 #ifndef Q_OS_LINUX
-    QSKIP("needs /dev/full");
-#endif
+    QSKIP("needs a file size limit");
+#else
     QTemporaryDir dir;
     const QString zty = dir.filePath(QStringLiteral("a.zty"));
+    const QString csv = dir.filePath(QStringLiteral("a.CSV"));
     QList<AssetRecord> records{header()};
-    for (int i = 0; i < 3000; ++i)
+    for (int i = 0; i < 3000; ++i) {
         records << asset(QStringLiteral("Asset %1").arg(i));
+        records.last().notes = QString(300, QLatin1Char('n'));
+    }
     QVERIFY(makeCatalogue(zty, records));
-    const exchange::Result result = exchange::exportToCsv(zty, QStringLiteral("/dev/full"));
+    QVERIFY(writeFile(csv, "the previous export\r\n"));
+
+    // The disk "fills up" at 256 KB while the export grows.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = 256 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const exchange::Result result = exchange::exportToCsv(zty, csv);
+    setrlimit(RLIMIT_FSIZE, &old);
+
     QCOMPARE(result.error.code, platform::Error::SystemError);
     QVERIFY(!result.error.systemText.isEmpty());
-    QVERIFY(result.records < quint32(records.size()));
+    QCOMPARE(platform::lastError().code, result.error.code);
+    QCOMPARE(readFile(csv), QByteArray("the previous export\r\n"));
+    // Nothing half-written is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     // The source is closed again: it opens for writing.
     RecordFile file(zty);
     QVERIFY(file.open());
+#endif
+}
+
+void TestCsvExchange::killedExportLeavesThePreviousExport()
+{
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("big.zty"));
+    const QString csv = dir.filePath(QStringLiteral("big.CSV"));
+    QList<AssetRecord> records{header()};
+    for (int i = 0; i < 2000; ++i) {
+        records << asset(QStringLiteral("Server %1").arg(i));
+        records.last().peripherals = QString(500, QLatin1Char('s'));
+    }
+    QVERIFY(makeCatalogue(zty, records));
+    QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
+    const QByteArray before = readFile(csv);
+    QVERIFY(before.size() > 1024 * 1024);
+
+    // Killed with more than a megabyte of the new export written.
+    QProcess exporter;
+    exporter.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"export", zty, csv, "1500"});
+    QByteArray out;
+    while (!out.contains("exported")) {
+        QVERIFY2(exporter.waitForReadyRead(30000), out.constData());
+        out += exporter.readAll();
+    }
+    ::kill(pid_t(exporter.processId()), SIGKILL);
+    QVERIFY(exporter.waitForFinished(10000));
+
+    QCOMPARE(readFile(csv), before);
+    // No other file takes the export's name.
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left.filter(QRegularExpression(QStringLiteral("^big\\.CSV$"),
+                                            QRegularExpression::CaseInsensitiveOption)),
+             QStringList{QStringLiteral("big.CSV")});
+
+    // The next export completes over it.
+    QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
+    QCOMPARE(readFile(csv), before);
 }
 
 void TestCsvExchange::importLines_data()
@@ -639,16 +697,25 @@ void TestCsvExchange::refusedAtOnce()
     QCOMPARE(::chmod(QFile::encodeName(at(QStringLiteral("readonly"))).constData(), 0555), 0);
     for (const char *fifo : {"pipe.CSV", "pipe.zty"})
         QCOMPARE(::mkfifo(QFile::encodeName(at(QLatin1String(fifo))).constData(), 0600), 0);
-    if (code == platform::Error::AccessDenied && ::geteuid() == 0)
-        QSKIP("root may write anywhere, so access cannot be denied");
     const QByteArray before = onDisk(at(target));
 
-    const exchange::Result result = exporting ? exchange::exportToCsv(at(source), at(target))
-                                              : exchange::importFromCsv(at(source), at(target));
-    QCOMPARE(result.error.code, code);
-    QCOMPARE(result.error.systemCode, systemCode);
-    QVERIFY(!result.error.systemText.isEmpty());
-    QCOMPARE(platform::lastError().code, code);
+    const auto convert = [&] {
+        const exchange::Result result = exporting ? exchange::exportToCsv(at(source), at(target))
+                                                  : exchange::importFromCsv(at(source), at(target));
+        if (result.error.code != code || result.error.systemCode != systemCode)
+            return 1;
+        if (result.error.systemText.isEmpty())
+            return 2;
+        return platform::lastError().code == code ? 0 : 3;
+    };
+    if (code == platform::Error::AccessDenied) {
+        // Root may write anywhere, so this one runs as an ordinary user.
+        QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(at(source)).constData(), 0644), 0);
+        QCOMPARE(testsupport::inUnprivilegedChild(convert), 0);
+    } else {
+        QCOMPARE(convert(), 0);
+    }
     QCOMPARE(onDisk(at(target)), before);
     QVERIFY(!QFile::exists(at(target) + QStringLiteral(".zt-new")));
 }

@@ -1,12 +1,12 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "catalogue/picture.h"
-#include "mainwindow/entrylistmodel.h"
+#include "mainwindow/ui/entrylistmodel.h"
 #include "catalogue/fieldprintmenu.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/realdialogs.h"
-#include "mainwindow/screenlayout.h"
+#include "mainwindow/ui/mainwindow.h"
+#include "mainwindow/ui/realdialogs.h"
+#include "mainwindow/ui/screenlayout.h"
 #include "mainwindow/session.h"
 #include "platform/settings/inifile.h"
 #include "platform/shell/shell.h"
@@ -89,7 +89,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
-    FakeDialogs *m_dialogs = nullptr;
+    RecordingDialogs *m_dialogs = nullptr;
     MainWindow *m_window = nullptr;
 };
 
@@ -105,7 +105,7 @@ void TestMainWindow::init()
 {
     catalogue::labels().load();
     catalogue::labels().fieldComma();
-    m_dialogs = new FakeDialogs;
+    m_dialogs = new RecordingDialogs;
     m_window = new MainWindow(*m_dialogs);
     m_window->show();
     m_window->activateWindow();
@@ -277,11 +277,18 @@ void TestMainWindow::entryLimits_data()
     QTest::newRow("name") << "MOV:TITLE" << 100;
     QTest::newRow("category") << "MOV:CATEGORY" << 80;
     QTest::newRow("supplier") << "MOV:ARTIST" << 80;
-    QTest::newRow("contact takes 15 of 30") << "MOV:RATING" << 15;
+    // Each takes exactly what its column stores.
+    QTest::newRow("contact") << "MOV:RATING" << 30;
+    QTest::newRow("location") << "MOV:LOCATION" << 80;
     QTest::newRow("support") << "MOV:LENGTH" << 25;
+    QTest::newRow("serial") << "MOV:MEDIA" << 80;
     QTest::newRow("email") << "MOV:LABEL" << 50;
-    QTest::newRow("user types 80") << "MOV:LENTTO" << 80;
+    QTest::newRow("phone") << "MOV:ENGINEER" << 50;
+    QTest::newRow("custom1") << "MOV:CUSTOM1" << 50;
+    QTest::newRow("warranty") << "MOV:PRODUCER" << 80;
     QTest::newRow("custom2") << "MOV:CUSTOM2" << 50;
+    QTest::newRow("condition") << "MOV:CONDITION" << 80;
+    QTest::newRow("user") << "MOV:LENTTO" << 50;
 }
 
 void TestMainWindow::entryLimits()
@@ -296,6 +303,8 @@ void TestMainWindow::entryLimits()
     edit->clear();
     QTest::keyClicks(edit, QString(limit + 7, QLatin1Char('x')));
     QCOMPARE(edit->text().size(), limit);
+    const QString column = name.mid(4).toLower();
+    QCOMPARE(catalogue::column(column.toLatin1().constData())->width, limit);
 }
 
 void TestMainWindow::formShowsAndReadsPictures()
@@ -329,7 +338,7 @@ void TestMainWindow::formShowsAndReadsPictures()
     };
     type("MOV:BUYPRICE", QStringLiteral("99.5"));
     type("MOV:LENDDATE", QStringLiteral("1/2/2001"));
-    type("MOV:LENTTO", QString(80, QLatin1Char('u')));
+    type("MOV:LENTTO", QString(80, QLatin1Char('u'))); // the field takes its first 50
     QCOMPARE(text("MOV:BUYPRICE"), QStringLiteral("$99.50"));
     QCOMPARE(text("MOV:LENDDATE"), QStringLiteral("01/02/2001"));
     catalogue::AssetRecord read;
@@ -339,19 +348,19 @@ void TestMainWindow::formShowsAndReadsPictures()
     QCOMPARE(read.buyPrice, qint64(9950));
     QCOMPARE(read.installDate, QStringLiteral("73052"));
     QCOMPARE(read.buyDate, QStringLiteral("73054"));
-    QCOMPARE(read.user, QString(50, QLatin1Char('u'))); // the column keeps its first 50
+    QCOMPARE(read.user, QString(50, QLatin1Char('u')));
 }
 
 void TestMainWindow::formKeepsUntouchedValuesWhole()
 {
-    // Contact is 30 wide but shows and takes 15: an untouched field loses nothing.
+    // An untouched field loses nothing, whatever its picture shows.
     catalogue::AssetRecord r;
     r.title = QStringLiteral("Router");
     r.contact = QStringLiteral("Jane Longname-Of-Support Desk"); // 29 characters
     r.value = 1; // one cent
     m_window->showRecord(r);
     auto *contact = qobject_cast<QLineEdit *>(m_window->control("MOV:RATING"));
-    QCOMPARE(contact->text(), r.contact.left(15));
+    QCOMPARE(contact->text(), r.contact);
     catalogue::AssetRecord read;
     read.title = QStringLiteral("something else");
     m_window->readForm(read);
@@ -370,15 +379,30 @@ void TestMainWindow::formRejectsWhatIsNoAmountOrDate()
     auto *value = qobject_cast<QLineEdit *>(m_window->control("MOV:VALUE"));
     auto *date = qobject_cast<QLineEdit *>(m_window->control("MOV:LENDDATE"));
     m_box.beeps = 0;
+    // Letters are refused where they are typed.
     for (QLineEdit *e : {value, date}) {
         e->setFocus();
         e->selectAll();
         QTest::keyClicks(e, QStringLiteral("abc"));
         QTest::keyClick(e, Qt::Key_Tab);
     }
-    QCOMPARE(m_box.beeps, 2);
+    QCOMPARE(m_box.beeps, 0);
     QCOMPARE(value->text(), QStringLiteral("$5.00"));
     QCOMPARE(date->text(), QStringLiteral("12/31/2000"));
+    QCOMPARE(m_window->unreadableField(), nullptr);
+    // What reads as no amount or no date stays as typed, with a beep, and is named.
+    const QList<std::pair<QLineEdit *, QString>> typed{{value, "1234567890123456"},
+                                                      {date, "02/30/2020"}};
+    for (const auto &[e, text] : typed) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QCOMPARE(e->text(), text);
+    }
+    QCOMPARE(m_box.beeps, 2);
+    QCOMPARE(m_window->unreadableField(), "value");
+    QCOMPARE(m_window->typedText("value"), QStringLiteral("1234567890123456"));
     catalogue::AssetRecord read;
     m_window->readForm(read);
     QCOMPARE(read.value, qint64(500));
@@ -392,11 +416,11 @@ void TestMainWindow::formCutsWholeCharacters_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
     QTest::newRow("pair on the character limit")
-        << "MOV:RATING" << QStringLiteral("12345678901234") + face + QStringLiteral("xyz")
-        << QStringLiteral("12345678901234");
+        << "MOV:RATING" << QString(29, QLatin1Char('1')) + face + QStringLiteral("xyz")
+        << QString(29, QLatin1Char('1'));
     QTest::newRow("pair inside the limit")
-        << "MOV:RATING" << QStringLiteral("1234567890123") + face + QStringLiteral("xyz")
-        << QStringLiteral("1234567890123") + face;
+        << "MOV:RATING" << QString(28, QLatin1Char('1')) + face + QStringLiteral("xyz")
+        << QString(28, QLatin1Char('1')) + face;
     QTest::newRow("pair as the last character of the column")
         << "MOV:TITLE" << QString(99, QLatin1Char('x')) + face << QString(99, QLatin1Char('x'));
     QTest::newRow("pair in the middle") << "MOV:CATEGORY" << QStringLiteral("Desk") + face
@@ -456,13 +480,14 @@ void TestMainWindow::menuItems_data()
     QTest::addColumn<QKeySequence>("shortcut");
     const QKeySequence none;
     QTest::newRow("file new") << "FILENEW" << "&New Zentory File..." << none;
-    QTest::newRow("file open") << "FILEOPEN" << "&Open Zentory File ..." << none;
+    QTest::newRow("file open") << "FILEOPEN" << "&Open Zentory File ..."
+                               << QKeySequence(Qt::CTRL | Qt::Key_O);
     QTest::newRow("save as") << "FILESAVEAS" << "&Save Zentory File As ..." << none;
     QTest::newRow("to csv") << "CONVERTTOCSV" << "Convert To .CSV (comma-delimited) File..."
                             << none;
     QTest::newRow("from csv") << "CONVERTFROMCSV"
                               << "Convert From .CSV (comma-delimited) File..." << none;
-    QTest::newRow("exit") << "FILEEXIT" << "E&xit" << none;
+    QTest::newRow("exit") << "FILEEXIT" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
     QTest::newRow("new") << "FILMNEW" << "&New" << QKeySequence(Qt::CTRL | Qt::Key_N);
     QTest::newRow("duplicate") << "FILMDUPLICATE" << "Duplicate"
                                << QKeySequence(Qt::CTRL | Qt::Key_M);
@@ -483,7 +508,8 @@ void TestMainWindow::menuItems_data()
     QTest::newRow("5066") << "FILEFOLDER5066" << "Print File Folder Labels (.5\" x 3\")" << none;
     QTest::newRow("custom report") << "CUSTOMREPORT" << "Custom Report" << none;
     QTest::newRow("custom fields") << "CUSTOMFIELDS" << "Set up Custom Field Names" << none;
-    QTest::newRow("help contents") << "HELPCONTENTS" << "How to Use Zentory ..." << none;
+    QTest::newRow("help contents") << "HELPCONTENTS" << "How to Use Zentory ..."
+                                   << QKeySequence(Qt::Key_F1);
     QTest::newRow("help search") << "HELPSEARCH" << "Search Zentory Help..." << none;
     QTest::newRow("home page") << "ZENTORY" << "Go to Zentory Home Page..." << none;
     QTest::newRow("maker") << "QUENBRYSOFTWARE" << "Go to Quenbry Software..." << none;
@@ -508,7 +534,8 @@ void TestMainWindow::menuOrder()
         QStringList t;
         auto *m = m_window->menuBar()->findChild<QMenu *>(QString::fromLatin1(menu));
         for (QAction *a : m->actions())
-            t << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+            if (a->isVisible()) // the recent catalogues show when there are some
+                t << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         return t;
     };
     QStringList menus;

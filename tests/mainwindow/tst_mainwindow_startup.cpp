@@ -1,7 +1,7 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
@@ -109,7 +109,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessageBox m_box;
-    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
 void TestMainWindowStartup::initTestCase() { platform::setMessageBox(&m_box); }
@@ -123,7 +123,7 @@ void TestMainWindowStartup::init()
     platform::IniFile::setConfigFolder(m_dir->filePath(QStringLiteral("config")));
     QDir::setCurrent(m_dir->path());
     catalogue::labels().load();
-    m_dialogs = std::make_unique<FakeDialogs>();
+    m_dialogs = std::make_unique<RecordingDialogs>();
 }
 
 void TestMainWindowStartup::cleanup()

@@ -1,7 +1,7 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
@@ -85,7 +85,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessageBox m_box;
-    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<RecordingDialogs> m_dialogs;
     QProcess m_holder;
 };
 
@@ -97,7 +97,7 @@ void TestOpenFailure::init()
     platform::IniFile::setConfigFolder(path(QStringLiteral("config")));
     QDir::setCurrent(m_dir->path());
     catalogue::labels().load();
-    m_dialogs = std::make_unique<FakeDialogs>();
+    m_dialogs = std::make_unique<RecordingDialogs>();
     m_box.shown.clear();
     m_box.answers.clear();
 }
@@ -143,6 +143,12 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing_data()
     QTest::newRow("a damaged table page")
         << QByteArray("damaged") << "Damaged.zty"
         << access.arg("%1", "database disk image is malformed (11)");
+    QTest::newRow("a table page copied over another")
+        << QByteArray("copied") << "Copied.zty"
+        << access.arg("%1", "database disk image is malformed (11)");
+    QTest::newRow("a damaged index page, rebuild refused")
+        << QByteArray("index") << "Index.zty"
+        << "Invalid Key: %1 key file is invalid.  Do you want to rebuild the key?";
     QTest::newRow("the side file of a killed Save As")
         << QByteArray("side") << "Saved.zty.zt-new"
         << access.arg("%1", "Invalid Record Declaration (47)");
@@ -177,6 +183,11 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing()
     } else if (kind == "damaged") {
         makeCatalogue(p, 300);
         QVERIFY(testsupport::damageRecordPage(p));
+    } else if (kind == "copied" || kind == "index") {
+        makeCatalogue(p, 300);
+        QVERIFY(testsupport::damageCatalogue(p, kind));
+        if (kind == "index")
+            m_box.answers = {platform::Button::No};
     } else if (kind == "side") {
         makeCatalogue(path(QStringLiteral("Whole.zty")), 3);
         QVERIFY(QFile::rename(path(QStringLiteral("Whole.zty")), p));

@@ -1,10 +1,11 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/screenlayout.h"
+#include "mainwindow/ui/mainwindow.h"
+#include "mainwindow/ui/screenlayout.h"
 #include "platform/images/pictureloader.h"
 #include "platform/settings/inifile.h"
+#include "support/testdata.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -225,7 +226,7 @@ void TestResolution::layouts()
     QFETCH(QRect, title);
     QFETCH(QPoint, newAt);
     QFETCH(QPoint, zAt);
-    FakeDialogs dialogs;
+    RecordingDialogs dialogs;
     MainWindow w(dialogs);
     putOn(w, screen);
     w.show();
@@ -301,7 +302,7 @@ void TestResolution::openOnEveryScreen()
 {
     QFETCH(QString, screen);
     QFETCH(bool, enlarged);
-    FakeDialogs dialogs;
+    RecordingDialogs dialogs;
     MainWindow w(dialogs);
     putOn(w, screen);
     m_box.beeps = 0;
@@ -360,7 +361,7 @@ void TestResolution::pictureBox()
         QVERIFY(junk.open(QIODevice::WriteOnly));
         junk.write("not a picture");
     }
-    FakeDialogs dialogs;
+    RecordingDialogs dialogs;
     MainWindow w(dialogs);
     putOn(w, QStringLiteral("1920x1080"));
     w.show();
@@ -399,7 +400,7 @@ int main(int argc, char **argv)
 {
     // Screens of the sizes the layouts must suit, side by side.
     qputenv("QT_QPA_PLATFORM",
-            "offscreen:configfile=" + qgetenv("ZENTORY_TEST_DATA") + "/screens.json");
+            "offscreen:configfile=" + testsupport::testData().toLocal8Bit() + "/screens.json");
     QApplication app(argc, argv);
     TestResolution test;
     return QTest::qExec(&test, argc, argv);

@@ -1,4 +1,4 @@
-#include "mainwindow/sessionfakes.h"
+#include "support/sessionfakes.h"
 #include "support/filesizelimit.h"
 
 #include "catalogue/dates.h"
@@ -25,7 +25,7 @@ class TestSession : public QObject {
     QString m_oldCurrent;
     FakeMessages m_messages;
     FakeView m_view;
-    FakeDialogs m_dialogs;
+    ScriptedDialogs m_dialogs;
     std::unique_ptr<Session> m_session;
 
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -115,7 +115,7 @@ private slots:
         platform::IniFile::setConfigFolder(path("config"));
         m_messages.shown.clear();
         platform::setMessageBox(&m_messages);
-        m_dialogs = FakeDialogs();
+        m_dialogs = ScriptedDialogs();
     }
 
     void cleanup()
@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(liveNames(path("copy.zty")), (QStringList{"Alpha", "Bravo"}));
     }
 
-    void undoAfterAFailedCopyActsOnNothing()
+    void undoAfterAFailedCopyWorksOnTheCatalogueKept()
     {
         start({asset("Alpha"), asset("Bravo")});
         edit([](AssetRecord &r) { r.title = "Charlie"; });
@@ -285,11 +285,11 @@ private slots:
         m_session->fileSaveAs();
         m_session->undo();
         QCOMPARE(m_messages.captions(), QStringList{"Can't Copy Zentory"});
-        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Bravo", "Charlie"}));
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Bravo"}));
         QVERIFY(!QFile::exists(target));
     }
 
-    void failedCopyReportedAndWindowOnTheTarget()
+    void failedCopyReportedAndWindowStaysOnItsCatalogue()
     {
         start({asset("Laptop")});
         const QString target = path("missing-folder/copy.zty");
@@ -297,9 +297,9 @@ private slots:
         m_session->fileSaveAs();
         QCOMPARE(m_messages.captions(), QStringList{"Can't Copy Zentory"});
         QVERIFY(m_messages.shown[0].text.startsWith(QString(10, ' ')));
-        QVERIFY(m_view.title.endsWith(QStringLiteral(" (%1)").arg(target)));
-        QCOMPARE(m_view.lines(), QStringList());
-        QCOMPARE(setting(), target);
+        QVERIFY(m_view.title.endsWith(QStringLiteral(" (%1)").arg(path("cat.zty"))));
+        QCOMPARE(m_view.lines(), QStringList{"Laptop ()"});
+        QCOMPARE(setting(), path("cat.zty"));
         QCOMPARE(liveNames(path("cat.zty")), QStringList{"Laptop"});
     }
 
@@ -578,11 +578,12 @@ private slots:
         QCOMPARE(m_view.lines(), (QStringList{"Bravo ()", "Charlie ()"}));
         click("Bravo ()");
         m_session->pressDelete();
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 3; ++i)
             m_session->undo();
-        // Back to Alpha, with the blank record New made live again until the next load.
-        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"", "Alpha"}));
-        QCOMPARE(m_view.lines(), (QStringList{"", "Alpha ()"}));
+        // Back to Alpha: the first save of Charlie went with its New.
+        QVERIFY(!m_view.on(Command::UndoButton));
+        QCOMPARE(liveNames(path("cat.zty")), QStringList{"Alpha"});
+        QCOMPARE(m_view.lines(), QStringList{"Alpha ()"});
         QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
         m_session->openCatalogue();
         QCOMPARE(m_view.lines(), QStringList{"Alpha ()"});
@@ -693,26 +694,28 @@ private slots:
         QCOMPARE(recs[1].second.location, QString());
     }
 
-    void newFromTheMenuAfterDuplicateLeavesTheFirstUntracked()
+    void newFromTheMenuAfterDuplicateSavesTheCopy()
     {
         start({asset("Alpha")});
         m_session->pressDuplicate();
+        m_view.form.location = QStringLiteral("Desk 2");
         m_session->pressNew(); // the menu item is enabled again
-        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "", ""}));
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Alpha ()", ""}));
+        QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Alpha", "Alpha"}));
+        QCOMPARE(records(path("cat.zty")).last().second.location, QString()); // the New
         m_view.form.title = QStringLiteral("Bravo");
         m_session->pressSave();
-        // The untracked blank line sorts to the top; the saved entry stays selected.
-        QCOMPARE(m_view.lines(), (QStringList{"", "Alpha ()", "Bravo ()"}));
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Alpha ()", "Bravo ()"}));
         QCOMPARE(m_view.selected, 3);
         QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
-        QCOMPARE(records(path("cat.zty")).size(), qsizetype(5));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(6));
         m_session->openCatalogue();
-        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
-        // Undo still names both earlier records: they go at the next start.
-        QCOMPARE(records(path("cat.zty")).size(), qsizetype(5));
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Alpha ()", "Bravo ()"}));
+        // Undo still names both pending records: they go at the next start.
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(6));
         restart();
-        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
-        QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
+        QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Alpha ()", "Bravo ()"}));
+        QCOMPARE(records(path("cat.zty")).size(), qsizetype(4));
     }
 
     void deleteWithoutConfirmation()
@@ -949,18 +952,18 @@ private slots:
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Desk", "Laptop"}));
     }
 
-    void undoOfAFirstSaveBringsThePendingRecordBack()
+    void undoOfAFirstSaveRemovesTheNewEntry()
     {
         start({asset("Alpha")});
         m_session->pressNew();
         m_view.form.title = QStringLiteral("Bravo");
         m_session->pressSave();
         m_session->undo();
-        // The consumed pending record is live again with what New stored: a blank name,
-        // so the next load removes it.
-        QCOMPARE(m_view.lines(), (QStringList{"", "Alpha ()"}));
-        m_session->undo();
+        // The save and the New go in one step: nothing of Bravo is left live.
+        QCOMPARE(m_view.lines(), QStringList{"Alpha ()"});
         QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
+        QCOMPARE(liveNames(path("cat.zty")), QStringList{"Alpha"});
+        QVERIFY(!m_view.on(Command::UndoButton));
         m_session->openCatalogue();
         QCOMPARE(liveNames(path("cat.zty")), QStringList{"Alpha"});
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(2));
@@ -1064,7 +1067,9 @@ private slots:
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         m_session->pressNew();
-        QCOMPARE(m_view.form.category, QStringLiteral("Has \"Dell\""));
+        // The find tab's text names no category: the user types one like it.
+        QCOMPARE(m_view.form.category, QString());
+        m_view.form.category = QStringLiteral("Has \"Dell\"");
         m_view.form.title = QStringLiteral("Dell dock");
         click("Dell monitor ()");
         // The save made a category of the find tab's text; the find tab stays chosen.

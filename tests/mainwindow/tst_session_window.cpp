@@ -1,7 +1,7 @@
 // The main editing paths through the real window, offscreen, checked in the file afterwards.
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
-#include "mainwindow/sessionfakes.h"
+#include "support/sessionfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
@@ -42,7 +42,7 @@ class TestSessionWindow : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessages m_messages;
-    std::unique_ptr<FakeDialogs> m_dialogs;
+    std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<MainWindow> m_window;
 
     QString catalogue() const { return m_dir->filePath("cat.zty"); }
@@ -193,7 +193,7 @@ private slots:
         m_messages.shown.clear();
         catalogue::labels().load();
         catalogue::labels().fieldComma();
-        m_dialogs = std::make_unique<FakeDialogs>();
+        m_dialogs = std::make_unique<ScriptedDialogs>();
     }
 
     void cleanup()
@@ -335,7 +335,11 @@ private slots:
         m_dialogs->findText = QStringLiteral("Dell");
         QTest::mouseClick(button("FIND"), Qt::LeftButton);
         QTest::mouseClick(button("NEW"), Qt::LeftButton);
+        // New starts with a blank category there: the user types one like the tab's text.
+        QCOMPARE(combo("MOV:CATEGORY")->currentText(), QString());
         QTest::keyClicks(field("MOV:TITLE"), "Dell dock");
+        key(Qt::Key_Tab);
+        keys("Has \"Dell\"");
         clickLine("Dell monitor ()");
         QCOMPARE(m_window->tabCount(), 3);
         QCOMPARE(m_window->tabText(1), QStringLiteral("Has \"Dell\""));

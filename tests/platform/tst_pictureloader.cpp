@@ -3,6 +3,7 @@
 #include "platform/images/pictureloader.h"
 #include "platform/images/wmfrenderer.h"
 #include "platform/ui/dialogunits.h"
+#include "support/testdata.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -23,7 +24,7 @@ using namespace platform;
 namespace {
 
 QString fixture(const QString &name) {
-    return qEnvironmentVariable("ZENTORY_TEST_DATA") + QStringLiteral("/pictures/") + name;
+    return testsupport::testData() + QStringLiteral("/pictures/") + name;
 }
 
 QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {

@@ -1,6 +1,7 @@
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
 #include "support/sqlitefile.h"
+#include "support/unprivileged.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -138,6 +139,9 @@ private slots:
     void damagedKeysAreReportedAndRebuilt();
 
     void failedRebuildLeavesTheFileAsItWas();
+    void damagedPagesAreRefusedUntouched_data();
+    void damagedPagesAreRefusedUntouched();
+    void damageIsLookedForAgainWhenTheFileChanges();
 
     void viewsFollowTheirKey_data();
     void viewsFollowTheirKey();
@@ -647,16 +651,22 @@ void TestRecordFile::createErrors()
     QVERIFY(!nowhere.error().systemText.isEmpty());
     QCOMPARE(platform::lastError().systemCode, ENOENT);
 
-    if (::geteuid() == 0)
-        QSKIP("root may write anywhere, so access cannot be denied");
+    // Root may write anywhere, so the denied create runs as an ordinary user.
     const QString ro = m_dir->filePath(QStringLiteral("ro"));
     QVERIFY(QDir().mkdir(ro));
+    QVERIFY(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(ro).constData(), 0555) == 0);
-    RecordFile denied(ro + QStringLiteral("/cat.zty"));
-    QVERIFY(!denied.create());
-    QCOMPARE(denied.error().code, Error::AccessDenied);
-    QCOMPARE(denied.error().text, QStringLiteral("Access Denied"));
+    const int denied = testsupport::inUnprivilegedChild([&ro] {
+        RecordFile file(ro + QStringLiteral("/cat.zty"));
+        if (file.create())
+            return 1;
+        if (file.error().code != Error::AccessDenied)
+            return 2;
+        return file.error().text == QStringLiteral("Access Denied") ? 0 : 3;
+    });
     ::chmod(QFile::encodeName(ro).constData(), 0755);
+    QCOMPARE(denied, 0);
+    QVERIFY(!QFile::exists(ro + QStringLiteral("/cat.zty")));
 }
 
 void TestRecordFile::foreignFileIsRefusedUntouched_data()
@@ -914,10 +924,75 @@ void TestRecordFile::failedRebuildLeavesTheFileAsItWas()
     const QByteArray before = fileBytes(p);
     RecordFile f(p);
     QVERIFY(!f.buildKeys()); // the records themselves cannot be read
-    QCOMPARE(f.error().code, Error::KeysDamaged);
+    QCOMPARE(f.error().code, Error::SystemError);
+    QCOMPARE(f.error().systemText, QStringLiteral("database disk image is malformed"));
     QVERIFY(!f.isOpen());
     QCOMPARE(fileBytes(p), before);
     QVERIFY(!QFile::exists(p + QStringLiteral(".zt-rebuild")));
+}
+
+// Damage SQLite can see is found at the open, by a reader as by a writer, and nothing is
+// written into the file. Damage to an index alone is the rebuild's (46), and the rebuild keeps
+// every record; damage to the records is the engine's own "malformed".
+void TestRecordFile::damagedPagesAreRefusedUntouched_data()
+{
+    QTest::addColumn<QByteArray>("damage");
+    QTest::addColumn<int>("code");
+    for (const char *how : {"table", "cells", "copied", "index over table", "truncated"})
+        QTest::newRow(how) << QByteArray(how) << Error::SystemError;
+    QTest::newRow("index") << QByteArray("index") << Error::KeysDamaged;
+}
+
+void TestRecordFile::damagedPagesAreRefusedUntouched()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(int, code);
+    QStringList names;
+    for (int i = 0; i < 400; ++i)
+        names << QStringLiteral("asset %1").arg(i, 4, 10, QLatin1Char('0'));
+    const QString p = newCatalogue(names);
+    QVERIFY(testsupport::damageCatalogue(p, damage));
+    const QByteArray before = fileBytes(p);
+    for (const platform::OpenMode mode : {platform::OpenMode::Standard, platform::OpenMode::ReadOnly}) {
+        RecordFile f(p);
+        QVERIFY(!f.open(mode));
+        QCOMPARE(f.error().code, code);
+        if (code == Error::SystemError) {
+            QCOMPARE(f.error().systemCode, SQLITE_CORRUPT);
+            QCOMPARE(f.error().systemText, QStringLiteral("database disk image is malformed"));
+        }
+        QVERIFY(!f.isOpen());
+        QCOMPARE(fileBytes(p), before);
+        QVERIFY(!QFile::exists(p + QStringLiteral("-journal")));
+    }
+    if (code != Error::KeysDamaged)
+        return;
+    RecordFile f(p);
+    QVERIFY(f.buildKeys());
+    QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    QVERIFY(f.open());
+    QCOMPARE(titles(f), names);
+    QCOMPARE(viewTitles(f, Key::Title), names);
+}
+
+// What a check found is remembered by the file's state: a file damaged after a sound open is
+// refused at its next one.
+void TestRecordFile::damageIsLookedForAgainWhenTheFileChanges()
+{
+    QStringList names;
+    for (int i = 0; i < 400; ++i)
+        names << QStringLiteral("asset %1").arg(i);
+    const QString p = newCatalogue(names);
+    RecordFile f(p);
+    QVERIFY(f.open());
+    AssetRecord r = asset("written here");
+    QVERIFY(f.add(r));
+    QVERIFY(f.close());
+    QVERIFY(f.open(platform::OpenMode::ReadOnly));
+    QVERIFY(f.close());
+    QVERIFY(testsupport::damageCatalogue(p, "table"));
+    QVERIFY(!f.open());
+    QCOMPARE(f.error().systemText, QStringLiteral("database disk image is malformed"));
 }
 
 void TestRecordFile::viewsFollowTheirKey_data()
@@ -1266,9 +1341,9 @@ void TestRecordFile::damagedRecordPageEndsTheWalkWithAnError()
     for (int i = 0; i < 300; ++i)
         names << QStringLiteral("asset %1").arg(i, 3, 10, QLatin1Char('0'));
     const QString p = newCatalogue(names);
-    QVERIFY(testsupport::damageRecordPage(p));
     RecordFile f(p);
-    QVERIFY(f.open()); // the keys are whole
+    QVERIFY(f.open());
+    QVERIFY(testsupport::damageRecordPage(p)); // under the open file, after its check
     QVERIFY(f.setStart());
     AssetRecord r;
     int read = 0;

@@ -2,10 +2,10 @@
 //   zt_previewdemo [PAGES] [ACROSS] [DOWN] [ZOOM]    ZOOM: none, width, 50, 75, 100, 200, 300
 //   zt_previewdemo range                             the page range window, its answer on stdout
 #include "platform/report/pagefile.h"
-#include "reports/clampspinbox.h"
-#include "reports/pdfexport.h"
-#include "reports/printpages.h"
-#include "reports/reportpreview.h"
+#include "reports/ui/clampspinbox.h"
+#include "reports/ui/pdfexport.h"
+#include "reports/ui/printpages.h"
+#include "reports/ui/reportpreview.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,9 +4,9 @@
 #include "exchange/catalogues.h"
 #include "platform/ui/dialogunits.h"
 #include "report/customfixtures.h"
-#include "reports/customoptionswindow.h"
-#include "reports/customreport.h"
-#include "reports/reportrun.h"
+#include "reports/ui/customoptionswindow.h"
+#include "reports/ui/customreport.h"
+#include "reports/ui/reportrun.h"
 #include "support/files.h"
 
 #include <QAbstractItemView>

@@ -83,18 +83,28 @@ void TestCustomRange::rangeComparesCapitalisedText_data()
     QTest::newRow("longer than high") << "Scanners" << "Printer" << "Scanner" << false;
     QTest::newRow("below") << "Monitor" << "Printer" << "Scanner" << false;
     QTest::newRow("trailing blanks") << "Printer  " << "Printer" << "Scanner" << true;
-    const QString low = defaultLow(), high = defaultHigh();
-    QTest::newRow("digit") << "9 volt" << low << high << true;
-    QTest::newRow("lower case") << "zebra" << low << high << true;
-    QTest::newRow("blank first") << " Laptop" << low << high << false;
-    QTest::newRow("bracket first") << "(spare)" << low << high << false;
-    QTest::newRow("tilde first") << "~old" << low << high << false;
-    QTest::newRow("past twelve Z") << "ZZZZZZZZZZZZA" << low << high << false;
-    QTest::newRow("1000 below 500") << "1000.00" << "500" << high << false;
-    QTest::newRow("600 above 500") << "600.00" << "500" << high << true;
-    QTest::newRow("negative below digits") << "-5.00" << low << high << false;
+    // Blank bounds: no range, whatever the first character.
+    const QString none;
+    QTest::newRow("digit") << "9 volt" << none << none << true;
+    QTest::newRow("lower case") << "zebra" << none << none << true;
+    QTest::newRow("blank first") << " Laptop" << none << none << true;
+    QTest::newRow("bracket first") << "(spare)" << none << none << true;
+    QTest::newRow("tilde first") << "~old" << none << none << true;
+    QTest::newRow("accented first") << QString::fromUtf8("\xC3\x89" "mile") << none << none << true;
+    QTest::newRow("CJK first") << QString::fromUtf8("\xE6\x9C\xBA\xE5\x99\xA8") << none << "  "
+                               << true;
+    QTest::newRow("past twelve Z") << "ZZZZZZZZZZZZA" << none << none << true;
+    // One blank bound: that side is open.
+    QTest::newRow("open above") << "Zebra" << "M" << none << true;
+    QTest::newRow("open above, below low") << "Apple" << "M" << none << false;
+    QTest::newRow("open below") << " Laptop" << none << "M" << true;
+    QTest::newRow("open below, above high") << QString::fromUtf8("\xC3\x9C" "ber") << none << "M"
+                                            << false;
+    QTest::newRow("1000 below 500") << "1000.00" << "500" << none << false;
+    QTest::newRow("600 above 500") << "600.00" << "500" << none << true;
+    QTest::newRow("negative below digits") << "-5.00" << "0" << none << false;
     // Code points: U+1F600 lies above U+FFFD, though its UTF-16 units do not.
-    QTest::newRow("code point order") << QString::fromUtf8("\xF0\x9F\x98\x80") << low
+    QTest::newRow("code point order") << QString::fromUtf8("\xF0\x9F\x98\x80") << none
                                       << QString::fromUtf8("\xEF\xBF\xBD") << false;
 }
 

@@ -4,10 +4,13 @@
 #include "exchange/catalogues.h"
 #include "platform/report/layout.h"
 #include "report/customfixtures.h"
-#include "reports/customreport.h"
-#include "reports/reportrun.h"
+#include "reports/ui/customreport.h"
+#include "reports/ui/reportrun.h"
 #include "support/files.h"
+#include "support/testdata.h"
 
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +58,8 @@ private slots:
     void headlessOptions_data();
     void headlessOptions();
     void headlessDateBoundsAreYearMonthDay();
+    void blankBoundsPrintEveryName();
+    void longTextsPrintEveryWord();
 
 private:
     QTemporaryDir m_dir;
@@ -84,8 +89,14 @@ void TestCustomReport::assetsPassInTheChosenOrder_data()
     QTest::newRow("no sort by, no range") << "" << "" << "" << storageOrder;
     QTest::newRow("unknown sort by: storage order, range unused")
         << "Kind" << "x" << "y" << storageOrder;
-    QTest::newRow("by name") << "Asset" << "" << ""
-                             << QStringList{"9 Volt", "Flatbed", "inkjet", "Laser", "Router X"};
+    QTest::newRow("by name, no range: every name")
+        << "Asset" << "" << ""
+        << QStringList{" Spare", "(old)", "9 Volt", "Flatbed", "inkjet", "Laser", "Router X",
+                       "~temp"};
+    QTest::newRow("by name from I: the low side only")
+        << "Asset" << "i" << "" << QStringList{"inkjet", "Laser", "Router X", "~temp"};
+    QTest::newRow("by name to I: the high side only")
+        << "Asset" << "" << "I" << QStringList{" Spare", "(old)", "9 Volt", "Flatbed"};
     QTest::newRow("by category from Printer to Scanner")
         << "Category" << "Printer" << "Scanner"
         << QStringList{"inkjet", "Laser", "(old)", "Router X", "Flatbed"};
@@ -151,7 +162,7 @@ void TestCustomReport::layoutMatchesTheReviewedDump()
 
     const QString dump = report::dump(pages);
     const QString golden = QString::fromUtf8(testsupport::readFile(
-        qEnvironmentVariable("ZENTORY_TEST_DATA") + QStringLiteral("/report/customreport.dump")));
+        testsupport::testData() + QStringLiteral("/report/customreport.dump")));
     if (dump != golden)
         QVERIFY(testsupport::writeFile(QStringLiteral("customreport.dump.new"), dump.toUtf8()));
     QCOMPARE(dump, golden);
@@ -199,6 +210,78 @@ void TestCustomReport::headlessDateBoundsAreYearMonthDay()
     r.installDate = QStringLiteral("73051");
     QVERIFY(!job.filter(r));
     QCOMPARE(job.key, platform::Key::InstallDate);
+}
+
+// Names in other scripts or with accents sort past "zzzzzzzzzzzz" by character code: with no
+// range given they are printed all the same, every one of them on the page.
+void TestCustomReport::blankBoundsPrintEveryName()
+{
+    const QStringList names{QString::fromUtf8("\xC3\x89" "tag\xC3\xA8re"), // Étagère
+                            QString::fromUtf8("\xC3\x9C" "berwachung"),     // Überwachung
+                            QString::fromUtf8("\xC3\x85" "rhus"),           // Århus
+                            QString::fromUtf8("\xC3\x98" "resund"),         // Øresund
+                            QString::fromUtf8("\xE6\x89\x93\xE5\x8D\xB0\xE6\x9C\xBA"), // 打印机
+                            QStringLiteral(" Blank"),
+                            QStringLiteral("(Bracket)"),
+                            QStringLiteral("~Tilde"),
+                            QStringLiteral("Alpha"),
+                            QStringLiteral("Zulu")};
+    QList<AssetRecord> records{AssetRecord()};
+    for (const QString &name : names)
+        records << asset(name, "Printer");
+    const QString path = m_dir.filePath(QStringLiteral("names.zty"));
+    QVERIFY(testsupport::makeCatalogue(path, records));
+    platform::RecordFile file(path);
+    QVERIFY(file.open(platform::OpenMode::ReadOnly));
+    CustomOptions state;
+    state.customKey = QStringLiteral("Asset");
+    state.print = fields(QStringLiteral("1"));
+    QStringList got = printed(file, customReportJob(state, FieldLabels()));
+    got.sort();
+    QStringList all = names;
+    all.sort();
+    QCOMPARE(got, all);
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path + QStringLiteral(".pdf"), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString pdf = QString::fromUtf8(text.readAllStandardOutput());
+    // The CJK name has no glyphs in the report fonts installed here; the Latin ones must show.
+    for (const QString &name : names)
+        if (name.front().script() != QChar::Script_Han)
+            QVERIFY2(pdf.contains(name.trimmed()), qPrintable(name));
+}
+
+// Notes and peripherals longer than a page print every word, page after page.
+void TestCustomReport::longTextsPrintEveryWord()
+{
+    QStringList words;
+    for (int i = 1; i <= 700; ++i)
+        words << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    AssetRecord tall = asset("Tall", "Printer");
+    tall.notes = words.mid(0, 500).join(QLatin1Char(' '));
+    tall.peripherals = words.mid(500).join(QLatin1Char(' '));
+    const QString path = m_dir.filePath(QStringLiteral("long.zty"));
+    QVERIFY(testsupport::makeCatalogue(path, {AssetRecord(), tall, asset("Zulu", "Printer")}));
+    platform::RecordFile file(path);
+    QVERIFY(file.open(platform::OpenMode::ReadOnly));
+    CustomOptions state;
+    state.customKey = QStringLiteral("Asset");
+    state.print = fields(QStringLiteral("1,notes,extras"));
+    QCOMPARE(printed(file, customReportJob(state, FieldLabels())),
+             (QStringList{QStringLiteral("Tall"), QStringLiteral("Zulu")}));
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {path + QStringLiteral(".pdf"), QStringLiteral("-")});
+    QVERIFY(run.waitForFinished());
+    const QString text = QString::fromUtf8(run.readAllStandardOutput());
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(pages.size() >= 2);
+    for (const QString &page : pages)
+        QVERIFY(page.contains(QStringLiteral("Zentory - Custom Report")));
+    const QStringList printedWords = text.split(QRegularExpression(QStringLiteral("\\s+")));
+    for (const QString &w : std::as_const(words))
+        QVERIFY2(printedWords.count(w) == 1, qPrintable(w));
+    QVERIFY(printedWords.contains(QStringLiteral("Zulu")));
 }
 
 QTEST_MAIN(TestCustomReport)

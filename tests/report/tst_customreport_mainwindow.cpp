@@ -1,15 +1,15 @@
 // The Reports item "Custom Report" from the main window, through the real options window:
 // the window reloads the catalogue afterwards unless the options were left with Cancel.
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
 #include "platform/settings/inifile.h"
 #include "report/customfixtures.h"
-#include "reports/customoptionswindow.h"
-#include "reports/reportrun.h"
+#include "reports/ui/customoptionswindow.h"
+#include "reports/ui/reportrun.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -82,7 +82,7 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
     m_windows.previewedPages = -1;
     reports::custom::options() = {};
 
-    FakeDialogs dialogs;
+    RecordingDialogs dialogs;
     {
         mainwindow::MainWindow w(dialogs);
         w.startUp();

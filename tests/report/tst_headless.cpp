@@ -1,13 +1,20 @@
 #include "app/commandline.h"
-#include "app/reportprocedures.h"
+#include "reports/ui/reportprocedures.h"
 #include "exchange/catalogues.h"
 #include "support/files.h"
 #include "support/sqlitefile.h"
 
 #include <QProcess>
+#include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using catalogue::AssetRecord;
 using Mode = app::CommandLine::Mode;
@@ -100,7 +107,7 @@ class TestHeadless : public QObject {
 private slots:
     void initTestCase()
     {
-        app::registerReports();
+        reports::registerReports();
         QVERIFY(m_dir.isValid());
         // 30 live assets out of order, one in lower case, one deleted: two pages.
         QList<AssetRecord> records{catalogue::headerRecord(80000, 1)};
@@ -119,6 +126,11 @@ private slots:
         }
         QVERIFY(testsupport::makeCatalogue(m_dir.filePath(QStringLiteral("damaged.zty")), many));
         QVERIFY(testsupport::damageRecordPage(m_dir.filePath(QStringLiteral("damaged.zty"))));
+        for (const char *how : {"index", "copied"}) {
+            const QString name = m_dir.filePath(QString::fromLatin1(how) + QStringLiteral(".zty"));
+            QVERIFY(testsupport::makeCatalogue(name, many));
+            QVERIFY(testsupport::damageCatalogue(name, how));
+        }
         m_empty = m_dir.filePath(QStringLiteral("empty.zty"));
         QVERIFY(testsupport::makeCatalogue(
             m_empty, {catalogue::headerRecord(80000, 1), asset(QStringLiteral("Gone"), 1)}));
@@ -222,7 +234,16 @@ private slots:
             << QStringLiteral("the PDF file would replace the catalogue");
         QTest::newRow("damaged record page")
             << QStringList{"--report", "printtitlelist", "--pdf", pdf, "damaged.zty"} << 1
-            << QStringLiteral("cannot read the catalogue: ");
+            << QStringLiteral("cannot open the catalogue %1: database disk image is malformed (11)")
+                   .arg(m_dir.filePath(QStringLiteral("damaged.zty")));
+        QTest::newRow("damaged index page")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "index.zty"} << 1
+            << QStringLiteral("cannot open the catalogue %1: Key File Must Be Rebuilt (46)")
+                   .arg(m_dir.filePath(QStringLiteral("index.zty")));
+        QTest::newRow("page copied over another")
+            << QStringList{"--report", "printtitlelist", "--pdf", pdf, "copied.zty"} << 1
+            << QStringLiteral("cannot open the catalogue %1: database disk image is malformed (11)")
+                   .arg(m_dir.filePath(QStringLiteral("copied.zty")));
         QTest::newRow("no record")
             << QStringList{"--report", "printtitlelist", "--pdf", pdf, "empty.zty"} << 3
             << QStringLiteral("no asset to print");
@@ -240,13 +261,120 @@ private slots:
             testsupport::writeFile(m_dir.filePath(QStringLiteral("junk.zty")), "not a catalogue"));
         QFile::remove(m_dir.filePath(QStringLiteral("out.pdf")));
         const QByteArray before = testsupport::readFile(m_catalogue);
+        const QString named = m_dir.filePath(args.last());
+        const QByteArray namedBefore = testsupport::onDisk(named);
         const Result r = zentory(args);
         QCOMPARE(r.code, code);
+        QCOMPARE(testsupport::onDisk(named), namedBefore);
         QVERIFY2(r.err.startsWith(QStringLiteral("zentory: ") + error), qPrintable(r.err));
         QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
         QVERIFY2(!r.err.contains(QStringLiteral("(0)")), qPrintable(r.err)); // an error, not "none"
         QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("out.pdf"))));
         QCOMPARE(testsupport::readFile(m_catalogue), before);
+    }
+
+    // A target that exists and is no regular file is refused before anything is written; the
+    // reason is in the line. A symbolic link to a file leaves the link and replaces the file.
+    void pdfTargetsThatAreNoFileAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("fifo") << QByteArray("fifo") << QStringLiteral("it is not a regular file");
+        QTest::newRow("device") << QByteArray("device")
+                                << QStringLiteral("it is not a regular file");
+        QTest::newRow("folder") << QByteArray("folder") << QStringLiteral("it is a folder");
+        QTest::newRow("link to nothing")
+            << QByteArray("dangling") << QStringLiteral("it is a link to no file");
+        QTest::newRow("no folder, %1 in the name")
+            << QByteArray("nofolder") << QStringLiteral("No such file or directory");
+    }
+    void pdfTargetsThatAreNoFileAreRefused()
+    {
+        QFETCH(QByteArray, kind);
+        QFETCH(QString, why);
+        QTemporaryDir dir(m_dir.filePath(QStringLiteral("targetXXXXXX")));
+        QString target = dir.filePath(QStringLiteral("out%1.pdf"));
+        const QByteArray path = QFile::encodeName(target);
+        if (kind == "fifo") {
+            QCOMPARE(::mkfifo(path.constData(), 0644), 0);
+        } else if (kind == "device") {
+            // A node of the test's own for the null device, never the machine's /dev.
+            if (::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                QSKIP("making a device node needs root");
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(target));
+        } else if (kind == "dangling") {
+            QCOMPARE(::symlink("nothing.pdf", path.constData()), 0);
+        } else {
+            target = dir.filePath(QStringLiteral("x%1y/%2.pdf"));
+        }
+        const QByteArray before = testsupport::onDisk(target);
+        const Result r = zentory({QStringLiteral("--report"), QStringLiteral("printtitlelist"),
+                                  QStringLiteral("--pdf"), target, m_catalogue});
+        QCOMPARE(r.code, 1);
+        QCOMPARE(r.err, QStringLiteral("zentory: cannot write %1: %2\n").arg(target, why));
+        QCOMPARE(testsupport::onDisk(target), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                 kind == "nofolder" ? QStringList() : QStringList{QStringLiteral("out%1.pdf")});
+    }
+    void pdfThroughALinkReplacesTheFileItLeadsTo()
+    {
+        QTemporaryDir dir(m_dir.filePath(QStringLiteral("linkXXXXXX")));
+        const QString file = dir.filePath(QStringLiteral("real.pdf"));
+        const QString link = dir.filePath(QStringLiteral("link.pdf"));
+        QVERIFY(testsupport::writeFile(file, "old"));
+        QCOMPARE(::symlink("real.pdf", QFile::encodeName(link).constData()), 0);
+        const Result r = zentory({QStringLiteral("--report"), QStringLiteral("printtitlelist"),
+                                  QStringLiteral("--pdf"), link, m_catalogue});
+        QCOMPARE(r.code, 0);
+        QCOMPARE(QFileInfo(link).symLinkTarget(), file);
+        QVERIFY(testsupport::readFile(file).startsWith("%PDF"));
+    }
+
+    // A name whose bytes are no UTF-8 would be written under another name: refused.
+    void namesThatAreNoUtf8AreRefused()
+    {
+        QProcess p;
+        p.setWorkingDirectory(m_dir.path());
+        p.start(QStringLiteral("sh"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("exec \"$0\" --report printtitlelist --pdf \"$(printf "
+                                "'bad\\377.pdf')\" fixture.zty"),
+                 QStringLiteral(ZENTORY_BINARY)});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 2);
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        QVERIFY2(err.startsWith(QStringLiteral("zentory: bad")), qPrintable(err));
+        QVERIFY2(err.endsWith(QStringLiteral(" is not UTF-8 text; rename it\n")), qPrintable(err));
+        const QStringList left = QDir(m_dir.path()).entryList({QStringLiteral("bad*")});
+        QCOMPARE(left, QStringList());
+    }
+
+    // Temporary files of killed runs go at the next run into the folder, unless a running
+    // instance holds them or they are still empty.
+    void leftoverTemporariesAreCleanedUnlessHeld()
+    {
+        QTemporaryDir dir(m_dir.filePath(QStringLiteral("leftXXXXXX")));
+        const QString old = dir.filePath(QStringLiteral("old.pdf.Ab12Cd"));
+        const QString held = dir.filePath(QStringLiteral("held.pdf.Xy34Zw"));
+        const QString empty = dir.filePath(QStringLiteral("empty.pdf.Qw12Er"));
+        const QString other = dir.filePath(QStringLiteral("notes.pdf.old"));
+        for (const QString &f : {old, held, other})
+            QVERIFY(testsupport::writeFile(f, "%PDF-1.4 cut short"));
+        QVERIFY(testsupport::writeFile(empty, QByteArray()));
+        const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        const Result r =
+            zentory({QStringLiteral("--report"), QStringLiteral("printtitlelist"),
+                     QStringLiteral("--pdf"), dir.filePath(QStringLiteral("new.pdf")), m_catalogue});
+        ::close(fd);
+        QCOMPARE(r.code, 0);
+        QVERIFY(!QFile::exists(old));
+        QVERIFY(QFile::exists(held));
+        QVERIFY(QFile::exists(empty));
+        QVERIFY(QFile::exists(other));
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("new.pdf"))));
     }
 
     // PRINTTITLELIST of the fixture, judged by poppler: pages, paper, words and where they are.

@@ -248,26 +248,60 @@ private slots:
         QCOMPARE(grown.rect.bottom() + 1, grown.controls.at(4).rect.bottom() + 1);
     }
 
-    // A band taller than the body goes on a page of its own, cut at the body's bottom; the
-    // run goes on (no endless loop).
-    void bandTallerThanBodyIsCutOnItsOwnPage()
+    // A band taller than the body goes on down the pages, line by line, from the top of each
+    // body; the header and footer print on every page and the next asset follows the end.
+    void bandTallerThanBodyGoesOnDownThePages()
     {
         ReportDefinition def = list();
-        def.header.reset();
         def.details.first().controls
-            << textBox({100, 400, 2000, Auto}, QStringLiteral("contents"), arial(10), true);
+            << textBox({100, 400, 2000, Auto}, QStringLiteral("contents"), arial(10), true)
+            << fixedText({100, 500}, QStringLiteral("Below"), arial(10));
         AssetRecord tall = named(QStringLiteral("Tall"));
-        tall.notes = QStringLiteral("word ").repeated(3000);
+        QStringList words;
+        for (int i = 1; i <= 600; ++i)
+            words << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        tall.notes = words.join(QLatin1Char(' '));
         const QList<Page> out =
             layOut(def, {named(QStringLiteral("Before")), tall, named(QStringLiteral("After"))});
-        QCOMPARE(out.size(), 3);
-        const PlacedBand &cut = out.at(1).bands.first();
-        QCOMPARE(cut.rect.top(), 2000);
-        QVERIFY(cut.rect.height() > 8000);
-        QCOMPARE(cut.clip.bottom() + 1, 10000);
-        QCOMPARE(out.at(2).bands.first().controls.at(1).lines,
-                 QStringList{QStringLiteral("After")});
-        QVERIFY(dump(out.at(1)).contains(QStringLiteral(" cut\n")));
+        QVERIFY(out.size() >= 3);
+        QStringList printed;
+        const QFontMetricsF &fm = TextFont::of(arial(10)).metrics();
+        for (const Page &page : out) {
+            QCOMPARE(page.bands.first().kind, PlacedBand::Kind::Header);
+            QCOMPARE(page.bands.last().kind, PlacedBand::Kind::Footer);
+            QCOMPARE(page.bands.last().controls.at(1).lines,
+                     QStringList{QString::number(page.number)});
+            for (const PlacedBand &band : page.bands) {
+                if (band.kind != PlacedBand::Kind::Detail)
+                    continue;
+                QVERIFY(band.clip.isNull());
+                QVERIFY2(band.rect.top() >= 2000 && band.rect.bottom() < 10000, qPrintable(dump(page)));
+                for (const PlacedControl &c : band.controls) {
+                    QVERIFY2(c.rect.top() >= band.rect.top() && c.rect.bottom() <= band.rect.bottom(),
+                             qPrintable(dump(page)));
+                    if (c.control->kind != ControlKind::TextBox || c.lines.isEmpty())
+                        continue;
+                    printed += c.lines;
+                    // Whole lines only: the piece holds as many as its height.
+                    QCOMPARE(c.rect.height(),
+                             int(std::ceil((c.lines.size() - 1) * fm.lineSpacing() + fm.height() - 1e-6)));
+                }
+            }
+        }
+        QCOMPARE(printed.join(QLatin1Char(' ')), tall.notes);
+        // The tall asset starts a page; its continuation starts at the top of the next body.
+        const QList<PlacedBand> &second = out.at(1).bands;
+        QCOMPARE(second.at(1).rect.top(), 2000);
+        QCOMPARE(out.at(2).bands.at(1).rect.top(), 2000);
+        QCOMPARE(out.at(2).bands.at(1).controls.first().control->kind, ControlKind::TextBox);
+        // "Below" follows the last line, and "After" the end of the band, on the last page.
+        const Page &last = out.last();
+        const PlacedBand &end = last.bands.at(1);
+        const PlacedBand &after = last.bands.at(2);
+        QCOMPARE(end.controls.last().lines, QStringList{QStringLiteral("Below")});
+        QVERIFY(end.controls.last().rect.top() > end.controls.first().rect.bottom());
+        QCOMPARE(after.rect.top(), end.rect.bottom() + 1);
+        QCOMPARE(after.controls.at(1).lines, QStringList{QStringLiteral("After")});
     }
 
     // Sums grow with band -1 only and show in a band printed after the last record.
@@ -315,6 +349,96 @@ private slots:
         QVERIFY(c.at(0).lines.isEmpty());
         QCOMPARE(c.at(1).lines, QStringList{QStringLiteral("12/31/2000")});
         QCOMPARE(c.at(2).lines, QStringList{QStringLiteral("Compu")});
+    }
+
+    // A printed amount is the amount: whole and grouped, drawn smaller (not below 6 point)
+    // when its control is too narrow, else its control filled with '#'.
+    void amountsNeverLoseADigit_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("shown"); // "#" for a row of them
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("fits") << qint64(123456) << 1010 << "$1,234.56" << false;
+        QTest::newRow("15 digits, drawn smaller")
+            << qint64(999999999999999) << 1010 << "$9,999,999,999,999.99" << true;
+        QTest::newRow("a billion keeps its commas")
+            << qint64(123456789012) << 1010 << "$1,234,567,890.12" << true;
+        QTest::newRow("negative") << qint64(-999999999999999) << 1010
+                                  << "-$9,999,999,999,999.99" << true;
+        QTest::newRow("too narrow even at 6 point") << qint64(999999999999999) << 500 << "#"
+                                                    << false;
+    }
+    void amountsNeverLoseADigit()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(int, width);
+        QFETCH(QString, shown);
+        QFETCH(bool, smaller);
+        ReportDefinition def;
+        def.body = {0, 0, 8000, 8000};
+        Band band;
+        const Font font = arial(9);
+        band.controls << columnText({100, 0, width, 198}, QStringLiteral("value"),
+                                    QStringLiteral("N$14.2B"), font, Justify::Right)
+                      << runningSum({100, 300, width, 198}, QStringLiteral("value"),
+                                    QStringLiteral("N$14.2B"), font, Justify::Right);
+        def.details << band;
+        AssetRecord r = named(QStringLiteral("Costly"));
+        r.value = cents;
+        const QList<Page> out = layOut(def, {r});
+        for (const PlacedControl &c : out.first().bands.first().controls) {
+            QCOMPARE(c.lines.size(), 1);
+            const QString line = c.lines.first();
+            QCOMPARE(c.rect.width(), width);
+            if (shown == u"#") {
+                QVERIFY(!line.isEmpty());
+                QCOMPARE(line, QString(line.size(), QLatin1Char('#')));
+                const TextFont &normal = TextFont::of(font);
+                QVERIFY(normal.advance(line) <= width);
+                QVERIFY(normal.advance(line + QLatin1Char('#')) > width);
+                QCOMPARE(c.points, 0.0);
+                continue;
+            }
+            QCOMPARE(line, shown);
+            QCOMPARE(c.points > 0, smaller);
+            if (smaller) {
+                QVERIFY(c.points >= 6 && c.points < 9);
+                Font drawn = font;
+                drawn.points = c.points;
+                QVERIFY(TextFont::of(drawn).advance(line) <= width);
+            }
+        }
+    }
+
+    // Texts end where the next text on their line begins; a text on another line, or only
+    // touching this one's line, does not cut it.
+    void textsEndAtTheirRightNeighbour()
+    {
+        ReportDefinition def;
+        def.body = {0, 0, 8000, 8000};
+        Band band;
+        band.controls << columnText({63, 52, 5000, 208}, QStringLiteral("lentto"),
+                                    QStringLiteral("s50"), arial(9))
+                      << columnText({3000, 60, 2000, 198}, QStringLiteral("location"),
+                                    QStringLiteral("s80"), arial(9))
+                      << columnText({63, 250, Auto, Auto}, QStringLiteral("title"),
+                                    QStringLiteral("s45"), arial(9))
+                      << fixedText({2000, 255}, QStringLiteral("Below the line"), arial(9));
+        def.details << band;
+        AssetRecord r = named(QStringLiteral("W").repeated(45));
+        r.user = QStringLiteral("W").repeated(50);
+        r.location = QStringLiteral("Room 12");
+        const QList<Page> out = layOut(def, {r});
+        const auto &c = out.first().bands.first().controls;
+        QCOMPARE(c.at(0).rect.width(), 3000 - 63);
+        const TextFont &font = TextFont::of(arial(9));
+        QVERIFY(font.advance(c.at(0).lines.first()) <= 3000 - 63);
+        QVERIFY(c.at(0).lines.first().size() < 50);
+        QCOMPARE(c.at(1).lines.first(), QStringLiteral("Room 12"));
+        // A text without a width ends at its neighbour too.
+        QVERIFY(c.at(2).rect.right() < 2000);
+        QVERIFY(c.at(2).lines.first().size() < 45);
     }
 
     // Notes are broken where the toolkit's own text layout breaks them: plain words without

@@ -1,5 +1,5 @@
 // The preview's arithmetic: the grid's cells and the moves through the pages.
-#include "reports/previewstate.h"
+#include "reports/ui/previewstate.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // "Choose Pages to Print", driven through the real window offscreen.
 #include "platform/ui/dialogunits.h"
-#include "reports/desktopreportwindows.h"
-#include "reports/printpages.h"
+#include "reports/ui/desktopreportwindows.h"
+#include "reports/ui/printpages.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -213,9 +213,8 @@ private slots:
         QCOMPARE(got, (PageRange{false, 2, 3}));
     }
 
-    // Escape or the close box leave the answer as the previous use left it; at the first use
-    // that is a cancelled run.
-    void closingOtherwiseKeepsThePreviousAnswer_data()
+    // Escape or the close box cancel the run as Cancel does, whatever the previous use left.
+    void closingOtherwiseCancels_data()
     {
         QTest::addColumn<PageRange>("previous");
         QTest::addColumn<bool>("escape");
@@ -224,7 +223,7 @@ private slots:
         QTest::newRow("after all pages, close box") << PageRange{true, -1, -1} << false;
         QTest::newRow("after Cancel, close box") << PageRange{false, 4, 5} << false;
     }
-    void closingOtherwiseKeepsThePreviousAnswer()
+    void closingOtherwiseCancels()
     {
         QFETCH(PageRange, previous);
         QFETCH(bool, escape);
@@ -237,7 +236,7 @@ private slots:
             else
                 w->close();
         });
-        QCOMPARE(got, previous);
+        QCOMPARE(got, (PageRange{false, previous.from, previous.to}));
     }
 };
 

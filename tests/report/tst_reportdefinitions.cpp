@@ -1,13 +1,17 @@
 #include "reports/reportdefinitions.h"
 
+#include "reports/labelsheets.h"
+
 #include "reports/reportjob.h"
-#include "reports/reportrun.h"
+#include "reports/ui/reportrun.h"
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
 #include "platform/report/layout.h"
+#include "platform/report/textfont.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
+#include "support/testdata.h"
 
 #include <QPagedPaintDevice>
 #include <QProcess>
@@ -81,7 +85,7 @@ const report::PlacedControl *placed(const PlacedBand &band, const QString &textO
 
 QString goldenPath(const QString &name)
 {
-    return qEnvironmentVariable("ZENTORY_TEST_DATA") + QStringLiteral("/reports/") + name +
+    return testsupport::testData() + QStringLiteral("/reports/") + name +
            QStringLiteral(".dump");
 }
 
@@ -156,6 +160,19 @@ class TestReportDefinitions : public QObject {
     QList<QList<QPair<QString, QPoint>>> printedWords(const QString &procedure,
                                                       const QList<AssetRecord> &assets)
     {
+        QList<QList<QPair<QString, QPoint>>> pages;
+        for (const auto &boxes : printedBoxes(procedure, assets)) {
+            pages << QList<QPair<QString, QPoint>>();
+            for (const auto &[word, box] : boxes)
+                pages.last() << qMakePair(word, box.topLeft());
+        }
+        return pages;
+    }
+
+    // The same words with their boxes.
+    QList<QList<QPair<QString, QRect>>> printedBoxes(const QString &procedure,
+                                                     const QList<AssetRecord> &assets)
+    {
         platform::RecordFile file;
         const reports::Procedure *p = reports::findProcedure(procedure);
         if (!p || !makeCatalogue(file, assets))
@@ -170,18 +187,20 @@ class TestReportDefinitions : public QObject {
         run.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
         if (!run.waitForFinished())
             return {};
-        QList<QList<QPair<QString, QPoint>>> pages;
-        const QRegularExpression word(
-            QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>([^<]*)<"));
+        QList<QList<QPair<QString, QRect>>> pages;
+        const QRegularExpression word(QStringLiteral(
+            "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+            "yMax=\"([0-9.]+)\">([^<]*)<"));
         auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()));
+        auto at = [](const QString &points) { return qRound(points.toDouble() * 1000 / 72); };
         while (it.hasNext()) {
             const auto m = it.next();
             if (m.captured(0) == u"<page ")
-                pages << QList<QPair<QString, QPoint>>();
+                pages << QList<QPair<QString, QRect>>();
             else if (!pages.isEmpty())
-                pages.last() << qMakePair(m.captured(3),
-                                          QPoint(qRound(m.captured(1).toDouble() * 1000 / 72),
-                                                 qRound(m.captured(2).toDouble() * 1000 / 72)));
+                pages.last() << qMakePair(m.captured(5),
+                                          QRect(QPoint(at(m.captured(1)), at(m.captured(2))),
+                                                QPoint(at(m.captured(3)), at(m.captured(4)))));
         }
         return pages;
     }
@@ -199,6 +218,8 @@ class TestReportDefinitions : public QObject {
     void compareWithGolden(const QString &name, const QList<Page> &pages)
     {
         const QString actual = report::dump(pages);
+        if (!QFileInfo::exists(goldenPath(name)))
+            QFAIL(qPrintable(QStringLiteral("golden layout %1 is missing").arg(goldenPath(name))));
         const QByteArray expected = testsupport::readFile(goldenPath(name));
         if (actual.toUtf8() != expected) {
             const QString written = QDir::temp().filePath(name + QStringLiteral(".dump"));
@@ -339,7 +360,7 @@ private slots:
         QTest::newRow("address labels") << "avery5160" << 1;
         QTest::newRow("business cards") << "businesscards5371" << 2;
         QTest::newRow("diskette labels") << "diskette5196" << 2;
-        QTest::newRow("note cards") << "notecard5315" << 6;
+        QTest::newRow("note cards") << "notecard5315" << 3;
         QTest::newRow("return address labels") << "returnaddress5167" << 1;
         QTest::newRow("file folder labels") << "filefolder5066" << 1;
         for (const char *name :
@@ -526,45 +547,157 @@ private slots:
     void labelStocksFillTheirGrid_data()
     {
         QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("sheet");
         QTest::addColumn<int>("assets");
         QTest::addColumn<QList<int>>("perPage");
-        QTest::addColumn<QPoint>("lastLabel"); // on the last page, from the paper's corner
-        QTest::newRow("7 address labels")
-            << "AVERY5160" << 7 << QList<int>{7} << QPoint(150, 500 + 2 * 1000);
-        QTest::newRow("12 business cards")
-            << "BUSINESSCARDS5371" << 12 << QList<int>{10, 2} << QPoint(750 + 3510, 500);
-        QTest::newRow("10 note cards")
-            << "NOTECARD5315" << 10 << QList<int>{2, 2, 2, 2, 2} << QPoint(250, 250 + 4260);
-        QTest::newRow("10 diskette labels")
-            << "DISKETTE5196" << 10 << QList<int>{9, 1} << QPoint(130, 500);
-        // The body ends at the sheet's bottom: 10 rows of address labels, 21 of return
-        // address labels, 15 of file-folder labels.
+        QTest::addColumn<int>("lastLabel"); // on the last page, from 0
+        QTest::newRow("7 address labels") << "AVERY5160" << "5160" << 7 << QList<int>{7} << 6;
         QTest::newRow("31 address labels")
-            << "AVERY5160" << 31 << QList<int>{30, 1} << QPoint(150, 500);
+            << "AVERY5160" << "5160" << 31 << QList<int>{30, 1} << 0;
+        QTest::newRow("12 business cards")
+            << "BUSINESSCARDS5371" << "5371" << 12 << QList<int>{10, 2} << 1;
+        QTest::newRow("10 note cards")
+            << "NOTECARD5315" << "5315" << 10 << QList<int>{4, 4, 2} << 1;
+        QTest::newRow("10 diskette labels")
+            << "DISKETTE5196" << "5196" << 10 << QList<int>{9, 1} << 0;
         QTest::newRow("85 return-address labels")
-            << "RETURNADDRESS5167" << 85 << QList<int>{84, 1} << QPoint(280, 500);
+            << "RETURNADDRESS5167" << "5167" << 85 << QList<int>{80, 5} << 4;
         QTest::newRow("32 file-folder labels")
-            << "FILEFOLDER5066" << 32 << QList<int>{30, 2} << QPoint(750 + 4000, 670);
+            << "FILEFOLDER5066" << "5066" << 32 << QList<int>{30, 2} << 1;
     }
     void labelStocksFillTheirGrid()
     {
         QFETCH(QString, stock);
+        QFETCH(QString, sheet);
         QFETCH(int, assets);
         QFETCH(QList<int>, perPage);
-        QFETCH(QPoint, lastLabel);
+        QFETCH(int, lastLabel);
+        const reports::LabelSheet *table = reports::labelSheet(qPrintable(sheet));
+        QVERIFY(table);
         const QList<Page> pages = pagesOf(stock, numbered(assets));
         QList<int> counts;
         for (const Page &p : pages)
             counts << details(p).size();
         QCOMPARE(counts, perPage);
-        QCOMPARE(details(pages.last()).last().rect.topLeft(), lastLabel);
+        QCOMPARE(details(pages.last()).last().rect, table->grid.label(lastLabel));
         for (const Page &p : pages) {
+            QCOMPARE(p.paper, table->paper);
             QVERIFY(p.bands.size() == details(p).size()); // no header, no footer
-            for (const PlacedBand &b : details(p))
-                QVERIFY(b.rect.bottom() < p.paper.height);
+            for (const PlacedBand &b : details(p)) {
+                QVERIFY(b.rect.bottom() < p.paper.height && b.rect.right() < p.paper.width);
+                for (const report::PlacedControl &c : b.controls)
+                    QVERIFY2(b.rect.contains(c.rect), qPrintable(report::dump(p)));
+            }
         }
         QCOMPARE(titles(pages).last(),
                  QStringLiteral("Asset %1").arg(assets, 2, 10, QLatin1Char('0')));
+    }
+
+    // A sheet and one more label, printed and read back: every label's name where the table
+    // puts the label plus the line's place in it, to within 1/32".
+    void labelsLieWhereTheSheetsHaveThem_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QPoint>("name"); // the name's place inside the label
+        QTest::newRow("5160") << "avery5160" << "5160" << QPoint(73, 135);
+        QTest::newRow("5371") << "businesscards5371" << "5371" << QPoint(219, 385);
+        QTest::newRow("5196") << "diskette5196" << "5196" << QPoint(125, 896);
+        QTest::newRow("5315") << "notecard5315" << "5315" << QPoint(302, 302);
+        QTest::newRow("5167") << "returnaddress5167" << "5167" << QPoint(73, 73);
+        QTest::newRow("5066") << "filefolder5066" << "5066" << QPoint(198, 31);
+    }
+    void labelsLieWhereTheSheetsHaveThem()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QFETCH(QString, stock);
+        QFETCH(QString, sheet);
+        QFETCH(QPoint, name);
+        const reports::LabelSheet *table = reports::labelSheet(qPrintable(sheet));
+        QVERIFY(table);
+        const int perSheet = table->grid.perSheet();
+        QList<AssetRecord> records;
+        for (int i = 0; i <= perSheet; ++i)
+            records << asset(QStringLiteral("Label%1").arg(i, 3, 10, QLatin1Char('0')));
+        const auto printed = printedWords(stock, records);
+        QCOMPARE(printed.size(), 2);
+        for (int i = 0; i <= perSheet; ++i) {
+            const auto &words = printed.at(i / perSheet);
+            const QString word = QStringLiteral("Label%1").arg(i, 3, 10, QLatin1Char('0'));
+            const auto found = std::find_if(words.cbegin(), words.cend(),
+                                            [&word](const auto &w) { return w.first == word; });
+            QVERIFY2(found != words.cend(), qPrintable(word));
+            const report::LabelGrid &g = table->grid;
+            const int n = i % perSheet;
+            const QPointF expected(g.left + n % g.across * g.pitchAcross + name.x(),
+                                   g.top + n / g.across * g.pitchDown + name.y());
+            QVERIFY2(qAbs(found->second.x() - expected.x()) <= 1000.0 / 32 &&
+                         qAbs(found->second.y() - expected.y()) <= 1000.0 / 32,
+                     qPrintable(QStringLiteral("%1 at %2,%3, the table says %4,%5")
+                                    .arg(word)
+                                    .arg(found->second.x())
+                                    .arg(found->second.y())
+                                    .arg(expected.x())
+                                    .arg(expected.y())));
+        }
+    }
+
+    // Lines drawn wider than their label end at its edge: nothing runs into the next label.
+    void labelLinesEndAtTheLabelsEdge_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("sheet");
+        for (const auto &[stock, sheet] :
+             {std::pair("AVERY5160", "5160"), std::pair("BUSINESSCARDS5371", "5371"),
+              std::pair("DISKETTE5196", "5196"), std::pair("NOTECARD5315", "5315"),
+              std::pair("RETURNADDRESS5167", "5167"), std::pair("FILEFOLDER5066", "5066")})
+            QTest::newRow(sheet) << QString::fromLatin1(stock) << QString::fromLatin1(sheet);
+    }
+    void labelLinesEndAtTheLabelsEdge()
+    {
+        QFETCH(QString, stock);
+        QFETCH(QString, sheet);
+        const reports::LabelSheet *table = reports::labelSheet(qPrintable(sheet));
+        AssetRecord wide = asset(QStringLiteral("W").repeated(45));
+        wide.serialNumber = wide.location = wide.user = wide.support = QStringLiteral("M").repeated(80);
+        const QList<Page> pages = pagesOf(stock, {wide, wide});
+        const QList<PlacedBand> labels = details(pages.at(0));
+        QCOMPARE(labels.size(), 2);
+        for (const PlacedBand &label : labels) {
+            QCOMPARE(label.clip, label.rect);
+            for (const report::PlacedControl &c : label.controls) {
+                QVERIFY(!c.lines.isEmpty());
+                const report::TextFont &font = report::TextFont::of(c.control->font);
+                QVERIFY2(c.rect.left() + font.advance(c.lines.at(0)) <=
+                             label.rect.left() + table->grid.width + 1e-6,
+                         qPrintable(report::dump(pages.at(0))));
+            }
+        }
+    }
+
+    // The help gives each stock's labels per sheet and their real size, as the table has them.
+    void labelsHelpFollowsTheSheets()
+    {
+        const QString help = QString::fromUtf8(testsupport::readFile(
+            testsupport::testData() + QStringLiteral("/../../docs/help/labels.html")));
+        QVERIFY(!help.isEmpty());
+        auto inchText = [](double thousandths) {
+            QString t = QString::number(thousandths / 1000.0, 'f', 4);
+            while (t.endsWith(u'0'))
+                t.chop(1);
+            if (t.endsWith(u'.'))
+                t.chop(1);
+            return t.startsWith(u"0.") ? t.mid(1) : t;
+        };
+        for (const reports::LabelSheet &s : reports::labelSheets()) {
+            const QString row = QStringLiteral("<td>%1</td><td>%2 across, %3 down</td><td>%4\" x %5\"</td>")
+                                    .arg(QLatin1String(s.stock))
+                                    .arg(s.grid.across)
+                                    .arg(s.grid.down)
+                                    .arg(inchText(s.grid.height), inchText(s.grid.width));
+            QVERIFY2(help.contains(row), qPrintable(row));
+        }
     }
 
     void aBlankNameLeavesTheFirstLineEmpty()
@@ -619,6 +752,51 @@ private slots:
             QVERIFY(extras->rect.top() > notes->rect.bottom());
     }
 
+    // Notes and peripherals of the longest kind print every word, over as many pages as they
+    // need, each page with its heading and number; the next asset follows.
+    void longTextsPrintEveryWord_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<bool>("peripherals");
+        QTest::newRow("all fields") << "titlereport" << true;
+        QTest::newRow("notes") << "titlereviewreport" << false;
+    }
+    void longTextsPrintEveryWord()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QFETCH(QString, procedure);
+        QFETCH(bool, peripherals);
+        auto words = [](const char *prefix, int length) {
+            QStringList out;
+            for (int i = 1; out.join(QLatin1Char(' ')).size() + 7 <= length; ++i)
+                out << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i, 4, 10, QLatin1Char('0'));
+            return out;
+        };
+        const QStringList notes = words("n", 3000), extras = words("p", 5000);
+        AssetRecord tall = asset("Tall");
+        tall.notes = notes.join(QLatin1Char(' '));
+        tall.peripherals = extras.join(QLatin1Char(' '));
+        QVERIFY(tall.notes.size() > 2990 && tall.notes.size() <= 3000);
+        QVERIFY(tall.peripherals.size() > 4990 && tall.peripherals.size() <= 5000);
+        const auto printed = printedWords(procedure, {asset("After"), tall, asset("Zulu")});
+        QVERIFY(printed.size() >= (peripherals ? 2 : 1));
+        QStringList all;
+        for (const auto &page : printed) {
+            QStringList onPage;
+            for (const auto &w : page)
+                onPage << w.first;
+            QVERIFY(onPage.contains(QStringLiteral("Zentory")));
+            QVERIFY(onPage.contains(QStringLiteral("#")));
+            all += onPage;
+        }
+        const QStringList expected = peripherals ? notes + extras : notes;
+        for (const QString &w : expected)
+            QVERIFY2(all.count(w) == 1, qPrintable(w));
+        QVERIFY(all.contains(QStringLiteral("Zulu")));
+        QVERIFY(all.indexOf(QStringLiteral("Zulu")) > all.indexOf(expected.last()));
+    }
+
     // Real output judged by poppler: pages, words and where they land.
     void headlessRunsPrintTheDefinitions_data()
     {
@@ -628,15 +806,15 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<int>("page");  // where word is last, counted from 0
         QTest::addColumn<QPoint>("at"); // its top-left corner, in thousandths of an inch
-        // Label 7 alone at the left of row 3.
+        // Label 7 alone at the left of row 3; the note cards four to a sheet.
         QTest::newRow("address labels")
-            << "avery5160" << 7 << 1 << "Asset07" << 0 << QPoint(150 + 73, 500 + 2 * 1000 + 135);
+            << "avery5160" << 7 << 1 << "Asset07" << 0 << QPoint(188 + 73, 500 + 2 * 1000 + 135);
         QTest::newRow("business cards") << "businesscards5371" << 12 << 2 << "Asset12" << 1
-                                        << QPoint(750 + 3510 + 10 + 219, 500 + 10 + 385);
-        QTest::newRow("note cards") << "notecard5315" << 10 << 5 << "Asset10" << 4
-                                    << QPoint(250 + 10 + 302, 250 + 4260 + 10 + 302);
+                                        << QPoint(750 + 3500 + 219, 500 + 385);
+        QTest::newRow("note cards")
+            << "notecard5315" << 10 << 3 << "Asset10" << 2 << QPoint(4250 + 302, 302);
         QTest::newRow("file folders")
-            << "filefolder5066" << 31 << 2 << "Asset31" << 1 << QPoint(750 + 198, 670 + 31);
+            << "filefolder5066" << 31 << 2 << "Asset31" << 1 << QPoint(531 + 198, 500 + 31);
         QTest::newRow("short report") << "justtitlereport" << 3 << 1 << "Asset03" << 0
                                       << QPoint(1000 + 52, 2000 + 2 * 240 + 52);
         QTest::newRow("short report heading")
@@ -677,6 +855,56 @@ private slots:
         QVERIFY2(qAbs(found.x() - at.x()) <= 30 && found.y() >= at.y() - 10 &&
                      found.y() <= at.y() + 60,
                  qPrintable(QStringLiteral("%1 at %2,%3").arg(word).arg(found.x()).arg(found.y())));
+    }
+
+    // Amounts printed whole and grouped whatever their size; right-justified ones end on one
+    // edge, left-justified ones start at their control, unpadded.
+    void amountsPrintWholeAndLineUp_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<QStringList>("words"); // the amounts, then the total if any
+        QTest::addColumn<int>("left");          // where left-justified amounts start, or -1
+        QTest::addColumn<int>("right");         // where right-justified ones end, or -1
+        QTest::newRow("all fields")
+            << "titlereport"
+            << QStringList{"$1.00", "$1,234.56", "$9,999,999,999,999.99"} << -1
+            << 1000 + 4927 + 1010;
+        QTest::newRow("value report")
+            << "justvaluereport"
+            << QStringList{"$1.00", "$1,234.56", "$9,999,999,999,999.99",
+                           "$10,000,000,001,235.55"}
+            << 1000 + 63 << -1;
+    }
+    void amountsPrintWholeAndLineUp()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QFETCH(QString, procedure);
+        QFETCH(QStringList, words);
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QList<AssetRecord> records;
+        for (const qint64 cents : {qint64(100), qint64(123456), qint64(999999999999999)}) {
+            AssetRecord r = asset(QStringLiteral("Asset%1").arg(records.size()));
+            r.value = cents;
+            records << r;
+        }
+        const auto printed = printedBoxes(procedure, records);
+        QCOMPARE(printed.size(), 1);
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const auto found =
+                std::find_if(printed.at(0).cbegin(), printed.at(0).cend(),
+                             [&](const auto &w) { return w.first == words.at(i); });
+            QVERIFY2(found != printed.at(0).cend(), qPrintable(words.at(i)));
+            if (i == 3) // the total is right-justified on its own edge
+                continue;
+            if (left >= 0)
+                QVERIFY2(qAbs(found->second.left() - left) <= 3,
+                         qPrintable(QString::number(found->second.left())));
+            if (right >= 0)
+                QVERIFY2(qAbs(found->second.right() - right) <= 3,
+                         qPrintable(QString::number(found->second.right())));
+        }
     }
 
     // Golden layouts: a changed dump is a reviewed change.

@@ -1,10 +1,10 @@
-#include "mainwindow/windowfakes.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
 #include "platform/settings/inifile.h"
-#include "reports/reportrun.h"
+#include "reports/ui/reportrun.h"
 #include "reports/titlelist.h"
 #include "support/files.h"
 
@@ -46,7 +46,7 @@ class TestReportMenu : public QObject {
 
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
-    FakeDialogs m_dialogs;
+    RecordingDialogs m_dialogs;
     FakeWindows m_windows;
 
 private slots:

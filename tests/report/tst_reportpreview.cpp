@@ -1,12 +1,12 @@
 // "Report Preview" and its two dialogs, driven through the real windows offscreen.
 #include "platform/ui/dialogunits.h"
 #include "report/pagefixture.h"
-#include "reports/clampspinbox.h"
-#include "reports/desktopreportwindows.h"
-#include "reports/pageview.h"
-#include "reports/pdfexport.h"
-#include "reports/previewdialogs.h"
-#include "reports/reportpreview.h"
+#include "reports/ui/clampspinbox.h"
+#include "reports/ui/desktopreportwindows.h"
+#include "reports/ui/pageview.h"
+#include "reports/ui/pdfexport.h"
+#include "reports/ui/previewdialogs.h"
+#include "reports/ui/reportpreview.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
 

@@ -1,6 +1,6 @@
 #include "exchange/catalogues.h"
-#include "reports/progresswindow.h"
-#include "reports/reportrun.h"
+#include "reports/ui/progresswindow.h"
+#include "reports/ui/reportrun.h"
 #include "reports/titlelist.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
@@ -370,7 +370,7 @@ private slots:
         QCOMPARE(reports::catalogueUse().used, 1);
     }
 
-    // A record that cannot be read after the first: warning 35, and the pages printed so far
+    // A record that cannot be read after the first (the file damaged while open): warning 35, and the pages printed so far
     // are previewed.
     void failedReadEndsTheRecords()
     {
@@ -380,9 +380,10 @@ private slots:
         for (AssetRecord &r : records)
             r.notes = QStringLiteral("notes ").repeated(40);
         QVERIFY(testsupport::makeCatalogue(m_path, records));
-        QVERIFY(testsupport::damageRecordPage(m_path));
         m_file.setName(m_path);
         QVERIFY(m_file.open());
+        // Damaged under the open file: the open's check found it whole.
+        QVERIFY(testsupport::damageRecordPage(m_path));
         QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Record Retrieval Error")});
         QCOMPARE(m_windows->previews, 1);

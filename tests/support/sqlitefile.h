@@ -48,4 +48,64 @@ inline qint64 sqlNumber(const QString &path, const char *sql)
            f.seek((page - 1) * pageSize) && f.write(QByteArray(int(pageSize), '\xA5')) == pageSize;
 }
 
+/// The number of the n-th page (from 0) of the given type ("leaf", "internal") of the table
+/// or index name; 0 when there is none.
+inline qint64 pageOf(const QString &path, const char *name, const char *type, int n)
+{
+    const QByteArray sql = QByteArray("SELECT pageno FROM dbstat WHERE name = '") + name +
+                           "' AND pagetype = '" + type + "' ORDER BY pageno LIMIT 1 OFFSET " +
+                           QByteArray::number(n);
+    return qMax<qint64>(0, sqlNumber(path, sql.constData()));
+}
+
+/// Flips count bytes of page from offset on, as a bad sector or a stray write would.
+[[nodiscard]] inline bool flipPageBytes(const QString &path, qint64 page, int offset, int count)
+{
+    const qint64 pageSize = sqlNumber(path, "PRAGMA page_size");
+    QFile f(path);
+    if (pageSize <= 0 || page < 2 || !f.open(QIODevice::ReadWrite) ||
+        !f.seek((page - 1) * pageSize + offset))
+        return false;
+    QByteArray bytes = f.read(count);
+    for (char &c : bytes)
+        c = char(c ^ 0x5A);
+    return f.seek((page - 1) * pageSize + offset) && f.write(bytes) == count;
+}
+
+/// Copies page from over page to, as a misdirected write would.
+[[nodiscard]] inline bool copyPageOver(const QString &path, qint64 from, qint64 to)
+{
+    const qint64 pageSize = sqlNumber(path, "PRAGMA page_size");
+    QFile f(path);
+    if (pageSize <= 0 || from < 2 || to < 2 || !f.open(QIODevice::ReadWrite) ||
+        !f.seek((from - 1) * pageSize))
+        return false;
+    const QByteArray page = f.read(pageSize);
+    return page.size() == pageSize && f.seek((to - 1) * pageSize) && f.write(page) == pageSize;
+}
+
+/// Damages the catalogue at path in one of the ways a disk or a stray write does: "table"
+/// flips bytes of a records' page header, "cells" its cell pointers, "index" an index page's
+/// header, "copied" copies one records' page over another, "index over table" an index page
+/// over a records' page, "truncated" cuts the file in half.
+[[nodiscard]] inline bool damageCatalogue(const QString &path, const QByteArray &how)
+{
+    const qint64 tableLeaf = pageOf(path, "asset", "leaf", 3);
+    if (how == "table")
+        return flipPageBytes(path, tableLeaf, 1, 4);
+    if (how == "cells")
+        return flipPageBytes(path, tableLeaf, 8, 6);
+    if (how == "index")
+        return flipPageBytes(path, pageOf(path, "titlekeykey", "leaf", 1), 0, 12);
+    if (how == "copied")
+        return copyPageOver(path, pageOf(path, "asset", "leaf", 1), tableLeaf);
+    if (how == "index over table")
+        return copyPageOver(path, pageOf(path, "titlekeykey", "leaf", 0), tableLeaf);
+    if (how == "truncated") {
+        QFile f(path);
+        return f.resize(f.size() / 2);
+    }
+    return false;
+}
+
 } // namespace testsupport

@@ -4,7 +4,7 @@
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
 #include "platform/ui/messagebox.h"
-#include "windows/customnames.h"
+#include "windows/ui/customnames.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,5 +1,5 @@
 // "Find Matching Entries", driven through the real window offscreen.
-#include "windows/getfindstring.h"
+#include "windows/ui/getfindstring.h"
 
 #include <QApplication>
 #include <QCheckBox>

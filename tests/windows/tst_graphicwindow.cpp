@@ -1,6 +1,7 @@
-#include "windows/graphicwindow.h"
+#include "windows/ui/graphicwindow.h"
 
 #include "platform/ui/dialogunits.h"
+#include "support/testdata.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -151,7 +152,7 @@ void TestGraphicWindow::viewGraphicRunsModal() {
         seen = true;
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    viewGraphic(qEnvironmentVariable("ZENTORY_TEST_DATA") +
+    viewGraphic(testsupport::testData() +
                 QStringLiteral("/pictures/red-blue.gif"));
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());

@@ -1,4 +1,4 @@
-#include "windows/notewindow.h"
+#include "windows/ui/notewindow.h"
 
 #include "platform/ui/dialogunits.h"
 

@@ -1,9 +1,9 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogunits.h"
-#include "windows/aboutbox.h"
-#include "windows/artwork.h"
-#include "windows/splashwindow.h"
-#include "windows/notices.h"
+#include "windows/ui/aboutbox.h"
+#include "windows/ui/artwork.h"
+#include "windows/ui/splashwindow.h"
+#include "windows/ui/notices.h"
 #include "support/fakemessagebox.h"
 
 #include <QLabel>

@@ -1,13 +1,16 @@
 #include "platform/csv/csvreader.h"
 
+#include "catalogue/dates.h"
 #include "catalogue/money.h"
-#include "catalogue/windows1252.h"
+#include "platform/text/windows1252.h"
 #include "platform/csv/csvdevice.h"
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <optional>
 
 namespace platform {
 
@@ -85,11 +88,94 @@ void trim(const char *&p, const char *&end)
         --end;
 }
 
+// Skips a currency sign at p and blanks after it, or one at the end and blanks before it.
+bool skipCurrency(const char *&p, const char *&end)
+{
+    static const char *const signs[] = {"$", "\xE2\x82\xAC", "\xC2\xA3", "\x80", "\xA3"};
+    for (const char *sign : signs) {
+        const qsizetype n = qsizetype(std::strlen(sign));
+        if (end - p >= n && std::memcmp(p, sign, size_t(n)) == 0) {
+            p += n;
+            trim(p, end);
+            return true;
+        }
+        if (end - p >= n && std::memcmp(end - n, sign, size_t(n)) == 0) {
+            end -= n;
+            trim(p, end);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Cents of digits with an optional decimal point and up to two decimals (a third rounds),
+// the whole part optionally grouped by threes with group (0: no grouping).
+std::optional<qint64> readAmount(const char *p, const char *end, char point, char group)
+{
+    qint64 whole = 0;
+    int run = 0; // digits since the last group mark, or since the start
+    bool grouped = false;
+    bool any = false;
+    for (; p < end && ((*p >= '0' && *p <= '9') || (group && *p == group)); ++p) {
+        if (*p == group) {
+            if (run == 0 || (grouped && run != 3) || (!grouped && run > 3))
+                return std::nullopt;
+            grouped = true;
+            run = 0;
+            continue;
+        }
+        any = true;
+        ++run;
+        whole = whole * 10 + (*p - '0');
+        // Stopping here also keeps whole from overflowing, however many digits follow.
+        if (whole > catalogue::MaxCents / 100)
+            return std::nullopt;
+    }
+    if (grouped && run != 3)
+        return std::nullopt;
+    int fraction = 0;
+    int places = 0;
+    bool roundUp = false;
+    if (p < end && *p == point) {
+        ++p;
+        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
+            if (places < 2)
+                fraction = fraction * 10 + (*p - '0');
+            else if (places == 2)
+                roundUp = *p >= '5';
+            ++places;
+        }
+    }
+    if (p != end || (!any && places == 0))
+        return std::nullopt;
+    for (int i = std::min(places, 2); i < 2; ++i)
+        fraction *= 10;
+    const qint64 v = whole * 100 + fraction + (roundUp ? 1 : 0);
+    if (v > catalogue::MaxCents)
+        return std::nullopt;
+    return v;
+}
+
+bool isFormDate(const catalogue::Column &c)
+{
+    return std::strcmp(c.name, "lenddate") == 0 || std::strcmp(c.name, "copydate") == 0;
+}
+
 } // namespace
 
 CsvReader::CsvReader(QIODevice *device, Encoding encoding)
-    : m_device(device), m_encoding(encoding)
+    : CsvReader(device, encoding, Format())
 {
+}
+
+CsvReader::CsvReader(QIODevice *device, Encoding encoding, Format format)
+    : m_device(device), m_encoding(encoding), m_format(std::move(format))
+{
+    if (m_format.columns.empty())
+        for (int i = 0; i < kFields; ++i)
+            m_format.columns.push_back(i);
+    m_fields = int(m_format.columns.size());
+    m_slot = slotOf(0);
     m_chunk.resize(kChunk);
     qsizetype total = 0;
     const auto cols = catalogue::columns();
@@ -136,16 +222,17 @@ bool CsvReader::fill()
 inline void CsvReader::put(char c)
 {
     m_lineHasData = true;
-    if (m_field < kFields && m_length[m_field] < m_capacity[m_field])
-        m_arena[m_offset[m_field] + m_length[m_field]++] = c;
+    if (m_slot != kNoColumn && m_length[m_slot] < m_capacity[m_slot])
+        m_arena[m_offset[m_slot] + m_length[m_slot]++] = c;
 }
 
 void CsvReader::endField()
 {
     // Fields after the last are dropped: the count stops there, so no line, however many
-    // commas it holds, can carry it past the field arrays.
-    if (m_field < kFields)
+    // separators it holds, can carry it past the field arrays.
+    if (m_field < m_fields)
         ++m_field;
+    m_slot = slotOf(m_field);
     m_state = State::FieldStart;
 }
 
@@ -153,6 +240,7 @@ bool CsvReader::next(catalogue::AssetRecord &record)
 {
     record.clear();
     m_error = ErrorState();
+    const char separator = m_format.separator;
     for (;;) {
         if (m_pos >= m_end && !fill()) {
             if (!m_error.ok())
@@ -177,19 +265,20 @@ bool CsvReader::next(catalogue::AssetRecord &record)
                 [[fallthrough]];
             case State::Unquoted:
             case State::AfterQuoted:
-                if (m_field == kFields && c != '\r' && c != '\n') {
+                if (m_field == m_fields && c != '\r' && c != '\n') {
                     // Past the last field nothing is kept: run to the line's end, or to a
                     // quote that may open a field holding a line break.
                     char last = c;
                     while (p < end && *p != '"' && *p != '\r' && *p != '\n')
                         last = *p++;
-                    m_state = last == ',' ? State::FieldStart : State::Unquoted;
+                    m_state = last == separator ? State::FieldStart : State::Unquoted;
                     break;
                 }
-                if (c == ',') {
+                if (c == separator) {
                     m_lineHasData = true;
                     endField();
                 } else if (c == '\n') {
+                    ++m_lines;
                     if (endLine(record)) {
                         m_pos = p - m_chunk.constData();
                         return true;
@@ -206,13 +295,14 @@ bool CsvReader::next(catalogue::AssetRecord &record)
                 const char *q = static_cast<const char *>(std::memchr(p - 1, '"', end - p + 1));
                 const char *stop = q ? q : end;
                 m_lineHasData = true;
-                if (m_field < kFields) {
-                    const qsizetype room = m_capacity[m_field] - m_length[m_field];
+                m_lines += std::count(p - 1, stop, '\n');
+                if (m_slot != kNoColumn) {
+                    const qsizetype room = m_capacity[m_slot] - m_length[m_slot];
                     const qsizetype n = std::min<qsizetype>(room, stop - (p - 1));
                     if (n > 0) {
-                        std::memcpy(m_arena.data() + m_offset[m_field] + m_length[m_field],
+                        std::memcpy(m_arena.data() + m_offset[m_slot] + m_length[m_slot],
                                     p - 1, n);
-                        m_length[m_field] += n;
+                        m_length[m_slot] += n;
                     }
                 }
                 if (q) {
@@ -234,6 +324,7 @@ bool CsvReader::next(catalogue::AssetRecord &record)
                 break;
             case State::CarriageReturn:
                 if (c == '\n') {
+                    ++m_lines;
                     if (endLine(record)) {
                         m_pos = p - m_chunk.constData();
                         return true;
@@ -255,58 +346,100 @@ bool CsvReader::endLine(catalogue::AssetRecord &record, bool atEnd)
 {
     // Every line is a record, an empty one too, so that record n is line n. Only what follows
     // the last line break is no line when it holds nothing.
-    const bool empty = atEnd && !m_lineHasData && m_field == 0;
+    const bool lineEmpty = !m_lineHasData && m_field == 0;
+    const bool empty = atEnd && lineEmpty;
     const auto cols = catalogue::columns();
-    const int seen = std::min(m_field + 1, kFields);
     if (!empty) {
-        for (int i = 0; i < seen; ++i) {
-            const catalogue::Column &c = cols[i];
-            const char *bytes = m_arena.data() + m_offset[i];
+        m_problems.clear();
+        m_recordLine = m_lineStart;
+        m_lastEmpty = lineEmpty;
+        for (int i = 0; i < kFields; ++i) {
             const qsizetype size = m_length[i];
             if (size == 0)
                 continue;
-            switch (c.kind) {
-            case catalogue::ColumnKind::Text: {
-                QString text = m_encoding == Encoding::Utf8
-                                   ? QString::fromUtf8(bytes, size)
-                                   : catalogue::fromWindows1252(QByteArrayView(bytes, size));
-                // SQLite's text functions and its NOCASE order stop at a NUL: it is a blank
-                // here. No other character of either encoding has a zero byte.
-                if (std::memchr(bytes, 0, size_t(size)))
-                    text.replace(QChar(0), QLatin1Char(' '));
-                record.*c.text = catalogue::fitText(text, c.width);
-                break;
-            }
-            case catalogue::ColumnKind::Money: {
-                qint64 cents = 0;
-                record.*c.money = parseMoney(bytes, size, cents) ? cents : 0;
-                break;
-            }
-            case catalogue::ColumnKind::Byte: {
-                qint64 v = 0;
-                record.*c.byte = parseInteger(bytes, size, 0, 255, v) ? quint8(v) : 0;
-                break;
-            }
-            case catalogue::ColumnKind::Date:
-            case catalogue::ColumnKind::Time: {
-                qint64 v = 0;
-                record.*c.stamp = parseInteger(bytes, size, std::numeric_limits<qint32>::min(),
-                                               std::numeric_limits<qint32>::max(), v)
-                                      ? qint32(v)
-                                      : 0;
-                break;
-            }
-            }
+            const char *bytes = m_arena.data() + m_offset[i];
+            if (cols[i].kind == catalogue::ColumnKind::Text)
+                readText(cols[i], i, bytes, size, record);
+            else
+                readNumber(cols[i], i, bytes, size, record);
         }
     }
+    m_lineStart = m_lines + 1;
     m_length.fill(0);
     m_field = 0;
+    m_slot = slotOf(0);
     m_state = State::FieldStart;
     m_lineHasData = false;
     if (empty)
         return false;
     ++m_records;
     return true;
+}
+
+void CsvReader::readText(const catalogue::Column &c, int column, const char *bytes,
+                         qsizetype size, catalogue::AssetRecord &record)
+{
+    if (isFormDate(c)) {
+        const char *p = bytes;
+        const char *end = bytes + size;
+        trim(p, end);
+        if (p == end && !m_format.keepOddDates)
+            return;
+        if (p != end && std::find_if(p, end, [](char d) { return d < '0' || d > '9'; }) != end) {
+            if (const qint32 day = parseDate(p, end - p, m_format.decimalComma)) {
+                record.*c.text = catalogue::dayToText(day);
+                return;
+            }
+            if (!m_format.keepOddDates) {
+                m_problems.push_back({column, QByteArray(p, end - p)});
+                return;
+            }
+        }
+    }
+    QString text = m_encoding == Encoding::Utf8
+                       ? QString::fromUtf8(bytes, size)
+                       : catalogue::fromWindows1252(QByteArrayView(bytes, size));
+    // SQLite's text functions and its NOCASE order stop at a NUL: it is a blank here. No
+    // other character of either encoding has a zero byte.
+    if (std::memchr(bytes, 0, size_t(size)))
+        text.replace(QChar(0), QLatin1Char(' '));
+    record.*c.text = catalogue::fitText(text, c.width);
+}
+
+void CsvReader::readNumber(const catalogue::Column &c, int column, const char *bytes,
+                           qsizetype size, catalogue::AssetRecord &record)
+{
+    const char *p = bytes;
+    const char *end = bytes + size;
+    trim(p, end);
+    if (p == end)
+        return;
+    qint64 v = 0;
+    bool read = false;
+    switch (c.kind) {
+    case catalogue::ColumnKind::Money:
+        read = parseMoney(p, end - p, v, m_format.decimalComma);
+        record.*c.money = read ? v : 0;
+        break;
+    case catalogue::ColumnKind::Byte:
+        read = parseInteger(p, end - p, 0, 255, v);
+        record.*c.byte = read ? quint8(v) : 0;
+        break;
+    case catalogue::ColumnKind::Date:
+    case catalogue::ColumnKind::Time:
+        read = parseInteger(p, end - p, std::numeric_limits<qint32>::min(),
+                            std::numeric_limits<qint32>::max(), v);
+        if (!read && c.kind == catalogue::ColumnKind::Date) {
+            v = parseDate(p, end - p, m_format.decimalComma);
+            read = v != 0;
+        }
+        record.*c.stamp = read ? qint32(v) : 0;
+        break;
+    case catalogue::ColumnKind::Text:
+        break;
+    }
+    if (!read)
+        m_problems.push_back({column, QByteArray(p, std::min<qsizetype>(end - p, kNumberBytes))});
 }
 
 bool CsvReader::parseInteger(const char *text, qsizetype size, qint64 min, qint64 max,
@@ -334,45 +467,65 @@ bool CsvReader::parseInteger(const char *text, qsizetype size, qint64 min, qint6
     return true;
 }
 
-bool CsvReader::parseMoney(const char *text, qsizetype size, qint64 &cents)
+bool CsvReader::parseMoney(const char *text, qsizetype size, qint64 &cents, bool decimalComma)
 {
     const char *p = text;
     const char *end = text + size;
     trim(p, end);
     bool negative = false;
-    if (p < end && (*p == '-' || *p == '+'))
-        negative = *p++ == '-';
-    qint64 whole = 0;
-    bool any = false;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-        any = true;
-        whole = whole * 10 + (*p - '0');
-        // Stopping here also keeps whole from overflowing, however many digits follow.
-        if (whole > catalogue::MaxCents / 100)
-            return false;
-    }
-    int fraction = 0;
-    int places = 0;
-    bool roundUp = false;
-    if (p < end && *p == '.') {
-        ++p;
-        for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-            if (places < 2)
-                fraction = fraction * 10 + (*p - '0');
-            else if (places == 2)
-                roundUp = *p >= '5';
-            ++places;
+    auto sign = [&] {
+        if (p < end && (*p == '-' || *p == '+')) {
+            negative = *p++ == '-';
+            return true;
+        }
+        return false;
+    };
+    const bool signFirst = sign();
+    if (skipCurrency(p, end) && !signFirst)
+        sign();
+    const char point = decimalComma ? ',' : '.';
+    const char group = decimalComma ? '.' : ',';
+    std::optional<qint64> v = readAmount(p, end, point, group);
+    // The other mark alone, where it cannot be a thousands separator, is the decimal point.
+    if (!v && !std::memchr(p, point, size_t(end - p)))
+        v = readAmount(p, end, group, 0);
+    if (!v)
+        return false;
+    cents = negative ? -*v : *v;
+    return true;
+}
+
+qint32 CsvReader::parseDate(const char *text, qsizetype size, bool decimalComma)
+{
+    const char *p = text;
+    const char *end = text + size;
+    trim(p, end);
+    int parts[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    char marks[2] = {0, 0};
+    int n = 0;
+    for (; p < end; ++p) {
+        if (*p >= '0' && *p <= '9') {
+            if (++digits[n] > 4)
+                return 0;
+            parts[n] = parts[n] * 10 + (*p - '0');
+        } else if ((*p == '/' || *p == '-' || *p == '.') && n < 2 && digits[n] > 0) {
+            marks[n++] = *p;
+        } else {
+            return 0;
         }
     }
-    if (p != end || (!any && places == 0))
-        return false;
-    for (int i = std::min(places, 2); i < 2; ++i)
-        fraction *= 10;
-    qint64 v = whole * 100 + fraction + (roundUp ? 1 : 0);
-    if (v > catalogue::MaxCents)
-        return false;
-    cents = negative ? -v : v;
-    return true;
+    if (n != 2 || marks[0] != marks[1] || digits[2] == 0)
+        return 0;
+    if (marks[0] == '-')
+        return digits[0] == 4 && digits[1] <= 2 && digits[2] <= 2
+                   ? catalogue::dayNumber(parts[0], parts[1], parts[2])
+                   : 0;
+    if (digits[2] != 4 || digits[0] > 2 || digits[1] > 2)
+        return 0;
+    const bool dayFirst = marks[0] == '.' || decimalComma;
+    return dayFirst ? catalogue::dayNumber(parts[2], parts[1], parts[0])
+                    : catalogue::dayNumber(parts[2], parts[0], parts[1]);
 }
 
 bool CsvReader::isUtf8(const QByteArray &bytes)

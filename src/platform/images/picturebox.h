@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -24,12 +25,16 @@ constexpr QSize kMaxUnits{80, 100};
 QSize cappedUnits(QSize readBack);
 
 /// What the box shows for a picture file: the picture, or "noimage.gif" when the name is
-/// blank or the file is missing or unreadable. boxPixels bounds the result.
-QImage pictureFor(const QString &path, QSize boxPixels);
+/// blank or the file is missing or unreadable. boxPixels bounds the result; paper is what
+/// "noimage.gif" is drawn on when it is dark; found tells whether the file gave a picture.
+QImage pictureFor(const QString &path, QSize boxPixels, const QColor &paper = Qt::white,
+                  bool *found = nullptr);
 
 /// Runs the whole refresh on a label: size, load, centre, read back and cap. Returns the
-/// box size in dialog units (IWIDTH, IHEIGHT).
-QSize refresh(QLabel &box, const QString &path, const DialogUnits &units);
+/// box size in dialog units (IWIDTH, IHEIGHT). Its accessible name says whether it shows a
+/// picture. paper is what "noimage.gif" stands on (the box's own base when not given).
+QSize refresh(QLabel &box, const QString &path, const DialogUnits &units,
+              const QColor &paper = QColor());
 
 } // namespace picturebox
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/images/pictureloader.h"
 
+#include "platform/ui/contrast.h"
+
 #include "platform/images/pcxdecoder.h"
 #include "platform/images/wmfrenderer.h"
 
@@ -141,22 +143,24 @@ QSize naturalSize(const QString &path) {
                                                                              : stored;
 }
 
-QImage noImagePicture() {
-    static const QImage picture = [] {
+QImage noImagePicture(const QColor &paper) {
+    const bool dark = isDark(paper);
+    const auto draw = [](const QColor &fill, const QColor &ink) {
         QImage image(60, 80, QImage::Format_RGB32);
-        image.fill(Qt::white);
+        image.fill(fill);
         QPainter painter(&image);
         QFont font(QStringLiteral("Sans Serif"));
         font.setStyleHint(QFont::SansSerif);
         font.setPixelSize(13);
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(QColor(255, 0, 0));
+        painter.setPen(ink);
         painter.drawText(image.rect(), Qt::AlignCenter | Qt::TextWordWrap,
                          QCoreApplication::translate("platform::Picture", "No Image"));
         return image;
-    }();
-    return picture;
+    };
+    static const QImage defined = draw(Qt::white, QColor(255, 0, 0));
+    return dark ? draw(paper, readableOn(QColor(255, 0, 0), paper)) : defined;
 }
 
 } // namespace platform

@@ -20,8 +20,9 @@ QImage loadPicture(const QString &path, QSize maxSize = {});
 /// Natural size of the picture in pixels without decoding it; invalid when unreadable.
 QSize naturalSize(const QString &path);
 
-/// The built-in "noimage.gif": 60 x 80, white, the words No Image in red.
-QImage noImagePicture();
+/// The built-in "noimage.gif": 60 x 80, white, the words No Image in red. On a dark paper
+/// the box takes that paper and the words a red light enough to be read on it.
+QImage noImagePicture(const QColor &paper = Qt::white);
 
 /// size shrunk to fit within bounds keeping its aspect; never enlarged. An empty size or
 /// empty bounds leave size as it is.

@@ -64,6 +64,16 @@ QString shownText(const ErrorState &state)
     return state.text.isEmpty() ? errorText(state.code) : state.text;
 }
 
+QString errorStateText(const ErrorState &state)
+{
+    const bool system = state.code == Error::SystemError;
+    QString text = system ? state.systemText : shownText(state);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text + QLatin1String(" (") + QString::number(system ? state.systemCode : state.code) +
+           QLatin1Char(')');
+}
+
 ErrorState codeError(int code)
 {
     ErrorState s;

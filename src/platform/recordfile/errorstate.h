@@ -37,6 +37,9 @@ void clearLastError();
 QString errorText(int code);
 /// The text a window shows for state: its own text, or the code's standard one when it has none.
 QString shownText(const ErrorState &state);
+/// The error as the warnings quote it: "text (code)", or for code 90 the system's own text and
+/// code ("database disk image is malformed (11)").
+QString errorStateText(const ErrorState &state);
 /// The state for a code with its standard text; the last error is left alone.
 ErrorState codeError(int code);
 /// Convenience: sets and returns the state for a code with its standard text.

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -228,7 +229,10 @@ ErrorState sqliteError(sqlite3 *db, int rc)
     case SQLITE_LOCKED:
         return codeError(Error::Locked);
     case SQLITE_CORRUPT:
-        return codeError(Error::KeysDamaged);
+        // A key that disagrees with its records is mended by a rebuild; other damage is not.
+        if (rc == SQLITE_CORRUPT_INDEX)
+            return codeError(Error::KeysDamaged);
+        return sqliteSystemError(nullptr, SQLITE_CORRUPT);
     case SQLITE_NOTADB:
         return codeError(Error::NotCatalogue);
     case SQLITE_READONLY:
@@ -523,6 +527,7 @@ struct RecordFile::Impl {
     int recoverSeconds = 0;
     bool quickScan = false; // QUICKSCAN=on: reads go without the file mapping
     bool staged = false; // open under the side name, thrown away unless installed
+    bool pagesChecked = false; // the damage check passed at this open
 
     /// The file the connection is on.
     QByteArray path() const { return encodedPath(name) + (staged ? kNewSuffix : ""); }
@@ -573,6 +578,8 @@ struct RecordFile::Impl {
     void releaseLock();
     bool checkFormat();
     bool checkKeys();
+    bool checkPages();
+    void rememberChecked();
     bool openDb(OpenMode openMode, bool checkKeysToo);
     void closeDb();
     bool writable();
@@ -650,8 +657,10 @@ bool RecordFile::Impl::checkFormat()
     };
     auto refuse = [this](int rc) {
         const int primary = rc & 0xff;
-        if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-            primary == SQLITE_OK)
+        // The header said catalogue: what cannot be read past it is damage.
+        if (primary == SQLITE_CORRUPT)
+            return fail(sqliteSystemError(nullptr, SQLITE_CORRUPT));
+        if (primary == SQLITE_NOTADB || primary == SQLITE_ERROR || primary == SQLITE_OK)
             return fail(Error::NotCatalogue);
         return failSql(rc);
     };
@@ -743,6 +752,133 @@ bool RecordFile::Impl::checkKeys()
     return true;
 }
 
+// ---- damage check
+
+namespace {
+
+// What a file was when its pages were last found sound in this process.
+struct FileState {
+    off_t size = 0;
+    timespec modified{}, changed{};
+    bool operator==(const FileState &o) const
+    {
+        return size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+using FileId = std::pair<dev_t, ino_t>;
+
+std::mutex &checkedMutex()
+{
+    static std::mutex m;
+    return m;
+}
+std::map<FileId, FileState> &checkedFiles()
+{
+    static std::map<FileId, FileState> files;
+    return files;
+}
+
+bool stateOf(const QByteArray &path, FileId &id, FileState &state)
+{
+    struct stat st;
+    if (::stat(path.constData(), &st) != 0)
+        return false;
+    id = {st.st_dev, st.st_ino};
+    state = {st.st_size, st.st_mtim, st.st_ctim};
+    return true;
+}
+
+bool checkedBefore(const QByteArray &path)
+{
+    FileId id;
+    FileState state;
+    if (!stateOf(path, id, state))
+        return false;
+    const std::lock_guard<std::mutex> lock(checkedMutex());
+    const auto it = checkedFiles().find(id);
+    return it != checkedFiles().end() && it->second == state;
+}
+
+void rememberState(const QByteArray &path)
+{
+    FileId id;
+    FileState state;
+    if (!stateOf(path, id, state))
+        return;
+    const std::lock_guard<std::mutex> lock(checkedMutex());
+    checkedFiles()[id] = state;
+}
+
+// Runs quick_check: true when it finds nothing; rc is its last step's code.
+bool quickCheck(sqlite3 *db, int &rc)
+{
+    sqlite3_stmt *st = nullptr;
+    rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st, nullptr);
+    QByteArrayList problems;
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            problems << QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE && problems == QByteArrayList{"ok"};
+}
+
+// Whether every record can be read, whole and in storage order: then damage elsewhere is
+// mended by building the catalogue afresh from them.
+bool recordsReadable(sqlite3 *db)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT * FROM asset NOT INDEXED", -1, &st, nullptr);
+    qint64 last = 0;
+    bool ordered = true;
+    if (rc == SQLITE_OK) {
+        while (ordered && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const qint64 pos = sqlite3_column_int64(st, 0);
+            ordered = pos > last;
+            last = pos;
+            for (int i = 1, n = sqlite3_column_count(st); i < n; ++i)
+                sqlite3_column_bytes(st, i); // reads overflow pages too
+        }
+    }
+    sqlite3_finalize(st);
+    return ordered && rc == SQLITE_DONE;
+}
+
+} // namespace
+
+// Damage SQLite can see (pages, cell pointers, free lists) is looked for once per state of the
+// file in this process, before anything reads or writes records. quick_check reads every page
+// once. Damage that leaves every record readable (an index's pages, free space) is 46, which
+// a rebuild from the records mends; damage to the records is the engine's "malformed".
+bool RecordFile::Impl::checkPages()
+{
+    const QByteArray file = path();
+    if (checkedBefore(file)) {
+        pagesChecked = true;
+        return true;
+    }
+    int rc = SQLITE_OK;
+    if (quickCheck(db, rc)) {
+        rememberState(file);
+        pagesChecked = true;
+        return true;
+    }
+    if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CORRUPT)
+        return failSql(rc);
+    if (recordsReadable(db))
+        return fail(Error::KeysDamaged);
+    return fail(sqliteSystemError(nullptr, SQLITE_CORRUPT));
+}
+
+// A file checked at its open and written only through this lock stays sound: its new state
+// need not be checked again.
+void RecordFile::Impl::rememberChecked()
+{
+    if (std::exchange(pagesChecked, false) && holdsLock && !staged)
+        rememberState(path());
+}
+
 bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
 {
     const QByteArray path = this->path();
@@ -778,7 +914,7 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
     exec("PRAGMA query_only = ON");
     // Reads straight from the mapped file instead of copying every page through read().
     exec(quickScan ? "PRAGMA mmap_size = 0" : "PRAGMA mmap_size = 1073741824");
-    if (!checkFormat() || (checkKeysToo && !checkKeys())) {
+    if (!checkFormat() || (checkKeysToo && (!checkKeys() || !checkPages()))) {
         const ErrorState e = err;
         closeDb();
         return fail(e);
@@ -812,6 +948,7 @@ void RecordFile::Impl::closeDb()
     if (db)
         sqlite3_close_v2(db);
     db = nullptr;
+    rememberChecked();
     releaseLock();
     walk = Walk::Idle;
     streaming = batchOpen = false;
@@ -1664,7 +1801,9 @@ bool RecordFile::buildKeys()
     }
     if (!d->openDb(OpenMode::Standard, false))
         return false;
-    const bool done = d->rebuildKeys();
+    // Damaged pages may not even let their keys be dropped: the catalogue is made afresh.
+    int rc = SQLITE_OK;
+    const bool done = quickCheck(d->db, rc) ? d->rebuildKeys() : d->rebuildDamaged();
     const ErrorState e = d->err;
     d->closeDb();
     return done ? d->ok() : d->fail(e);

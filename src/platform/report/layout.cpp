@@ -2,6 +2,7 @@
 
 #include "catalogue/money.h"
 #include "catalogue/picture.h"
+#include "platform/report/pagebreaks.h"
 #include "platform/report/textfont.h"
 
 #include <QFontMetricsF>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -21,6 +23,14 @@ QColor colourOf(qint32 c)
     return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
 }
 
+constexpr double kSmallestAmount = 6;
+
+const TextFont &sized(Font font, double points)
+{
+    font.points = points;
+    return TextFont::of(font);
+}
+
 int up(qreal v)
 {
     return int(std::ceil(v - 1e-6));
@@ -31,7 +41,10 @@ struct Resolved {
     explicit Resolved(const Control &c)
         : text(TextFont::of(c.font)), font(text.font()), metrics(text.metrics()),
           picture(QStringView(c.picture)),
-          column(c.column.isEmpty() ? nullptr : catalogue::column(c.column.toLatin1().constData()))
+          column(c.column.isEmpty() ? nullptr : catalogue::column(c.column.toLatin1().constData())),
+          amount(c.kind == ControlKind::Sum ||
+                 (c.kind == ControlKind::Variable && column &&
+                  column->kind == catalogue::ColumnKind::Money))
     {
     }
     const TextFont &text;
@@ -39,7 +52,17 @@ struct Resolved {
     const QFontMetricsF &metrics;
     catalogue::Picture picture;
     const catalogue::Column *column;
+    /// The most width the control may take: up to the next control on its right, or the
+    /// label's edge.
+    qreal room = 1e9;
+    /// Shows money: drawn smaller rather than cut.
+    bool amount = false;
 };
+
+bool showsText(const Control &c)
+{
+    return c.kind != ControlKind::Box && c.kind != ControlKind::Line;
+}
 
 QString storedText(const catalogue::Column &c, const catalogue::AssetRecord &r)
 {
@@ -62,27 +85,20 @@ qint64 amountOf(const catalogue::Column *c, const catalogue::AssetRecord &r)
     return c && c->kind == catalogue::ColumnKind::Money ? r.*(c->money) : 0;
 }
 
-// Numbers are set right-aligned in the picture's width.
-QString padded(const catalogue::Picture &p, const QString &text)
-{
-    return p.kind() == catalogue::Picture::Kind::Number && !text.isEmpty() &&
-                   text.size() < p.width()
-               ? QString(p.width() - text.size(), QLatin1Char(' ')) + text
-               : text;
-}
-
+// An amount is drawn as it is, unpadded: justification lines a column up, and a printed
+// amount keeps its grouping (its control draws it smaller rather than cut it).
 QString formatAmount(const catalogue::Picture &p, qint64 cents)
 {
     if (!p.isValid())
         return catalogue::moneyToText(cents);
-    return padded(p, p.kind() == catalogue::Picture::Kind::Number
-                         ? p.format(cents)
-                         : p.formatText(catalogue::moneyToText(cents)));
+    return p.kind() == catalogue::Picture::Kind::Number
+               ? p.formatGrouped(cents)
+               : p.formatText(catalogue::moneyToText(cents));
 }
 
 QString formatStored(const catalogue::Picture &p, const QString &stored)
 {
-    return p.isValid() ? padded(p, p.formatText(stored)) : stored;
+    return p.isValid() ? p.formatText(stored) : stored;
 }
 
 // A control measured inside its band, before the band is placed.
@@ -110,10 +126,10 @@ struct Layout::Impl {
     int pages = 0;
     int rowTop = 0, rowHeight = 0, rowWidth = 0;
     int bandsOnPage = 0;
-    bool pageFull = false;
     catalogue::AssetRecord lastRecord;
 
-    void resolve(const Band &band)
+    // edge: where the band's controls end (a label's width), else none.
+    void resolve(const Band &band, int edge = std::numeric_limits<int>::max())
     {
         for (const Control &c : band.controls) {
             resolved.emplace(&c, Resolved(c));
@@ -121,6 +137,28 @@ struct Layout::Impl {
                 sums[&c] = 0;
                 sumControls << &c;
             }
+        }
+        // A text ends where the nearest text on its right begins, so neighbours never overprint.
+        auto span = [this](const Control &c) {
+            const int height = c.at.height != Auto ? c.at.height : up(of(c).metrics.height());
+            return std::pair(c.at.top, c.at.top + height);
+        };
+        for (const Control &c : band.controls) {
+            if (!showsText(c))
+                continue;
+            int right = edge;
+            const auto [top, bottom] = span(c);
+            for (const Control &o : band.controls) {
+                if (!showsText(o) || o.at.left <= c.at.left || o.at.left >= right)
+                    continue;
+                // Sharing a line: more than half the lower one's height in common.
+                const auto [otherTop, otherBottom] = span(o);
+                const int common = qMin(bottom, otherBottom) - qMax(top, otherTop);
+                if (2 * common > qMin(bottom - top, otherBottom - otherTop))
+                    right = o.at.left;
+            }
+            if (right != std::numeric_limits<int>::max())
+                resolved.at(&c).room = right - c.at.left;
         }
     }
 
@@ -155,18 +193,40 @@ struct Layout::Impl {
         return {};
     }
 
+    // An amount never loses a digit: too wide for its room, it is drawn smaller, down to
+    // kSmallestAmount points, and failing that its room is filled with '#'.
+    static QString fitAmount(PlacedControl &p, const Font &font, const QString &text, qreal room)
+    {
+        const qreal wide = TextFont::of(font).advance(text);
+        // Advances grow with the size; a tenth of a point less until the hinted text fits.
+        for (int tenths = int(std::floor(font.points * room / wide * 10));
+             tenths >= kSmallestAmount * 10; --tenths)
+            if (sized(font, tenths / 10.0).advance(text) <= room + 1e-6) {
+                p.points = tenths / 10.0;
+                return text;
+            }
+        const TextFont &normal = TextFont::of(font);
+        const int marks = int(room / normal.advance(QStringLiteral("#")) + 1e-6);
+        return QString(qMax(0, marks), QLatin1Char('#'));
+    }
+
     // Size and lines of a one-line text.
     void setLine(PlacedControl &p, const Control &c, const QString &text) const
     {
-        const TextFont &font = of(c).text;
+        const Resolved &r = of(c);
+        const TextFont &font = r.text;
         const QFontMetricsF &fm = font.metrics();
+        const qreal room = c.at.width != Auto ? qMin<qreal>(c.at.width, r.room) : r.room;
         QString shown = text;
         qreal advance = font.advance(shown);
-        if (c.at.width != Auto && advance > c.at.width + 1e-6) {
-            shown = font.cut(shown, c.at.width);
-            advance = font.advance(shown);
+        if (advance > room + 1e-6) {
+            if (r.amount)
+                shown = fitAmount(p, c.font, shown, room);
+            else
+                shown = font.cut(shown, room);
+            advance = (p.points > 0 ? sized(c.font, p.points) : font).advance(shown);
         }
-        p.rect.setWidth(c.at.width != Auto ? c.at.width : up(advance));
+        p.rect.setWidth(c.at.width != Auto ? int(room) : up(advance));
         p.rect.setHeight(c.at.height != Auto ? c.at.height : up(fm.height()));
         p.lines = shown.isEmpty() ? QStringList() : QStringList{shown};
     }
@@ -190,7 +250,9 @@ struct Layout::Impl {
                 maxLines = c.at.height + 1e-6 < lineHeight
                                ? 0
                                : 1 + int((c.at.height - lineHeight + 1e-6) / step);
-            const qreal width = c.at.width != Auto ? c.at.width : 1e9;
+            const qreal width = c.at.width != Auto ? qMin<qreal>(c.at.width, r.room) : r.room;
+            if (c.at.width != Auto)
+                m.placed.rect.setWidth(int(width));
             m.placed.lines = r.text.wrap(valueOf(c, record, countsSums), width, maxLines);
             const int needed =
                 m.placed.lines.isEmpty() ? 0 : up((m.placed.lines.size() - 1) * step + lineHeight);
@@ -281,7 +343,6 @@ struct Layout::Impl {
         page->definition = definition;
         rowTop = rowHeight = rowWidth = 0;
         bandsOnPage = 0;
-        pageFull = false;
         if (definition->header)
             page->bands << pageBand(*definition->header, PlacedBand::Kind::Header, record);
     }
@@ -318,9 +379,7 @@ struct Layout::Impl {
         int x = 0, y = 0;
         bool fits = true;
         if (bandsOnPage > 0) {
-            if (pageFull) {
-                fits = false;
-            } else if (rowWidth + width <= body.width()) {
+            if (rowWidth + width <= body.width()) {
                 x = rowWidth;
                 y = rowTop;
                 fits = rowTop + qMax(rowHeight, height) <= body.height();
@@ -333,6 +392,11 @@ struct Layout::Impl {
             finishPage();
             startPage(record);
             x = y = 0;
+        }
+        if (y + height > body.height()) {
+            placeAcrossPages(band, controls, height, y, record);
+            countRecord(countsSums, record);
+            return;
         }
         if (y != rowTop) { // a new row
             rowTop = y;
@@ -348,21 +412,80 @@ struct Layout::Impl {
         placed.number = band.number;
         placed.rect = QRect(body.left() + x, body.top() + y, width, height);
         const int dx = placed.rect.left() + band.at.left, dy = placed.rect.top() + band.at.top;
-        const int bottom = body.top() + body.height();
-        if (height > body.height()) { // alone on its page, cut at the body's bottom
-            pageFull = true;
-            placed.clip = QRect(0, 0, paper.width, bottom);
-        }
         placed.controls.reserve(controls.size());
         for (PlacedControl &p : controls) {
             p.rect.translate(dx, dy);
-            if (!placed.clip.isNull() && p.rect.top() >= bottom)
-                continue;
             placed.controls << p;
         }
         fillPageNumbers(placed);
         page->bands << placed;
+        countRecord(countsSums, record);
+    }
 
+    // A band taller than the room below y goes on down the pages, from the top of each body;
+    // the next band follows where it ends.
+    void placeAcrossPages(const Band &band, QList<PlacedControl> controls, int height, int y,
+                          const catalogue::AssetRecord &record)
+    {
+        for (PlacedControl &p : controls)
+            p.rect.translate(band.at.left, band.at.top);
+        const QList<BandPiece> pieces =
+            breakAcrossPages(controls, height, body.height() - y, body.height());
+        const int width = (band.at.width != Auto ? band.at.width : body.width()) + band.at.left;
+        for (qsizetype k = 0; k < pieces.size(); ++k) {
+            if (k > 0) {
+                finishPage();
+                startPage(record);
+                y = 0;
+            }
+            const BandPiece &piece = pieces.at(k);
+            PlacedBand placed;
+            placed.kind = PlacedBand::Kind::Detail;
+            placed.number = band.number;
+            placed.rect = QRect(body.left(), body.top() + y, width, piece.height);
+            if (piece.cut)
+                placed.clip = QRect(0, 0, paper.width, body.top() + body.height());
+            placed.controls = piece.controls;
+            for (PlacedControl &p : placed.controls)
+                p.rect.translate(placed.rect.topLeft());
+            fillPageNumbers(placed);
+            page->bands << placed;
+            ++bandsOnPage;
+        }
+        // The next band starts a row below the end.
+        rowTop = y;
+        rowHeight = pieces.constLast().height;
+        rowWidth = body.width();
+    }
+
+    // Band after band on the labels of a sheet, each band cut at its label's edges.
+    void placeLabel(const LabelGrid &grid, const Band &band, const catalogue::AssetRecord &record)
+    {
+        const bool countsSums = band.number == -1;
+        int depth = 0;
+        QList<PlacedControl> controls = measureBand(band, record, countsSums, depth);
+        if (page && bandsOnPage >= grid.perSheet())
+            finishPage();
+        if (!page)
+            startPage(record);
+        PlacedBand placed;
+        placed.kind = PlacedBand::Kind::Detail;
+        placed.number = band.number;
+        placed.rect = grid.label(bandsOnPage++);
+        placed.clip = placed.rect;
+        placed.controls.reserve(controls.size());
+        for (PlacedControl &p : controls) {
+            p.rect.translate(placed.rect.topLeft());
+            if (p.rect.top() <= placed.rect.bottom())
+                placed.controls << p;
+        }
+        fillPageNumbers(placed);
+        page->bands << placed;
+        countRecord(countsSums, record);
+    }
+
+    void countRecord(bool countsSums, const catalogue::AssetRecord &record)
+    {
         if (countsSums)
             for (const Control *c : std::as_const(sumControls))
                 sums[c] += amountOf(of(*c).column, record);
@@ -373,14 +496,17 @@ struct Layout::Impl {
 Layout::Layout(ReportDefinition definition, PaperSize paper) : d(std::make_unique<Impl>())
 {
     d->definition = std::make_shared<ReportDefinition>(std::move(definition));
-    d->paper = paper.isValid() ? paper : PaperSize{};
     const ReportDefinition &def = *d->definition;
+    d->paper = def.paper ? *def.paper : paper.isValid() ? paper : PaperSize{};
     if (def.header)
         d->resolve(*def.header);
     if (def.footer)
         d->resolve(*def.footer);
     for (const Band &band : def.details)
-        d->resolve(band);
+        if (def.labels)
+            d->resolve(band, int(def.labels->width));
+        else
+            d->resolve(band);
     const int left = def.body.left, top = def.body.top;
     const int width = def.body.width != Auto ? def.body.width : d->paper.width - left;
     int height = def.body.height != Auto ? def.body.height : d->paper.height - top;
@@ -411,7 +537,10 @@ bool Layout::printBand(int number, const catalogue::AssetRecord &record)
     const Band *band = d->definition->detail(number);
     if (!band)
         return false;
-    d->place(*band, record);
+    if (d->definition->labels)
+        d->placeLabel(*d->definition->labels, *band, record);
+    else
+        d->place(*band, record);
     return true;
 }
 
@@ -546,8 +675,10 @@ void paintPage(QPainter &painter, const Page &page)
                     painter.fillRect(p.rect, colourOf(c.background));
                 if (p.lines.isEmpty())
                     break;
-                const TextFont &font = TextFont::of(c.font);
-                const QFontMetricsF &fm = font.metrics();
+                const TextFont &given = TextFont::of(c.font);
+                const QFontMetricsF &fm = given.metrics();
+                // On the given font's baseline, also when drawn smaller.
+                const TextFont &font = p.points > 0 ? sized(c.font, p.points) : given;
                 usePen(QPen(colourOf(c.font.colour)), true);
                 qreal y = p.rect.y() + fm.ascent();
                 for (const QString &text : p.lines) {

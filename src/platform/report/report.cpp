@@ -1,5 +1,7 @@
 #include "platform/report/report.h"
 
+#include "platform/report/pdftarget.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -113,11 +115,13 @@ struct PdfOutput::Impl {
 
 PdfOutput::PdfOutput(const QString &path, PaperSize paper) : d(std::make_unique<Impl>())
 {
+    removeLeftoverTemporaries(path);
     d->file.setFileName(path);
     if (!d->file.open(QIODevice::WriteOnly)) {
         d->ok = false;
         return;
     }
+    lockTemporary(d->file);
     if (!paper.isValid())
         paper = PaperSize{};
     d->writer = std::make_unique<QPdfWriter>(&d->file);
@@ -154,6 +158,11 @@ bool PdfOutput::add(const Page &page)
     paintPage(d->painter, page);
     d->painter.restore();
     return true;
+}
+
+QString PdfOutput::errorString() const
+{
+    return d->file.errorString();
 }
 
 int PdfOutput::pages() const

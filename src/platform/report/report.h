@@ -64,6 +64,8 @@ public:
     bool isOpen() const;
     bool add(const Page &page);
     int pages() const;
+    /// Why the file could not be written, in the system's words.
+    QString errorString() const;
     /// Ends the document and puts the file in place; false when that fails (nothing is left).
     bool finish();
 

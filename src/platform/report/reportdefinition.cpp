@@ -1,6 +1,17 @@
 #include "platform/report/reportdefinition.h"
 
+#include <cmath>
+
 namespace report {
+
+QRect LabelGrid::label(int n) const
+{
+    const int column = n % across, row = n / across;
+    const double x = left + column * pitchAcross, y = top + row * pitchDown;
+    // Both edges rounded, so neighbouring labels share theirs.
+    const int l = int(std::lround(x)), t = int(std::lround(y));
+    return QRect(l, t, int(std::lround(x + width)) - l, int(std::lround(y + height)) - t);
+}
 
 const Band *ReportDefinition::detail(int number) const
 {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/report/pagefile.h"
+
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QtGlobal>
 
@@ -95,6 +98,22 @@ struct Band {
     QList<Control> controls;
 };
 
+/// A sheet of labels: each detail band printed fills the next label, left to right, then row by
+/// row, then sheet by sheet; nothing of a label is drawn outside its edges. Measures may hold
+/// fractions of a thousandth (2/3" pitches, millimetre sheets); positions are rounded once.
+struct LabelGrid {
+    int across = 1; ///< labels per row
+    int down = 1;   ///< rows per sheet
+    double left = 0, top = 0;              ///< the first label's left and top edges on the paper
+    double pitchAcross = 0, pitchDown = 0; ///< label plus gap
+    double width = 0, height = 0;          ///< one label
+
+    int perSheet() const { return across * down; }
+    /// Label n of a sheet, counted from 0, in whole thousandths from the paper's corner.
+    QRect label(int n) const;
+    bool operator==(const LabelGrid &) const = default;
+};
+
 /// A report definition (REPORT): data only, read by the engine.
 struct ReportDefinition {
     /// Where detail bands go on the page. A body reaching below the paper is cut at the
@@ -103,6 +122,10 @@ struct ReportDefinition {
     std::optional<Band> header;
     std::optional<Band> footer;
     QList<Band> details;
+    /// Set for label stocks: the labels replace the body's placement of detail bands.
+    std::optional<LabelGrid> labels;
+    /// The paper the definition is laid out for; none: the printer's.
+    std::optional<PaperSize> paper;
 
     /// The detail band with that number, or nullptr.
     const Band *detail(int number) const;

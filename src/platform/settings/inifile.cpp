@@ -1,6 +1,6 @@
 #include "platform/settings/inifile.h"
 
-#include "catalogue/windows1252.h"
+#include "platform/text/windows1252.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +17,7 @@ namespace platform {
 namespace {
 
 QString g_configFolder;
+std::function<void(const QString &)> g_writeFailed;
 
 // One line as read: its bytes stay as they were unless the line is changed.
 struct Line {
@@ -320,13 +321,20 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
     if (bytes == file.bytes)
         return true;
     const QFileInfo info(m_path);
-    if (!QDir().mkpath(info.absolutePath()))
-        return false;
     QSaveFile out(m_path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(bytes);
-    return out.commit();
+    // A write the disk refuses may only show when the buffer is flushed; commit() would
+    // still put the short file in place of the whole one.
+    const bool written = QDir().mkpath(info.absolutePath()) &&
+                         out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
+                         out.flush() && out.commit();
+    if (!written && g_writeFailed)
+        g_writeFailed(m_path);
+    return written;
+}
+
+void IniFile::setWriteFailureHandler(std::function<void(const QString &path)> handler)
+{
+    g_writeFailed = std::move(handler);
 }
 
 void IniFile::setConfigFolder(const QString &folder) { g_configFolder = folder; }

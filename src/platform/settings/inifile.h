@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <utility>
 
 namespace platform {
@@ -41,6 +42,9 @@ public:
     /// Folder that bare names resolve to: $XDG_CONFIG_HOME/zentory, else ~/.config/zentory
     /// (%APPDATA%/Zentory on Windows). Tests point it elsewhere; an empty folder restores it.
     static void setConfigFolder(const QString &folder);
+    /// Called with the file's path each time a write() fails for the file itself (not for a
+    /// name or value it refuses); none by default.
+    static void setWriteFailureHandler(std::function<void(const QString &path)> handler);
     static QString configFolder();
 
 private:

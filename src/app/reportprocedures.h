@@ -1,8 +1,0 @@
-#pragma once
-
-namespace app {
-
-/// Fills the table of report procedures that the menus and the headless run use.
-void registerReports();
-
-} // namespace app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QSaveFile;
+
+namespace report {
+
+/// Removes the temporary files that runs killed while writing a PDF left in the folder of
+/// target (NAME.pdf.XXXXXX, where the system has no unnamed temporary files): only those that
+/// hold something and that no running instance still locks.
+void removeLeftoverTemporaries(const QString &target);
+
+/// Locks the temporary file file writes into, so that removeLeftoverTemporaries() in another
+/// instance passes it by. The lock goes with the file.
+void lockTemporary(QSaveFile &file);
+
+} // namespace report

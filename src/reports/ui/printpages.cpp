@@ -1,0 +1,134 @@
+#include "reports/ui/printpages.h"
+
+#include "platform/ui/centring.h"
+#include "platform/ui/dialogunits.h"
+#include "windows/ui/artwork.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace reports {
+
+PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
+    : QDialog(parent), m_answer(previous)
+{
+    setObjectName(QStringLiteral("PRINTPAGE"));
+    setWindowTitle(tr("Choose Pages to Print"));
+    setWindowIcon(QApplication::windowIcon());
+    setFont(platform::windowFont());
+    const platform::DialogUnits du(font());
+    setFixedSize(du.x(150), du.y(130));
+    platform::centreOnScreen(this);
+
+    auto *heading = new QLabel(tr("Choose Print Range"), this);
+    heading->setFont(platform::windowFont(14, true));
+    QPalette navy = heading->palette();
+    navy.setColor(QPalette::WindowText, windows::navyOn(navy.color(QPalette::Window)));
+    heading->setPalette(navy);
+    heading->move(du.point(15, 10));
+    heading->adjustSize();
+
+    auto *group = new QGroupBox(tr("Print Range"), this);
+    group->setGeometry(du.rect(15, 30, 120, 72));
+
+    m_allPages = new QRadioButton(tr("All Pages"), this);
+    m_allPages->setObjectName(QStringLiteral("ALLPAGES"));
+    m_allPages->move(du.point(20, 42));
+    m_allPages->adjustSize();
+    m_range = new QRadioButton(tr("Range"), this);
+    m_range->setObjectName(QStringLiteral("RANGE"));
+    m_range->move(du.point(20, 66));
+    m_range->adjustSize();
+
+    const auto *sixDigits =
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,6}")), this);
+    auto entry = [&](const char *name, int y) {
+        auto *edit = new QLineEdit(QStringLiteral("0"), this);
+        edit->setObjectName(QString::fromLatin1(name));
+        edit->setValidator(sixDigits);
+        edit->setMaxLength(6);
+        edit->setAlignment(Qt::AlignRight);
+        edit->setGeometry(du.rect(80, y, 40, 12));
+        return edit;
+    };
+    m_fromPage = entry("FROMPAGE", 66);
+    m_toPage = entry("TOPAGE", 84);
+    // The range has no prompts of its own on the window.
+    m_fromPage->setAccessibleName(tr("From page"));
+    m_toPage->setAccessibleName(tr("To page"));
+
+    m_ok = new QPushButton(tr("Print"), this);
+    m_ok->setObjectName(QStringLiteral("OK"));
+    m_ok->setDefault(true);
+    m_ok->setGeometry(du.rect(38, 110, 36, 14));
+    m_cancel = new QPushButton(tr("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("CANCEL"));
+    m_cancel->setAutoDefault(false);
+    m_cancel->setGeometry(du.rect(78, 110, 36, 14));
+
+    setTabOrder(m_allPages, m_range);
+    setTabOrder(m_range, m_fromPage);
+    setTabOrder(m_fromPage, m_toPage);
+    setTabOrder(m_toPage, m_ok);
+    setTabOrder(m_ok, m_cancel);
+
+    m_allPages->installEventFilter(this);
+    m_range->installEventFilter(this);
+    connect(m_ok, &QPushButton::clicked, this, &PrintPagesWindow::print);
+    connect(m_cancel, &QPushButton::clicked, this, &PrintPagesWindow::reject);
+
+    m_allPages->setChecked(true);
+    setAllPages(true);
+    m_allPages->setFocus();
+}
+
+bool PrintPagesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn && (watched == m_allPages || watched == m_range))
+        setAllPages(watched == m_allPages);
+    return QDialog::eventFilter(watched, event);
+}
+
+void PrintPagesWindow::setAllPages(bool all)
+{
+    m_allPagesInForce = all;
+    // The radio with the focus is the one in force, however it got there.
+    (all ? m_allPages : m_range)->setChecked(true);
+    m_fromPage->setEnabled(!all);
+    m_toPage->setEnabled(!all);
+}
+
+void PrintPagesWindow::print()
+{
+    m_answer.ok = true;
+    if (m_allPagesInForce) {
+        m_answer.from = -1;
+        m_answer.to = -1;
+    } else {
+        m_answer.from = m_fromPage->text().toInt();
+        m_answer.to = m_toPage->text().toInt();
+    }
+    accept();
+}
+
+// Going on with the range of an earlier run after Escape would print what was not asked for.
+void PrintPagesWindow::reject()
+{
+    m_answer.ok = false;
+    QDialog::reject();
+}
+
+PageRange printPages(const PageRange &previous, QWidget *parent)
+{
+    PrintPagesWindow window(previous, parent);
+    window.exec();
+    return window.answer();
+}
+
+} // namespace reports

@@ -1,0 +1,9 @@
+# What the desktop expects of the program: start on a named catalogue, recent files, keys,
+# names for screen readers, dark palettes, translations.
+zt_add_test(tst_desktopstart SOURCES desktop/tst_desktopstart.cpp LIBS zt_program)
+zt_add_test(tst_accessibility SOURCES desktop/tst_accessibility.cpp LIBS zt_program)
+zt_add_test(tst_darkpalette SOURCES desktop/tst_darkpalette.cpp LIBS zt_program)
+
+# Not a test: the program with Fusion and a dark palette, for a look and for screenshots.
+add_executable(zt_darkdemo desktop/paletteddemo.cpp)
+target_link_libraries(zt_darkdemo PRIVATE zt_program)

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "mainwindow/dialogs.h"
+#include "platform/ui/messagebox.h"
+
+#include <QDialog>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+/// Records what the window asked of its dialogs; answers are set by the test.
+class RecordingDialogs final : public mainwindow::Dialogs {
+public:
+    std::optional<QString> openFile(const QString &title, const QString &, const QString &) override
+    {
+        calls << QStringLiteral("openFile:") + title;
+        return openAnswer;
+    }
+    std::optional<QString> saveFile(const QString &title, const QString &, const QString &) override
+    {
+        calls << QStringLiteral("saveFile:") + title;
+        return saveAnswer;
+    }
+    void newFileOpened() override { calls << QStringLiteral("newFileOpened"); }
+    void pressAdd() override
+    {
+        calls << QStringLiteral("pressAdd");
+        if (!modalPressAdd)
+            return;
+        // Like the real notice: a modal window takes the focus and gives it back.
+        QDialog box;
+        QTimer::singleShot(0, &box, &QDialog::accept);
+        box.exec();
+    }
+    void commentWindow(catalogue::AssetRecord &) override { calls << QStringLiteral("comment"); }
+    void peripheralsWindow(catalogue::AssetRecord &) override { calls << QStringLiteral("songs"); }
+    void viewGraphic(const QString &) override { calls << QStringLiteral("viewGraphic"); }
+    void getFindString(QString &text, bool &) override
+    {
+        calls << QStringLiteral("getFindString");
+        text.clear();
+    }
+    void customNames() override
+    {
+        calls << QStringLiteral("customNames");
+        if (onCustomNames)
+            onCustomNames();
+    }
+    void about() override { calls << QStringLiteral("about"); }
+
+    int count(const QString &call) const { return int(calls.count(call)); }
+
+    QStringList calls;
+    std::optional<QString> openAnswer;
+    std::optional<QString> saveAnswer;
+    std::function<void()> onCustomNames;
+    bool modalPressAdd = false;
+};
+
+/// Counts beeps and answers every box with the queued answers, then with its default button.
+class FakeMessageBox final : public platform::MessageBox {
+public:
+    int show(const QString &text, const QString &caption, platform::Icon, int,
+             int defaultButton) override
+    {
+        shown << caption + QStringLiteral(": ") + text;
+        return answers.isEmpty() ? defaultButton : answers.takeFirst();
+    }
+    void halt(const QString &text) override { halts << text; }
+    void beep() override { ++beeps; }
+
+    QStringList shown;
+    QStringList halts;
+    QList<int> answers;
+    int beeps = 0;
+};
