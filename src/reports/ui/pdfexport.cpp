@@ -34,7 +34,7 @@ bool savePagesAsPdf(const QStringList &pageFiles, const QString &path)
         writer.setResolution(1200);
         drawn = report::printPageFiles(writer, pageFiles);
     }
-    return drawn && file.commit();
+    return drawn && report::flushWhole(file) && file.commit();
 }
 
 namespace {
