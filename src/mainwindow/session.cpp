@@ -109,6 +109,7 @@ struct Session::Impl {
     bool postedTabChange = false;
     int depth = 0;
     bool settingsFailShown = false;
+    bool ending = false; // ended from outside: nothing is asked or shown, nothing written more
 
     // ---- names and files
 
@@ -120,7 +121,11 @@ struct Session::Impl {
         return QDir(baseFolder).absoluteFilePath(n);
     }
 
-    void reportError(const QString &caption) { windows::checkError(caption); }
+    void reportError(const QString &caption)
+    {
+        if (!ending)
+            windows::checkError(caption);
+    }
 
     // ---- the active list (ACTQUEUE)
 
@@ -514,11 +519,12 @@ struct Session::Impl {
         using platform::RecordFile;
         // Only the sort text of the list's order is decoded for each entry; categories and
         // suppliers repeat, so each distinct one is decoded once.
-        static const int titleWidth = catalogue::column("title")->width;
-        static const int keyWidth = catalogue::column("titlekey")->width;
-        static const int starKeyWidth = catalogue::column("artistkey")->width;
-        StoredTexts categoryTexts(catalogue::column("category")->width);
-        StoredTexts supplierTexts(catalogue::column("artist")->width);
+        using catalogue::ColumnId;
+        static const int titleWidth = catalogue::column(ColumnId::Title).width;
+        static const int keyWidth = catalogue::column(ColumnId::TitleSortText).width;
+        static const int starKeyWidth = catalogue::column(ColumnId::SupplierSortText).width;
+        StoredTexts categoryTexts(catalogue::column(ColumnId::Category).width);
+        StoredTexts supplierTexts(catalogue::column(ColumnId::Supplier).width);
         std::vector<int> categoryIds; // by number in categoryTexts
         RecordFile::ListingRow row;
         QString sortKey;
@@ -612,6 +618,8 @@ struct Session::Impl {
     /// OPENDORVANE.
     void openCatalogue()
     {
+        if (ending)
+            return; // a report that was open when the end came reloads nothing
         view.setTitle(titleString() + QStringLiteral(" (") + rtrim(catalogueName) + QLatin1Char(')'));
         currentText = kAll;
         enableNewDuplicate(true, true);
@@ -719,7 +727,7 @@ struct Session::Impl {
         view.rowsInserted(int(activeCount()), 1);
         selectLine(int(activeCount()));
         displaySelection();
-        view.focusField("title");
+        view.focusField(catalogue::storedName(catalogue::ColumnId::Title));
         fieldFocused();
         return true;
     }
@@ -798,6 +806,8 @@ struct Session::Impl {
         const char *column = view.unreadableField();
         if (!column)
             return true;
+        if (ending)
+            return false;
         const QString typed = view.typedText(column);
         const QString text = catalogue::column(column)->money
                                  ? tr("\"%1\" is not an amount.").arg(typed)
@@ -1335,7 +1345,7 @@ Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
     // The next start reads the catalogue's name there: the user is told once when it cannot
     // be written, and where it is.
     platform::IniFile::setWriteFailureHandler([this](const QString &path) {
-        if (std::exchange(d->settingsFailShown, true))
+        if (d->ending || std::exchange(d->settingsFailShown, true))
             return;
         platform::messageBox().show(
             tr("The settings cannot be saved in %1.").arg(QDir::toNativeSeparators(path)),
@@ -1482,13 +1492,28 @@ bool Session::saveShown()
     // A blank new entry stays: the reload after a run purges it, a cancelled one keeps it.
     if (d->pendingAdd != 0 && isBlank(d->record.title))
         return true;
-    return d->leaveShown();
+    if (!d->leaveShown())
+        return false;
+    // Saved, the entry shown is no longer changed: nothing is saved again when it is left.
+    d->recordChanged = false;
+    d->enableSave(false);
+    return true;
 }
 
 void Session::close()
 {
     if (d->file.isOpen())
         d->file.close();
+}
+
+void Session::endWithoutAsking()
+{
+    if (d->ending)
+        return;
+    d->ending = true;
+    // Saved if it can be; a save that fails leaves the file as it was.
+    d->leaveShown();
+    close();
 }
 
 QString Session::catalogueName() const
@@ -1658,7 +1683,7 @@ void Session::newGraphic()
     if (!name)
         return;
     const QString path = rtrim(*name);
-    const int width = catalogue::column("graphicfile")->width;
+    const int width = catalogue::column(catalogue::ColumnId::GraphicFile).width;
     if (catalogue::leftChars(path, width) != path) {
         // Cut to its column the name would name no picture: the old one stays.
         platform::messageBox().show(

@@ -2,6 +2,7 @@
 add_library(zt_reportjob STATIC
   reportwindows.h
   channel.h
+  pagefilewriter.h pagefilewriter.cpp
   reportjob.h reportjob.cpp
 )
 target_include_directories(zt_reportjob PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -14,9 +15,10 @@ add_library(zt_reportdefs STATIC
   definitionparts.h definitionparts.cpp
   labelsheets.h labelsheets.cpp
   labelstocks.cpp
+  labeloptions.h labeloptions.cpp
   shortreports.cpp
   listings.cpp
   titlelist.h titlelist.cpp
 )
 target_include_directories(zt_reportdefs PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(zt_reportdefs PUBLIC zt_reportjob)
+target_link_libraries(zt_reportdefs PUBLIC zt_reportjob PRIVATE zt_settings)

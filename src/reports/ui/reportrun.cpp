@@ -2,8 +2,10 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/recordfile/errorstate.h"
+#include "platform/report/pagefile.h"
 #include "platform/ui/messagebox.h"
 #include "reports/channel.h"
+#include "reports/pagefilewriter.h"
 #include "reports/ui/progresswindow.h"
 #include "windows/checkopen.h"
 #include "windows/standardwarning.h"
@@ -44,7 +46,10 @@ public:
     RecordSource(platform::RecordFile &file, const ReportJob &job) : m_file(file), m_job(job)
     {
         if (job.key)
-            m_view.emplace(file, *job.key, job.filter);
+            m_view.emplace(file, *job.key, [this](const catalogue::AssetRecord &r) {
+                ++m_read;
+                return !m_job.filter || m_job.filter(r);
+            });
     }
 
     /// Opens the view; false (the engine's error in the file's error state) when it fails.
@@ -68,6 +73,7 @@ public:
                 m_header = false;
                 continue;
             }
+            ++m_read;
             if (!m_job.filter || m_job.filter(record))
                 return true;
         }
@@ -75,11 +81,21 @@ public:
 
     int code() const { return m_file.error().code; }
 
+    /// Records there are to read, passing or not; 0 when the engine cannot say.
+    qint64 toRead()
+    {
+        const qint64 n = m_view ? m_view->records() : m_file.records() - 1;
+        return n > 0 ? n : 0;
+    }
+    /// Records read so far, passing or not.
+    qint64 read() const { return m_read; }
+
 private:
     platform::RecordFile &m_file;
     const ReportJob &m_job;
     std::optional<platform::RecordFile::View> m_view;
     bool m_header = false;
+    qint64 m_read = 0;
 };
 
 report::Variables variablesOf(const ReportJob &job)
@@ -99,6 +115,24 @@ void printRecord(const ReportJob &job, report::Report &report, const catalogue::
         job.printRecord(report, r);
     else
         report.printBand(-1, r);
+}
+
+// The labels before `start` on the first sheet stay empty.
+void skipLabels(const ReportJob &job, report::Report &report, int start)
+{
+    if (job.labelsPerSheet > 0)
+        for (int n = 1; n < qMin(start, job.labelsPerSheet); ++n)
+            report.printBand(SkippedLabelBand, {});
+}
+
+// Tells how many labels got no code: the user sees every label printed, and why some lack it.
+QString codesMissingText(int missing)
+{
+    return missing == 1 ? tr("1 label has no code: its value holds characters the code cannot "
+                             "hold, or is too long for the label.")
+                        : tr("%1 labels have no code: their values hold characters the code "
+                             "cannot hold, or are too long for the label.")
+                              .arg(missing);
 }
 
 // The definitions are drawn for the printer's paper; without a printer, US Letter.
@@ -160,20 +194,19 @@ int runReport(const ReportJob &job)
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
 
     RecordSource source(file, job);
-    ProgressCount count;
+    ProgressCount count(source.toRead());
     catalogue::AssetRecord current, last;
     std::unique_ptr<report::Report> report;
+    std::optional<PageFileWriter> pageFiles; // written while the next pages are laid out
 
     // GETNEXTRECORD and VALIDATERECORD: false when no record is left.
     auto fetch = [&]() -> bool {
-        if (!source.next(current)) {
-            if (source.code() != platform::Error::NoRecord)
-                windows::standardWarning(35, QStringLiteral("Dorvane"));
-            return false;
-        }
-        if (count.fetched())
+        const bool fetched = source.next(current);
+        if (!fetched && source.code() != platform::Error::NoRecord)
+            windows::standardWarning(35, QStringLiteral("Dorvane"));
+        if (count.update(source.read()))
             window.setPercent(count.percent());
-        return true;
+        return fetched;
     };
 
     window.setOpened([&] {
@@ -186,16 +219,22 @@ int runReport(const ReportJob &job)
         }
         report = std::make_unique<report::Report>(job.definition, printerPaper());
         report->setVariables(variablesOf(job));
-        lastPageRange() = reportWindows().printPages(lastPageRange());
+        pageFiles.emplace();
+        report->setPageSink([&](const report::Page &page) { pageFiles->add(page); });
+        PageRange asked = lastPageRange();
+        asked.labelsPerSheet = job.labelsPerSheet;
+        lastPageRange() = reportWindows().printPages(asked);
         if (!lastPageRange().ok) {
             localResponse = Response::Cancelled;
             window.finish();
             return;
         }
         report->setRange(lastPageRange().from, lastPageRange().to);
+        skipLabels(job, *report, job.labelsPerSheet > 0 ? lastPageRange().startLabel : 1);
     });
+    // As many records a tick as its slice of time holds.
     window.setTick([&] {
-        for (int i = 0; i < 25; ++i) {
+        do {
             printRecord(job, *report, current);
             last = current;
             if (!fetch()) {
@@ -203,7 +242,7 @@ int runReport(const ReportJob &job)
                 window.finish();
                 return;
             }
-        }
+        } while (!window.sliceOver());
     });
     window.exec();
     if (window.cancelled())
@@ -218,18 +257,24 @@ int runReport(const ReportJob &job)
         if (job.afterLast)
             job.afterLast(*report, last);
         report->endReport();
+        const QStringList &files = pageFiles->finish();
         // A page that could not be written would otherwise go missing without a word.
-        if (!report->ok())
+        if (!pageFiles->ok())
             reportError(tr("Not every page could be written to the temporary folder %1; the "
                            "preview shows only the pages that were.")
                             .arg(QDir::toNativeSeparators(QDir::tempPath())));
+        if (report->codesMissing() > 0)
+            platform::messageBox().show(codesMissingText(report->codesMissing()), tr("Labels"),
+                                        platform::Icon::Exclamation, platform::Button::Ok,
+                                        platform::Button::Ok);
         ReportWindows &windows = reportWindows();
-        if (windows.reportPreview(report->pageFiles()))
+        if (windows.reportPreview(files))
             if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
-                if (!report->print(*device))
+                if (!report::printPageFiles(*device, files))
                     reportError(tr("The pages could not be printed."));
     }
-    report.reset(); // the page files go with it
+    pageFiles.reset(); // the page files go with it
+    report.reset();
 
     // PROCEDURERETURN
     if (--dv.used == 0)
@@ -246,6 +291,47 @@ int runProcedure(const QString &name)
     if (!job.error.isEmpty())
         return Response::Cancelled;
     return runReport(job);
+}
+
+int previewSheet(const report::ReportDefinition &definition,
+                 const QList<catalogue::AssetRecord> &records)
+{
+    if (records.isEmpty())
+        return Response::Cancelled;
+    report::Report report(definition, printerPaper());
+    for (const catalogue::AssetRecord &r : records)
+        report.printBand(-1, r);
+    report.endReport();
+    ReportWindows &windows = reportWindows();
+    if (windows.reportPreview(report.pageFiles()))
+        if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
+            if (!report.print(*device))
+                platform::messageBox().show(tr("The pages could not be printed."),
+                                            tr("Report Error"), platform::Icon::Exclamation,
+                                            platform::Button::Ok, platform::Button::Ok);
+    return Response::Completed;
+}
+
+int writeSheet(const report::ReportDefinition &definition,
+               const QList<catalogue::AssetRecord> &records, const QString &pdf, QString *error)
+{
+    const QList<report::Page> pages = report::layOut(definition, records);
+    if (pages.isEmpty()) {
+        if (error)
+            *error = tr("no page to write");
+        return Exit::Failed;
+    }
+    report::PdfOutput out(pdf, pages.first().paper);
+    bool written = out.isOpen();
+    for (const report::Page &page : pages)
+        written = written && out.add(page);
+    if (!written || !out.finish()) {
+        if (error)
+            *error = tr("cannot write %1: %2")
+                         .arg(QFileInfo(pdf).absoluteFilePath(), out.errorString());
+        return Exit::Failed;
+    }
+    return Exit::Ok;
 }
 
 int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRange &range,
@@ -303,7 +389,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     });
 
     bool any = false;
-    int laidOut = 0, rendered = 0;
+    int laidOut = 0, rendered = 0, missing = 0;
     std::thread layout([&] {
         report::Report report(job.definition);
         report.setVariables(variablesOf(job));
@@ -313,6 +399,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
             }
             pages.put(page);
         });
+        skipLabels(job, report, job.startLabel);
         catalogue::AssetRecord last;
         while (std::optional<Batch> batch = records.take()) {
             for (const catalogue::AssetRecord &record : *batch) {
@@ -329,6 +416,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         }
         laidOut = report.pageCount();
         rendered = report.renderedPages();
+        missing = report.codesMissing();
         pages.close();
     });
 
@@ -336,7 +424,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     bool written = true;
     while (std::optional<report::Page> page = pages.take()) {
         if (!out)
-            out.emplace(pdf);
+            out.emplace(pdf, page->paper);
         written = out->add(*page) && written;
         painted.tryPut(std::move(*page));
     }
@@ -358,6 +446,8 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                     Exit::Failed);
     if (!written || !out->finish())
         return cannotWrite(out->errorString());
+    if (missing > 0 && error)
+        *error = codesMissingText(missing);
     return Exit::Ok;
 }
 

@@ -20,9 +20,11 @@ using ColumnChooser =
 
 /// File, "Convert To .CSV": asks for a catalogue and writes it next to itself as .CSV,
 /// counting the records in a progress window and beeping once per line, then says how many
-/// assets went into which file. An existing file of that name is replaced only when the user
-/// says Yes; one held open as a catalogue, here or by another instance, is refused.
-void toCsv(const FileChooser &choose);
+/// assets went into which file. ready(source) runs once the catalogue is chosen (the open one
+/// saves what was typed); false converts nothing. An existing file of that name is replaced
+/// only when the user says Yes; one held open as a catalogue, here or by another instance,
+/// is refused.
+void toCsv(const FileChooser &choose, const std::function<bool(const QString &)> &ready = {});
 /// File, "Convert From .CSV": asks for a comma-delimited file and builds a new catalogue
 /// next to it as .ZTY, counting the records in a progress window, then says how many assets
 /// went in and which lines were skipped or not read in full. The target is replaced as by
