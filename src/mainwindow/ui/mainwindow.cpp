@@ -278,7 +278,7 @@ void MainWindow::endSession()
     m_closed = true;
     m_timer.stop();
     // A load that is purging finishes first: the entry shown was left before it began, and
-    // closing the file under it would throw its purge away. The file closes with the window.
+    // closing the file under it would throw its purge away. The file closes as the program ends.
     if (!m_purgeProgress)
         m_session->endWithoutAsking();
     close();
