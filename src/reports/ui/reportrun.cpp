@@ -36,9 +36,43 @@ ReportWindows *g_windows = nullptr;
 class NoWindows final : public ReportWindows {
 public:
     PageRange printPages(const PageRange &) override { return {}; }
-    bool reportPreview(const QStringList &) override { return false; }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
+    bool reportPreview(const QStringList &, int, const std::function<bool()> &) override
+    {
+        return false;
+    }
+    PrinterChoice choosePrinter(const PrintRequest &) override { return {}; }
 };
+
+void reportError(const QString &text)
+{
+    platform::messageBox().show(text, tr("Report Error"), platform::Icon::Exclamation,
+                                platform::Button::Ok, platform::Button::Ok);
+}
+
+// REPORTPREVIEW, whose Print asks for a printer and the pages and prints them; Cancel in the
+// print dialog goes back to the preview.
+void previewAndPrint(const ReportJob &job, const QStringList &files, const QList<int> &numbers)
+{
+    ReportWindows &windows = reportWindows();
+    auto print = [&]() -> bool {
+        PrintRequest request;
+        request.firstPage = numbers.value(0, 1);
+        request.lastPage = numbers.isEmpty() ? 1 : numbers.constLast();
+        request.paper = files.isEmpty() ? report::PaperSize{} : report::pageFileSize(files.first());
+        request.sheet = job.definition.labels.has_value();
+        const PrinterChoice choice = windows.choosePrinter(request);
+        if (!choice.device)
+            return false;
+        QStringList chosen;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            if (numbers.at(i) >= choice.fromPage && numbers.at(i) <= choice.toPage)
+                chosen << files.at(i);
+        if (!report::printPageFiles(*choice.device, chosen))
+            reportError(tr("The pages could not be printed."));
+        return true;
+    };
+    windows.reportPreview(files, numbers.value(0, 1), print);
+}
 
 // The records of a run: the view in key order, or storage order without the header record.
 class RecordSource final {
@@ -228,10 +262,6 @@ int runReport(const ReportJob &job)
         localResponse = Response::Cancelled;
 
     file.sendOption(QStringLiteral("QUICKSCAN=off"));
-    auto reportError = [](const QString &text) {
-        platform::messageBox().show(text, tr("Report Error"), platform::Icon::Exclamation,
-                                    platform::Button::Ok, platform::Button::Ok);
-    };
     if (localResponse == Response::Completed) {
         if (job.afterLast)
             job.afterLast(*report, last);
@@ -242,11 +272,7 @@ int runReport(const ReportJob &job)
             reportError(tr("Not every page could be written to the temporary folder %1; the "
                            "preview shows only the pages that were.")
                             .arg(QDir::toNativeSeparators(QDir::tempPath())));
-        ReportWindows &windows = reportWindows();
-        if (windows.reportPreview(files))
-            if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
-                if (!report::printPageFiles(*device, files))
-                    reportError(tr("The pages could not be printed."));
+        previewAndPrint(job, files, pageFiles->numbers());
     }
     pageFiles.reset(); // the page files go with it
     report.reset();
