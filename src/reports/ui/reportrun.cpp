@@ -51,7 +51,8 @@ void reportError(const QString &text)
 
 // REPORTPREVIEW, whose Print asks for a printer and the pages and prints them; Cancel in the
 // print dialog goes back to the preview.
-void previewAndPrint(const ReportJob &job, const QStringList &files, const QList<int> &numbers)
+void previewAndPrint(const report::ReportDefinition &definition, const QStringList &files,
+                     const QList<int> &numbers)
 {
     ReportWindows &windows = reportWindows();
     auto print = [&]() -> bool {
@@ -59,7 +60,7 @@ void previewAndPrint(const ReportJob &job, const QStringList &files, const QList
         request.firstPage = numbers.value(0, 1);
         request.lastPage = numbers.isEmpty() ? 1 : numbers.constLast();
         request.paper = files.isEmpty() ? report::PaperSize{} : report::pageFileSize(files.first());
-        request.sheet = job.definition.labels.has_value();
+        request.sheet = definition.labels.has_value();
         const PrinterChoice choice = windows.choosePrinter(request);
         if (!choice.device)
             return false;
@@ -151,6 +152,24 @@ void printRecord(const ReportJob &job, report::Report &report, const catalogue::
         report.printBand(-1, r);
 }
 
+// The labels before `start` on the first sheet stay empty.
+void skipLabels(const ReportJob &job, report::Report &report, int start)
+{
+    if (job.labelsPerSheet > 0)
+        for (int n = 1; n < qMin(start, job.labelsPerSheet); ++n)
+            report.printBand(SkippedLabelBand, {});
+}
+
+// Tells how many labels got no code: the user sees every label printed, and why some lack it.
+QString codesMissingText(int missing)
+{
+    return missing == 1 ? tr("1 label has no code: its value holds characters the code cannot "
+                             "hold, or is too long for the label.")
+                        : tr("%1 labels have no code: their values hold characters the code "
+                             "cannot hold, or are too long for the label.")
+                              .arg(missing);
+}
+
 // The definitions are drawn for the printer's paper; without a printer, US Letter.
 report::PaperSize printerPaper()
 {
@@ -237,13 +256,16 @@ int runReport(const ReportJob &job)
         report->setVariables(variablesOf(job));
         pageFiles.emplace();
         report->setPageSink([&](const report::Page &page) { pageFiles->add(page); });
-        lastPageRange() = reportWindows().printPages(lastPageRange());
+        PageRange asked = lastPageRange();
+        asked.labelsPerSheet = job.labelsPerSheet;
+        lastPageRange() = reportWindows().printPages(asked);
         if (!lastPageRange().ok) {
             localResponse = Response::Cancelled;
             window.finish();
             return;
         }
         report->setRange(lastPageRange().from, lastPageRange().to);
+        skipLabels(job, *report, job.labelsPerSheet > 0 ? lastPageRange().startLabel : 1);
     });
     // As many records a tick as its slice of time holds.
     window.setTick([&] {
@@ -272,7 +294,11 @@ int runReport(const ReportJob &job)
             reportError(tr("Not every page could be written to the temporary folder %1; the "
                            "preview shows only the pages that were.")
                             .arg(QDir::toNativeSeparators(QDir::tempPath())));
-        previewAndPrint(job, files, pageFiles->numbers());
+        if (report->codesMissing() > 0)
+            platform::messageBox().show(codesMissingText(report->codesMissing()), tr("Labels"),
+                                        platform::Icon::Exclamation, platform::Button::Ok,
+                                        platform::Button::Ok);
+        previewAndPrint(job.definition, files, pageFiles->numbers());
     }
     pageFiles.reset(); // the page files go with it
     report.reset();
@@ -292,6 +318,44 @@ int runProcedure(const QString &name)
     if (!job.error.isEmpty())
         return Response::Cancelled;
     return runReport(job);
+}
+
+int previewSheet(const report::ReportDefinition &definition,
+                 const QList<catalogue::AssetRecord> &records)
+{
+    if (records.isEmpty())
+        return Response::Cancelled;
+    report::Report report(definition, printerPaper());
+    for (const catalogue::AssetRecord &r : records)
+        report.printBand(-1, r);
+    report.endReport();
+    QList<int> numbers;
+    for (int n = 1; n <= report.pageFiles().size(); ++n)
+        numbers << n;
+    previewAndPrint(definition, report.pageFiles(), numbers);
+    return Response::Completed;
+}
+
+int writeSheet(const report::ReportDefinition &definition,
+               const QList<catalogue::AssetRecord> &records, const QString &pdf, QString *error)
+{
+    const QList<report::Page> pages = report::layOut(definition, records);
+    if (pages.isEmpty()) {
+        if (error)
+            *error = tr("no page to write");
+        return Exit::Failed;
+    }
+    report::PdfOutput out(pdf, pages.first().paper);
+    bool written = out.isOpen();
+    for (const report::Page &page : pages)
+        written = written && out.add(page);
+    if (!written || !out.finish()) {
+        if (error)
+            *error = tr("cannot write %1: %2")
+                         .arg(QFileInfo(pdf).absoluteFilePath(), out.errorString());
+        return Exit::Failed;
+    }
+    return Exit::Ok;
 }
 
 int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRange &range,
@@ -349,7 +413,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     });
 
     bool any = false;
-    int laidOut = 0, rendered = 0;
+    int laidOut = 0, rendered = 0, missing = 0;
     std::thread layout([&] {
         report::Report report(job.definition);
         report.setVariables(variablesOf(job));
@@ -359,6 +423,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
             }
             pages.put(page);
         });
+        skipLabels(job, report, job.startLabel);
         catalogue::AssetRecord last;
         while (std::optional<Batch> batch = records.take()) {
             for (const catalogue::AssetRecord &record : *batch) {
@@ -375,6 +440,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         }
         laidOut = report.pageCount();
         rendered = report.renderedPages();
+        missing = report.codesMissing();
         pages.close();
     });
 
@@ -382,7 +448,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     bool written = true;
     while (std::optional<report::Page> page = pages.take()) {
         if (!out)
-            out.emplace(pdf);
+            out.emplace(pdf, page->paper);
         written = out->add(*page) && written;
         painted.tryPut(std::move(*page));
     }
@@ -404,6 +470,8 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                     Exit::Failed);
     if (!written || !out->finish())
         return cannotWrite(out->errorString());
+    if (missing > 0 && error)
+        *error = codesMissingText(missing);
     return Exit::Ok;
 }
 
