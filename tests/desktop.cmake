@@ -15,3 +15,5 @@ add_test(NAME desktop_entry_valid
   COMMAND desktop-file-validate ${PROJECT_SOURCE_DIR}/resources/zentory.desktop)
 add_test(NAME metainfo_valid COMMAND appstreamcli validate --no-net --pedantic
   ${PROJECT_SOURCE_DIR}/resources/example.quenbry.zentory.metainfo.xml)
+zt_add_test(tst_translations SOURCES desktop/tst_translations.cpp LIBS zt_program)
+target_compile_definitions(tst_translations PRIVATE ZT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")

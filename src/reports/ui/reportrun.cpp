@@ -25,7 +25,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("reports::ReportRun", text);
+    return QCoreApplication::translate("reports", text);
 }
 
 ReportWindows *g_windows = nullptr;
