@@ -4,6 +4,7 @@ zt_add_test(tst_csvexchange SOURCES exchange/tst_csvexchange.cpp LIBS zt_exchang
 add_dependencies(tst_csvexchange zt_recordfile_helper)
 target_compile_definitions(tst_csvexchange PRIVATE
   ZT_RECORDFILE_HELPER="$<TARGET_FILE:zt_recordfile_helper>")
+zt_add_test(tst_csvlayout SOURCES exchange/tst_csvlayout.cpp LIBS zt_exchange zt_csv)
 zt_add_test(tst_csvconversion SOURCES exchange/tst_csvconversion.cpp LIBS zt_windows)
 
 # libFuzzer target for the reader (clang only; tests/README.md says how to build and run it).

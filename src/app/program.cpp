@@ -5,6 +5,7 @@
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/qtmessagebox.h"
+#include "platform/ui/sessionend.h"
 #include "reports/ui/reportrun.h"
 #include "windows/ui/artwork.h"
 #include "windows/ui/splashwindow.h"
@@ -75,6 +76,12 @@ void Program::start(bool splash, const QString &catalogue)
     if (splash)
         windows::showSplash();
     m_window.startUp(catalogue);
+    // Ended from outside, the program goes as by Exit, asking nothing: every window's loop
+    // ends, a modal one's too.
+    platform::onSessionEnd([this] {
+        m_window.endSession();
+        QCoreApplication::exit(0);
+    });
 }
 
 } // namespace app

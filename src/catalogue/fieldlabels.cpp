@@ -23,6 +23,12 @@ const char *const kDefaults[FieldLabels::Count] = {
     QT_TRANSLATE_NOOP("FieldLabels", "Custom1"),   QT_TRANSLATE_NOOP("FieldLabels", "Custom2"),
 };
 
+const char *const kColumns[FieldLabels::Count] = {
+    "title",  "category", "artist",   "location",  "media",    "rating",
+    "length", "value",    "label",    "copydate",  "engineer", "producer",
+    "condition", "buyprice", "lentto", "lenddate", "custom1",  "custom2",
+};
+
 bool validIndex(int k) { return k >= 1 && k <= FieldLabels::Count; }
 
 QString sectionOf(int k) { return QStringLiteral("field%1").arg(k); }
@@ -55,6 +61,8 @@ QString FieldLabels::defaultLabel(int k)
         return {};
     return fitText(QCoreApplication::translate("FieldLabels", kDefaults[k - 1]), width(k));
 }
+
+const char *FieldLabels::columnName(int k) { return validIndex(k) ? kColumns[k - 1] : nullptr; }
 
 void FieldLabels::load()
 {

@@ -20,6 +20,8 @@ public:
     /// Width of label k: 9, or 15 for label 10. Prompts are one wider.
     static int width(int k);
     static QString defaultLabel(int k);
+    /// The stored name of the record column label k names ("title" for label 1), or nullptr.
+    static const char *columnName(int k);
 
     /// Sets the defaults, then reads f1..f18 of sections field1..field18 from "zentory.ini";
     /// a missing or blank value gives the default. Writes nothing.

@@ -1,25 +1,138 @@
 #include "exchange/csvimport.h"
 
 #include "catalogue/assetrecord.h"
+#include "catalogue/dates.h"
 #include "platform/csv/csvdevice.h"
-#include "platform/csv/csvreader.h"
 #include "platform/recordfile/recordfile.h"
+#include "platform/text/windows1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace exchange {
 
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("exchange", text); }
+
+bool textsBlank(const catalogue::AssetRecord &record)
+{
+    for (const catalogue::Column &c : catalogue::columns())
+        if (c.text && !catalogue::isBlank(record.*c.text))
+            return false;
+    return true;
+}
+
+// Stamps of the moment where the line has none.
+void stamp(catalogue::AssetRecord &record, qint32 day, qint32 time)
+{
+    if (record.createdDate == 0 && record.createdTime == 0) {
+        record.createdDate = day;
+        record.createdTime = time;
+    }
+    if (record.changedDate == 0 && record.changedTime == 0) {
+        record.changedDate = day;
+        record.changedTime = time;
+    }
+}
+
+// A row as a save makes it: one-line fields without control characters, sort texts built,
+// stamped.
+void asSaved(catalogue::AssetRecord &record, qint32 day, qint32 time)
+{
+    for (const catalogue::Column &c : catalogue::columns())
+        if (c.text && c.text != &catalogue::AssetRecord::notes
+            && c.text != &catalogue::AssetRecord::peripherals)
+            record.*c.text = catalogue::fitText(catalogue::oneLineText(record.*c.text), c.width);
+    catalogue::buildKeys(record);
+    stamp(record, day, time);
+}
+
+QString problemText(const catalogue::Column &c, int column, const QByteArray &value,
+                    platform::CsvReader::Encoding encoding)
+{
+    const QString shown = encoding == platform::CsvReader::Encoding::Utf8
+                              ? QString::fromUtf8(value)
+                              : catalogue::fromWindows1252(value);
+    QString what = tr("%1 \"%2\" is not a number");
+    if (c.kind == catalogue::ColumnKind::Money)
+        what = tr("%1 \"%2\" is not an amount");
+    else if (c.kind == catalogue::ColumnKind::Text || c.kind == catalogue::ColumnKind::Date)
+        what = tr("%1 \"%2\" is not a date");
+    return what.arg(columnName(column), shown);
+}
+
+// Counts and keeps the first few notes of the lines that could not be taken whole.
+class Notes {
+public:
+    explicit Notes(Result &result) : m_result(result) {}
+
+    void skipped(qint64 line, const QString &why)
+    {
+        ++m_result.skipped;
+        add(line, why);
+    }
+    void unreadable(const platform::CsvReader &reader, platform::CsvReader::Encoding encoding)
+    {
+        if (reader.problems().empty())
+            return;
+        ++m_result.unreadable;
+        QStringList texts;
+        const auto cols = catalogue::columns();
+        for (const platform::CsvReader::Problem &p : reader.problems())
+            texts << problemText(cols[p.column], p.column, p.value, encoding);
+        add(reader.line(), texts.join(QLatin1String("; ")));
+    }
+
+private:
+    void add(qint64 line, const QString &what)
+    {
+        if (m_result.notes.size() < Result::kNotes)
+            m_result.notes.append({line, what});
+    }
+
+    Result &m_result;
+};
+
+platform::CsvReader::Format readerFormat(const CsvLayout &layout)
+{
+    platform::CsvReader::Format format;
+    format.separator = layout.separator;
+    format.decimalComma = layout.decimalComma;
+    format.columns = layout.columns;
+    // The export's own lines carry whatever the catalogue held.
+    format.keepOddDates = layout.exportOrder();
+    return format;
+}
+
+} // namespace
+
 Result importFromCsv(const QString &source, const QString &target, const Progress &progress)
+{
+    CsvInspection inspection = inspectCsv(source);
+    if (!inspection.error.ok() || sameFile(source, target)) {
+        // The import proper says why, in the same words as always.
+        return importFromCsv(source, target, CsvLayout(), progress);
+    }
+    // A file without a known layout is read in the export's order.
+    if (!inspection.recognised)
+        inspection.layout = CsvLayout{inspection.layout.encoding, inspection.layout.separator,
+                                      inspection.layout.decimalComma};
+    return importFromCsv(source, target, inspection.layout, progress);
+}
+
+Result importFromCsv(const QString &source, const QString &target, const CsvLayout &layout,
+                     const Progress &progress)
 {
     if (sameFile(source, target))
         return refuseSameFile();
 
     Result result;
+    result.unknownColumns = layout.unknownNames;
     QFile file(source);
     result.error = platform::openFile(file, QIODevice::ReadOnly);
     if (!result.error.ok())
         return finish(result);
-    const auto encoding = platform::CsvReader::detectEncoding(&file);
 
     // Built under a side name: the target's name never holds half an import, whenever it stops.
     platform::RecordFile out(target);
@@ -36,32 +149,69 @@ Result importFromCsv(const QString &source, const QString &target, const Progres
     if (!out.stream())
         return fail(out.error());
 
-    platform::CsvReader reader(&file, encoding);
+    const qint32 day = catalogue::today();
+    const qint32 time = catalogue::now();
+    auto add = [&](catalogue::AssetRecord &record) {
+        if (!out.append(record))
+            return false;
+        ++result.records;
+        if (progress)
+            progress(result.records);
+        return true;
+    };
+
+    platform::CsvReader reader(&file, layout.encoding, readerFormat(layout));
+    Notes notes(result);
     if (progress)
         progress(0);
     catalogue::AssetRecord record;
+    bool headerDone = false;
+    bool namesLeft = layout.namesLine;
     for (;;) {
         if (!reader.next(record)) {
             if (reader.error().code != platform::Error::NoRecord)
                 return fail(reader.error());
             break;
         }
+        if (namesLeft) {
+            namesLeft = false;
+            continue;
+        }
+        if (reader.lineWasEmpty()) {
+            notes.skipped(reader.line(), tr("empty line"));
+            continue;
+        }
         clearUnexchanged(record);
-        if (!out.append(record))
+        if (!headerDone) {
+            headerDone = true;
+            // An export's first line is the header; any other first line is an asset, with
+            // a header made before it.
+            if (layout.exportOrder() && textsBlank(record)) {
+                stamp(record, day, time);
+                if (!add(record))
+                    return fail(out.error());
+                continue;
+            }
+            catalogue::AssetRecord header = catalogue::headerRecord(day, time);
+            if (!add(header))
+                return fail(out.error());
+        }
+        if (!layout.exportOrder() && catalogue::isBlank(record.title)) {
+            notes.skipped(reader.line(), tr("no name"));
+            continue;
+        }
+        notes.unreadable(reader, layout.encoding);
+        asSaved(record, day, time);
+        if (!add(record))
             return fail(out.error());
-        ++result.records;
-        if (progress)
-            progress(result.records);
+        ++result.assets;
     }
     // The first record of a catalogue is its header, which no list shows: a file without lines
     // still gets one, or the first asset added to it later would be taken for the header.
     if (result.records == 0) {
-        record = catalogue::headerRecord();
-        if (!out.append(record))
+        record = catalogue::headerRecord(day, time);
+        if (!add(record))
             return fail(out.error());
-        ++result.records;
-        if (progress)
-            progress(result.records);
     }
     if (!out.flush() || !out.buildKeys() || !out.install())
         return fail(out.error());

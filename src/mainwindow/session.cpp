@@ -111,6 +111,7 @@ public:
     bool postedTabChange = false;
     int depth = 0;
     bool settingsFailShown = false;
+    bool ending = false; // ended from outside: nothing is asked or shown, nothing written more
 
     // ---- names and files
 
@@ -122,7 +123,11 @@ public:
         return QDir(baseFolder).absoluteFilePath(n);
     }
 
-    void reportError(const QString &caption) { windows::checkError(caption); }
+    void reportError(const QString &caption)
+    {
+        if (!ending)
+            windows::checkError(caption);
+    }
 
     // ---- the active list (ACTQUEUE)
 
@@ -614,6 +619,8 @@ public:
     /// OPENDORVANE.
     void openCatalogue()
     {
+        if (ending)
+            return; // a report that was open when the end came reloads nothing
         view.setTitle(titleString() + QStringLiteral(" (") + rtrim(catalogueName) + QLatin1Char(')'));
         currentText = kAll;
         enableNewDuplicate(true, true);
@@ -800,6 +807,8 @@ public:
         const char *column = view.unreadableField();
         if (!column)
             return true;
+        if (ending)
+            return false;
         const QString typed = view.typedText(column);
         const QString text = catalogue::column(column)->money
                                  ? tr("\"%1\" is not an amount.").arg(typed)
@@ -1337,7 +1346,7 @@ Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
     // The next start reads the catalogue's name there: the user is told once when it cannot
     // be written, and where it is.
     platform::IniFile::setWriteFailureHandler([this](const QString &path) {
-        if (std::exchange(d->settingsFailShown, true))
+        if (d->ending || std::exchange(d->settingsFailShown, true))
             return;
         platform::messageBox().show(
             tr("The settings cannot be saved in %1.").arg(QDir::toNativeSeparators(path)),
@@ -1484,13 +1493,28 @@ bool Session::saveShown()
     // A blank new entry stays: the reload after a run purges it, a cancelled one keeps it.
     if (d->pendingAdd != 0 && isBlank(d->record.title))
         return true;
-    return d->leaveShown();
+    if (!d->leaveShown())
+        return false;
+    // Saved, the entry shown is no longer changed: nothing is saved again when it is left.
+    d->recordChanged = false;
+    d->enableSave(false);
+    return true;
 }
 
 void Session::close()
 {
     if (d->file.isOpen())
         d->file.close();
+}
+
+void Session::endWithoutAsking()
+{
+    if (d->ending)
+        return;
+    d->ending = true;
+    // Saved if it can be; a save that fails leaves the file as it was.
+    d->leaveShown();
+    close();
 }
 
 QString Session::catalogueName() const

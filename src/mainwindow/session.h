@@ -36,6 +36,10 @@ public:
     /// Before a report: the same, but a blank new entry stays.
     bool saveShown();
     void close(); // end of the run
+    /// The end from outside (TERM, HUP, the desktop's session ending): like Exit, but nothing
+    /// is asked or shown. What was typed is saved if it can be, a blank new entry goes, and the
+    /// catalogue is closed; the session writes nothing after it.
+    void endWithoutAsking();
     QString catalogueName() const;
 
     // Events of the window

@@ -1,6 +1,7 @@
 #include "reports/customqueue.h"
 
 #include "catalogue/dates.h"
+#include "platform/recordfile/transaction.h"
 #include "reports/customrange.h"
 
 #include <QRegularExpression>
@@ -60,7 +61,8 @@ QStringList buildCustomQueue(platform::RecordFile &file, QStringView customKey,
     const std::optional<SortColumn> column = queueColumn(customKey, labels);
     if (!file.isOpen())
         file.open();
-    const bool began = file.begin();
+    // One read of the whole file, as of one moment.
+    platform::Transaction reading(file);
     using Columns = platform::RecordFile::Columns;
     if (column && file.setStart(inListingColumns(*column) ? Columns::Listing : Columns::All)) {
         AssetRecord record;
@@ -75,8 +77,7 @@ QStringList buildCustomQueue(platform::RecordFile &file, QStringView customKey,
         }
     }
     sortAndRemoveRepeats(values);
-    if (began)
-        file.commit();
+    reading.commit();
     return values;
 }
 

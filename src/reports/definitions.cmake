@@ -2,6 +2,7 @@
 add_library(zt_reportjob STATIC
   reportwindows.h
   channel.h
+  pagefilewriter.h pagefilewriter.cpp
   reportjob.h reportjob.cpp
 )
 target_include_directories(zt_reportjob PUBLIC ${PROJECT_SOURCE_DIR}/src)

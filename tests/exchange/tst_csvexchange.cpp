@@ -419,28 +419,30 @@ void TestCsvExchange::importLines_data()
     QTest::addColumn<QList<qint64>>("buyPrices"); // cents
 
     const QByteArray longName(120, 'L');
+    // A first line with a name is an asset, after a header made for it; empty lines go.
     QTest::newRow("empty first line")
         << QByteArray("\r\n\"Printer\",\"\",250.00\r\n") << QStringList{"", "Printer"}
         << QList<int>{0, 0} << QList<qint64>{0, 25000};
     QTest::newRow("empty lines between")
         << QByteArray("\"\"\r\n\"Desk\"\r\n\r\n\"Lamp\",,-3\r\n")
-        << QStringList{"", "Desk", "", "Lamp"} << QList<int>{0, 0, 0, 0}
-        << QList<qint64>{0, 0, 0, -300};
+        << QStringList{"", "Desk", "Lamp"} << QList<int>{0, 0, 0} << QList<qint64>{0, 0, -300};
     QTest::newRow("first line not a header")
         << QByteArray("\"Scanner\",\"\",10.00\r\n\"Plotter\"\r\n")
-        << QStringList{"Scanner", "Plotter"} << QList<int>{0, 0} << QList<qint64>{1000, 0};
+        << QStringList{"", "Scanner", "Plotter"} << QList<int>{0, 0, 0}
+        << QList<qint64>{0, 1000, 0};
     QTest::newRow("partial last line only")
         << QByteArray("\"Router\",\"73052\",99.99,\"\",\"\",\"Network\"")
-        << QStringList{"Router"} << QList<int>{0} << QList<qint64>{9999};
+        << QStringList{"", "Router"} << QList<int>{0, 0} << QList<qint64>{0, 9999};
     QTest::newRow("field 21 is 1")
         << QByteArray("\"\"\r\n\"Gone\",,1234.5,,,,,,,,,,,,,,,,,,1\r\n")
         << QStringList{"", "Gone"} << QList<int>{0, 1} << QList<qint64>{0, 123450};
     QTest::newRow("120-char name") << "\"" + longName + "\",\"\",9999999999999.99\r\n"
-                                   << QStringList{QString(100, QLatin1Char('L'))}
-                                   << QList<int>{0} << QList<qint64>{999'999'999'999'999};
+                                   << QStringList{"", QString(100, QLatin1Char('L'))}
+                                   << QList<int>{0, 0} << QList<qint64>{0, 999'999'999'999'999};
     QTest::newRow("short lines and bad numbers")
         << QByteArray("a\r\nb,,12..0,x\r\nc,,7,,,,,,,,,,,,,,,,,,yes,abc\r\n")
-        << QStringList{"a", "b", "c"} << QList<int>{0, 0, 0} << QList<qint64>{0, 0, 700};
+        << QStringList{"", "a", "b", "c"} << QList<int>{0, 0, 0, 0}
+        << QList<qint64>{0, 0, 0, 700};
 }
 
 void TestCsvExchange::importLines()
@@ -456,6 +458,7 @@ void TestCsvExchange::importLines()
     QVERIFY(writeFile(target, "an old file of that name"));
 
     QList<quint32> counts;
+    const qint32 today = catalogue::today();
     const exchange::Result result =
         exchange::importFromCsv(source, target, [&counts](quint32 n) { counts << n; });
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
@@ -471,7 +474,9 @@ void TestCsvExchange::importLines()
         got << r.title;
         flags << r.deleted;
         prices << r.buyPrice;
-        QCOMPARE(r.createdDate, 0);
+        // Lines without stamps are stamped with the moment of the import.
+        QVERIFY(r.createdDate >= today && r.createdDate <= today + 1);
+        QCOMPARE(r.changedDate, r.createdDate);
     }
     QCOMPARE(got, titles);
     QCOMPARE(flags, deleted);
@@ -529,8 +534,8 @@ void TestCsvExchange::importIgnoresFields4_5_28()
                               ",\"extra\"\r\n"));
     QVERIFY(exchange::importFromCsv(source, target).error.ok());
     const QList<AssetRecord> records = readCatalogue(target);
-    QCOMPARE(records.size(), 1);
-    const AssetRecord &r = records.first();
+    QCOMPARE(records.size(), 2);
+    const AssetRecord &r = records.at(1);
     QCOMPARE(r.title, QStringLiteral("Tablet"));
     QCOMPARE(r.buyDate, QStringLiteral("80001"));
     QCOMPARE(r.buyPrice, 500);
@@ -539,7 +544,8 @@ void TestCsvExchange::importIgnoresFields4_5_28()
     QCOMPARE(r.category, QStringLiteral("Cat"));
     QCOMPARE(r.createdDate, 1);
     QCOMPARE(r.changedTime, 4);
-    QCOMPARE(r.titleSortText, QStringLiteral("kept as written"));
+    // Sort texts are made as a save makes them, whatever the line says.
+    QCOMPARE(r.titleSortText, QStringLiteral("Tablet ()"));
     QCOMPARE(r.reservedByte, 0);
     QCOMPARE(r.notes, QStringLiteral("notes"));
     QCOMPARE(r.contact, QStringLiteral("5"));

@@ -1,5 +1,6 @@
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
+#include "platform/recordfile/transaction.h"
 #include "support/sqlitefile.h"
 #include "support/unprivileged.h"
 
@@ -122,6 +123,7 @@ private slots:
     void listingWalkReadsOnlyTheListColumns_data();
     void listingWalkReadsOnlyTheListColumns();
     void transactions();
+    void transactionEndsItselfAndReportsAFailedCommit();
     void randomOperationsMatchAModel();
 
     void openErrors();
@@ -454,6 +456,48 @@ void TestRecordFile::transactions()
     QVERIFY(f.commit());
     QCOMPARE(titles(f), QStringList({"kept", "dropped"}));
     // Committed means on disk for any other reader.
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 2);
+}
+
+void TestRecordFile::transactionEndsItselfAndReportsAFailedCommit()
+{
+    const QString p = newCatalogue({"kept"});
+    RecordFile f(p);
+    QVERIFY(f.open());
+    AssetRecord r = asset("dropped");
+    {
+        platform::Transaction t(f);
+        QVERIFY(t.begun());
+        QVERIFY(f.add(r));
+    } // no commit: rolled back
+    QVERIFY(!f.inTransaction());
+    QCOMPARE(titles(f), QStringList({"kept"}));
+
+    // A reader in the middle of a read keeps the commit from writing.
+    sqlite3 *reader = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(p).constData(), &reader, SQLITE_OPEN_READONLY,
+                             nullptr),
+             SQLITE_OK);
+    sqlite3_stmt *st = nullptr;
+    QCOMPARE(sqlite3_prepare_v2(reader, "SELECT title FROM asset", -1, &st, nullptr), SQLITE_OK);
+    QCOMPARE(sqlite3_step(st), SQLITE_ROW);
+    {
+        platform::Transaction t(f);
+        QVERIFY(t.begun());
+        QVERIFY(f.add(r));
+        QVERIFY(!t.commit());
+        QVERIFY(!t.error().ok());
+        QVERIFY(!f.inTransaction());
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(reader);
+    QCOMPARE(titles(f), QStringList({"kept"}));
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 1);
+
+    platform::Transaction t(f);
+    QVERIFY(f.add(r));
+    QVERIFY(t.commit());
+    QVERIFY(!t.commit()); // once
     QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 2);
 }
 
@@ -1039,6 +1083,9 @@ void TestRecordFile::viewsFollowTheirKey()
         QVERIFY(f.add(r));
     }
     QCOMPARE(viewTitles(f, Key(key)), expected);
+    // What a run's progress counts against: the records the walk reads.
+    RecordFile::View view(f, Key(key));
+    QCOMPARE(view.records(), qint64(expected.size()));
 }
 
 void TestRecordFile::viewFilter()

@@ -10,6 +10,7 @@
 #include "support/testdata.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +59,7 @@ private slots:
     void headlessOptions();
     void headlessDateBoundsAreYearMonthDay();
     void blankBoundsPrintEveryName();
+    void longTextsPrintEveryWord();
 
 private:
     QTemporaryDir m_dir;
@@ -248,6 +250,38 @@ void TestCustomReport::blankBoundsPrintEveryName()
     for (const QString &name : names)
         if (name.front().script() != QChar::Script_Han)
             QVERIFY2(pdf.contains(name.trimmed()), qPrintable(name));
+}
+
+// Notes and peripherals longer than a page print every word, page after page.
+void TestCustomReport::longTextsPrintEveryWord()
+{
+    QStringList words;
+    for (int i = 1; i <= 700; ++i)
+        words << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+    AssetRecord tall = asset("Tall", "Printer");
+    tall.notes = words.mid(0, 500).join(QLatin1Char(' '));
+    tall.peripherals = words.mid(500).join(QLatin1Char(' '));
+    const QString path = m_dir.filePath(QStringLiteral("long.zty"));
+    QVERIFY(testsupport::makeCatalogue(path, {AssetRecord(), tall, asset("Zulu", "Printer")}));
+    platform::RecordFile file(path);
+    QVERIFY(file.open(platform::OpenMode::ReadOnly));
+    CustomOptions state;
+    state.customKey = QStringLiteral("Asset");
+    state.print = fields(QStringLiteral("1,notes,extras"));
+    QCOMPARE(printed(file, customReportJob(state, FieldLabels())),
+             (QStringList{QStringLiteral("Tall"), QStringLiteral("Zulu")}));
+    QProcess run;
+    run.start(QStringLiteral("pdftotext"), {path + QStringLiteral(".pdf"), QStringLiteral("-")});
+    QVERIFY(run.waitForFinished());
+    const QString text = QString::fromUtf8(run.readAllStandardOutput());
+    const QStringList pages = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    QVERIFY(pages.size() >= 2);
+    for (const QString &page : pages)
+        QVERIFY(page.contains(QStringLiteral("Zentory - Custom Report")));
+    const QStringList printedWords = text.split(QRegularExpression(QStringLiteral("\\s+")));
+    for (const QString &w : std::as_const(words))
+        QVERIFY2(printedWords.count(w) == 1, qPrintable(w));
+    QVERIFY(printedWords.contains(QStringLiteral("Zulu")));
 }
 
 QTEST_MAIN(TestCustomReport)

@@ -248,26 +248,60 @@ private slots:
         QCOMPARE(grown.rect.bottom() + 1, grown.controls.at(4).rect.bottom() + 1);
     }
 
-    // A band taller than the body goes on a page of its own, cut at the body's bottom; the
-    // run goes on (no endless loop).
-    void bandTallerThanBodyIsCutOnItsOwnPage()
+    // A band taller than the body goes on down the pages, line by line, from the top of each
+    // body; the header and footer print on every page and the next asset follows the end.
+    void bandTallerThanBodyGoesOnDownThePages()
     {
         ReportDefinition def = list();
-        def.header.reset();
         def.details.first().controls
-            << textBox({100, 400, 2000, Auto}, QStringLiteral("contents"), arial(10), true);
+            << textBox({100, 400, 2000, Auto}, QStringLiteral("contents"), arial(10), true)
+            << fixedText({100, 500}, QStringLiteral("Below"), arial(10));
         AssetRecord tall = named(QStringLiteral("Tall"));
-        tall.notes = QStringLiteral("word ").repeated(3000);
+        QStringList words;
+        for (int i = 1; i <= 600; ++i)
+            words << QStringLiteral("w%1").arg(i, 4, 10, QLatin1Char('0'));
+        tall.notes = words.join(QLatin1Char(' '));
         const QList<Page> out =
             layOut(def, {named(QStringLiteral("Before")), tall, named(QStringLiteral("After"))});
-        QCOMPARE(out.size(), 3);
-        const PlacedBand &cut = out.at(1).bands.first();
-        QCOMPARE(cut.rect.top(), 2000);
-        QVERIFY(cut.rect.height() > 8000);
-        QCOMPARE(cut.clip.bottom() + 1, 10000);
-        QCOMPARE(out.at(2).bands.first().controls.at(1).lines,
-                 QStringList{QStringLiteral("After")});
-        QVERIFY(dump(out.at(1)).contains(QStringLiteral(" cut\n")));
+        QVERIFY(out.size() >= 3);
+        QStringList printed;
+        const QFontMetricsF &fm = TextFont::of(arial(10)).metrics();
+        for (const Page &page : out) {
+            QCOMPARE(page.bands.first().kind, PlacedBand::Kind::Header);
+            QCOMPARE(page.bands.last().kind, PlacedBand::Kind::Footer);
+            QCOMPARE(page.bands.last().controls.at(1).lines,
+                     QStringList{QString::number(page.number)});
+            for (const PlacedBand &band : page.bands) {
+                if (band.kind != PlacedBand::Kind::Detail)
+                    continue;
+                QVERIFY(band.clip.isNull());
+                QVERIFY2(band.rect.top() >= 2000 && band.rect.bottom() < 10000, qPrintable(dump(page)));
+                for (const PlacedControl &c : band.controls) {
+                    QVERIFY2(c.rect.top() >= band.rect.top() && c.rect.bottom() <= band.rect.bottom(),
+                             qPrintable(dump(page)));
+                    if (c.control->kind != ControlKind::TextBox || c.lines.isEmpty())
+                        continue;
+                    printed += c.lines;
+                    // Whole lines only: the piece holds as many as its height.
+                    QCOMPARE(c.rect.height(),
+                             int(std::ceil((c.lines.size() - 1) * fm.lineSpacing() + fm.height() - 1e-6)));
+                }
+            }
+        }
+        QCOMPARE(printed.join(QLatin1Char(' ')), tall.notes);
+        // The tall asset starts a page; its continuation starts at the top of the next body.
+        const QList<PlacedBand> &second = out.at(1).bands;
+        QCOMPARE(second.at(1).rect.top(), 2000);
+        QCOMPARE(out.at(2).bands.at(1).rect.top(), 2000);
+        QCOMPARE(out.at(2).bands.at(1).controls.first().control->kind, ControlKind::TextBox);
+        // "Below" follows the last line, and "After" the end of the band, on the last page.
+        const Page &last = out.last();
+        const PlacedBand &end = last.bands.at(1);
+        const PlacedBand &after = last.bands.at(2);
+        QCOMPARE(end.controls.last().lines, QStringList{QStringLiteral("Below")});
+        QVERIFY(end.controls.last().rect.top() > end.controls.first().rect.bottom());
+        QCOMPARE(after.rect.top(), end.rect.bottom() + 1);
+        QCOMPARE(after.controls.at(1).lines, QStringList{QStringLiteral("After")});
     }
 
     // Sums grow with band -1 only and show in a band printed after the last record.

@@ -46,6 +46,38 @@ private slots:
         QVERIFY(!report::drawPageFile(p, junk.fileName(), QRectF(0, 0, 10, 10)));
     }
 
+    // Pages of a store are read by their names as page files are; a name past the store's
+    // end or with a bad offset reads nothing.
+    void storeKeepsEachPage()
+    {
+        report::PageStore store(m_dir.filePath(QStringLiteral("run.ztps")));
+        QStringList names;
+        for (const PaperSize paper : {PaperSize{}, PaperSize{8268, 11693}}) {
+            report::PageRecorder page(paper);
+            page.painter().fillRect(QRect(1000, 1000, 1000, 1000), Qt::black);
+            names << store.add(page);
+            QVERIFY(!names.constLast().isEmpty());
+        }
+        QCOMPARE(report::pageFileSize(names.at(0)), PaperSize{});
+        QCOMPARE(report::pageFileSize(names.at(1)), (PaperSize{8268, 11693}));
+        QImage image(85, 110, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter p(&image);
+            QVERIFY(report::drawPageFile(p, names.at(1), QRectF(0, 0, 85, 110)));
+        }
+        QCOMPARE(image.pixelColor(15, 15), QColor(Qt::black));
+        const QString store0 = names.at(0).left(names.at(0).lastIndexOf(QLatin1Char('#')));
+        for (const char *bad : {"#999999", "#-4", "#x", "#3"})
+            QVERIFY2(!report::pageFileSize(store0 + QLatin1String(bad)).isValid(), bad);
+
+        // Only a ".ztps" file is made a store.
+        report::PageStore other(m_dir.filePath(QStringLiteral("run.pdf")));
+        report::PageRecorder page;
+        QVERIFY(other.add(page).isEmpty());
+        QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("run.pdf"))));
+    }
+
     void arialResolvesToItsMetricTwin()
     {
         QCOMPARE(QFontInfo(report::pageFont(QStringLiteral("Arial"), 10)).family(),

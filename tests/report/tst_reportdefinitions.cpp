@@ -752,6 +752,51 @@ private slots:
             QVERIFY(extras->rect.top() > notes->rect.bottom());
     }
 
+    // Notes and peripherals of the longest kind print every word, over as many pages as they
+    // need, each page with its heading and number; the next asset follows.
+    void longTextsPrintEveryWord_data()
+    {
+        QTest::addColumn<QString>("procedure");
+        QTest::addColumn<bool>("peripherals");
+        QTest::newRow("all fields") << "titlereport" << true;
+        QTest::newRow("notes") << "titlereviewreport" << false;
+    }
+    void longTextsPrintEveryWord()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QFETCH(QString, procedure);
+        QFETCH(bool, peripherals);
+        auto words = [](const char *prefix, int length) {
+            QStringList out;
+            for (int i = 1; out.join(QLatin1Char(' ')).size() + 7 <= length; ++i)
+                out << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i, 4, 10, QLatin1Char('0'));
+            return out;
+        };
+        const QStringList notes = words("n", 3000), extras = words("p", 5000);
+        AssetRecord tall = asset("Tall");
+        tall.notes = notes.join(QLatin1Char(' '));
+        tall.peripherals = extras.join(QLatin1Char(' '));
+        QVERIFY(tall.notes.size() > 2990 && tall.notes.size() <= 3000);
+        QVERIFY(tall.peripherals.size() > 4990 && tall.peripherals.size() <= 5000);
+        const auto printed = printedWords(procedure, {asset("After"), tall, asset("Zulu")});
+        QVERIFY(printed.size() >= (peripherals ? 2 : 1));
+        QStringList all;
+        for (const auto &page : printed) {
+            QStringList onPage;
+            for (const auto &w : page)
+                onPage << w.first;
+            QVERIFY(onPage.contains(QStringLiteral("Zentory")));
+            QVERIFY(onPage.contains(QStringLiteral("#")));
+            all += onPage;
+        }
+        const QStringList expected = peripherals ? notes + extras : notes;
+        for (const QString &w : expected)
+            QVERIFY2(all.count(w) == 1, qPrintable(w));
+        QVERIFY(all.contains(QStringLiteral("Zulu")));
+        QVERIFY(all.indexOf(QStringLiteral("Zulu")) > all.indexOf(expected.last()));
+    }
+
     // Real output judged by poppler: pages, words and where they land.
     void headlessRunsPrintTheDefinitions_data()
     {

@@ -1,9 +1,11 @@
 #include "exchange/catalogues.h"
+#include "platform/report/pagefile.h"
 #include "reports/ui/progresswindow.h"
 #include "reports/ui/reportrun.h"
 #include "reports/titlelist.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
+#include "support/pdftext.h"
 #include "support/sqlitefile.h"
 
 #include <QApplication>
@@ -34,7 +36,7 @@ public:
     {
         previewed = pageFiles;
         for (const QString &f : pageFiles)
-            filesExisted = filesExisted && QFile::exists(f);
+            filesExisted = filesExisted && report::pageFileSize(f).isValid();
         // The progress window is closed but still there: what did it show last?
         for (QWidget *w : QApplication::allWidgets())
             if (w->objectName() == QLatin1String("PROGRESS:PCTTEXT"))
@@ -121,38 +123,37 @@ private slots:
     }
     void cleanup()
     {
+        reports::setSliceClock({});
         reports::setReportWindows(nullptr);
         delete m_windows;
         m_file.close();
         platform::setMessageBox(nullptr);
     }
 
-    // The percentage counts against 500 records and stops at 100.
+    // The percentage is the share of the records read, whole percents, at most 100.
     void percentageSteps_data()
     {
-        QTest::addColumn<int>("records");
+        QTest::addColumn<qint64>("toRead");
+        QTest::addColumn<qint64>("read");
         QTest::addColumn<int>("percent");
-        QTest::addColumn<int>("changes");
-        QTest::newRow("4") << 4 << 0 << 0;
-        QTest::newRow("5") << 5 << 1 << 1;
-        QTest::newRow("9") << 9 << 1 << 1;
-        QTest::newRow("10") << 10 << 2 << 2;
-        QTest::newRow("12") << 12 << 2 << 2;
-        QTest::newRow("499") << 499 << 99 << 99;
-        QTest::newRow("500") << 500 << 100 << 100;
-        QTest::newRow("1000") << 1000 << 100 << 100;
+        QTest::newRow("none yet") << qint64(12) << qint64(0) << 0;
+        QTest::newRow("1 of 12") << qint64(12) << qint64(1) << 8;
+        QTest::newRow("all 12") << qint64(12) << qint64(12) << 100;
+        QTest::newRow("999 of 1000") << qint64(1000) << qint64(999) << 99;
+        QTest::newRow("more than counted") << qint64(10) << qint64(11) << 100;
+        QTest::newRow("past 32 bits")
+            << qint64(3000000000) << qint64(2999999999) << 99;
+        QTest::newRow("unknown count") << qint64(0) << qint64(5) << 0;
     }
     void percentageSteps()
     {
-        QFETCH(int, records);
+        QFETCH(qint64, toRead);
+        QFETCH(qint64, read);
         QFETCH(int, percent);
-        QFETCH(int, changes);
-        reports::ProgressCount count;
-        int changed = 0;
-        for (int i = 0; i < records; ++i)
-            changed += count.fetched() ? 1 : 0;
+        reports::ProgressCount count(toRead);
+        QCOMPARE(count.update(read), percent != 0);
         QCOMPARE(count.percent(), percent);
-        QCOMPARE(changed, changes);
+        QVERIFY(!count.update(read)); // no change, no redraw
     }
 
     void percentText_data()
@@ -214,20 +215,18 @@ private slots:
         QCOMPARE(testsupport::readFile(m_path), before);
     }
 
-    // 12 records: one page; the text ends at 2 percent. 1,000: full bar, every record printed.
+    // Every record printed; the bar ends full, the deleted records read too.
     void recordsArePrintedAndCounted_data()
     {
         QTest::addColumn<int>("records");
         QTest::addColumn<int>("pages");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("12") << 12 << 1 << QStringLiteral("  2% Completed");
-        QTest::newRow("1000") << 1000 << 39 << QStringLiteral("100% Completed");
+        QTest::newRow("12") << 12 << 1;
+        QTest::newRow("1000") << 1000 << 39;
     }
     void recordsArePrintedAndCounted()
     {
         QFETCH(int, records);
         QFETCH(int, pages);
-        QFETCH(QString, text);
         openCatalogue(records, 2);
         const QByteArray before = testsupport::readFile(m_path);
         reports::ReportJob job = reports::printTitleList();
@@ -244,13 +243,13 @@ private slots:
         QCOMPARE(m_windows->rangeAsked, 1);
         QCOMPARE(m_windows->previewed.size(), pages);
         QVERIFY(m_windows->filesExisted);
-        QCOMPARE(m_windows->lastPercentText, text);
-        QCOMPARE(m_windows->lastBar, qMin(100, records / 5));
+        QCOMPARE(m_windows->lastPercentText, QStringLiteral("100% Completed"));
+        QCOMPARE(m_windows->lastBar, 100);
         // Leaving the preview without printing: nothing reaches a printer; still completed.
         QCOMPARE(m_windows->printersChosen, 0);
         // The page files go with the run.
         for (const QString &f : std::as_const(m_windows->previewed))
-            QVERIFY(!QFile::exists(f));
+            QVERIFY(!report::pageFileSize(f).isValid());
         QVERIFY(!m_file.isOpen());
         QCOMPARE(testsupport::readFile(m_path), before);
     }
@@ -258,7 +257,7 @@ private slots:
     // The window's title and first texts.
     void progressWindowStartsAtZero()
     {
-        openCatalogue(3);
+        openCatalogue(300); // the first record read is not yet a percent
         m_windows->onRange = [this] {
             auto *window = qobject_cast<QDialog *>(progressControl("PROGRESSWINDOW"));
             QVERIFY(window && window->isVisible());
@@ -285,15 +284,19 @@ private slots:
         QVERIFY(!m_file.isOpen());
     }
 
-    // A range of 2 to 3 on five pages: two page files.
+    // A range of 2 to 3 on five pages: two page files, the pages numbered 2 and 3.
     void rangeTwoToThreeOfFive()
     {
         openCatalogue(5 * 26);
         m_windows->range = {true, 2, 3};
+        m_windows->print = true;
+        m_windows->printTo = m_dir.filePath(QStringLiteral("range.pdf"));
         QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
         QCOMPARE(m_windows->previewed.size(), 2);
-        QVERIFY(m_windows->previewed.at(0).endsWith(QStringLiteral("page-000002.ztp")));
-        QVERIFY(m_windows->previewed.at(1).endsWith(QStringLiteral("page-000003.ztp")));
+        const QStringList pages = testsupport::pdfPageTexts(m_windows->printTo);
+        QCOMPARE(pages.size(), 2);
+        QVERIFY(pages.at(0).contains(QStringLiteral("Asset 0027")));
+        QVERIFY(pages.at(1).contains(QStringLiteral("Asset 0053")));
     }
 
     // Print in the preview: every page file on the chosen printer, one page each.
@@ -321,27 +324,90 @@ private slots:
         QCOMPARE(m_box.shown.first().text, QStringLiteral("The pages could not be printed."));
     }
 
-    // Cancel while generating: no preview, the pages made so far are dropped.
+    // Half-way the bar shows half the records read, deleted ones counted: not 100 percent
+    // after a fixed number of records.
+    void barShowsTheShareRead()
+    {
+        openCatalogue(1000, 2);
+        reports::ReportJob job = reports::printTitleList();
+        int printed = 0;
+        QString text;
+        int bar = -1;
+        job.printRecord = [&](report::Report &r, const AssetRecord &record) {
+            r.printBand(-1, record);
+            if (++printed == 500) {
+                text = static_cast<QLabel *>(progressControl("PROGRESS:PCTTEXT"))->text();
+                bar = static_cast<QProgressBar *>(progressControl("PROGRESS:THERMOMETER"))->value();
+            }
+        };
+        QCOMPARE(reports::runReport(job), reports::Response::Completed);
+        // 500 of 1,002 records (the header is not in this key's walk) read so far.
+        QCOMPARE(text, QStringLiteral(" 49% Completed"));
+        QCOMPARE(bar, 49);
+    }
+
+    // A tick prints records until its slice of time is used up, however many that is; the
+    // window's own events come between two ticks.
+    void ticksTakeWhatFitsTheirSlice_data()
+    {
+        QTest::addColumn<int>("frozenReadings"); // the clock stands still for these readings
+        QTest::newRow("short slice") << 10;
+        QTest::newRow("long slice") << 700;
+    }
+    void ticksTakeWhatFitsTheirSlice()
+    {
+        QFETCH(int, frozenReadings);
+        openCatalogue(1000);
+        int readings = 0;
+        reports::setSliceClock([&]() -> qint64 {
+            return ++readings <= frozenReadings
+                       ? 0
+                       : (readings - frozenReadings) * reports::ProgressWindow::SliceNanoseconds;
+        });
+        reports::ReportJob job = reports::printTitleList();
+        int printed = 0;
+        int beforeSecondTick = -1;
+        job.printRecord = [&](report::Report &r, const AssetRecord &record) {
+            r.printBand(-1, record);
+            if (++printed == 1)
+                QTimer::singleShot(0, [&] { beforeSecondTick = printed; });
+        };
+        QCOMPARE(reports::runReport(job), reports::Response::Completed);
+        reports::setSliceClock({});
+        QCOMPARE(printed, 1000);
+        // One reading starts the tick, one follows each record.
+        QCOMPARE(beforeSecondTick, frozenReadings);
+    }
+
+    // Cancel while generating: no preview, the pages made so far are dropped. The tick in
+    // which it is pressed is the last.
     void cancelWhileGeneratingDropsThePages()
     {
         openCatalogue(200);
+        // The run's page files go to a folder of the test's own.
+        QTemporaryDir tmp;
+        const QByteArray savedTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        qint64 clock = 0; // a tenth of a slice each reading: ten records a tick
+        reports::setSliceClock(
+            [&] { return clock += reports::ProgressWindow::SliceNanoseconds / 10; });
         reports::ReportJob job = reports::printTitleList();
         int printed = 0;
-        QStringList made;
         job.printRecord = [&](report::Report &r, const AssetRecord &record) {
             r.printBand(-1, record);
-            if (++printed == 60) { // in the third tick, past two pages
-                made = r.pageFiles();
+            if (++printed == 55) { // in the sixth tick, past two pages
+                QCOMPARE(r.renderedPages(), 2);
                 auto *cancel = static_cast<QPushButton *>(progressControl("PROGRESS:CANCEL"));
                 QTimer::singleShot(0, cancel, &QPushButton::click);
             }
         };
-        QCOMPARE(reports::runReport(job), reports::Response::Cancelled);
-        QCOMPARE(printed, 75);
+        const int response = reports::runReport(job);
+        qputenv("TMPDIR", savedTmp);
+        QCOMPARE(response, reports::Response::Cancelled);
+        QCOMPARE(printed, 60);
         QCOMPARE(m_windows->previews, 0);
-        QCOMPARE(made.size(), 2);
-        for (const QString &f : std::as_const(made))
-            QVERIFY(!QFile::exists(f));
+        QCOMPARE(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
         QVERIFY(!m_file.isOpen());
     }
 

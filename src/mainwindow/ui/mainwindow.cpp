@@ -567,6 +567,16 @@ void MainWindow::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
+void MainWindow::endSession()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_timer.stop();
+    m_session->endWithoutAsking();
+    close();
+}
+
 bool MainWindow::eventFilter(QObject *watched, QEvent *e)
 {
     if (watched == m_list && e->type() == QEvent::KeyPress) {
@@ -626,9 +636,17 @@ void MainWindow::imageButton() { m_session->viewGraphic(false); }
 
 void MainWindow::convertToCsv()
 {
-    windows::toCsv([this](const QString &title, const QString &filter, const QString &initial) {
-        return m_dialogs.openFile(title, filter, initial);
-    });
+    // An export of the open catalogue holds what the form shows, as a report does.
+    const auto ready = [this](const QString &source) {
+        const QFileInfo chosen(source), open(m_session->file().name());
+        return !chosen.exists() || chosen.canonicalFilePath() != open.canonicalFilePath() ||
+               m_session->saveShown();
+    };
+    windows::toCsv(
+        [this](const QString &title, const QString &filter, const QString &initial) {
+            return m_dialogs.openFile(title, filter, initial);
+        },
+        ready);
 }
 
 void MainWindow::convertFromCsv()

@@ -42,6 +42,9 @@ public:
     ~MainWindow() override;
 
     Session &session() { return *m_session; }
+    /// The program is told to end from outside: the session ends without asking anything and
+    /// the window closes without a question. The caller ends the event loops.
+    void endSession();
 
     /// Start-up once the labels are loaded: open the window, decide its layout, set the menu
     /// texts and prompts, choose ALL and open the catalogue (the one named, else the last).

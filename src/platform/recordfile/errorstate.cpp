@@ -9,9 +9,10 @@ namespace platform {
 
 namespace {
 
+// Each thread's own: a report reading on a worker thread never races the window's checks.
 ErrorState &state()
 {
-    static ErrorState s;
+    static thread_local ErrorState s;
     return s;
 }
 

@@ -29,7 +29,8 @@ struct ErrorState {
     bool ok() const { return code == 0; }
 };
 
-/// The state left by the last file operation of any engine file (or exchange file).
+/// The state left by the last file operation of any engine file (or exchange file) on this
+/// thread.
 const ErrorState &lastError();
 void setLastError(const ErrorState &state);
 void clearLastError();

@@ -1957,6 +1957,31 @@ qint64 RecordFile::View::position() const
     return d->position;
 }
 
+qint64 RecordFile::View::records()
+{
+    RecordFile::Impl *f = d->file;
+    if (!f || !f->db) {
+        setLastError(codeError(Error::NotOpen));
+        if (f)
+            f->err = lastError();
+        return -1;
+    }
+    const KeyDef &k = keyDef(d->key);
+    QByteArray sql = "SELECT count(*) FROM asset";
+    if (k.name && k.optional)
+        sql += " WHERE " + keyCondition(k);
+    Statement count;
+    int rc = count.prepare(f->db, sql);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(count.get());
+    if (rc != SQLITE_ROW) {
+        f->failSql(rc);
+        return -1;
+    }
+    f->ok();
+    return sqlite3_column_int64(count.get(), 0);
+}
+
 void RecordFile::View::close()
 {
     d->stmt.finalize();

@@ -147,6 +147,9 @@ public:
         /// 33 at the end.
         bool next(catalogue::AssetRecord &record);
         qint64 position() const;
+        /// Number of records the walk reads, before the filter (for a walk's progress); -1 on
+        /// failure.
+        qint64 records();
         void close();
 
     private:

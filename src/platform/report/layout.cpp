@@ -2,6 +2,7 @@
 
 #include "catalogue/money.h"
 #include "catalogue/picture.h"
+#include "platform/report/pagebreaks.h"
 #include "platform/report/textfont.h"
 
 #include <QFontMetricsF>
@@ -125,7 +126,6 @@ struct Layout::Impl {
     int pages = 0;
     int rowTop = 0, rowHeight = 0, rowWidth = 0;
     int bandsOnPage = 0;
-    bool pageFull = false;
     catalogue::AssetRecord lastRecord;
 
     // edge: where the band's controls end (a label's width), else none.
@@ -343,7 +343,6 @@ struct Layout::Impl {
         page->definition = definition;
         rowTop = rowHeight = rowWidth = 0;
         bandsOnPage = 0;
-        pageFull = false;
         if (definition->header)
             page->bands << pageBand(*definition->header, PlacedBand::Kind::Header, record);
     }
@@ -380,9 +379,7 @@ struct Layout::Impl {
         int x = 0, y = 0;
         bool fits = true;
         if (bandsOnPage > 0) {
-            if (pageFull) {
-                fits = false;
-            } else if (rowWidth + width <= body.width()) {
+            if (rowWidth + width <= body.width()) {
                 x = rowWidth;
                 y = rowTop;
                 fits = rowTop + qMax(rowHeight, height) <= body.height();
@@ -395,6 +392,11 @@ struct Layout::Impl {
             finishPage();
             startPage(record);
             x = y = 0;
+        }
+        if (y + height > body.height()) {
+            placeAcrossPages(band, controls, height, y, record);
+            countRecord(countsSums, record);
+            return;
         }
         if (y != rowTop) { // a new row
             rowTop = y;
@@ -410,21 +412,50 @@ struct Layout::Impl {
         placed.number = band.number;
         placed.rect = QRect(body.left() + x, body.top() + y, width, height);
         const int dx = placed.rect.left() + band.at.left, dy = placed.rect.top() + band.at.top;
-        const int bottom = body.top() + body.height();
-        if (height > body.height()) { // alone on its page, cut at the body's bottom
-            pageFull = true;
-            placed.clip = QRect(0, 0, paper.width, bottom);
-        }
         placed.controls.reserve(controls.size());
         for (PlacedControl &p : controls) {
             p.rect.translate(dx, dy);
-            if (!placed.clip.isNull() && p.rect.top() >= bottom)
-                continue;
             placed.controls << p;
         }
         fillPageNumbers(placed);
         page->bands << placed;
         countRecord(countsSums, record);
+    }
+
+    // A band taller than the room below y goes on down the pages, from the top of each body;
+    // the next band follows where it ends.
+    void placeAcrossPages(const Band &band, QList<PlacedControl> controls, int height, int y,
+                          const catalogue::AssetRecord &record)
+    {
+        for (PlacedControl &p : controls)
+            p.rect.translate(band.at.left, band.at.top);
+        const QList<BandPiece> pieces =
+            breakAcrossPages(controls, height, body.height() - y, body.height());
+        const int width = (band.at.width != Auto ? band.at.width : body.width()) + band.at.left;
+        for (qsizetype k = 0; k < pieces.size(); ++k) {
+            if (k > 0) {
+                finishPage();
+                startPage(record);
+                y = 0;
+            }
+            const BandPiece &piece = pieces.at(k);
+            PlacedBand placed;
+            placed.kind = PlacedBand::Kind::Detail;
+            placed.number = band.number;
+            placed.rect = QRect(body.left(), body.top() + y, width, piece.height);
+            if (piece.cut)
+                placed.clip = QRect(0, 0, paper.width, body.top() + body.height());
+            placed.controls = piece.controls;
+            for (PlacedControl &p : placed.controls)
+                p.rect.translate(placed.rect.topLeft());
+            fillPageNumbers(placed);
+            page->bands << placed;
+            ++bandsOnPage;
+        }
+        // The next band starts a row below the end.
+        rowTop = y;
+        rowHeight = pieces.constLast().height;
+        rowWidth = body.width();
     }
 
     // Band after band on the labels of a sheet, each band cut at its label's edges.

@@ -53,7 +53,8 @@ struct Page {
 /// Bands fill the body from its top-left corner: a band goes to the right of the previous one
 /// while the row's width plus its own stays within the body width, else it starts a new row
 /// below the row's tallest band; a new page begins when the row would reach below the body.
-/// A band taller than the whole body goes on a page of its own, cut at the body's bottom.
+/// A band taller than the room left goes on down the pages from the top of each body, line by
+/// line (breakAcrossPages()); the next band follows where it ends.
 /// Header and footer go on every page. Running sums grow when band -1 lands on a page.
 class Layout final {
 public:

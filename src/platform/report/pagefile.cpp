@@ -6,7 +6,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
-#include <QSaveFile>
 
 namespace report {
 
@@ -21,10 +20,23 @@ struct LoadedPage {
     QPicture picture;
 };
 
-bool loadPage(const QString &path, LoadedPage &page)
+// A page in a store is named "<store>.ztps#<offset>".
+const QLatin1String kStoreSuffix(".ztps");
+
+bool loadPage(const QString &name, LoadedPage &page)
 {
+    QString path = name;
+    qint64 offset = 0;
+    const qsizetype hash = name.lastIndexOf(QLatin1Char('#'));
+    if (hash > 0 && QStringView(name).left(hash).endsWith(kStoreSuffix)) {
+        bool number = false;
+        offset = QStringView(name).mid(hash + 1).toLongLong(&number);
+        if (!number || offset < 0)
+            return false;
+        path = name.left(hash);
+    }
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || (offset > 0 && !file.seek(offset)))
         return false;
     QDataStream in(&file);
     quint32 magic = 0;
@@ -78,17 +90,50 @@ PageRecorder::~PageRecorder() = default;
 
 QPainter &PageRecorder::painter() { return d->painter; }
 
-bool PageRecorder::save(const QString &path)
+bool PageRecorder::write(QIODevice &device)
 {
     if (d->painter.isActive())
         d->painter.end();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QDataStream out(&file);
+    QDataStream out(&device);
     out << kMagic << kVersion << qint32(d->paper.width) << qint32(d->paper.height)
         << QByteArray(d->picture.data(), qsizetype(d->picture.size()));
-    return out.status() == QDataStream::Ok && file.commit();
+    return out.status() == QDataStream::Ok;
+}
+
+bool PageRecorder::save(const QString &path)
+{
+    // A page file lives in a run's private folder for the length of the run: written plainly,
+    // without the flush to disk and the rename of a safe save, which cost more than the page.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return write(file) && file.flush() && file.error() == QFile::NoError;
+}
+
+struct PageStore::Impl {
+    QFile file;
+};
+
+PageStore::PageStore(const QString &path) : d(std::make_unique<Impl>())
+{
+    d->file.setFileName(path);
+    if (path.endsWith(kStoreSuffix))
+        d->file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+}
+
+PageStore::~PageStore() = default;
+
+QString PageStore::add(PageRecorder &page)
+{
+    if (!d->file.isOpen())
+        return QString();
+    const qint64 at = d->file.pos();
+    // Flushed, so the page can be read back at once.
+    if (!page.write(d->file) || !d->file.flush()) {
+        d->file.seek(at); // a part written is overwritten by the next page
+        return QString();
+    }
+    return d->file.fileName() + QLatin1Char('#') + QString::number(at);
 }
 
 QFont pageFont(const QString &family, double points, bool bold, bool italic)

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <memory>
 
+class QIODevice;
 class QPainter;
 class QPagedPaintDevice;
 class QRectF;
@@ -31,6 +32,27 @@ public:
     QPainter &painter();
     /// Ends the page and writes it to `path`; false when the file cannot be written.
     bool save(const QString &path);
+    /// Ends the page and writes it at the device's position; false when that fails.
+    bool write(QIODevice &device);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+/// The pages of a run, appended to one file: each is read by the name add() gives it wherever
+/// a page file's name is taken. Creating a file per page costs more than the page on a busy
+/// disk.
+class PageStore final {
+public:
+    /// Creates (or empties) the store file at path, which should end in ".ztps".
+    explicit PageStore(const QString &path);
+    ~PageStore();
+    PageStore(const PageStore &) = delete;
+    PageStore &operator=(const PageStore &) = delete;
+
+    /// Ends the page and appends it; the page's name, or empty when it cannot be written.
+    QString add(PageRecorder &page);
 
 private:
     struct Impl;
@@ -40,6 +62,8 @@ private:
 /// A font of `points` for a painter whose unit is a thousandth of an inch. "Arial" and the
 /// other families the definitions name resolve to a metric-compatible installed face.
 QFont pageFont(const QString &family, double points, bool bold = false, bool italic = false);
+
+/// Below, a page file's name is the path of a page file or the name of a page in a PageStore.
 
 /// The paper a page file was drawn for; invalid when the file cannot be read.
 PaperSize pageFileSize(const QString &path);

@@ -10,18 +10,43 @@
 #include <QTimer>
 #include <QTimerEvent>
 
+#include <chrono>
+
 namespace reports {
 
-bool ProgressCount::fetched()
+bool ProgressCount::update(qint64 read)
 {
-    ++m_processed;
-    if (m_percent >= 100)
+    if (m_toRead <= 0 || m_percent >= 100)
         return false;
-    const int percent = qMin(100, m_processed * 100 / RecordsToProcess);
+    const int percent = int(qMin<qint64>(100, read * 100 / m_toRead));
     if (percent == m_percent)
         return false;
     m_percent = percent;
     return true;
+}
+
+namespace {
+
+SliceClock &sliceClock()
+{
+    static SliceClock clock;
+    return clock;
+}
+
+qint64 now()
+{
+    if (const SliceClock &clock = sliceClock())
+        return clock();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+} // namespace
+
+void setSliceClock(SliceClock clock)
+{
+    sliceClock() = std::move(clock);
 }
 
 QString ProgressCount::text(int percent)
@@ -104,8 +129,15 @@ void ProgressWindow::timerEvent(QTimerEvent *event)
         QDialog::timerEvent(event);
         return;
     }
-    if (m_tick && !m_finished)
+    if (m_tick && !m_finished) {
+        m_sliceEnd = now() + SliceNanoseconds;
         m_tick();
+    }
+}
+
+bool ProgressWindow::sliceOver() const
+{
+    return now() >= m_sliceEnd;
 }
 
 void ProgressWindow::reject()

@@ -2,8 +2,10 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/recordfile/errorstate.h"
+#include "platform/report/pagefile.h"
 #include "platform/ui/messagebox.h"
 #include "reports/channel.h"
+#include "reports/pagefilewriter.h"
 #include "reports/ui/progresswindow.h"
 #include "windows/checkopen.h"
 #include "windows/standardwarning.h"
@@ -44,7 +46,10 @@ public:
     RecordSource(platform::RecordFile &file, const ReportJob &job) : m_file(file), m_job(job)
     {
         if (job.key)
-            m_view.emplace(file, *job.key, job.filter);
+            m_view.emplace(file, *job.key, [this](const catalogue::AssetRecord &r) {
+                ++m_read;
+                return !m_job.filter || m_job.filter(r);
+            });
     }
 
     /// Opens the view; false (the engine's error in the file's error state) when it fails.
@@ -68,6 +73,7 @@ public:
                 m_header = false;
                 continue;
             }
+            ++m_read;
             if (!m_job.filter || m_job.filter(record))
                 return true;
         }
@@ -75,11 +81,21 @@ public:
 
     int code() const { return m_file.error().code; }
 
+    /// Records there are to read, passing or not; 0 when the engine cannot say.
+    qint64 toRead()
+    {
+        const qint64 n = m_view ? m_view->records() : m_file.records() - 1;
+        return n > 0 ? n : 0;
+    }
+    /// Records read so far, passing or not.
+    qint64 read() const { return m_read; }
+
 private:
     platform::RecordFile &m_file;
     const ReportJob &m_job;
     std::optional<platform::RecordFile::View> m_view;
     bool m_header = false;
+    qint64 m_read = 0;
 };
 
 report::Variables variablesOf(const ReportJob &job)
@@ -160,20 +176,19 @@ int runReport(const ReportJob &job)
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
 
     RecordSource source(file, job);
-    ProgressCount count;
+    ProgressCount count(source.toRead());
     catalogue::AssetRecord current, last;
     std::unique_ptr<report::Report> report;
+    std::optional<PageFileWriter> pageFiles; // written while the next pages are laid out
 
     // GETNEXTRECORD and VALIDATERECORD: false when no record is left.
     auto fetch = [&]() -> bool {
-        if (!source.next(current)) {
-            if (source.code() != platform::Error::NoRecord)
-                windows::standardWarning(35, QStringLiteral("Dorvane"));
-            return false;
-        }
-        if (count.fetched())
+        const bool fetched = source.next(current);
+        if (!fetched && source.code() != platform::Error::NoRecord)
+            windows::standardWarning(35, QStringLiteral("Dorvane"));
+        if (count.update(source.read()))
             window.setPercent(count.percent());
-        return true;
+        return fetched;
     };
 
     window.setOpened([&] {
@@ -186,6 +201,8 @@ int runReport(const ReportJob &job)
         }
         report = std::make_unique<report::Report>(job.definition, printerPaper());
         report->setVariables(variablesOf(job));
+        pageFiles.emplace();
+        report->setPageSink([&](const report::Page &page) { pageFiles->add(page); });
         lastPageRange() = reportWindows().printPages(lastPageRange());
         if (!lastPageRange().ok) {
             localResponse = Response::Cancelled;
@@ -194,8 +211,9 @@ int runReport(const ReportJob &job)
         }
         report->setRange(lastPageRange().from, lastPageRange().to);
     });
+    // As many records a tick as its slice of time holds.
     window.setTick([&] {
-        for (int i = 0; i < 25; ++i) {
+        do {
             printRecord(job, *report, current);
             last = current;
             if (!fetch()) {
@@ -203,7 +221,7 @@ int runReport(const ReportJob &job)
                 window.finish();
                 return;
             }
-        }
+        } while (!window.sliceOver());
     });
     window.exec();
     if (window.cancelled())
@@ -218,18 +236,20 @@ int runReport(const ReportJob &job)
         if (job.afterLast)
             job.afterLast(*report, last);
         report->endReport();
+        const QStringList &files = pageFiles->finish();
         // A page that could not be written would otherwise go missing without a word.
-        if (!report->ok())
+        if (!pageFiles->ok())
             reportError(tr("Not every page could be written to the temporary folder %1; the "
                            "preview shows only the pages that were.")
                             .arg(QDir::toNativeSeparators(QDir::tempPath())));
         ReportWindows &windows = reportWindows();
-        if (windows.reportPreview(report->pageFiles()))
+        if (windows.reportPreview(files))
             if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
-                if (!report->print(*device))
+                if (!report::printPageFiles(*device, files))
                     reportError(tr("The pages could not be printed."));
     }
-    report.reset(); // the page files go with it
+    pageFiles.reset(); // the page files go with it
+    report.reset();
 
     // PROCEDURERETURN
     if (--dv.used == 0)

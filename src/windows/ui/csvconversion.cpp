@@ -111,12 +111,12 @@ void report(const exchange::Result &result)
 QString sourceName() { return source(); }
 QString targetName() { return target(); }
 
-void toCsv(const FileChooser &choose)
+void toCsv(const FileChooser &choose, const std::function<bool(const QString &)> &ready)
 {
     ProgressWindow window(tr("Converting File"));
     const std::optional<QString> chosen =
         choose(tr("Select File to Convert to .CSV"), tr("Zentory|*.ZTY|ALL|*.*"), source());
-    if (!chosen)
+    if (!chosen || (ready && !ready(*chosen)))
         return;
     source() = *chosen;
     target() = exchange::targetName(source(), QStringLiteral("CSV"));

@@ -13,8 +13,9 @@ using FileChooser = std::function<std::optional<QString>(
     const QString &title, const QString &filter, const QString &initial)>;
 
 /// File, "Convert To .CSV": asks for a catalogue and writes it next to itself as .CSV,
-/// counting the records in a progress window and beeping once per line.
-void toCsv(const FileChooser &choose);
+/// counting the records in a progress window and beeping once per line. ready(source) runs
+/// once the catalogue is chosen (the open one saves what was typed); false converts nothing.
+void toCsv(const FileChooser &choose, const std::function<bool(const QString &)> &ready = {});
 /// File, "Convert From .CSV": asks for a comma-delimited file and builds a new catalogue
 /// next to it as .ZTY, counting the records in a progress window.
 void fromCsv(const FileChooser &choose);
