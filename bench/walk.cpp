@@ -1,10 +1,41 @@
-// zt_bench_walk CATALOGUE [name]: reads every record in storage order, every column; with
-// "name", in the order of the name key instead.
+// zt_bench_walk CATALOGUE [name|snapshot|open]: reads every record in storage order, every
+// column; with "name", in the order of the name key instead; with "snapshot", from the copy a
+// headless report reads; with "open", only opens the file (and so checks it); with "purge",
+// removes the versions the first load would purge and prints "SECONDS VERSIONS" of the purge
+// alone (the file is changed: give a copy).
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
 
+#include <QElapsedTimer>
+
 #include <cstdio>
+#include <vector>
 #include <cstring>
+
+namespace {
+
+int purge(platform::RecordFile &file)
+{
+    using platform::RecordFile;
+    std::vector<qint64> positions;
+    RecordFile::ListingRow row;
+    if (!file.begin() || !file.setStart(RecordFile::Columns::ListingByTitle) ||
+        !file.nextListing(row))
+        return 1;
+    while (file.nextListing(row))
+        if (row.deleted != 0 || RecordFile::isBlankText(row.title, 100))
+            positions.push_back(file.position());
+    QElapsedTimer timer;
+    timer.start();
+    if (!file.purge(positions) || !file.commit()) {
+        std::fprintf(stderr, "purge failed: %s\n", qPrintable(file.error().text));
+        return 1;
+    }
+    std::printf("%.4f %zu\n", timer.nsecsElapsed() / 1e9, positions.size());
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -13,10 +44,15 @@ int main(int argc, char **argv)
         return 2;
     }
     platform::RecordFile file(QString::fromLocal8Bit(argv[1]));
-    if (!file.open()) {
+    const bool snapshot = argc > 2 && std::strcmp(argv[2], "snapshot") == 0;
+    if (!file.open(snapshot ? platform::OpenMode::Snapshot : platform::OpenMode::Standard)) {
         std::fprintf(stderr, "cannot open %s: %s\n", argv[1], qPrintable(file.error().text));
         return 1;
     }
+    if (argc > 2 && std::strcmp(argv[2], "open") == 0)
+        return file.close() ? 0 : 1;
+    if (argc > 2 && std::strcmp(argv[2], "purge") == 0)
+        return purge(file);
     catalogue::AssetRecord r;
     qint64 count = 0, chars = 0;
     if (argc > 2 && std::strcmp(argv[2], "name") == 0) {

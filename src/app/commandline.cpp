@@ -154,7 +154,8 @@ int runReport(const CommandLine &command)
 
     platform::RecordFile file(path);
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
-    if (!file.open(platform::OpenMode::ReadOnly))
+    // A copy in one state: the window may save meanwhile, and the report prints either side.
+    if (!file.open(platform::OpenMode::Snapshot))
         return error(tr("cannot open the catalogue %1: %2")
                          .arg(path, platform::errorStateText(file.error())),
                      reports::Exit::Failed);

@@ -278,6 +278,7 @@ private slots:
     void pcxFuzz();
     void wmfText();
     void wmfMutations();
+    void wmfHeaderSizesAreChecked();
     void placeholder();
     void boxCap_data();
     void boxCap();
@@ -369,6 +370,11 @@ void TestPictureLoader::unreadable_data() {
     QTest::newRow("PCX header only")
         << "head.pcx" << hugePcx().left(128).replace(8, 4, QByteArray("\x63\x00\x63\x00", 4));
     QTest::newRow("WMF header only") << "head.wmf" << hugeWmf().left(40);
+    // A header asking for a record or an object table far larger than the file.
+    QTest::newRow("WMF largest record past the file")
+        << "record.wmf" << hugeWmf().replace(22 + 12, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    QTest::newRow("WMF objects past the file")
+        << "objects.wmf" << hugeWmf().replace(22 + 10, 2, QByteArray("\xff\xff", 2));
     QTest::newRow("blank name") << "" << QByteArray();
 }
 
@@ -546,6 +552,15 @@ void TestPictureLoader::wmfMutations() {
         const QImage image = wmf::render(data, QSize(200, 200), 1 << 20);
         QVERIFY(image.isNull() || (image.width() <= 200 && image.height() <= 200));
     }
+}
+
+// The header's record and object sizes decide what the library allocates: they must fit in
+// the file before it gets the file.
+void TestPictureLoader::wmfHeaderSizesAreChecked() {
+    const QByteArray whole = hugeWmf();
+    QVERIFY(wmf::looksLikeWmf(whole));
+    QVERIFY(!wmf::looksLikeWmf(QByteArray(whole).replace(22 + 12, 4, "\xff\xff\xff\x7f")));
+    QVERIFY(!wmf::looksLikeWmf(QByteArray(whole).replace(22 + 10, 2, "\xff\xff")));
 }
 
 void TestPictureLoader::placeholder() {

@@ -144,6 +144,8 @@ private slots:
     void damagedPagesAreRefusedUntouched_data();
     void damagedPagesAreRefusedUntouched();
     void damageIsLookedForAgainWhenTheFileChanges();
+    void snapshotReaderNeverHoldsBackASave();
+    void failedCommitLeavesNoLockBehind();
 
     void viewsFollowTheirKey_data();
     void viewsFollowTheirKey();
@@ -1036,6 +1038,73 @@ void TestRecordFile::damageIsLookedForAgainWhenTheFileChanges()
     QVERIFY(testsupport::damageCatalogue(p, "table"));
     QVERIFY(!f.open());
     QCOMPARE(f.error().systemText, QStringLiteral("database disk image is malformed"));
+}
+
+// A reader of a snapshot reads one state of the file, whatever is saved meanwhile, and holds
+// no lock on the file while it reads: a save in the middle of its walk succeeds.
+void TestRecordFile::snapshotReaderNeverHoldsBackASave()
+{
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("asset %1").arg(i, 3, 10, QLatin1Char('0'));
+    const QString p = newCatalogue(names);
+    RecordFile reader(p);
+    QVERIFY(reader.open(platform::OpenMode::Snapshot));
+    RecordFile::View view(reader, Key::Title);
+    QVERIFY(view.open());
+    QStringList seen;
+    AssetRecord r;
+    for (int i = 0; i < 10 && view.next(r); ++i)
+        seen << catalogue::rtrim(r.title);
+
+    sqlite3 *other = nullptr; // a writer of another connection, as a second process would be
+    QCOMPARE(sqlite3_open(QFile::encodeName(p).constData(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 1000);
+    QCOMPARE(sqlite3_exec(other,
+                          "BEGIN IMMEDIATE; UPDATE asset SET deleted = 1 WHERE title = 'asset 150';"
+                          "INSERT INTO asset (title) VALUES ('asset 150 saved'); COMMIT",
+                          nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    sqlite3_close(other);
+
+    while (view.next(r))
+        seen << catalogue::rtrim(r.title);
+    QCOMPARE(view.next(r), false);
+    QCOMPARE(seen, names); // the file as it was when the reader opened it
+    AssetRecord added = asset("written by the reader");
+    QVERIFY(!reader.add(added));
+    QCOMPARE(reader.error().code, Error::AccessDenied);
+}
+
+// A commit that cannot get the file from a reader rolls back at once: no transaction, journal
+// or lock stays, so readers that come later read, and the next save goes through.
+void TestRecordFile::failedCommitLeavesNoLockBehind()
+{
+    const QString p = newCatalogue({"one", "two"});
+    RecordFile f(p);
+    QVERIFY(f.open());
+    sqlite3 *reader = nullptr;
+    QCOMPARE(sqlite3_open_v2(QFile::encodeName(p).constData(), &reader, SQLITE_OPEN_READONLY,
+                             nullptr),
+             SQLITE_OK);
+    QCOMPARE(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM asset", nullptr, nullptr, nullptr),
+             SQLITE_OK);
+    QVERIFY(f.begin(1));
+    AssetRecord r = asset("three");
+    QVERIFY(f.add(r));
+    QVERIFY(!f.commit());
+    QCOMPARE(f.error().code, Error::Locked);
+    QVERIFY(!f.inTransaction());
+    QVERIFY(!QFile::exists(p + QStringLiteral("-journal")));
+    QVERIFY(f.rollback()); // what a caller does after a failed commit does no harm
+    QCOMPARE(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(reader);
+
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 2); // one, two
+    QVERIFY(f.begin(1));
+    QVERIFY(f.add(r));
+    QVERIFY(f.commit());
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 3);
 }
 
 void TestRecordFile::viewsFollowTheirKey_data()

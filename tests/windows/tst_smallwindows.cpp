@@ -308,7 +308,9 @@ void TestSmallWindows::programStyleDrawsTallControlsAsItsBase()
     QVERIFY(proxy);
     const QColor ground(0x80, 0x90, 0xa0);
     std::function<QImage(QStyle *)> draw;
+    // Both outlive draw, which refers to them.
     QScrollBar bar(Qt::Vertical);
+    QStyleOptionTabWidgetFrame frame;
     if (control == QLatin1String("scroll bar")) {
         bar.setRange(0, maximum);
         bar.setValue(maximum / 3);
@@ -323,7 +325,6 @@ void TestSmallWindows::programStyleDrawsTallControlsAsItsBase()
         };
     } else {
         // The frame alone, with room around it for what its lines draw past its rect.
-        QStyleOptionTabWidgetFrame frame;
         frame.rect = QRect(10, 30, 420, 333);
         frame.palette = QApplication::palette();
         frame.state = QStyle::State_Enabled;

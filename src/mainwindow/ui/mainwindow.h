@@ -12,6 +12,7 @@
 #include <functional>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 class QAction;
@@ -126,8 +127,22 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    struct MenuItem;
+
     void createControls();
+    QWidget *keep(QWidget *control, const QString &name);
+    void createSheet(QWidget *client);
+    void createLetters(QWidget *client);
+    void createTools(QWidget *client);
+    void createPicture(QWidget *client);
+    void createList(QWidget *client);
+    void createPanel(QWidget *client);
+    void createForm(QWidget *client);
     void createMenus();
+    void createFileMenu();
+    void createReportMenus();
+    QMenu *addMenu(const QString &name, const QString &text);
+    void addItems(QMenu *menu, std::span<const MenuItem> items);
     /// The navy texts, readable on the palette's background; the picture drawn on it.
     void colourTexts();
     QAction *addItem(QMenu *menu, const QString &name, const QString &text,
@@ -166,6 +181,10 @@ private:
     void pressUndo();
     void pressFind();
     void helpAbout();
+    void helpContents();
+    void helpSearch();
+    void homePage();
+    void makerPage();
 
     Dialogs &m_dialogs;
     QList<QAction *> m_recent; // RECENT1 .. RECENT6, hidden when unused

@@ -28,13 +28,24 @@ quint32 dword(const QByteArray &data, int i) {
     return qFromLittleEndian<quint32>(data.constData() + i);
 }
 
+// The library sizes its record buffer and object table from the header alone: a header must
+// not ask for more than the file can hold. A record is at least three words, so is each
+// record that makes an object.
+bool sizesFit(const QByteArray &data, int offset) {
+    const qint64 available = data.size() - offset - kHeaderSize;
+    const quint16 objects = word(data, offset + 10);
+    const quint32 maxRecordWords = dword(data, offset + 12);
+    return qint64(maxRecordWords) * 2 <= available && qint64(objects) * 6 <= available;
+}
+
 bool plainHeaderAt(const QByteArray &data, int offset) {
     if (data.size() < offset + kHeaderSize)
         return false;
     const quint16 type = word(data, offset);
     const quint16 headerWords = word(data, offset + 2);
     const quint16 version = word(data, offset + 4);
-    return (type == 1 || type == 2) && headerWords == 9 && (version == 0x0100 || version == 0x0300);
+    return (type == 1 || type == 2) && headerWords == 9 &&
+           (version == 0x0100 || version == 0x0300) && sizesFit(data, offset);
 }
 
 struct Api {

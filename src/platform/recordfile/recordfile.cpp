@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 #include <QThread>
@@ -528,6 +529,7 @@ struct RecordFile::Impl {
     bool quickScan = false; // QUICKSCAN=on: reads go without the file mapping
     bool staged = false; // open under the side name, thrown away unless installed
     bool pagesChecked = false; // the damage check passed at this open
+    bool fromSnapshot = false; // the connection reads a private copy of the file
 
     /// The file the connection is on.
     QByteArray path() const { return encodedPath(name) + (staged ? kNewSuffix : ""); }
@@ -579,6 +581,7 @@ struct RecordFile::Impl {
     bool checkFormat();
     bool checkKeys();
     bool checkPages();
+    bool openSnapshot(const QByteArray &source);
     void rememberChecked();
     bool openDb(OpenMode openMode, bool checkKeysToo);
     void closeDb();
@@ -853,14 +856,16 @@ bool recordsReadable(sqlite3 *db)
 // a rebuild from the records mends; damage to the records is the engine's "malformed".
 bool RecordFile::Impl::checkPages()
 {
-    const QByteArray file = path();
-    if (checkedBefore(file)) {
+    // A snapshot is checked for itself: the file may have moved on since it was taken.
+    const QByteArray file = fromSnapshot ? QByteArray() : path();
+    if (!fromSnapshot && checkedBefore(file)) {
         pagesChecked = true;
         return true;
     }
     int rc = SQLITE_OK;
     if (quickCheck(db, rc)) {
-        rememberState(file);
+        if (!fromSnapshot)
+            rememberState(file);
         pagesChecked = true;
         return true;
     }
@@ -877,6 +882,67 @@ void RecordFile::Impl::rememberChecked()
 {
     if (std::exchange(pagesChecked, false) && holdsLock && !staged)
         rememberState(path());
+}
+
+// ---- snapshot
+
+namespace {
+
+constexpr int kSnapshotStepPages = 1024; // read under one shared lock: 4 MB at the usual size
+
+// Copies the database at source into copy (an empty file) through SQLite's backup, a few
+// pages under each shared lock; a write to the source in between starts the copy again, so
+// the copy is one state of the file.
+int backupInto(sqlite3 *source, sqlite3 *copy)
+{
+    sqlite3_backup *backup = sqlite3_backup_init(copy, "main", source, "main");
+    if (!backup)
+        return sqlite3_errcode(copy);
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_backup_step(backup, kSnapshotStepPages)) == SQLITE_OK ||
+           rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+        if (rc != SQLITE_OK)
+            QThread::msleep(5); // a writer is committing: its lock goes in a moment
+    }
+    const int finished = sqlite3_backup_finish(backup);
+    return rc == SQLITE_DONE ? finished : rc;
+}
+
+} // namespace
+
+// The connection reads a copy of source made in the temporary folder; the copy's name goes at
+// once, so nothing of it outlives the process.
+bool RecordFile::Impl::openSnapshot(const QByteArray &source)
+{
+    QByteArray copy = QFile::encodeName(QDir::tempPath()) + "/zentory-snapshot-XXXXXX";
+    const int fd = ::mkstemp(copy.data());
+    if (fd < 0)
+        return fail(errnoError(errno));
+    ::close(fd);
+    sqlite3 *from = nullptr;
+    int rc = sqlite3_open_v2(source.constData(), &from,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_open_v2(copy.constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+                             nullptr);
+    ::unlink(copy.constData());
+    if (rc == SQLITE_OK) {
+        sqlite3_busy_timeout(from, kDefaultWaitMs);
+        exec("PRAGMA journal_mode = OFF"); // a private scratch copy
+        exec("PRAGMA synchronous = OFF");
+        rc = backupInto(from, db);
+    }
+    const ErrorState e = rc != SQLITE_OK ? sqliteError(from ? from : db, rc) : ErrorState();
+    sqlite3_close_v2(from);
+    removeSideFiles(copy);
+    if (rc != SQLITE_OK) {
+        closeDb();
+        return fail(e);
+    }
+    fromSnapshot = true;
+    return true;
 }
 
 bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
@@ -899,14 +965,19 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
         return fail(e < 0 ? codeError(Error::NotCatalogue) : errnoError(e));
     }
 
-    const int flags =
-        (openMode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
-        SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-    int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const ErrorState e = sqliteError(db, rc);
-        closeDb();
-        return fail(e);
+    if (openMode == OpenMode::Snapshot) {
+        if (!openSnapshot(path))
+            return false;
+    } else {
+        const int flags =
+            (openMode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) |
+            SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
+        const int rc = sqlite3_open_v2(path.constData(), &db, flags, nullptr);
+        if (rc != SQLITE_OK) {
+            const ErrorState e = sqliteError(db, rc);
+            closeDb();
+            return fail(e);
+        }
     }
     sqlite3_busy_timeout(db, kDefaultWaitMs);
     sqlite3_create_collation_v2(db, kNoCase, SQLITE_UTF8, nullptr, noCaseCompare, nullptr);
@@ -948,6 +1019,7 @@ void RecordFile::Impl::closeDb()
     if (db)
         sqlite3_close_v2(db);
     db = nullptr;
+    fromSnapshot = false;
     rememberChecked();
     releaseLock();
     walk = Walk::Idle;
@@ -960,7 +1032,7 @@ bool RecordFile::Impl::writable()
 {
     if (!db)
         return fail(Error::NotOpen);
-    if (mode == OpenMode::ReadOnly)
+    if (mode != OpenMode::Standard)
         return fail(Error::AccessDenied);
     return true;
 }
@@ -1528,6 +1600,21 @@ bool RecordFile::remove()
     return d->ok();
 }
 
+namespace {
+
+// The page cache a purge of count records may take: enough for every index page a purge in a
+// million assets touches, up to an eighth of the machine's memory (at least 256 MB). Pages are
+// made only as they are needed. (Turning spilling off would not do: that takes effect only
+// outside a transaction.)
+qint64 purgeCacheKib(size_t count)
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGESIZE);
+    const qint64 memoryKib = pages > 0 && pageSize > 0 ? qint64(pages) * pageSize / 1024 : 0;
+    return std::min<qint64>(qint64(count) * 100, std::max<qint64>(256 * 1024, memoryKib / 8));
+}
+
+} // namespace
+
 bool RecordFile::purge(const std::vector<qint64> &positions,
                        const std::function<void(qsizetype)> &progress)
 {
@@ -1539,10 +1626,9 @@ bool RecordFile::purge(const std::vector<qint64> &positions,
     if (rc != SQLITE_OK)
         return d->failSql(rc);
     // Every deletion changes a page of each of the 22 indexes somewhere else: a cache that
-    // spills writes the same pages to the journal and the file again and again. For this purge
-    // it may hold them all, up to 256 MB; pages are made only as they are needed. (Turning
-    // spilling off would not do: that takes effect only outside a transaction.)
-    const qint64 cacheKib = std::min<qint64>(qint64(positions.size()) * 100, 256 * 1024);
+    // spills writes the same pages to the journal and the file again and again, so the time per
+    // deletion would grow with the catalogue. For this purge it may hold them all.
+    const qint64 cacheKib = purgeCacheKib(positions.size());
     if (cacheKib > kCacheKib)
         d->exec("PRAGMA cache_size = -" + QByteArray::number(cacheKib));
     sqlite3_stmt *st = d->deleteStmt.get();
@@ -1755,8 +1841,14 @@ bool RecordFile::commit()
         return d->fail(Error::NotOpen);
     d->batchOpen = false;
     const int rc = d->exec("COMMIT");
-    if (rc != SQLITE_OK)
-        return d->failSql(rc);
+    if (rc != SQLITE_OK) {
+        // A commit that waited in vain for a reader still holds the pending lock, which shuts
+        // every new reader out: the transaction goes at once.
+        const ErrorState e = sqliteError(d->db, rc);
+        if (!sqlite3_get_autocommit(d->db))
+            d->exec("ROLLBACK");
+        return d->fail(e);
+    }
     return d->ok();
 }
 
@@ -1766,6 +1858,8 @@ bool RecordFile::rollback()
         return d->fail(Error::NotOpen);
     d->pauseReads();
     d->batchOpen = false;
+    if (sqlite3_get_autocommit(d->db))
+        return d->ok(); // nothing open, or a failed commit already rolled it back
     const int rc = d->exec("ROLLBACK");
     if (rc != SQLITE_OK)
         return d->failSql(rc);

@@ -22,7 +22,10 @@ enum class Key {
 /// How open() takes the file.
 enum class OpenMode {
     Standard, ///< read and write; other processes may read but not write (they get 32)
-    ReadOnly  ///< read only, no lock taken; every write fails with 5
+    ReadOnly, ///< read only, no lock taken; every write fails with 5
+    /// read only, from a private copy taken at the open in short reads, so that a writer never
+    /// waits on the reader for long and what it saves meanwhile is not seen
+    Snapshot
 };
 
 /// A catalogue file (.zty) on SQLite. Every operation returns true on success and leaves its
