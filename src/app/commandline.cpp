@@ -5,6 +5,7 @@
 #include "catalogue/fieldlabels.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
+#include "reports/reportdefinitions.h"
 #include "reports/ui/reportrun.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,7 @@ const QStringList &ownOptions()
 {
     static const QStringList options = {
         QStringLiteral("--report"),       QStringLiteral("--pdf"),  QStringLiteral("--pages"),
+        QStringLiteral("--test-sheet"),
         QStringLiteral("--list-reports"), QStringLiteral("--help"), QStringLiteral("-h"),
         QStringLiteral("--version")};
     return options;
@@ -124,6 +126,31 @@ QString pdfTargetError(const QString &pdf, QString &target)
     return {};
 }
 
+int runTestSheet(const CommandLine &command)
+{
+    reports::LabelOptions options = reports::readLabelOptions(command.testSheet.toUpper());
+    if (command.options.contains(QStringLiteral("offset"))) {
+        const auto offset = reports::parseLabelOffset(command.options.value(QStringLiteral("offset")));
+        if (!offset)
+            return error(tr("bad --offset \"%1\": give X,Y in inches, each from -0.5 to 0.5")
+                             .arg(command.options.value(QStringLiteral("offset"))),
+                         UsageError);
+        options.offsetAcross = offset->first;
+        options.offsetDown = offset->second;
+    }
+    QString target;
+    const QString problem = pdfTargetError(command.pdf, target);
+    if (!problem.isEmpty())
+        return error(tr("cannot write %1: %2")
+                         .arg(QFileInfo(command.pdf).absoluteFilePath(), problem),
+                     reports::Exit::Failed);
+    QString message;
+    const int code = reports::writeSheet(*reports::testSheet(command.testSheet, options),
+                                         reports::testSheetLabels(command.testSheet), target,
+                                         &message);
+    return code == reports::Exit::Ok ? code : error(message, code);
+}
+
 int runReport(const CommandLine &command)
 {
     const reports::Procedure *procedure = reports::findProcedure(command.report);
@@ -162,6 +189,8 @@ int runReport(const CommandLine &command)
     QString message;
     const int code = reports::runHeadless(job, file, command.range, target, &message);
     file.close();
+    if (code == reports::Exit::Ok && !message.isEmpty())
+        print(stderr, QStringLiteral("zentory: ") + message + QLatin1Char('\n'));
     return code == reports::Exit::Ok ? code : error(message, code);
 }
 
@@ -196,6 +225,10 @@ CommandLine parseCommandLine(const QStringList &args)
             if (value.isEmpty())
                 return failed(tr("--report needs a report name"));
             c.report = value;
+        } else if (takeValue(args, i, QStringLiteral("--test-sheet"), value)) {
+            if (value.isEmpty())
+                return failed(tr("--test-sheet needs a label stock"));
+            c.testSheet = value;
         } else if (takeValue(args, i, QStringLiteral("--pdf"), value)) {
             if (value.isEmpty())
                 return failed(tr("--pdf needs a file name"));
@@ -232,6 +265,20 @@ CommandLine parseCommandLine(const QStringList &args)
     }
     if (list) {
         c.mode = CommandLine::Mode::ListReports;
+        return c;
+    }
+    if (!c.testSheet.isEmpty()) {
+        if (!c.report.isEmpty() || !pages.isEmpty() || !positional.isEmpty())
+            return failed(tr("--test-sheet takes --pdf OUT.pdf and --offset X,Y only"));
+        if (reports::labelsPerSheet(c.testSheet) == 0)
+            return failed(tr("unknown label stock \"%1\"; zentory --list-reports lists them")
+                              .arg(c.testSheet));
+        for (auto it = c.options.cbegin(); it != c.options.cend(); ++it)
+            if (it.key() != QLatin1String("offset"))
+                return failed(tr("--test-sheet takes --pdf OUT.pdf and --offset X,Y only"));
+        if (c.pdf.isEmpty())
+            return failed(tr("--test-sheet needs --pdf OUT.pdf"));
+        c.mode = CommandLine::Mode::TestSheet;
         return c;
     }
     if (c.report.isEmpty()) {
@@ -284,6 +331,7 @@ QString helpText()
     QString text =
         tr("Usage: zentory [CATALOGUE]\n"
            "       zentory --report NAME --pdf OUT.pdf [--pages FROM-TO] [CATALOGUE]\n"
+           "       zentory --test-sheet STOCK --pdf OUT.pdf [--offset X,Y]\n"
            "       zentory --list-reports | --help | --version\n"
            "\n"
            "Without options Zentory opens its window on CATALOGUE, else on the catalogue it used\n"
@@ -293,6 +341,8 @@ QString helpText()
            "                    (names: zentory --list-reports)\n"
            "  --pdf OUT.pdf     the PDF file to write; needed with --report\n"
            "  --pages FROM-TO   only pages FROM to TO, counted from 1 (default: every page)\n"
+           "  --test-sheet STOCK  the test sheet of label stock STOCK: each label's outline\n"
+           "                    and number, to hold against a sheet of labels\n"
            "  --list-reports    list the report names with their menu items\n"
            "  --help            show this help\n"
            "  --version         show the program's version\n"
@@ -347,6 +397,8 @@ int runWithoutWindow(const CommandLine &command)
     }
     case CommandLine::Mode::Report:
         return runReport(command);
+    case CommandLine::Mode::TestSheet:
+        return runTestSheet(command);
     case CommandLine::Mode::Error:
         return error(command.error, UsageError);
     case CommandLine::Mode::Window:

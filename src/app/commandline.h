@@ -12,9 +12,10 @@ namespace app {
 
 /// What the command line asks for.
 struct CommandLine {
-    enum class Mode { Window, Help, Version, ListReports, Report, Error };
+    enum class Mode { Window, Help, Version, ListReports, Report, TestSheet, Error };
     Mode mode = Mode::Window;
     QString report;                         ///< --report NAME
+    QString testSheet;                      ///< --test-sheet STOCK
     QString pdf;                            ///< --pdf OUT.pdf
     reports::PageRange range{true, -1, -1}; ///< --pages FROM-TO
     QString catalogue;                      ///< empty: the one the settings name

@@ -36,6 +36,7 @@ int main(int argc, char **argv)
         reports::registerReports();
         const app::CommandLine command = app::parseCommandLine(args);
         if (command.mode != app::CommandLine::Mode::Report &&
+            command.mode != app::CommandLine::Mode::TestSheet &&
             command.mode != app::CommandLine::Mode::ListReports)
             return app::runWithoutWindow(command);
         // No window: it runs without a display too.

@@ -15,9 +15,10 @@ add_library(zt_reportdefs STATIC
   definitionparts.h definitionparts.cpp
   labelsheets.h labelsheets.cpp
   labelstocks.cpp
+  labeloptions.h labeloptions.cpp
   shortreports.cpp
   listings.cpp
   titlelist.h titlelist.cpp
 )
 target_include_directories(zt_reportdefs PUBLIC ${PROJECT_SOURCE_DIR}/src)
-target_link_libraries(zt_reportdefs PUBLIC zt_reportjob)
+target_link_libraries(zt_reportdefs PUBLIC zt_reportjob PRIVATE zt_settings)

@@ -17,6 +17,9 @@ constexpr LabelSheet kSheets[] = {
     {"5196", Letter, {3, 3,  inches(0.125),   inches(0.5), inches(2.75),   inches(3.0),      inches(2.75),   inches(2.75)}},
     {"5066", Letter, {2, 15, inches(0.53125), inches(0.5), inches(4.0),    inches(2.0 / 3),  inches(3.4375), inches(2.0 / 3)}},
     {"5315", Letter, {2, 2,  inches(0),       inches(0),   inches(4.25),   inches(5.5),      inches(4.25),   inches(5.5)}},
+    {"L7160", A4,    {3, 7,  millimetres(7.25), millimetres(15.15), millimetres(66.0),  millimetres(38.1), millimetres(63.5), millimetres(38.1)}},
+    {"L7163", A4,    {2, 7,  millimetres(4.65), millimetres(15.15), millimetres(101.6), millimetres(38.1), millimetres(99.1), millimetres(38.1)}},
+    {"L7651", A4,    {5, 13, millimetres(4.75), millimetres(10.7),  millimetres(40.6),  millimetres(21.2), millimetres(38.1), millimetres(21.2)}},
 };
 // clang-format on
 

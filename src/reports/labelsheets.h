@@ -19,6 +19,8 @@ constexpr double millimetres(double v)
 }
 
 constexpr report::PaperSize Letter{8500, 11000};
+/// 210 x 297 mm.
+constexpr report::PaperSize A4{8268, 11693};
 
 struct LabelSheet {
     const char *stock;       ///< the label maker's stock number: "5160"

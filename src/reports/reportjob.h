@@ -31,7 +31,15 @@ struct ReportJob {
     std::function<void(report::Report &, const catalogue::AssetRecord &)> afterLast;
     /// Set when the job cannot be made (a bad option of a headless run): one short line.
     QString error;
+    /// Label stocks: the labels on a sheet (0 for reports), and the first one to use on the
+    /// first sheet when no window asks (the page range window asks otherwise). The positions
+    /// before it take band SkippedLabelBand, which prints nothing.
+    int labelsPerSheet = 0;
+    int startLabel = 1;
 };
+
+/// The empty band of a label stock that fills a label left unused.
+constexpr int SkippedLabelBand = -2;
 
 /// Options of a headless run that only some procedures take, by name without dashes
 /// ("sort" -> "Category").

@@ -14,6 +14,10 @@ struct PageRange {
     bool ok = false;
     int from = -1;
     int to = -1;
+    /// Label stocks: the labels on a sheet, so that the window asks for the first one to use
+    /// (0: not a label stock), and the answer, 1 to labelsPerSheet.
+    int labelsPerSheet = 0;
+    int startLabel = 1;
     bool operator==(const PageRange &) const = default;
 };
 

@@ -690,12 +690,17 @@ private slots:
                 t.chop(1);
             return t.startsWith(u"0.") ? t.mid(1) : t;
         };
+        // A4 sheets are measured in millimetres, and their help says so.
+        auto mmText = [](double thousandths) { return QString::number(thousandths * 0.0254, 'f', 1); };
         for (const reports::LabelSheet &s : reports::labelSheets()) {
-            const QString row = QStringLiteral("<td>%1</td><td>%2 across, %3 down</td><td>%4\" x %5\"</td>")
+            const bool a4 = s.paper == reports::A4;
+            const QString size = a4 ? QStringLiteral("%1 x %2 mm").arg(mmText(s.grid.height), mmText(s.grid.width))
+                                    : QStringLiteral("%1\" x %2\"").arg(inchText(s.grid.height), inchText(s.grid.width));
+            const QString row = QStringLiteral("<td>%1</td><td>%2 across, %3 down</td><td>%4</td>")
                                     .arg(QLatin1String(s.stock))
                                     .arg(s.grid.across)
                                     .arg(s.grid.down)
-                                    .arg(inchText(s.grid.height), inchText(s.grid.width));
+                                    .arg(size);
             QVERIFY2(help.contains(row), qPrintable(row));
         }
     }

@@ -119,6 +119,7 @@ struct Layout::Impl {
     std::unordered_map<const Control *, Resolved> resolved;
     std::unordered_map<const Control *, qint64> sums;
     QList<const Control *> sumControls;
+    mutable int codesMissing = 0;
 
     QRect body;
 
@@ -172,6 +173,7 @@ struct Layout::Impl {
             return c.text;
         case ControlKind::Variable:
         case ControlKind::TextBox:
+        case ControlKind::Code:
             if (r.column) {
                 if (r.column->kind == catalogue::ColumnKind::Money)
                     return formatAmount(r.picture, record.*(r.column->money));
@@ -231,6 +233,36 @@ struct Layout::Impl {
         p.lines = shown.isEmpty() ? QStringList() : QStringList{shown};
     }
 
+    // The symbol of a code control and where its modules go; none for an empty value.
+    void placeCode(PlacedControl &p, const Control &c, const QString &value) const
+    {
+        if (value.isEmpty())
+            return;
+        const bool qr = c.code == CodeKind::QrCode;
+        auto symbol = std::make_shared<platform::barcode::Symbol>(platform::barcode::encode(
+            qr ? platform::barcode::Symbology::QrCode : platform::barcode::Symbology::Code128,
+            value));
+        const int w = qMax(0, c.at.width), h = qMax(0, c.at.height);
+        const int n = symbol->width;
+        int module = 0;
+        if (n > 0)
+            module = qr ? qMin(w, h) / (n + 8) : qMin(MaxBarModule, w / (n + 20));
+        if (n == 0 || module < MinModule) {
+            ++codesMissing;
+            return;
+        }
+        if (qr) {
+            const int side = n * module;
+            p.rect = QRect(c.at.left + w - side - 4 * module, c.at.top + (h - side) / 2, side,
+                           side);
+        } else {
+            const int width = n * module;
+            p.rect = QRect(c.at.left + (w - width) / 2, c.at.top, width, h);
+        }
+        p.lines = QStringList{value};
+        p.symbol = std::move(symbol);
+    }
+
     Measured measure(const Control &c, const catalogue::AssetRecord &record, bool countsSums) const
     {
         Measured m;
@@ -270,6 +302,9 @@ struct Layout::Impl {
         }
         case ControlKind::PageNumber:
             setLine(m.placed, c, QStringLiteral("00000")); // the real number comes on placing
+            break;
+        case ControlKind::Code:
+            placeCode(m.placed, c, valueOf(c, record, false).trimmed());
             break;
         default:
             setLine(m.placed, c, valueOf(c, record, countsSums));
@@ -554,6 +589,11 @@ int Layout::pageCount() const
     return d->pages;
 }
 
+int Layout::codesMissing() const
+{
+    return d->codesMissing;
+}
+
 bool Layout::inRange(int page) const
 {
     return d->inRange(page);
@@ -585,6 +625,8 @@ const char *kindName(ControlKind kind)
         return "page";
     case ControlKind::Sum:
         return "sum";
+    case ControlKind::Code:
+        return "code";
     }
     return "?";
 }
@@ -665,6 +707,10 @@ void paintPage(QPainter &painter, const Page &page)
                 painter.drawRect(p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height());
                 break;
             }
+            case ControlKind::Code:
+                if (p.symbol)
+                    platform::barcode::paint(painter, *p.symbol, p.rect);
+                break;
             case ControlKind::Line:
                 usePen(QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)), false);
                 painter.drawLine(p.rect.x(), p.rect.y(), p.rect.x() + c.at.width,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/assetrecord.h"
+#include "platform/barcode/barcode.h"
 #include "platform/report/pagefile.h"
 #include "platform/report/reportdefinition.h"
 
@@ -26,6 +27,8 @@ struct PlacedControl {
     QStringList lines;
     /// The size an amount is drawn at to fit its room, when smaller than its font's; else 0.
     double points = 0;
+    /// Code controls: the symbol drawn into rect (quiet zones outside it); null for none.
+    std::shared_ptr<const platform::barcode::Symbol> symbol;
 };
 
 struct PlacedBand {
@@ -79,6 +82,9 @@ public:
 
     /// Pages begun so far.
     int pageCount() const;
+    /// Code controls with a value that got no code: it cannot be encoded, or not at the size
+    /// their area allows.
+    int codesMissing() const;
     /// True when page lies inside the range.
     bool inRange(int page) const;
     const ReportDefinition &definition() const;

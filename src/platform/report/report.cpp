@@ -95,6 +95,11 @@ int Report::renderedPages() const
     return d->sink ? d->sunk : int(d->files.size());
 }
 
+int Report::codesMissing() const
+{
+    return d->layout.codesMissing();
+}
+
 bool Report::ok() const
 {
     return d->ok;

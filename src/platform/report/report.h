@@ -40,6 +40,8 @@ public:
     int pageCount() const;
     /// Pages inside the range: page files, or pages given to the sink.
     int renderedPages() const;
+    /// Labels whose code was left out (Layout::codesMissing()).
+    int codesMissing() const;
     /// False when a page file could not be written (the page is then missing from the list).
     bool ok() const;
 

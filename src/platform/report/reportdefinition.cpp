@@ -110,6 +110,15 @@ Control runningSum(Area at, const QString &column, const QString &picture, const
     return c;
 }
 
+Control code(Area at, CodeKind kind, const QString &column, const QString &picture)
+{
+    Control c = control(ControlKind::Code, at, Font(), Justify::Centre);
+    c.code = kind;
+    c.column = column;
+    c.picture = picture;
+    return c;
+}
+
 Control withBackground(Control control, qint32 colour)
 {
     control.background = colour;

@@ -54,8 +54,18 @@ enum class ControlKind {
     Line,       ///< straight line from (x, y) over (width, height): `lineColour`, `lineWidth`
     TextBox,    ///< multi-line text of a column or variable, broken at the box width; `grow`
     PageNumber, ///< the number of the page being printed, formatted by `picture` ("s5")
-    Sum         ///< running sum of a money `column`, formatted by `picture` ("N$14.2B")
+    Sum,        ///< running sum of a money `column`, formatted by `picture` ("N$14.2B")
+    Code        ///< a QR Code or Code 128 of a `column` formatted by `picture`: `code`
 };
+
+/// What a Code control draws, in modules of whole thousandths. A QR Code sits at the right
+/// of the square its area holds (as tall as the area, at most as wide), with a quiet zone of
+/// 4 modules inside it; a Code 128 is centred in its area with quiet zones of 10 modules, its
+/// modules as wide as the area allows up to MaxBarModule. Either is left out, and counted,
+/// when its modules would come below MinModule or the value cannot be encoded.
+enum class CodeKind { QrCode, Code128 };
+constexpr int MinModule = 10;    ///< 0.254 mm
+constexpr int MaxBarModule = 20; ///< 0.508 mm
 
 /// One control of a band, placed relative to the band's top-left corner.
 ///
@@ -80,6 +90,7 @@ struct Control {
     /// TextBox: extends downward to hold the whole text; the band grows with it, and the
     /// controls that lie below the box move down by as much as it grew.
     bool grow = false;
+    CodeKind code = CodeKind::QrCode; ///< Code
 };
 
 /// A band: the page header, the page footer or a detail band.
@@ -147,6 +158,8 @@ Control pageNumber(Area at, const QString &picture, const Font &font,
                    Justify justify = Justify::Left);
 Control runningSum(Area at, const QString &column, const QString &picture, const Font &font,
                    Justify justify = Justify::Left);
+
+Control code(Area at, CodeKind kind, const QString &column, const QString &picture);
 
 /// A copy of control with a background colour (Transparent for none).
 Control withBackground(Control control, qint32 colour);

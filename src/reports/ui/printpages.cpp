@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSpinBox>
 
 namespace reports {
 
@@ -23,7 +24,9 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     setWindowIcon(QApplication::windowIcon());
     setFont(platform::windowFont());
     const platform::DialogUnits du(font());
-    setFixedSize(du.x(150), du.y(130));
+    // A label stock also asks where to start on the first sheet, in a row of its own.
+    const int extra = previous.labelsPerSheet > 0 ? 20 : 0;
+    setFixedSize(du.x(150), du.y(130 + extra));
     platform::centreOnScreen(this);
 
     auto *heading = new QLabel(tr("Choose Print Range"), this);
@@ -63,19 +66,38 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     m_fromPage->setAccessibleName(tr("From page"));
     m_toPage->setAccessibleName(tr("To page"));
 
+    if (extra) {
+        auto *prompt = new QLabel(tr("Start at &label:"), this);
+        prompt->move(du.point(15, 109));
+        prompt->adjustSize();
+        m_startLabel = new QSpinBox(this);
+        m_startLabel->setObjectName(QStringLiteral("STARTLABEL"));
+        m_startLabel->setRange(1, previous.labelsPerSheet);
+        m_startLabel->setValue(1);
+        m_startLabel->setAlignment(Qt::AlignRight);
+        m_startLabel->setToolTip(tr("Counted across, then down; 1 to %1").arg(previous.labelsPerSheet));
+        m_startLabel->setGeometry(du.rect(80, 107, 40, 12));
+        prompt->setBuddy(m_startLabel);
+    }
+
     m_ok = new QPushButton(tr("Print"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setDefault(true);
-    m_ok->setGeometry(du.rect(38, 110, 36, 14));
+    m_ok->setGeometry(du.rect(38, 110 + extra, 36, 14));
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("CANCEL"));
     m_cancel->setAutoDefault(false);
-    m_cancel->setGeometry(du.rect(78, 110, 36, 14));
+    m_cancel->setGeometry(du.rect(78, 110 + extra, 36, 14));
 
     setTabOrder(m_allPages, m_range);
     setTabOrder(m_range, m_fromPage);
     setTabOrder(m_fromPage, m_toPage);
-    setTabOrder(m_toPage, m_ok);
+    if (m_startLabel) {
+        setTabOrder(m_toPage, m_startLabel);
+        setTabOrder(m_startLabel, m_ok);
+    } else {
+        setTabOrder(m_toPage, m_ok);
+    }
     setTabOrder(m_ok, m_cancel);
 
     m_allPages->installEventFilter(this);
@@ -107,6 +129,7 @@ void PrintPagesWindow::setAllPages(bool all)
 void PrintPagesWindow::print()
 {
     m_answer.ok = true;
+    m_answer.startLabel = m_startLabel ? m_startLabel->value() : 1;
     if (m_allPagesInForce) {
         m_answer.from = -1;
         m_answer.to = -1;

@@ -7,6 +7,7 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace reports {
 
@@ -25,6 +26,8 @@ public:
     QRadioButton *rangeButton() const { return m_range; }
     QLineEdit *fromPageEdit() const { return m_fromPage; }
     QLineEdit *toPageEdit() const { return m_toPage; }
+    /// Label stocks only (else null): the first label to use on the first sheet.
+    QSpinBox *startLabelBox() const { return m_startLabel; }
     QPushButton *okButton() const { return m_ok; }
     QPushButton *cancelButton() const { return m_cancel; }
 
@@ -43,6 +46,7 @@ private:
     QRadioButton *m_range;
     QLineEdit *m_fromPage;
     QLineEdit *m_toPage;
+    QSpinBox *m_startLabel = nullptr;
     QPushButton *m_ok;
     QPushButton *m_cancel;
 };

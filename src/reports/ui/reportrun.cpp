@@ -117,6 +117,24 @@ void printRecord(const ReportJob &job, report::Report &report, const catalogue::
         report.printBand(-1, r);
 }
 
+// The labels before `start` on the first sheet stay empty.
+void skipLabels(const ReportJob &job, report::Report &report, int start)
+{
+    if (job.labelsPerSheet > 0)
+        for (int n = 1; n < qMin(start, job.labelsPerSheet); ++n)
+            report.printBand(SkippedLabelBand, {});
+}
+
+// Tells how many labels got no code: the user sees every label printed, and why some lack it.
+QString codesMissingText(int missing)
+{
+    return missing == 1 ? tr("1 label has no code: its value holds characters the code cannot "
+                             "hold, or is too long for the label.")
+                        : tr("%1 labels have no code: their values hold characters the code "
+                             "cannot hold, or are too long for the label.")
+                              .arg(missing);
+}
+
 // The definitions are drawn for the printer's paper; without a printer, US Letter.
 report::PaperSize printerPaper()
 {
@@ -203,13 +221,16 @@ int runReport(const ReportJob &job)
         report->setVariables(variablesOf(job));
         pageFiles.emplace();
         report->setPageSink([&](const report::Page &page) { pageFiles->add(page); });
-        lastPageRange() = reportWindows().printPages(lastPageRange());
+        PageRange asked = lastPageRange();
+        asked.labelsPerSheet = job.labelsPerSheet;
+        lastPageRange() = reportWindows().printPages(asked);
         if (!lastPageRange().ok) {
             localResponse = Response::Cancelled;
             window.finish();
             return;
         }
         report->setRange(lastPageRange().from, lastPageRange().to);
+        skipLabels(job, *report, job.labelsPerSheet > 0 ? lastPageRange().startLabel : 1);
     });
     // As many records a tick as its slice of time holds.
     window.setTick([&] {
@@ -242,6 +263,10 @@ int runReport(const ReportJob &job)
             reportError(tr("Not every page could be written to the temporary folder %1; the "
                            "preview shows only the pages that were.")
                             .arg(QDir::toNativeSeparators(QDir::tempPath())));
+        if (report->codesMissing() > 0)
+            platform::messageBox().show(codesMissingText(report->codesMissing()), tr("Labels"),
+                                        platform::Icon::Exclamation, platform::Button::Ok,
+                                        platform::Button::Ok);
         ReportWindows &windows = reportWindows();
         if (windows.reportPreview(files))
             if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
@@ -266,6 +291,47 @@ int runProcedure(const QString &name)
     if (!job.error.isEmpty())
         return Response::Cancelled;
     return runReport(job);
+}
+
+int previewSheet(const report::ReportDefinition &definition,
+                 const QList<catalogue::AssetRecord> &records)
+{
+    if (records.isEmpty())
+        return Response::Cancelled;
+    report::Report report(definition, printerPaper());
+    for (const catalogue::AssetRecord &r : records)
+        report.printBand(-1, r);
+    report.endReport();
+    ReportWindows &windows = reportWindows();
+    if (windows.reportPreview(report.pageFiles()))
+        if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
+            if (!report.print(*device))
+                platform::messageBox().show(tr("The pages could not be printed."),
+                                            tr("Report Error"), platform::Icon::Exclamation,
+                                            platform::Button::Ok, platform::Button::Ok);
+    return Response::Completed;
+}
+
+int writeSheet(const report::ReportDefinition &definition,
+               const QList<catalogue::AssetRecord> &records, const QString &pdf, QString *error)
+{
+    const QList<report::Page> pages = report::layOut(definition, records);
+    if (pages.isEmpty()) {
+        if (error)
+            *error = tr("no page to write");
+        return Exit::Failed;
+    }
+    report::PdfOutput out(pdf, pages.first().paper);
+    bool written = out.isOpen();
+    for (const report::Page &page : pages)
+        written = written && out.add(page);
+    if (!written || !out.finish()) {
+        if (error)
+            *error = tr("cannot write %1: %2")
+                         .arg(QFileInfo(pdf).absoluteFilePath(), out.errorString());
+        return Exit::Failed;
+    }
+    return Exit::Ok;
 }
 
 int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRange &range,
@@ -323,7 +389,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     });
 
     bool any = false;
-    int laidOut = 0, rendered = 0;
+    int laidOut = 0, rendered = 0, missing = 0;
     std::thread layout([&] {
         report::Report report(job.definition);
         report.setVariables(variablesOf(job));
@@ -333,6 +399,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
             }
             pages.put(page);
         });
+        skipLabels(job, report, job.startLabel);
         catalogue::AssetRecord last;
         while (std::optional<Batch> batch = records.take()) {
             for (const catalogue::AssetRecord &record : *batch) {
@@ -349,6 +416,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         }
         laidOut = report.pageCount();
         rendered = report.renderedPages();
+        missing = report.codesMissing();
         pages.close();
     });
 
@@ -356,7 +424,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     bool written = true;
     while (std::optional<report::Page> page = pages.take()) {
         if (!out)
-            out.emplace(pdf);
+            out.emplace(pdf, page->paper);
         written = out->add(*page) && written;
         painted.tryPut(std::move(*page));
     }
@@ -378,6 +446,8 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                     Exit::Failed);
     if (!written || !out->finish())
         return cannotWrite(out->errorString());
+    if (missing > 0 && error)
+        *error = codesMissingText(missing);
     return Exit::Ok;
 }
 
