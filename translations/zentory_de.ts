@@ -134,7 +134,7 @@
 <context>
     <name>app</name>
     <message>
-        <location filename="../src/app/commandline.cpp" line="+105"/>
+        <location filename="../src/app/commandline.cpp" line="+107"/>
         <source>it is a link to no file</source>
         <translation>es ist ein Verweis auf keine Datei</translation>
     </message>
@@ -149,13 +149,13 @@
         <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <location line="+21"/>
-        <location line="+111"/>
+        <location line="+46"/>
+        <location line="+132"/>
         <source>unknown report &quot;%1&quot;; zentory --list-reports lists them</source>
         <translation>unbekannter Bericht „%1“; zentory --list-reports listet sie auf</translation>
     </message>
     <message>
-        <location line="-99"/>
+        <location line="-120"/>
         <source>catalogue not found: %1</source>
         <translation>Katalog nicht gefunden: %1</translation>
     </message>
@@ -165,19 +165,30 @@
         <translation>die PDF-Datei würde den Katalog %1 ersetzen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-30"/>
+        <location line="+35"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-44"/>
+        <source>bad --offset &quot;%1&quot;: give X,Y in inches, each from -0.5 to 0.5</source>
+        <translation>falscher Wert für --offset „%1“: X,Y in Zoll angeben, jeweils von -0.5 bis 0.5</translation>
+    </message>
+    <message>
+        <location line="+51"/>
         <source>cannot open the catalogue %1: %2</source>
         <translation>der Katalog %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>--report needs a report name</source>
         <translation>--report braucht einen Berichtsnamen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--test-sheet needs a label stock</source>
+        <translation>--test-sheet braucht einen Etikettenbogen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -201,6 +212,22 @@
     </message>
     <message>
         <location line="+20"/>
+        <location line="+6"/>
+        <source>--test-sheet takes --pdf OUT.pdf and --offset X,Y only</source>
+        <translation>--test-sheet nimmt nur --pdf AUSGABE.pdf und --offset X,Y</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>unknown label stock &quot;%1&quot;; zentory --list-reports lists them</source>
+        <translation>unbekannter Etikettenbogen „%1“; zentory --list-reports listet sie auf</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>--test-sheet needs --pdf OUT.pdf</source>
+        <translation>--test-sheet braucht --pdf AUSGABE.pdf</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>--pdf, --pages and a catalogue go with --report NAME</source>
         <translation>--pdf, --pages und ein Katalog gehören zu --report NAME</translation>
     </message>
@@ -228,6 +255,7 @@
         <location line="+24"/>
         <source>Usage: zentory [CATALOGUE]
        zentory --report NAME --pdf OUT.pdf [--pages FROM-TO] [CATALOGUE]
+       zentory --test-sheet STOCK --pdf OUT.pdf [--offset X,Y]
        zentory --list-reports | --help | --version
 
 Without options Zentory opens its window on CATALOGUE, else on the catalogue it used
@@ -237,6 +265,8 @@ last.
                     (names: zentory --list-reports)
   --pdf OUT.pdf     the PDF file to write; needed with --report
   --pages FROM-TO   only pages FROM to TO, counted from 1 (default: every page)
+  --test-sheet STOCK  the test sheet of label stock STOCK: each label&apos;s outline
+                    and number, to hold against a sheet of labels
   --list-reports    list the report names with their menu items
   --help            show this help
   --version         show the program&apos;s version
@@ -246,6 +276,7 @@ name; a report only reads it, never changes it.
 </source>
         <translation>Aufruf: zentory [KATALOG]
         zentory --report NAME --pdf AUSGABE.pdf [--pages VON-BIS] [KATALOG]
+        zentory --test-sheet BOGEN --pdf AUSGABE.pdf [--offset X,Y]
         zentory --list-reports | --help | --version
 
 Ohne Optionen öffnet Zentory sein Fenster mit KATALOG, sonst mit dem zuletzt
@@ -255,6 +286,8 @@ verwendeten Katalog.
                     (Namen: zentory --list-reports)
   --pdf AUSGABE.pdf die zu schreibende PDF-Datei; nötig mit --report
   --pages VON-BIS   nur die Seiten VON bis BIS, ab 1 gezählt (sonst alle Seiten)
+  --test-sheet BOGEN  das Testblatt des Etikettenbogens BOGEN: Umriss und Nummer
+                    jedes Etiketts, um es an einen Etikettenbogen zu halten
   --list-reports    die Berichtsnamen mit ihren Menüeinträgen auflisten
   --help            diese Hilfe zeigen
   --version         die Version des Programms zeigen
@@ -264,7 +297,7 @@ Einstellungen; ein Bericht liest ihn nur und ändert ihn nie.
 </translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+26"/>
         <source>
 Exit codes: 0 written, 1 failed, 2 wrong command line, 3 no asset to print
 (nothing written).
@@ -322,6 +355,46 @@ zu drucken (nichts geschrieben).
         <source>Source And Target Are The Same File</source>
         <translation>Quelle und Ziel sind dieselbe Datei</translation>
     </message>
+    <message>
+        <location filename="../src/exchange/csvimport.cpp" line="+57"/>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>%1 „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 &quot;%2&quot; is not an amount</source>
+        <translation>%1 „%2“ ist kein Betrag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 &quot;%2&quot; is not a date</source>
+        <translation>%1 „%2“ ist kein Datum</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <source>empty line</source>
+        <translation>leere Zeile</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>no name</source>
+        <translation>kein Name</translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/csvlayout.cpp" line="+36"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peripherals</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Picture File</source>
+        <translation>Bilddatei</translation>
+    </message>
 </context>
 <context>
     <name>mainwindow::Finder</name>
@@ -334,17 +407,17 @@ zu drucken (nichts geschrieben).
 <context>
     <name>mainwindow::MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/ui/mainwindow.cpp" line="+120"/>
+        <location filename="../src/mainwindow/ui/mainwindowcontrols.cpp" line="+50"/>
         <source>ALL</source>
         <translation>ALLE</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Jump to %1</source>
         <translation>Springe zu %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Add New Asset</source>
         <translation>Neues Gerät hinzufügen</translation>
     </message>
@@ -384,13 +457,13 @@ zu drucken (nichts geschrieben).
         <translation>Zubehör des Geräts</translation>
     </message>
     <message>
-        <location line="+19"/>
-        <location line="+155"/>
+        <location line="+31"/>
+        <location filename="../src/mainwindow/ui/mainwindowmenus.cpp" line="+88"/>
         <source>View Graphic</source>
         <translation>Grafik anzeigen</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="+2"/>
         <source>View Full Size Image</source>
         <translation>Bild in voller Größe anzeigen</translation>
     </message>
@@ -401,7 +474,7 @@ zu drucken (nichts geschrieben).
         <translation>Grafik zuordnen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-32"/>
         <source>ADD</source>
         <translation>NEU</translation>
     </message>
@@ -416,12 +489,12 @@ zu drucken (nichts geschrieben).
         <translation>LÖSCHEN</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>SAVE</source>
         <translation>SICHERN</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>UNDO</source>
         <translation>ZURÜCK</translation>
     </message>
@@ -431,7 +504,7 @@ zu drucken (nichts geschrieben).
         <translation>SUCHEN</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>NOTES</source>
         <translation>NOTIZEN</translation>
     </message>
@@ -441,12 +514,12 @@ zu drucken (nichts geschrieben).
         <translation>EXTRAS</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+44"/>
         <source>Assets</source>
         <translation>Geräte</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+30"/>
         <source>Sort by Supplier:</source>
         <translation>Nach Lieferant:</translation>
     </message>
@@ -456,17 +529,17 @@ zu drucken (nichts geschrieben).
         <translation>Anzahl:</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location filename="../src/mainwindow/ui/mainwindowmenus.cpp" line="+29"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>&amp;New Zentory File...</source>
         <translation>&amp;Neue Zentory-Datei...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Open Zentory File ...</source>
         <translation>Zentory-Datei ö&amp;ffnen ...</translation>
     </message>
@@ -476,32 +549,32 @@ zu drucken (nichts geschrieben).
         <translation>Zentory-Datei speichern &amp;unter ...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Convert To .CSV (comma-delimited) File...</source>
         <translation>In .CSV-Datei (kommagetrennt) umwandeln...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Convert From .CSV (comma-delimited) File...</source>
         <translation>Aus .CSV-Datei (kommagetrennt) umwandeln...</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-53"/>
         <source>&amp;Asset</source>
         <translation>&amp;Gerät</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Duplicate</source>
         <translation>Duplizieren</translation>
     </message>
@@ -511,32 +584,32 @@ zu drucken (nichts geschrieben).
         <translation>&amp;Löschen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Save</source>
         <translation>&amp;Sichern</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Undo</source>
         <translation>&amp;Rückgängig</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>&amp;Find</source>
         <translation>Su&amp;chen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+9"/>
         <source>&amp;Graphics</source>
         <translation>G&amp;rafik</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-2"/>
         <source>New Graphic</source>
         <translation>Neue Grafik</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+56"/>
         <source>&amp;Labels</source>
         <translation>&amp;Etiketten</translation>
     </message>
@@ -546,22 +619,22 @@ zu drucken (nichts geschrieben).
         <translation>&amp;Berichte</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-49"/>
         <source>&amp;Custom Fields</source>
         <translation>Eigene &amp;Felder</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-3"/>
         <source>Set up Custom Field Names</source>
         <translation>Eigene Feldnamen festlegen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+16"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-11"/>
         <source>How to Use Zentory ...</source>
         <translation>Zentory benutzen ...</translation>
     </message>
@@ -571,12 +644,12 @@ zu drucken (nichts geschrieben).
         <translation>Zentory-Hilfe durchsuchen...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Go to Zentory Home Page...</source>
         <translation>Zur Zentory-Homepage...</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Go to Quenbry Software...</source>
         <translation>Zu Quenbry Software...</translation>
     </message>
@@ -586,7 +659,7 @@ zu drucken (nichts geschrieben).
         <translation>Über Zentory ...</translation>
     </message>
     <message>
-        <location line="+596"/>
+        <location filename="../src/mainwindow/ui/mainwindowview.cpp" line="+323"/>
         <source>Removing deleted assets ...</source>
         <translation>Gelöschte Geräte werden entfernt ...</translation>
     </message>
@@ -594,7 +667,7 @@ zu drucken (nichts geschrieben).
 <context>
     <name>mainwindow::Session</name>
     <message>
-        <location filename="../src/mainwindow/session.cpp" line="+1343"/>
+        <location filename="../src/mainwindow/session.cpp" line="+1352"/>
         <source>The settings cannot be saved in %1.</source>
         <translation>Die Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
@@ -649,7 +722,7 @@ zu drucken (nichts geschrieben).
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+198"/>
         <location line="+10"/>
         <source>Pick a Graphic File</source>
         <translation>Grafikdatei wählen</translation>
@@ -663,7 +736,7 @@ zu drucken (nichts geschrieben).
 <context>
     <name>mainwindow::Session::Impl</name>
     <message>
-        <location line="-1333"/>
+        <location line="-1352"/>
         <source>Can&apos;t Add Category</source>
         <translation>Kategorie kann nicht hinzugefügt werden</translation>
     </message>
@@ -673,7 +746,7 @@ zu drucken (nichts geschrieben).
         <translation>Zentory kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+279"/>
+        <location line="+281"/>
         <source>Can&apos;t Add New Asset</source>
         <translation>Neues Gerät kann nicht hinzugefügt werden</translation>
     </message>
@@ -683,7 +756,7 @@ zu drucken (nichts geschrieben).
         <translation>Gerät kann nicht gelöscht werden</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+50"/>
         <source>&quot;%1&quot; is not an amount.</source>
         <translation>„%1“ ist kein Betrag.</translation>
     </message>
@@ -785,7 +858,7 @@ Die Adresse der Seite ist:
 <context>
     <name>platform::ErrorState</name>
     <message>
-        <location filename="../src/platform/recordfile/errorstate.cpp" line="+24"/>
+        <location filename="../src/platform/recordfile/errorstate.cpp" line="+25"/>
         <source>File Not Found</source>
         <translation>Datei nicht gefunden</translation>
     </message>
@@ -871,7 +944,7 @@ Die Adresse der Seite ist:
 <context>
     <name>platform::Picture</name>
     <message>
-        <location filename="../src/mainwindow/ui/mainwindow.cpp" line="-796"/>
+        <location filename="../src/mainwindow/ui/mainwindowcontrols.cpp" line="-59"/>
         <location filename="../src/platform/images/picturebox.cpp" line="+42"/>
         <source>No picture</source>
         <translation>Kein Bild</translation>
@@ -890,32 +963,55 @@ Die Adresse der Seite ist:
 <context>
     <name>reports</name>
     <message>
-        <location filename="../src/reports/ui/reportrun.cpp" line="+214"/>
+        <location filename="../src/reports/ui/reportrun.cpp" line="+253"/>
+        <location line="+57"/>
         <source>Report Error</source>
         <translation>Berichtsfehler</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="-47"/>
         <source>Not every page could be written to the temporary folder %1; the preview shows only the pages that were.</source>
         <translation>Nicht jede Seite konnte in den temporären Ordner %1 geschrieben werden; die Vorschau zeigt nur die geschriebenen Seiten.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
+        <location line="+35"/>
         <source>The pages could not be printed.</source>
         <translation>Die Seiten konnten nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+37"/>
         <source>cannot read the catalogue: %1</source>
         <translation>der Katalog kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="-16"/>
+        <location line="+20"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="-219"/>
+        <source>1 label has no code: its value holds characters the code cannot hold, or is too long for the label.</source>
+        <translation>1 Etikett hat keinen Code: sein Wert enthält Zeichen, die der Code nicht fassen kann, oder ist zu lang für das Etikett.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 labels have no code: their values hold characters the code cannot hold, or are too long for the label.</source>
+        <translation>%1 Etiketten haben keinen Code: ihre Werte enthalten Zeichen, die der Code nicht fassen kann, oder sind zu lang für das Etikett.</translation>
+    </message>
+    <message>
+        <location line="+134"/>
+        <source>Labels</source>
+        <translation>Etiketten</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>no page to write</source>
+        <translation>keine Seite zu schreiben</translation>
+    </message>
+    <message>
+        <location line="+119"/>
         <source>no asset to print</source>
         <translation>kein Gerät zu drucken</translation>
     </message>
@@ -923,6 +1019,26 @@ Die Adresse der Seite ist:
         <location line="+2"/>
         <source>no page in the range %1-%2 (the report has %3)</source>
         <translation>keine Seite im Bereich %1-%2 (der Bericht hat %3)</translation>
+    </message>
+    <message>
+        <location filename="../src/reports/labelstocks.cpp" line="+196"/>
+        <source>bad --offset &quot;%1&quot;: give X,Y in inches, each from -0.5 to 0.5</source>
+        <translation>falscher Wert für --offset „%1“: X,Y in Zoll angeben, jeweils von -0.5 bis 0.5</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>bad --code &quot;%1&quot;: give none, qr or code128</source>
+        <translation>falscher Wert für --code „%1“: none, qr oder code128 angeben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>bad --code-field &quot;%1&quot;: give a label number from 1 to 18</source>
+        <translation>falscher Wert für --code-field „%1“: eine Feldnummer von 1 bis 18 angeben</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>bad --start &quot;%1&quot;: give a label from 1 to %2</source>
+        <translation>falscher Wert für --start „%1“: ein Etikett von 1 bis %2 angeben</translation>
     </message>
 </context>
 <context>
@@ -964,9 +1080,126 @@ Die Adresse der Seite ist:
     </message>
 </context>
 <context>
+    <name>reports::LabelOptionsWindow</name>
+    <message>
+        <location filename="../src/reports/ui/labeloptionswindow.cpp" line="+48"/>
+        <location line="+154"/>
+        <source>Label Options</source>
+        <translation>Etikettenoptionen</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>Printer Offset</source>
+        <translation>Druckerversatz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Inches</source>
+        <translation>&amp;Zoll</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Millimetres</source>
+        <translation>&amp;Millimeter</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&amp;Across (+ right):</source>
+        <translation>&amp;Quer (+ rechts):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Down (+ down):</source>
+        <translation>&amp;Längs (+ unten):</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Code on Each Label</source>
+        <translation>Code auf jedem Etikett</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>QR Code</source>
+        <translation>QR-Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code 128</source>
+        <translation>Code 128</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Code:</source>
+        <translation>&amp;Code:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Field:</source>
+        <translation>&amp;Feld:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print &amp;Test Sheet...</source>
+        <translation>&amp;Testblatt drucken...</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Stock:</source>
+        <translation>&amp;Bogen:</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> in</source>
+        <translation> Zoll</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>The label options could not be written to %1.</source>
+        <translation>Die Etikettenoptionen konnten nicht in %1 geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>reports::Labels</name>
+    <message>
+        <location filename="../src/reports/labelstocks.cpp" line="+20"/>
+        <source>Label stocks also take:
+  --start N         the first label to use on the first sheet (default 1)
+  --offset X,Y      move the printing X inches right and Y down (-0.5 to 0.5)
+  --code KIND       none, qr or code128: a code on every label
+  --code-field N    the label number (1-18) of the field the code holds
+  Without them, what Labels &gt; Label Options... keeps for the stock.</source>
+        <translation>Etikettenbögen nehmen außerdem:
+  --start N         das erste Etikett auf dem ersten Bogen (sonst 1)
+  --offset X,Y      den Druck X Zoll nach rechts und Y nach unten schieben (-0.5 bis 0.5)
+  --code ART        none, qr oder code128: ein Code auf jedem Etikett
+  --code-field N    die Feldnummer (1-18) des Felds, das der Code enthält
+  Ohne sie gilt, was Etiketten &gt; Etikettenoptionen... für den Bogen festhält.</translation>
+    </message>
+</context>
+<context>
     <name>reports::Menu</name>
     <message>
-        <location filename="../src/reports/labelstocks.cpp" line="+33"/>
+        <location line="-190"/>
         <source>Print Address Labels (1&quot; x 2.63&quot;)</source>
         <translation>Adressetiketten drucken (1&quot; x 2.63&quot;)</translation>
     </message>
@@ -994,6 +1227,21 @@ Die Adresse der Seite ist:
         <location line="+5"/>
         <source>Print File Folder Labels (.5&quot; x 3&quot;)</source>
         <translation>Ordneretiketten drucken (.5&quot; x 3&quot;)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Print Address Labels A4 (63.5 x 38.1 mm)</source>
+        <translation>Adressetiketten A4 drucken (63.5 x 38.1 mm)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print Address Labels A4 (99.1 x 38.1 mm)</source>
+        <translation>Adressetiketten A4 drucken (99.1 x 38.1 mm)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Print Mini Address Labels A4 (38.1 x 21.2 mm)</source>
+        <translation>Mini-Adressetiketten A4 drucken (38.1 x 21.2 mm)</translation>
     </message>
 </context>
 <context>
@@ -1052,12 +1300,12 @@ Die Adresse der Seite ist:
 <context>
     <name>reports::PrintPagesWindow</name>
     <message>
-        <location filename="../src/reports/ui/printpages.cpp" line="+22"/>
+        <location filename="../src/reports/ui/printpages.cpp" line="+23"/>
         <source>Choose Pages to Print</source>
         <translation>Zu druckende Seiten</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Choose Print Range</source>
         <translation>Druckbereich wählen</translation>
     </message>
@@ -1087,7 +1335,17 @@ Die Adresse der Seite ist:
         <translation>Bis Seite</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
+        <source>Start at &amp;label:</source>
+        <translation>Beginnen bei &amp;Etikett:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Counted across, then down; 1 to %1</source>
+        <translation>Erst quer, dann längs gezählt; 1 bis %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Print</source>
         <translation>Drucken</translation>
     </message>
@@ -1100,7 +1358,7 @@ Die Adresse der Seite ist:
 <context>
     <name>reports::ProgressWindow</name>
     <message>
-        <location filename="../src/reports/ui/progresswindow.cpp" line="+30"/>
+        <location filename="../src/reports/ui/progresswindow.cpp" line="+55"/>
         <source>% Completed</source>
         <translation>% erledigt</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "app/commandline.h"
 #include "platform/recordfile/recordfile.h"
+#include "reports/ui/reportprocedures.h"
 #include "support/sqlitefile.h"
 
 #include <QFile>
@@ -121,6 +122,7 @@ void TestDesktopFiles::manualPageNamesEveryOption()
     const QString page = readText(source("docs/man/zentory.1")).replace(QStringLiteral("\\-"),
                                                                         QStringLiteral("-"));
     QVERIFY(!page.isEmpty());
+    reports::registerReports(); // their own options too
     const QString help = app::helpText();
     QStringList options;
     for (const QRegularExpressionMatch &m :
