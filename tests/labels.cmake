@@ -5,3 +5,4 @@ zt_add_test(tst_labeloptions SOURCES labels/tst_labeloptions.cpp LIBS zt_labelwi
 zt_add_test(tst_labelruns SOURCES labels/tst_labelruns.cpp labels/codereader.h LIBS zt_program)
 target_compile_definitions(tst_labelruns PRIVATE ZENTORY_BINARY="$<TARGET_FILE:zentory>")
 add_dependencies(tst_labelruns zentory)
+zt_add_test(tst_labelmenu SOURCES labels/tst_labelmenu.cpp LIBS zt_mainwindow zt_reportdefs)

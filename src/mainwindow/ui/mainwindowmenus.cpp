@@ -7,6 +7,7 @@
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/literaltext.h"
+#include "reports/ui/labeloptionswindow.h"
 #include "reports/ui/reportprocedures.h"
 #include "reports/ui/reportrun.h"
 
@@ -157,6 +158,9 @@ void MainWindow::createReportMenus()
             m->addSeparator();
         addItem(m, p.menuItem, p.menuText(), [this, name = p.name] { reportRun(name); });
     }
+    labelsMenu->addSeparator();
+    addItem(labelsMenu, QStringLiteral("LABELOPTIONS"), tr("Label Options..."),
+            [this] { reports::openLabelOptions(this); });
     // The texts of the definition, until FIELDPRINTMENU sets them from the labels.
     catalogue::FieldLabels defaults;
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
