@@ -399,7 +399,7 @@ zu drucken (nichts geschrieben).
 <context>
     <name>mainwindow::Finder</name>
     <message>
-        <location filename="../src/mainwindow/finder.cpp" line="+409"/>
+        <location filename="../src/mainwindow/finder.cpp" line="+411"/>
         <source>Has &quot;%1&quot;</source>
         <translation>Enthält „%1“</translation>
     </message>
@@ -458,7 +458,7 @@ zu drucken (nichts geschrieben).
     </message>
     <message>
         <location line="+31"/>
-        <location filename="../src/mainwindow/ui/mainwindowmenus.cpp" line="+88"/>
+        <location filename="../src/mainwindow/ui/mainwindowmenus.cpp" line="+89"/>
         <source>View Graphic</source>
         <translation>Grafik anzeigen</translation>
     </message>
@@ -604,7 +604,12 @@ zu drucken (nichts geschrieben).
         <translation>G&amp;rafik</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="+68"/>
+        <source>Label Options...</source>
+        <translation>Etikettenoptionen...</translation>
+    </message>
+    <message>
+        <location line="-70"/>
         <source>New Graphic</source>
         <translation>Neue Grafik</translation>
     </message>
@@ -667,7 +672,7 @@ zu drucken (nichts geschrieben).
 <context>
     <name>mainwindow::Session</name>
     <message>
-        <location filename="../src/mainwindow/session.cpp" line="+1352"/>
+        <location filename="../src/mainwindow/session.cpp" line="+1353"/>
         <source>The settings cannot be saved in %1.</source>
         <translation>Die Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
@@ -736,7 +741,7 @@ zu drucken (nichts geschrieben).
 <context>
     <name>mainwindow::Session::Impl</name>
     <message>
-        <location line="-1352"/>
+        <location line="-1353"/>
         <source>Can&apos;t Add Category</source>
         <translation>Kategorie kann nicht hinzugefügt werden</translation>
     </message>
@@ -746,7 +751,7 @@ zu drucken (nichts geschrieben).
         <translation>Zentory kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+281"/>
+        <location line="+282"/>
         <source>Can&apos;t Add New Asset</source>
         <translation>Neues Gerät kann nicht hinzugefügt werden</translation>
     </message>
