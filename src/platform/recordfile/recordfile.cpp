@@ -1389,6 +1389,14 @@ bool RecordFile::isOpen() const
     return d->db != nullptr;
 }
 
+bool RecordFile::isHeld(const QString &path)
+{
+    const QByteArray name = encodedPath(path);
+    struct stat st;
+    return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)
+           && (heldHere(name) || lockedElsewhere(name));
+}
+
 bool RecordFile::copyTo(const QString &target)
 {
     if (d->db)
