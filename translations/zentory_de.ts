@@ -20,7 +20,7 @@
 <context>
     <name>CustomReport</name>
     <message>
-        <location filename="../src/reports/customchoices.cpp" line="+28"/>
+        <location filename="../src/reports/customchoices.cpp" line="+30"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -316,7 +316,7 @@ zu drucken (nichts geschrieben).
 <context>
     <name>catalogue</name>
     <message>
-        <location filename="../src/catalogue/fieldprintmenu.cpp" line="+14"/>
+        <location filename="../src/catalogue/fieldprintmenu.cpp" line="+15"/>
         <location line="+17"/>
         <location line="+1"/>
         <source>Print Sorted by </source>
@@ -356,7 +356,7 @@ zu drucken (nichts geschrieben).
         <translation>Quelle und Ziel sind dieselbe Datei</translation>
     </message>
     <message>
-        <location filename="../src/exchange/csvimport.cpp" line="+57"/>
+        <location filename="../src/exchange/csvimport.cpp" line="+49"/>
         <source>%1 &quot;%2&quot; is not a number</source>
         <translation>%1 „%2“ ist keine Zahl</translation>
     </message>
@@ -672,7 +672,7 @@ zu drucken (nichts geschrieben).
 <context>
     <name>mainwindow::Session</name>
     <message>
-        <location filename="../src/mainwindow/session.cpp" line="+1353"/>
+        <location filename="../src/mainwindow/session.cpp" line="+39"/>
         <source>The settings cannot be saved in %1.</source>
         <translation>Die Einstellungen können nicht in %1 gespeichert werden.</translation>
     </message>
@@ -682,17 +682,17 @@ zu drucken (nichts geschrieben).
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+58"/>
         <source>Create a New Zentory File</source>
         <translation>Neue Zentory-Datei anlegen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+17"/>
         <source>Open a Different Zentory File</source>
         <translation>Andere Zentory-Datei öffnen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>%1 is not there any more. It was taken off the list.</source>
         <translation>%1 gibt es nicht mehr. Die Datei wurde aus der Liste genommen.</translation>
     </message>
@@ -741,27 +741,27 @@ zu drucken (nichts geschrieben).
 <context>
     <name>mainwindow::Session::Impl</name>
     <message>
-        <location line="-1353"/>
+        <location filename="../src/mainwindow/sessionlists.cpp" line="+213"/>
         <source>Can&apos;t Add Category</source>
         <translation>Kategorie kann nicht hinzugefügt werden</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location filename="../src/mainwindow/sessionshow.cpp" line="+48"/>
         <source>Can&apos;t Select Zentory</source>
         <translation>Zentory kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+282"/>
+        <location filename="../src/mainwindow/sessionediting.cpp" line="+42"/>
         <source>Can&apos;t Add New Asset</source>
         <translation>Neues Gerät kann nicht hinzugefügt werden</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+49"/>
         <source>Can&apos;t Delete Asset</source>
         <translation>Gerät kann nicht gelöscht werden</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+48"/>
         <source>&quot;%1&quot; is not an amount.</source>
         <translation>„%1“ ist kein Betrag.</translation>
     </message>
@@ -771,8 +771,8 @@ zu drucken (nichts geschrieben).
         <translation>„%1“ ist kein Datum (Monat/Tag/Jahr, 1801 bis 9999).</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+29"/>
+        <location line="+1"/>
+        <location line="+25"/>
         <location line="+5"/>
         <location line="+15"/>
         <source>Can&apos;t Save Asset</source>
@@ -784,19 +784,19 @@ zu drucken (nichts geschrieben).
         <translation>Gesicherter Datensatz kann nicht hinzugefügt werden</translation>
     </message>
     <message>
-        <location line="+134"/>
-        <location line="+13"/>
+        <location filename="../src/mainwindow/sessionundo.cpp" line="+61"/>
+        <location line="+11"/>
         <location line="+2"/>
         <location line="+9"/>
         <location line="+3"/>
-        <location line="+41"/>
+        <location line="+39"/>
         <location line="+2"/>
         <location line="+3"/>
         <source>Can&apos;t Undo</source>
         <translation>Rückgängig nicht möglich</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-53"/>
         <source>Can&apos;t Put Undo Save Record</source>
         <translation>Datensatz kann nicht zurückgeschrieben werden</translation>
     </message>
@@ -806,7 +806,7 @@ zu drucken (nichts geschrieben).
         <translation>Alter Datensatz kann nicht gelesen werden</translation>
     </message>
     <message>
-        <location line="+263"/>
+        <location filename="../src/mainwindow/sessionfind.cpp" line="+19"/>
         <source>No Matching Assets Were Found</source>
         <translation>Keine passenden Geräte gefunden</translation>
     </message>
@@ -1016,7 +1016,7 @@ Die Adresse der Seite ist:
         <translation>keine Seite zu schreiben</translation>
     </message>
     <message>
-        <location line="+119"/>
+        <location line="+124"/>
         <source>no asset to print</source>
         <translation>kein Gerät zu drucken</translation>
     </message>
@@ -1026,7 +1026,7 @@ Die Adresse der Seite ist:
         <translation>keine Seite im Bereich %1-%2 (der Bericht hat %3)</translation>
     </message>
     <message>
-        <location filename="../src/reports/labelstocks.cpp" line="+196"/>
+        <location filename="../src/reports/labelstocks.cpp" line="+198"/>
         <source>bad --offset &quot;%1&quot;: give X,Y in inches, each from -0.5 to 0.5</source>
         <translation>falscher Wert für --offset „%1“: X,Y in Zoll angeben, jeweils von -0.5 bis 0.5</translation>
     </message>
@@ -1716,12 +1716,12 @@ Die Adresse der Seite ist:
         <translation>Erster Datensatz kann nicht hinzugefügt werden</translation>
     </message>
     <message>
-        <location filename="../src/windows/standardwarning.cpp" line="+30"/>
+        <location filename="../src/windows/standardwarning.cpp" line="+31"/>
         <source>%1 key file is invalid.  Do you want to rebuild the key?</source>
         <translation>Die Schlüsseldatei von %1 ist ungültig.  Soll der Schlüssel neu aufgebaut werden?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Invalid Key</source>
         <translation>Ungültiger Schlüssel</translation>
     </message>
@@ -1813,12 +1813,83 @@ Die Adresse der Seite ist:
         <translation>Fehler beim Öffnen der Ansicht</translation>
     </message>
     <message>
-        <location filename="../src/windows/ui/csvconversion.cpp" line="+116"/>
+        <location filename="../src/windows/ui/csvconversion.cpp" line="+138"/>
+        <source>%1 already exists.  Do you want to replace it?</source>
+        <translation>%1 gibt es schon.  Soll die Datei ersetzt werden?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replace File</source>
+        <translation>Datei ersetzen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>1 asset was written to %1.</source>
+        <translation>1 Gerät wurde in %1 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 assets were written to %2.</source>
+        <translation>%1 Geräte wurden in %2 geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 deleted or unnamed entries were written with them.</source>
+        <translation>%1 gelöschte oder namenlose Einträge wurden mitgeschrieben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>1 asset was converted into %1.</source>
+        <translation>1 Gerät wurde in %1 umgewandelt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 assets were converted into %2.</source>
+        <translation>%1 Geräte wurden in %2 umgewandelt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Columns not known, left out: %1.</source>
+        <translation>Unbekannte Spalten, ausgelassen: %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 line was skipped.</source>
+        <translation>1 Zeile wurde übersprungen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 lines were skipped.</source>
+        <translation>%1 Zeilen wurden übersprungen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>1 line had values that could not be read.</source>
+        <translation>1 Zeile hatte Werte, die nicht gelesen werden konnten.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 lines had values that could not be read.</source>
+        <translation>%1 Zeilen hatten Werte, die nicht gelesen werden konnten.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Line %1: %2.</source>
+        <translation>Zeile %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <location line="+19"/>
         <source>Converting File</source>
         <translation>Datei wird umgewandelt</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-17"/>
         <source>Select File to Convert to .CSV</source>
         <translation>Datei zum Umwandeln in .CSV wählen</translation>
     </message>
@@ -1828,12 +1899,14 @@ Die Adresse der Seite ist:
         <translation>Zentory|*.ZTY|ALLE|*.*</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
+        <location line="+14"/>
+        <location line="+20"/>
         <source>Converting File from .CSV</source>
         <translation>Datei wird aus .CSV umgewandelt</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-33"/>
         <source>Select File to Convert from .CSV</source>
         <translation>Datei zum Umwandeln aus .CSV wählen</translation>
     </message>
@@ -1841,6 +1914,11 @@ Die Adresse der Seite ist:
         <location line="+1"/>
         <source>Comma-Delimited|*.CSV|ALL|*.*</source>
         <translation>Kommagetrennt|*.CSV|ALLE|*.*</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The column name &quot;%1&quot; fits more than one field.  Rename the column and convert again.</source>
+        <translation>Der Spaltenname „%1“ passt zu mehr als einem Feld.  Bitte die Spalte umbenennen und neu umwandeln.</translation>
     </message>
 </context>
 <context>
@@ -1964,6 +2042,64 @@ Die Adresse der Seite ist:
     </message>
 </context>
 <context>
+    <name>windows::ImportColumns</name>
+    <message>
+        <location filename="../src/windows/ui/importcolumns.cpp" line="+58"/>
+        <source>Import Columns</source>
+        <translation>Spalten einlesen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The columns of this file are not known. Pick the field each column goes into, or (skip) to leave it out.</source>
+        <translation>Die Spalten dieser Datei sind unbekannt. Wählen Sie für jede Spalte ihr Feld oder (auslassen), um sie wegzulassen.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Semicolon</source>
+        <translation>Semikolon</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Separator:</source>
+        <translation>&amp;Trennzeichen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;First line holds column names</source>
+        <translation>&amp;Erste Zeile enthält Spaltennamen</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Field of %1</source>
+        <translation>Feld für %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(skip)</source>
+        <translation>(auslassen)</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Pick the column that holds the asset&apos;s name.</source>
+        <translation>Wählen Sie die Spalte mit dem Namen des Geräts.</translation>
+    </message>
+</context>
+<context>
     <name>windows::NoteDialog</name>
     <message>
         <location filename="../src/windows/ui/notewindow.cpp" line="+133"/>
@@ -2062,7 +2198,7 @@ Die Adresse der Seite ist:
 <context>
     <name>windows::ProgressWindow</name>
     <message>
-        <location filename="../src/windows/ui/csvconversion.cpp" line="-84"/>
+        <location filename="../src/windows/ui/csvconversion.cpp" line="-165"/>
         <source>Converting Record #:</source>
         <translation>Datensatz Nr.:</translation>
     </message>
