@@ -408,6 +408,15 @@ bool RecordFile::rollback()
     return d->ok();
 }
 
+void RecordFile::abandon()
+{
+    if (!d->db || sqlite3_get_autocommit(d->db))
+        return;
+    d->pauseReads();
+    d->batchOpen = false;
+    d->exec("ROLLBACK");
+}
+
 bool RecordFile::inTransaction() const
 {
     return d->db && !sqlite3_get_autocommit(d->db);
