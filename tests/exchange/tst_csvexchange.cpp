@@ -5,6 +5,7 @@
 #include "platform/csv/csvwriter.h"
 #include "platform/recordfile/recordfile.h"
 #include "support/files.h"
+#include "support/filesizelimit.h"
 
 #include "catalogues.h"
 #include "support/unprivileged.h"
@@ -88,6 +89,17 @@ QList<AssetRecord> awkwardRecords()
     AssetRecord lead = asset(QStringLiteral("  leading blanks kept"));
     lead.contact = QStringLiteral("\"");
     list << lead;
+    return list;
+}
+
+// A header and assets of some 600 bytes a line each.
+QList<AssetRecord> bulkyRecords(int assets)
+{
+    QList<AssetRecord> list{header()};
+    for (int i = 0; i < assets; ++i) {
+        list << asset(QStringLiteral("Server %1").arg(i));
+        list.last().peripherals = QString(500, QLatin1Char('s'));
+    }
     return list;
 }
 
@@ -343,23 +355,15 @@ void TestCsvExchange::exportWriteFailureKeepsThePreviousFile()
     QTemporaryDir dir;
     const QString zty = dir.filePath(QStringLiteral("a.zty"));
     const QString csv = dir.filePath(QStringLiteral("a.CSV"));
-    QList<AssetRecord> records{header()};
-    for (int i = 0; i < 3000; ++i) {
-        records << asset(QStringLiteral("Asset %1").arg(i));
-        records.last().notes = QString(300, QLatin1Char('n'));
-    }
-    QVERIFY(makeCatalogue(zty, records));
+    QVERIFY(makeCatalogue(zty, bulkyRecords(2000)));
     QVERIFY(writeFile(csv, "the previous export\r\n"));
 
-    // The disk "fills up" at 256 KB while the export grows.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 256 * 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const exchange::Result result = exchange::exportToCsv(zty, csv);
-    setrlimit(RLIMIT_FSIZE, &old);
+    exchange::Result result;
+    {
+        // The disk "fills up" at 256 KB while the export grows.
+        testsupport::FileSizeLimit full(256 * 1024);
+        result = exchange::exportToCsv(zty, csv);
+    }
 
     QCOMPARE(result.error.code, platform::Error::SystemError);
     QVERIFY(!result.error.systemText.isEmpty());
@@ -378,12 +382,7 @@ void TestCsvExchange::killedExportLeavesThePreviousExport()
     QTemporaryDir dir;
     const QString zty = dir.filePath(QStringLiteral("big.zty"));
     const QString csv = dir.filePath(QStringLiteral("big.CSV"));
-    QList<AssetRecord> records{header()};
-    for (int i = 0; i < 2000; ++i) {
-        records << asset(QStringLiteral("Server %1").arg(i));
-        records.last().peripherals = QString(500, QLatin1Char('s'));
-    }
-    QVERIFY(makeCatalogue(zty, records));
+    QVERIFY(makeCatalogue(zty, bulkyRecords(2000)));
     QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
     const QByteArray before = readFile(csv);
     QVERIFY(before.size() > 1024 * 1024);
