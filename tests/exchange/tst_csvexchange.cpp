@@ -129,6 +129,7 @@ private slots:
     void exportFailures();
     void exportWriteFailureKeepsThePreviousFile();
     void killedExportLeavesThePreviousExport();
+    void exportThroughALinkReplacesTheFileItLeadsTo();
     void importLines_data();
     void importLines();
     void importWithoutLinesWritesHeader_data();
@@ -408,6 +409,27 @@ void TestCsvExchange::killedExportLeavesThePreviousExport()
     // The next export completes over it.
     QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
     QCOMPARE(readFile(csv), before);
+}
+
+void TestCsvExchange::exportThroughALinkReplacesTheFileItLeadsTo()
+{
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("a.zty"));
+    const QString csv = dir.filePath(QStringLiteral("a.CSV"));
+    const QString sheet = dir.filePath(QStringLiteral("sheets/kept.csv"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sheets")));
+    QVERIFY(writeFile(sheet, "old\r\n"));
+    QCOMPARE(::chmod(QFile::encodeName(sheet).constData(), 0640), 0);
+    QVERIFY(QFile::link(sheet, csv));
+    QVERIFY(makeCatalogue(zty, {header(), asset(QStringLiteral("Desk"))}));
+
+    QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
+    QVERIFY(QFileInfo(csv).isSymLink());
+    QCOMPARE(readFile(sheet).count("\r\n"), 2);
+    // The new file keeps the permissions of the one it replaced.
+    QCOMPARE(QFileInfo(sheet).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                 | QFile::ReadGroup);
 }
 
 void TestCsvExchange::importLines_data()
