@@ -16,6 +16,7 @@
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/storedtexts.h"
 #include "mainwindow/undostack.h"
+#include "platform/recordfile/transaction.h"
 #include "platform/settings/inifile.h"
 #include "platform/ui/messagebox.h"
 #include "windows/checkerror.h"
@@ -65,6 +66,8 @@ inline QString titleString()
 } // namespace
 
 struct Session::Impl {
+    Q_DECLARE_TR_FUNCTIONS(mainwindow::Session::Impl)
+public:
     Impl(MainView &v, Dialogs &dl) : view(v), dialogs(dl) {}
 
     enum class View { All, Category, Find };
@@ -194,7 +197,7 @@ struct Session::Impl {
     /// error is returned.
     platform::ErrorState loadList(bool pickLists);
     /// A walk that stopped short of the end shows nothing of the file and writes nothing to it.
-    platform::ErrorState loadFailed(bool inTransaction);
+    platform::ErrorState loadFailed();
     void removeFindTab();
     /// New and Open: the chosen name becomes the current one; the old file is closed and its
     /// undo entries go.
