@@ -63,8 +63,10 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QDialog(parent)
     setWindowModality(Qt::ApplicationModal);
     setFont(platform::windowFont(8));
     const platform::DialogUnits du(font());
-    // As wide as its title needs, the controls kept in the middle.
-    setFixedSize(qMax(du.x(142), platform::titleBarWidth(tr("Generating Report"))), du.y(59));
+    // As wide as its title needs, the controls kept in the middle; the same size in every
+    // language.
+    setFixedSize(qMax(du.x(142), platform::titleBarWidth(QStringLiteral("Generating Report"))),
+                 du.y(59));
     const int dx = (width() - du.x(142)) / 2;
 
     m_bar = new QProgressBar(this);
