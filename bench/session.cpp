@@ -1,6 +1,4 @@
 // zt_bench_session: the main window's list work without widgets.
-//   zt_bench_session load CATALOGUE
-//       start-up open of CATALOGUE: open, purge walk, pick lists, sorted list, first display.
 //   zt_bench_session growth BIG SMALL [RUNS]
 //       save, delete, undo, letter and tab, each timed on BIG and on SMALL; prints
 //       NAME-growth ratio=R ours=BIG-SECONDS peer=SMALL-SECONDS (medians of RUNS).
@@ -8,6 +6,10 @@
 //       prints list-memory bytes-per-asset=N: heap held by the loaded list beyond an empty
 //       catalogue's, per listed asset. SQLite's own page cache is not the list's and is left
 //       out.
+//   zt_bench_session sort CATALOGUE COUNT [RUNS]
+//       the sort of a loaded list alone: the name sort texts of the first COUNT live assets,
+//       appended in storage order, then sorted; prints the median seconds of the sort over
+//       RUNS (default 21).
 //   zt_bench_session saveas CATALOGUE TARGET
 //       the copy of Save As: the closed catalogue copied byte for byte to TARGET (the reload
 //       that follows is the load figure).
@@ -15,6 +17,7 @@
 #include "mainwindow/session.h"
 #include "catalogue/assetrecord.h"
 #include "mainwindow/dialogs.h"
+#include "mainwindow/entrylist.h"
 #include "mainwindow/mainview.h"
 #include "platform/settings/inifile.h"
 
@@ -174,6 +177,38 @@ Figures measure(const QString &catalogue, int runs)
     return f;
 }
 
+/// The name sort texts of the first count live assets, in storage order.
+QStringList sortTexts(const QString &catalogue, int count)
+{
+    platform::RecordFile file(catalogue);
+    QStringList texts;
+    catalogue::AssetRecord r;
+    if (!file.open(platform::OpenMode::ReadOnly) || !file.setStart())
+        return texts;
+    while (texts.size() < count && file.next(r))
+        if (r.deleted == 0 && !catalogue::isBlank(r.title))
+            texts << catalogue::rtrim(r.titleSortText);
+    file.close();
+    return texts;
+}
+
+double timeSort(const QStringList &texts, int runs)
+{
+    std::vector<double> seconds;
+    for (int i = -1; i < runs; ++i) {
+        mainwindow::EntryList list;
+        qint64 pointer = 2;
+        for (const QString &t : texts)
+            list.append(pointer++, t, QString(), QString());
+        QElapsedTimer clock;
+        clock.start();
+        list.sortAll();
+        if (i >= 0)
+            seconds.push_back(double(clock.nsecsElapsed()) / 1e9);
+    }
+    return median(seconds);
+}
+
 void printGrowth(const char *name, double big, double small)
 {
     std::printf("%s ratio=%.2f ours=%.6f peer=%.6f\n", name, small > 0 ? big / small : 0.0, big,
@@ -186,13 +221,11 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() >= 3 && args[1] == QLatin1String("load")) {
-        Scratch scratch;
-        scratch.remember(args[2]);
-        Run r;
-        r.session.startupOpen();
-        r.session.close();
-        return r.view.total >= 0 ? 0 : 1;
+    if (args.size() >= 4 && args[1] == QLatin1String("sort")) {
+        const QStringList texts = sortTexts(args[2], args[3].toInt());
+        std::printf("%lld %.6f\n", static_cast<long long>(texts.size()),
+                    timeSort(texts, args.size() >= 5 ? args[4].toInt() : 21));
+        return texts.isEmpty() ? 1 : 0;
     }
     if (args.size() >= 4 && args[1] == QLatin1String("saveas")) {
         platform::RecordFile file(args[2]);
@@ -226,7 +259,7 @@ int main(int argc, char **argv)
                     count > 0 ? (after - before) / count : 0.0);
         return 0;
     }
-    std::fprintf(stderr, "usage: zt_bench_session load CATALOGUE | growth BIG SMALL [RUNS] | "
-                         "memory EMPTY BIG | saveas CATALOGUE TARGET\n");
+    std::fprintf(stderr, "usage: zt_bench_session growth BIG SMALL [RUNS] | "
+                         "memory EMPTY BIG | sort CATALOGUE COUNT [RUNS] | saveas CATALOGUE TARGET\n");
     return 2;
 }

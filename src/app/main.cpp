@@ -44,7 +44,10 @@ int main(int argc, char **argv)
 #ifdef __GLIBC__
         // The PDF writer's compressor takes two buffers of 16 MB for every page: kept in the
         // heap they are reused instead of being unmapped again on every page, which stalls
-        // every thread of the run. 32 MB is the most glibc takes.
+        // every thread of the run. 32 MB is the most glibc takes. Setting it stops glibc's own
+        // raising of both thresholds, so the trim threshold is set too, to twice it as glibc
+        // would: left at 128 KB, the heap gives the buffers back after every page just the
+        // same. Without either, or with the first alone, the asset list took 20 to 40 % longer.
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 #endif

@@ -66,6 +66,13 @@ const Column kColumns[] = {
 
 std::span<const Column> columns() { return kColumns; }
 
+static_assert(std::size(kColumns) == size_t(ColumnId::Peripherals) + 1);
+
+const Column &column(ColumnId id)
+{
+    return kColumns[size_t(id)];
+}
+
 const Column *column(const char *name)
 {
     for (const Column &c : kColumns)

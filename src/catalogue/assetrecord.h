@@ -71,6 +71,18 @@ std::span<const Column> columns();
 /// The column of that name, or nullptr.
 const Column *column(const char *name);
 
+/// The stored columns by what they hold, in record order: how the code names a column.
+enum class ColumnId {
+    Title, BuyDate, BuyPrice, GivenTo, DateGiven, Category, Supplier, User, Location, Support,
+    SerialNumber, Value, Email, InstallDate, Phone, Custom1, Warranty, Custom2, Condition,
+    GraphicFile, Deleted, CreatedDate, CreatedTime, ChangedDate, ChangedTime, SupplierSortText,
+    TitleSortText, ReservedByte, Notes, Contact, Peripherals
+};
+const Column &column(ColumnId id);
+/// The column's stored name ("artist" for the supplier), as the file, the CSV and the report
+/// layouts name it.
+inline const char *storedName(ColumnId id) { return column(id).name; }
+
 /// A catalogue's header record: every text blank, every number zero, created and changed at
 /// day/time.
 AssetRecord headerRecord(qint32 day, qint32 time);

@@ -23,10 +23,12 @@ const char *const kDefaults[FieldLabels::Count] = {
     QT_TRANSLATE_NOOP("FieldLabels", "Custom1"),   QT_TRANSLATE_NOOP("FieldLabels", "Custom2"),
 };
 
-const char *const kColumns[FieldLabels::Count] = {
-    "title",  "category", "artist",   "location",  "media",    "rating",
-    "length", "value",    "label",    "copydate",  "engineer", "producer",
-    "condition", "buyprice", "lentto", "lenddate", "custom1",  "custom2",
+// The column each label names.
+using C = ColumnId;
+const ColumnId kColumns[FieldLabels::Count] = {
+    C::Title,    C::Category,    C::Supplier, C::Location,  C::SerialNumber, C::Contact,
+    C::Support,  C::Value,       C::Email,    C::InstallDate, C::Phone,      C::Warranty,
+    C::Condition, C::BuyPrice,   C::User,     C::BuyDate,   C::Custom1,      C::Custom2,
 };
 
 bool validIndex(int k) { return k >= 1 && k <= FieldLabels::Count; }
@@ -62,7 +64,10 @@ QString FieldLabels::defaultLabel(int k)
     return fitText(QCoreApplication::translate("FieldLabels", kDefaults[k - 1]), width(k));
 }
 
-const char *FieldLabels::columnName(int k) { return validIndex(k) ? kColumns[k - 1] : nullptr; }
+const char *FieldLabels::columnName(int k)
+{
+    return validIndex(k) ? storedName(kColumns[k - 1]) : nullptr;
+}
 
 void FieldLabels::load()
 {

@@ -375,15 +375,17 @@ std::optional<QString> shownInPicture(const Column &c, const AssetRecord &record
 
 QList<Highlight> highlights(const AssetRecord &record, const QString &text, bool ignoreCase)
 {
-    static const char *const order[] = {"artist",   "location", "media",    "producer", "condition",
-                                        "value",    "label",    "copydate", "lentto",   "rating",
-                                        "engineer", "title",    "custom1",  "custom2"};
+    using C = catalogue::ColumnId;
+    static const C order[] = {C::Supplier, C::Location,    C::SerialNumber, C::Warranty,
+                              C::Condition, C::Value,      C::Email,        C::InstallDate,
+                              C::User,     C::Contact,     C::Phone,        C::Title,
+                              C::Custom1,  C::Custom2};
     QList<Highlight> result;
     const QString needle = needleOf(text, ignoreCase);
     if (allBlank(needle))
         return result;
-    for (const char *name : order) {
-        const Column *c = catalogue::column(name);
+    for (const C id : order) {
+        const Column *c = &catalogue::column(id);
         // A column is highlighted when its stored text holds the search text.
         const QString stored = c->kind == ColumnKind::Money
                                    ? moneySearchText(record.*c->money)

@@ -31,7 +31,7 @@ FindMatch findMatchOf(qint64 position, const QString &titleSortText, const QStri
 /// Where the search text shows in one column of the form. start is 0-based and counts UTF-16
 /// units of the field's text, as QLineEdit::setSelection() takes it.
 struct Highlight {
-    const char *column = nullptr; // AssetRecord column name ("artist", "value" ...)
+    const char *column = nullptr; // the column's stored name (catalogue::storedName())
     int start = 0;
     int length = 0;
 };
@@ -59,8 +59,8 @@ bool recordMatches(const catalogue::AssetRecord &record, QStringView text, bool 
 FindResults findMatches(platform::RecordFile &file, const QString &text, bool ignoreCase);
 
 /// The first occurrence of text in each highlighted column of the form, in the order the form
-/// selects them (the last one ends up focused): artist, location, media, producer, condition,
-/// value, label, copydate, lentto, rating, engineer, title, custom1, custom2. A column counts
+/// selects them (the last one ends up focused): supplier, location, serial number, warranty,
+/// condition, value, email, install date, user, contact, phone, name, custom1, custom2. A column counts
 /// when its stored text holds text; money and dates are then selected in the text the form
 /// shows (their picture), on the found characters where it has them, else as a whole.
 QList<Highlight> highlights(const catalogue::AssetRecord &record, const QString &text,

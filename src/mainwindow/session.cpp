@@ -519,11 +519,12 @@ struct Session::Impl {
         using platform::RecordFile;
         // Only the sort text of the list's order is decoded for each entry; categories and
         // suppliers repeat, so each distinct one is decoded once.
-        static const int titleWidth = catalogue::column("title")->width;
-        static const int keyWidth = catalogue::column("titlekey")->width;
-        static const int starKeyWidth = catalogue::column("artistkey")->width;
-        StoredTexts categoryTexts(catalogue::column("category")->width);
-        StoredTexts supplierTexts(catalogue::column("artist")->width);
+        using catalogue::ColumnId;
+        static const int titleWidth = catalogue::column(ColumnId::Title).width;
+        static const int keyWidth = catalogue::column(ColumnId::TitleSortText).width;
+        static const int starKeyWidth = catalogue::column(ColumnId::SupplierSortText).width;
+        StoredTexts categoryTexts(catalogue::column(ColumnId::Category).width);
+        StoredTexts supplierTexts(catalogue::column(ColumnId::Supplier).width);
         std::vector<int> categoryIds; // by number in categoryTexts
         RecordFile::ListingRow row;
         QString sortKey;
@@ -726,7 +727,7 @@ struct Session::Impl {
         view.rowsInserted(int(activeCount()), 1);
         selectLine(int(activeCount()));
         displaySelection();
-        view.focusField("title");
+        view.focusField(catalogue::storedName(catalogue::ColumnId::Title));
         fieldFocused();
         return true;
     }
@@ -1682,7 +1683,7 @@ void Session::newGraphic()
     if (!name)
         return;
     const QString path = rtrim(*name);
-    const int width = catalogue::column("graphicfile")->width;
+    const int width = catalogue::column(catalogue::ColumnId::GraphicFile).width;
     if (catalogue::leftChars(path, width) != path) {
         // Cut to its column the name would name no picture: the old one stays.
         platform::messageBox().show(

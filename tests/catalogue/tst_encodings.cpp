@@ -13,6 +13,8 @@ class TestEncodings : public QObject {
     Q_OBJECT
 
 private slots:
+    void columnIdsNameTheirColumns_data();
+    void columnIdsNameTheirColumns();
     void days_data();
     void days();
     void invalidDates_data();
@@ -305,6 +307,46 @@ void TestEncodings::windows1252()
     for (const QString &missing : {QStringLiteral("\u0080"), QStringLiteral("\u0100"),
                                    QStringLiteral("a\u2603"), kEmoji})
         QCOMPARE(toWindows1252(missing), std::nullopt);
+}
+
+void TestEncodings::columnIdsNameTheirColumns_data()
+{
+    using catalogue::AssetRecord;
+    using catalogue::ColumnId;
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("sameMember");
+    auto text = [](ColumnId id, QString AssetRecord::*member) {
+        return catalogue::column(id).text == member;
+    };
+    QTest::newRow("supplier") << int(ColumnId::Supplier) << "artist"
+                              << text(ColumnId::Supplier, &AssetRecord::supplier);
+    QTest::newRow("serial number") << int(ColumnId::SerialNumber) << "media"
+                                   << text(ColumnId::SerialNumber, &AssetRecord::serialNumber);
+    QTest::newRow("install date") << int(ColumnId::InstallDate) << "copydate"
+                                  << text(ColumnId::InstallDate, &AssetRecord::installDate);
+    QTest::newRow("buy date") << int(ColumnId::BuyDate) << "lenddate"
+                              << text(ColumnId::BuyDate, &AssetRecord::buyDate);
+    QTest::newRow("notes") << int(ColumnId::Notes) << "contents"
+                           << text(ColumnId::Notes, &AssetRecord::notes);
+    QTest::newRow("contact") << int(ColumnId::Contact) << "rating"
+                             << text(ColumnId::Contact, &AssetRecord::contact);
+    QTest::newRow("peripherals") << int(ColumnId::Peripherals) << "songs"
+                                 << text(ColumnId::Peripherals, &AssetRecord::peripherals);
+    QTest::newRow("value") << int(ColumnId::Value) << "value"
+                           << (catalogue::column(ColumnId::Value).money == &AssetRecord::value);
+}
+
+// Each id is its column's place in the record, so it names the column it says.
+void TestEncodings::columnIdsNameTheirColumns()
+{
+    QFETCH(int, id);
+    QFETCH(QString, stored);
+    QFETCH(bool, sameMember);
+    const catalogue::Column &c = catalogue::column(catalogue::ColumnId(id));
+    QCOMPARE(QString::fromLatin1(c.name), stored);
+    QCOMPARE(&c, catalogue::column(stored.toLatin1().constData()));
+    QVERIFY(sameMember);
 }
 
 QTEST_APPLESS_MAIN(TestEncodings)

@@ -14,13 +14,6 @@ using catalogue::AssetRecord;
 class TestEditingCommands : public WindowDriver {
     Q_OBJECT
 
-    /// Alpha is shown first, of category Office like Quill; Zed has none.
-    void startOnAlpha()
-    {
-        start({asset("Alpha", "Acme", "Office"), asset("Quill", "Zeta", "Office"),
-               asset("Zed", "Beta")});
-    }
-
     /// What the file holds live, as a sorted list of the columns the steps change.
     QStringList snapshot() const
     {
@@ -235,8 +228,7 @@ private slots:
         QFETCH(bool, bySupplier);
         if (bySupplier) {
             start({asset("Alpha"), asset("Bravo"), asset("Charlie", "Acme")});
-            QWidget *box = m_window->control("LISTBYSTARS");
-            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+            clickSortBySupplier();
             QCOMPARE(lines(), (QStringList{"", "", "Acme (Charlie)"}));
             clickRow(1);
         } else {

@@ -187,16 +187,22 @@ void TestFinderFile::closedFile() {
 
 void TestFinderFile::agreesWithImage_data() {
     QTest::addColumn<bool>("ignoreCase");
-    QTest::newRow("case kept") << false;
-    QTest::newRow("ignoring case") << true;
+    QTest::addColumn<QString>("alphabet");
+    const QString letters = QStringLiteral("aAbBzZ  éÉßq");
+    // Either side of the ASCII letters, and characters whose upper case the eight-at-a-time
+    // path must leave to the general tables (those from 0x8000 up compare as negative there).
+    const QString edges = QStringLiteral("`az{@AZ[ ÿａ耀ǆ");
+    QTest::newRow("case kept") << false << letters;
+    QTest::newRow("ignoring case") << true << letters;
+    QTest::newRow("ignoring case, range edges") << true << edges;
 }
 
 // Mixed-case texts, some beyond ASCII, long and short: the walk's in-place upper-casing and
 // column-wise search must find exactly the records whose upper-cased image holds the text.
 void TestFinderFile::agreesWithImage() {
     QFETCH(bool, ignoreCase);
+    QFETCH(QString, alphabet);
     QRandomGenerator rng(7);
-    const QString alphabet = QStringLiteral("aAbBzZ  éÉßq");
     auto randomText = [&](int length) {
         QString s;
         for (int i = 0; i < length; ++i)

@@ -1,7 +1,6 @@
 // The main editing paths through the real window, offscreen, checked in the file afterwards.
-#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
-#include "support/sessionfakes.h"
+#include "mainwindow/windowdriver.h"
 
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
@@ -37,118 +36,12 @@ using mainwindow::MainWindow;
 
 using testsupport::FileSizeLimit;
 
-class TestSessionWindow : public QObject {
+class TestSessionWindow : public WindowDriver {
     Q_OBJECT
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    FakeMessages m_messages;
-    std::unique_ptr<ScriptedDialogs> m_dialogs;
-    std::unique_ptr<MainWindow> m_window;
-
-    QString catalogue() const { return m_dir->filePath("cat.zty"); }
-
-    void start(const QList<AssetRecord> &records, const QString &file = {})
-    {
-        const QString name = file.isEmpty() ? catalogue() : file;
-        QVERIFY(writeCatalogue(name, records));
-        platform::IniFile().write("CurrentFile", "DorvaneFile", name);
-        m_window = std::make_unique<MainWindow>(*m_dialogs);
-        m_window->startUp();
-        m_window->activateWindow();
-        // The activation comes back as a window system event: deliver it now.
-        QCoreApplication::processEvents();
-        QVERIFY(m_window->isActiveWindow());
-    }
-
-    QListView *list() const { return qobject_cast<QListView *>(m_window->control("FILMLIST")); }
-    QLineEdit *field(const char *name) const
-    {
-        return qobject_cast<QLineEdit *>(m_window->control(QString::fromLatin1(name)));
-    }
-    QAbstractButton *button(const char *name) const
-    {
-        return qobject_cast<QAbstractButton *>(m_window->control(QString::fromLatin1(name)));
-    }
-
-    QStringList lines() const
-    {
-        QStringList out;
-        const auto *model = list()->model();
-        for (int row = 0; row < model->rowCount(); ++row)
-            out << model->index(row, 0).data().toString();
-        return out;
-    }
-
-    int selectedRow() const
-    {
-        const QModelIndexList rows = list()->selectionModel()->selectedIndexes();
-        return rows.isEmpty() ? -1 : rows.first().row();
-    }
-
-    void clickLine(const QString &text)
-    {
-        const int row = int(lines().indexOf(text));
-        QVERIFY2(row >= 0, qPrintable(text));
-        const QModelIndex index = list()->model()->index(row, 0);
-        list()->scrollTo(index);
-        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
-                          list()->visualRect(index).center());
-    }
-
-    void typeInto(const char *name, const QString &text)
-    {
-        QLineEdit *f = field(name);
-        QTest::mouseClick(f, Qt::LeftButton);
-        f->selectAll();
-        QTest::keyClicks(f, text);
-    }
-
-    void clickTab(int index)
-    {
-        auto *sheet = qobject_cast<QTabWidget *>(m_window->control("SHEET"));
-        QTabBar *bar = sheet->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
-    }
 
     QComboBox *combo(const char *name) const
     {
         return qobject_cast<QComboBox *>(m_window->control(QString::fromLatin1(name)));
-    }
-
-    /// Keys go where the user's go: to an open popup, else where the focus is.
-    static QWidget *keyTarget()
-    {
-        QWidget *popup = QApplication::activePopupWidget();
-        return popup ? popup : QApplication::focusWidget();
-    }
-    void keys(const QString &text) { QTest::keyClicks(keyTarget(), text); }
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(keyTarget(), k, mods); }
-
-    void clickSortBySupplier()
-    {
-        QWidget *box = m_window->control("LISTBYSTARS");
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
-    }
-
-    /// The live record of that name in the file.
-    AssetRecord live(const QString &name, const QString &file = {}) const
-    {
-        const auto recs = readCatalogue(file.isEmpty() ? catalogue() : file);
-        for (qsizetype i = 1; i < recs.size(); ++i)
-            if (recs[i].second.deleted == 0 && recs[i].second.title == name)
-                return recs[i].second;
-        return AssetRecord();
-    }
-
-    QStringList liveNames(const QString &file = {}) const
-    {
-        QStringList out;
-        const auto recs = readCatalogue(file.isEmpty() ? catalogue() : file);
-        for (qsizetype i = 1; i < recs.size(); ++i)
-            if (recs[i].second.deleted == 0)
-                out << recs[i].second.title;
-        out.sort();
-        return out;
     }
 
     /// Leaves the shown entry the way the user would: a tab, the check box, a letter, a menu
@@ -167,13 +60,6 @@ class TestSessionWindow : public QObject {
             m_window->action(step)->trigger();
     }
 
-    /// Alpha is shown first, of category Office like Quill; Zed has none.
-    void startOnAlpha()
-    {
-        start({asset("Alpha", "Acme", "Office"), asset("Quill", "Zeta", "Office"),
-               asset("Zed", "Beta")});
-    }
-
     /// A find tab with the entries that have "Dell" in them (no category tabs).
     void findDell()
     {
@@ -183,27 +69,8 @@ class TestSessionWindow : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        m_dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_dir->isValid());
-        QDir::setCurrent(m_dir->path());
-        platform::IniFile::setConfigFolder(m_dir->path());
-        platform::setMessageBox(&m_messages);
-        m_messages.shown.clear();
-        catalogue::labels().load();
-        catalogue::labels().fieldComma();
-        m_dialogs = std::make_unique<ScriptedDialogs>();
-    }
-
-    void cleanup()
-    {
-        m_window.reset();
-        m_dialogs.reset();
-        platform::setMessageBox(nullptr);
-        QDir::setCurrent(QDir::tempPath());
-        m_dir.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void editingThenClickingAnotherLineSavesFirst()
     {

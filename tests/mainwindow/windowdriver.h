@@ -53,15 +53,25 @@ protected:
 
     QString catalogue() const { return m_dir->filePath("cat.zty"); }
 
-    void start(const QList<catalogue::AssetRecord> &records)
+    /// Opens the window on a catalogue of records: catalogue(), or file.
+    void start(const QList<catalogue::AssetRecord> &records, const QString &file = {})
     {
-        QVERIFY(writeCatalogue(catalogue(), records));
-        platform::IniFile().write("CurrentFile", "DorvaneFile", catalogue());
+        const QString name = file.isEmpty() ? catalogue() : file;
+        QVERIFY(writeCatalogue(name, records));
+        platform::IniFile().write("CurrentFile", "DorvaneFile", name);
         m_window = std::make_unique<mainwindow::MainWindow>(*m_dialogs);
         m_window->startUp();
         m_window->activateWindow();
+        // The activation comes back as a window system event: deliver it now.
         QCoreApplication::processEvents();
         QVERIFY(m_window->isActiveWindow());
+    }
+
+    /// Alpha is shown first, of category Office like Quill; Zed has none.
+    void startOnAlpha()
+    {
+        start({asset("Alpha", "Acme", "Office"), asset("Quill", "Zeta", "Office"),
+               asset("Zed", "Beta")});
     }
 
     QListView *list() const { return qobject_cast<QListView *>(m_window->control("FILMLIST")); }
@@ -124,30 +134,35 @@ protected:
     }
     void keys(const QString &text) { QTest::keyClicks(keyTarget(), text); }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(keyTarget(), k, mods); }
+    void clickSortBySupplier()
+    {
+        QWidget *box = m_window->control("LISTBYSTARS");
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(5, box->height() / 2));
+    }
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
 
-    /// The live records of the file, in storage order, header left out.
-    QList<catalogue::AssetRecord> liveRecords() const
+    /// The live records of catalogue() or file, in storage order, header left out.
+    QList<catalogue::AssetRecord> liveRecords(const QString &file = {}) const
     {
         QList<catalogue::AssetRecord> out;
-        const auto recs = readCatalogue(catalogue());
+        const auto recs = readCatalogue(file.isEmpty() ? catalogue() : file);
         for (qsizetype i = 1; i < recs.size(); ++i)
             if (recs[i].second.deleted == 0)
                 out << recs[i].second;
         return out;
     }
-    QStringList liveNames() const
+    QStringList liveNames(const QString &file = {}) const
     {
         QStringList out;
-        for (const catalogue::AssetRecord &r : liveRecords())
+        for (const catalogue::AssetRecord &r : liveRecords(file))
             out << r.title;
         out.sort();
         return out;
     }
     /// The live record of that name (the first in storage order).
-    catalogue::AssetRecord live(const QString &name) const
+    catalogue::AssetRecord live(const QString &name, const QString &file = {}) const
     {
-        for (const catalogue::AssetRecord &r : liveRecords())
+        for (const catalogue::AssetRecord &r : liveRecords(file))
             if (r.title == name)
                 return r;
         return {};

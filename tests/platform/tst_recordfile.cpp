@@ -151,6 +151,7 @@ private slots:
     void viewsFollowTheirKey();
     void viewFilter();
     void noCaseKeysFoldEveryLetter();
+    void storedTextsDecodeAsThePlainDecoderDoes();
 
     void purgeRemovesThePositionsGiven();
     void appendThenBuildKeys();
@@ -1197,6 +1198,36 @@ void TestRecordFile::viewFilter()
 }
 
 // Case is folded beyond ASCII too; otherwise the order is that of the character codes.
+// A list load widens stored ASCII sixteen bytes at a time: every length around those blocks,
+// other characters at every place in and after them, widths that cut a character's bytes,
+// bytes that are no UTF-8, into one reused text, must read as plain decoding and cutting do.
+void TestRecordFile::storedTextsDecodeAsThePlainDecoderDoes()
+{
+    const QList<QByteArray> others = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                      "\xFF", "\xE2\x82", "\x7F"};
+    QString text; // kept from one case to the next, as the load keeps it
+    int cases = 0;
+    for (int length = 0; length <= 40; ++length) {
+        QByteArray ascii(length, 'x');
+        for (int i = 0; i < length; ++i)
+            ascii[i] = char('A' + (i * 7) % 58);
+        QList<QByteArray> stored = {ascii};
+        for (const QByteArray &other : others)
+            for (int at = 0; at <= length; at += 5)
+                stored << ascii.left(at) + other + ascii.mid(at);
+        for (const QByteArray &bytes : std::as_const(stored))
+            for (int width : {1, 3, 15, 16, 17, 33, 80}) {
+                QString plain = QString::fromUtf8(bytes.left(4 * width));
+                if (plain.size() > width)
+                    plain = catalogue::leftChars(plain, width);
+                RecordFile::decodeText(bytes, width, text);
+                QCOMPARE(text, plain);
+                ++cases;
+            }
+    }
+    QVERIFY(cases > 5000);
+}
+
 void TestRecordFile::noCaseKeysFoldEveryLetter()
 {
     RecordFile f(newCatalogue());

@@ -439,6 +439,58 @@ private slots:
         QCOMPARE(only.size(), 1);
         QCOMPARE(only.first().last().text, QStringLiteral("2"));
     }
+
+    // The run reads, lays out and writes on three threads, handing records over in batches and
+    // pages one by one: over many batches and pages it must print what one thread doing each
+    // step in turn would, every asset once in name order, page after page; and a range the
+    // same pages as the whole run.
+    void longRunPrintsWhatAPlainRunWould()
+    {
+        QList<AssetRecord> records{catalogue::headerRecord(80000, 1)};
+        QStringList expected;
+        for (int i = 0; i < 5000; ++i) {
+            const QString name =
+                QStringLiteral("Asset %1").arg((i * 7919) % 5000 + 1, 5, 10, QLatin1Char('0'));
+            records << asset(name);
+            expected << name;
+        }
+        std::sort(expected.begin(), expected.end());
+        const QString catalogue = m_dir.filePath(QStringLiteral("long.zty"));
+        QVERIFY(testsupport::makeCatalogue(catalogue, records));
+        auto run = [&](const QString &pdf, const QStringList &more) {
+            return zentory(QStringList{QStringLiteral("--report"), QStringLiteral("printtitlelist"),
+                                       QStringLiteral("--pdf"), pdf}
+                           << more << catalogue)
+                .code;
+        };
+        // The names of each page, and its number.
+        auto pagesOf = [](const QString &pdf) {
+            QList<QStringList> pages;
+            for (const QList<Word> &words : pdfWords(pdf)) {
+                QStringList names;
+                for (qsizetype i = 0; i + 1 < words.size(); ++i)
+                    if (qAbs(words.at(i).xMin - pt(1052)) < 1.5 && words.at(i).yMin > pt(2000))
+                        names << words.at(i).text + QLatin1Char(' ') + words.at(i + 1).text;
+                names << (words.isEmpty() ? QString() : words.last().text);
+                pages << names;
+            }
+            return pages;
+        };
+        const QString whole = m_dir.filePath(QStringLiteral("long.pdf"));
+        QCOMPARE(run(whole, {}), 0);
+        const QList<QList<QString>> pages = pagesOf(whole);
+        QCOMPARE(pages.size(), 193); // 26 a page
+        QStringList printed;
+        for (int p = 0; p < pages.size(); ++p) {
+            QCOMPARE(pages.at(p).last(), QString::number(p + 1));
+            printed << pages.at(p).first(pages.at(p).size() - 1);
+        }
+        QCOMPARE(printed, expected);
+
+        const QString part = m_dir.filePath(QStringLiteral("part.pdf"));
+        QCOMPARE(run(part, {QStringLiteral("--pages"), QStringLiteral("100-102")}), 0);
+        QCOMPARE(pagesOf(part), pages.mid(99, 3));
+    }
 };
 
 QTEST_MAIN(TestHeadless)

@@ -676,6 +676,25 @@ private slots:
         }
     }
 
+    // A sheet of another paper is written on that paper.
+    void pdfPagesTakeTheSheetsPaper()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        reports::ReportJob job = reports::findProcedure(QStringLiteral("avery5160"))->job({});
+        job.definition.paper = report::PaperSize{8268, 11693}; // A4
+        platform::RecordFile file;
+        QVERIFY(makeCatalogue(file, numbered(3)));
+        const QString pdf = m_dir.filePath(QStringLiteral("a4.pdf"));
+        QString error;
+        QCOMPARE(reports::runHeadless(job, file, {true, -1, -1}, pdf, &error), 0);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        QVERIFY(info.waitForFinished());
+        const QString shown = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(shown.contains(QStringLiteral("(A4)")), qPrintable(shown));
+    }
+
     // The help gives each stock's labels per sheet and their real size, as the table has them.
     void labelsHelpFollowsTheSheets()
     {
@@ -910,6 +929,28 @@ private slots:
                 QVERIFY2(qAbs(found->second.right() - right) <= 3,
                          qPrintable(QString::number(found->second.right())));
         }
+    }
+
+    // A text without a width ends where the next column begins.
+    void wideTextsEndAtTheNextColumn()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        AssetRecord r = asset("Wide");
+        r.user = QStringLiteral("W").repeated(50);
+        r.location = QStringLiteral("Store");
+        const auto printed = printedBoxes(QStringLiteral("justlenttoreport"), {r});
+        QCOMPARE(printed.size(), 1);
+        QRect user, location;
+        for (const auto &[word, box] : printed.at(0)) {
+            if (word.startsWith(QStringLiteral("WWW")))
+                user = box;
+            if (word == u"Store")
+                location = box;
+        }
+        QVERIFY(!user.isNull() && !location.isNull());
+        QVERIFY2(user.right() < location.left(),
+                 qPrintable(QStringLiteral("%1 %2").arg(user.right()).arg(location.left())));
     }
 
     // Golden layouts: a changed dump is a reviewed change.

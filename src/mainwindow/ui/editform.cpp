@@ -117,25 +117,27 @@ EditForm::EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject
     : QObject(parent), m_reserved(std::move(reserved))
 {
     // Declaration order, which is also the tab order.
+    using catalogue::ColumnId;
+    using C = ColumnId;
     m_fields = {
-        {1, "MOV:TITLE", "title", Entry::Text, 100},
-        {2, "MOV:CATEGORY", "category", Entry::Combo, 80},
-        {3, "MOV:ARTIST", "artist", Entry::Combo, 80},
-        {6, "MOV:RATING", "rating", Entry::Text, 30},
-        {4, "MOV:LOCATION", "location", Entry::Text, 80},
-        {7, "MOV:LENGTH", "length", Entry::Text, 25},
-        {5, "MOV:MEDIA", "media", Entry::Text, 80},
-        {8, "MOV:VALUE", "value", Entry::Money, 0},
-        {9, "MOV:LABEL", "label", Entry::Text, 50},
-        {10, "MOV:COPYDATE", "copydate", Entry::Date, 0},
-        {11, "MOV:ENGINEER", "engineer", Entry::Text, 50},
-        {17, "MOV:CUSTOM1", "custom1", Entry::Text, 50},
-        {12, "MOV:PRODUCER", "producer", Entry::Text, 80},
-        {18, "MOV:CUSTOM2", "custom2", Entry::Text, 50},
-        {13, "MOV:CONDITION", "condition", Entry::Text, 80},
-        {14, "MOV:BUYPRICE", "buyprice", Entry::Money, 0},
-        {15, "MOV:LENTTO", "lentto", Entry::Text, 50},
-        {16, "MOV:LENDDATE", "lenddate", Entry::Date, 0},
+        {1, "MOV:TITLE", storedName(C::Title), Entry::Text, 100},
+        {2, "MOV:CATEGORY", storedName(C::Category), Entry::Combo, 80},
+        {3, "MOV:ARTIST", storedName(C::Supplier), Entry::Combo, 80},
+        {6, "MOV:RATING", storedName(C::Contact), Entry::Text, 30},
+        {4, "MOV:LOCATION", storedName(C::Location), Entry::Text, 80},
+        {7, "MOV:LENGTH", storedName(C::Support), Entry::Text, 25},
+        {5, "MOV:MEDIA", storedName(C::SerialNumber), Entry::Text, 80},
+        {8, "MOV:VALUE", storedName(C::Value), Entry::Money, 0},
+        {9, "MOV:LABEL", storedName(C::Email), Entry::Text, 50},
+        {10, "MOV:COPYDATE", storedName(C::InstallDate), Entry::Date, 0},
+        {11, "MOV:ENGINEER", storedName(C::Phone), Entry::Text, 50},
+        {17, "MOV:CUSTOM1", storedName(C::Custom1), Entry::Text, 50},
+        {12, "MOV:PRODUCER", storedName(C::Warranty), Entry::Text, 80},
+        {18, "MOV:CUSTOM2", storedName(C::Custom2), Entry::Text, 50},
+        {13, "MOV:CONDITION", storedName(C::Condition), Entry::Text, 80},
+        {14, "MOV:BUYPRICE", storedName(C::BuyPrice), Entry::Money, 0},
+        {15, "MOV:LENTTO", storedName(C::User), Entry::Text, 50},
+        {16, "MOV:LENDDATE", storedName(C::BuyDate), Entry::Date, 0},
     };
     for (Field &f : m_fields)
         create(f, client, keep);

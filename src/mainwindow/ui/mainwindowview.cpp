@@ -260,31 +260,31 @@ void MainWindow::setLetter(int letter)
 void MainWindow::setCategoryChoices(const QStringList &categories)
 {
     Silent s(m_silent);
-    m_form->setChoices("category", categories);
+    m_form->setChoices(catalogue::storedName(catalogue::ColumnId::Category), categories);
 }
 
 void MainWindow::setSupplierChoices(const QStringList &suppliers)
 {
     Silent s(m_silent);
-    m_form->setChoices("artist", suppliers);
+    m_form->setChoices(catalogue::storedName(catalogue::ColumnId::Supplier), suppliers);
 }
 
 bool MainWindow::insertCategoryChoice(int index, const QString &text)
 {
     Silent s(m_silent);
-    return m_form->insertChoice("category", index, text);
+    return m_form->insertChoice(catalogue::storedName(catalogue::ColumnId::Category), index, text);
 }
 
 bool MainWindow::insertSupplierChoice(int index, const QString &text)
 {
     Silent s(m_silent);
-    return m_form->insertChoice("artist", index, text);
+    return m_form->insertChoice(catalogue::storedName(catalogue::ColumnId::Supplier), index, text);
 }
 
 bool MainWindow::removeCategoryChoice(int index)
 {
     Silent s(m_silent);
-    return m_form->removeChoice("category", index);
+    return m_form->removeChoice(catalogue::storedName(catalogue::ColumnId::Category), index);
 }
 
 void MainWindow::showPicture(const QString &path)

@@ -158,7 +158,9 @@ std::optional<qint64> readAmount(const char *p, const char *end, char point, cha
 
 bool isFormDate(const catalogue::Column &c)
 {
-    return std::strcmp(c.name, "lenddate") == 0 || std::strcmp(c.name, "copydate") == 0;
+    using catalogue::ColumnId;
+    return &c == &catalogue::column(ColumnId::BuyDate) ||
+           &c == &catalogue::column(ColumnId::InstallDate);
 }
 
 } // namespace

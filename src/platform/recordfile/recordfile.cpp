@@ -490,11 +490,12 @@ QByteArray listingSql(RecordFile::Columns columns)
 void readListing(sqlite3_stmt *st, AssetRecord &r, RecordFile::Columns columns)
 {
     r.deleted = quint8(sqlite3_column_int(st, 1));
-    static const int title = catalogue::column("title")->width;
-    static const int category = catalogue::column("category")->width;
-    static const int supplierWidth = catalogue::column("artist")->width;
-    static const int supplierSortWidth = catalogue::column("artistkey")->width;
-    static const int titleSortWidth = catalogue::column("titlekey")->width;
+    using catalogue::ColumnId;
+    static const int title = catalogue::column(ColumnId::Title).width;
+    static const int category = catalogue::column(ColumnId::Category).width;
+    static const int supplierWidth = catalogue::column(ColumnId::Supplier).width;
+    static const int supplierSortWidth = catalogue::column(ColumnId::SupplierSortText).width;
+    static const int titleSortWidth = catalogue::column(ColumnId::TitleSortText).width;
     readText(st, 2, r.title, title);
     readText(st, 3, r.category, category);
     readText(st, 4, r.supplier, supplierWidth);

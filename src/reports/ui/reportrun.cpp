@@ -358,7 +358,9 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
     // Three stages, each on a thread of its own: reading the records, laying out the pages,
     // painting them into the PDF. Nothing else touches the file meanwhile.
     using Batch = std::vector<catalogue::AssetRecord>;
-    constexpr size_t kBatch = 200; // a batch stays below the allocator's mapping threshold
+    // 200 records a hand-over: 20 made the asset list up to 30 % slower, 2,000 no faster, and with
+    // the batches under way (up to 8 read, 16 spent) its peak memory 186 MB against 74 MB.
+    constexpr size_t kBatch = 200;
     Channel<Batch> records(8);
     // Read batches go back to the reader, which reads into them again: records are freed on
     // the thread that made them, without the threads contending for the allocator.

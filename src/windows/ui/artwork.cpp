@@ -134,7 +134,8 @@ namespace {
 // Qt's raster engine hands a semi-transparent fill of 96 rows or more to a pool of threads.
 // The tab sheet's frame and the list's scroll bar are that tall: their first paint started five
 // threads, and handing each fill over and waiting for it cost more than the painting. They are
-// drawn in bands of fewer rows, each pixel by the same operations in the same order.
+// drawn in bands of fewer rows, each pixel by the same operations in the same order. Half of
+// 96, so that an outer band, which reaches a band further, stays below it too.
 constexpr int BandRows = 48;
 
 // The band's height in logical pixels, 0 where the drawing is not split (short, or a transform

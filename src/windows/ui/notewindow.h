@@ -53,7 +53,7 @@ private:
 
 /// "Zentory Notes Page": edits record.contents (3000 characters) in place.
 void commentWindow(catalogue::AssetRecord &record, QWidget *parent = nullptr);
-/// "Zentory Peripherals Page": edits record.songs (5000 characters) in place.
+/// "Zentory Peripherals Page": edits record.peripherals (5000 characters) in place.
 void peripheralsWindow(catalogue::AssetRecord &record, QWidget *parent = nullptr);
 
 } // namespace windows
