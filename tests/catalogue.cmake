@@ -5,3 +5,4 @@ zt_add_test(tst_fieldlabels SOURCES catalogue/tst_fieldlabels.cpp LIBS zt_catalo
 zt_add_test(tst_warnings SOURCES windows/tst_warnings.cpp LIBS zt_warnings)
 zt_add_test(tst_warnings_messagebox SOURCES windows/tst_warnings_messagebox.cpp LIBS zt_platform_ui)
 zt_add_test(tst_checkopen SOURCES windows/tst_checkopen.cpp LIBS zt_warnings SQLite::SQLite3)
+zt_add_test(tst_isolate SOURCES catalogue/tst_isolate.cpp LIBS zt_catalogue)

@@ -6,6 +6,10 @@ target_compile_definitions(tst_csvexchange PRIVATE
   ZT_RECORDFILE_HELPER="$<TARGET_FILE:zt_recordfile_helper>")
 zt_add_test(tst_csvlayout SOURCES exchange/tst_csvlayout.cpp LIBS zt_exchange zt_csv)
 zt_add_test(tst_csvconversion SOURCES exchange/tst_csvconversion.cpp LIBS zt_windows)
+# A catalogue held by another instance is the helper's.
+add_dependencies(tst_csvconversion zt_recordfile_helper)
+target_compile_definitions(tst_csvconversion PRIVATE
+  ZT_RECORDFILE_HELPER="$<TARGET_FILE:zt_recordfile_helper>")
 
 # libFuzzer target for the reader (clang only; tests/README.md says how to build and run it).
 option(ZT_FUZZ "Build the libFuzzer targets" OFF)

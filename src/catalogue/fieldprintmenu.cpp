@@ -1,6 +1,7 @@
 #include "catalogue/fieldprintmenu.h"
 
 #include "catalogue/fieldlabels.h"
+#include "catalogue/isolate.h"
 
 #include <QCoreApplication>
 
@@ -9,7 +10,7 @@ namespace catalogue {
 QList<MenuText> fieldPrintMenuTexts(const FieldLabels &labels)
 {
     auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
-    auto l = [&labels](int k) { return labels.trimmed(k); };
+    auto l = [&labels](int k) { return isolated(labels.trimmed(k)); };
     auto shortReport = [&](int k) {
         return tr("Print Sorted by ") + l(k) + tr(" - Short Report");
     };

@@ -14,6 +14,11 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
         return refuseSameFile();
 
     Result result;
+    // A catalogue open here or in another instance is never written over.
+    if (platform::RecordFile::isHeld(target)) {
+        result.error = platform::codeError(platform::Error::Locked);
+        return finish(result);
+    }
     platform::RecordFile in(source);
     if (!in.open(platform::OpenMode::ReadOnly)) {
         result.error = in.error();
@@ -45,6 +50,8 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
             break;
         }
         clearUnexchanged(record);
+        if (result.records > 0 && record.deleted == 0 && !catalogue::isBlank(record.title))
+            ++result.assets;
         if (!writer.write(record)) {
             result.error = writer.error();
             break;

@@ -15,14 +15,6 @@ namespace {
 
 QString tr(const char *text) { return QCoreApplication::translate("exchange", text); }
 
-bool textsBlank(const catalogue::AssetRecord &record)
-{
-    for (const catalogue::Column &c : catalogue::columns())
-        if (c.text && !catalogue::isBlank(record.*c.text))
-            return false;
-    return true;
-}
-
 // Stamps of the moment where the line has none.
 void stamp(catalogue::AssetRecord &record, qint32 day, qint32 time)
 {
@@ -184,9 +176,9 @@ Result importFromCsv(const QString &source, const QString &target, const CsvLayo
         clearUnexchanged(record);
         if (!headerDone) {
             headerDone = true;
-            // An export's first line is the header; any other first line is an asset, with
-            // a header made before it.
-            if (layout.exportOrder() && textsBlank(record)) {
+            // An export's first line is the header; a first line that names an asset is an
+            // asset, with a header made before it.
+            if (layout.exportOrder() && catalogue::isBlank(record.title)) {
                 stamp(record, day, time);
                 if (!add(record))
                     return fail(out.error());

@@ -9,8 +9,8 @@ namespace exchange {
 /// source, its lines read as layout says: one record per line in line order, keys built at
 /// the end. Given-to, date-given and the stars byte stay blank and 0; values are read as
 /// platform::CsvReader reads them. The first record is the header: an export's own first
-/// line (its texts all blank) where the layout is the export's, else a blank header made
-/// now, the first line then being an asset. Every other record is made as a save makes it:
+/// line (no name) where the layout is the export's, else a blank header made now, the
+/// first line then being an asset. Every other record is made as a save makes it:
 /// one-line fields without control characters, sort texts built from name and supplier, and
 /// created and changed now where the line has no stamps. Empty lines are skipped; so are
 /// lines without a name unless the layout is the export's (which keeps every record of the

@@ -1,5 +1,7 @@
 #include "mainwindow/session.h"
 
+#include "catalogue/isolate.h"
+
 #include "catalogue/dates.h"
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/dialogs.h"
@@ -620,7 +622,8 @@ struct Session::Impl {
     {
         if (ending)
             return; // a report that was open when the end came reloads nothing
-        view.setTitle(titleString() + QStringLiteral(" (") + rtrim(catalogueName) + QLatin1Char(')'));
+        view.setTitle(titleString() + QStringLiteral(" (") +
+                      catalogue::isolated(rtrim(catalogueName)) + QLatin1Char(')'));
         currentText = kAll;
         enableNewDuplicate(true, true);
         sortBySupplier = false;

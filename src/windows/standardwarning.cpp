@@ -1,6 +1,7 @@
 #include "windows/standardwarning.h"
 
 #include "catalogue/assetrecord.h"
+#include "catalogue/isolate.h"
 #include "platform/recordfile/errorstate.h"
 #include "platform/ui/messagebox.h"
 
@@ -27,7 +28,8 @@ int askRebuild(const QString &text)
 {
     namespace Button = platform::Button;
     return platform::messageBox().show(
-        tr("%1 key file is invalid.  Do you want to rebuild the key?").arg(catalogue::rtrim(text)),
+        tr("%1 key file is invalid.  Do you want to rebuild the key?")
+            .arg(catalogue::isolated(catalogue::rtrim(text))),
         tr("Invalid Key"), platform::Icon::Question, Button::Yes | Button::No, Button::Yes);
 }
 
@@ -41,7 +43,7 @@ int standardWarning(int id, const QString &text)
     namespace Button = platform::Button;
     using platform::Icon;
     const QString e = warningErrorText();
-    const QString t = catalogue::rtrim(text);
+    const QString t = catalogue::isolated(catalogue::rtrim(text));
     platform::MessageBox &box = platform::messageBox();
 
     switch (id) {

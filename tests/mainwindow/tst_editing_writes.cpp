@@ -188,7 +188,8 @@ private slots:
         typeInto("MOV:LOCATION", "Shelf 4");
         m_dialogs->fileAnswers = {catalogue()};
         m_window->action("CONVERTTOCSV")->trigger();
-        QCOMPARE(m_messages.shown.size(), qsizetype(0));
+        // Only the word at the end of the export.
+        QCOMPARE(m_messages.captions(), QStringList{"Converting File"});
         QCOMPARE(live("Alpha").location, QStringLiteral("Shelf 4"));
         QFile csv(m_dir->filePath("cat.CSV"));
         QVERIFY(csv.open(QIODevice::ReadOnly));

@@ -82,6 +82,7 @@ private slots:
 
     void listModelReadsOnlyWhatIsShown();
     void listModelFollowsInsertsAndRemovals();
+    void listIsolatesWhatWasTyped();
     void fileDialogs();
     void fileFilterConversion_data();
     void fileFilterConversion();
@@ -577,6 +578,14 @@ void TestMainWindow::reportTextsFollowLabels()
     QCOMPARE(text("TITLEREPORT"), QStringLiteral("Print Sorted by Gadget - All Fields Included"));
     QCOMPARE(text("TITLEREVIEWREPORT"), QStringLiteral("Print Sorted by Gadget - Notes Included"));
     QCOMPARE(text("CUSTOMREPORT"), QStringLiteral("Custom Report"));
+    // A label that turns text around is isolated in the menu, and only there.
+    const QString turned = QChar(0x202E) + QStringLiteral("esuoher");
+    labels.setLabel(4, turned);
+    m_window->fieldPrintMenu();
+    QCOMPARE(text("JUSTLOCATIONREPORT"), QStringLiteral("Print Sorted by ") + QChar(0x2068) +
+                                             turned + QChar(0x2069) +
+                                             QStringLiteral(" - Short Report"));
+    QCOMPARE(labels.label(4).trimmed(), turned);
 }
 
 void TestMainWindow::reportTextsWithDefaultLabels()
@@ -858,6 +867,18 @@ void TestMainWindow::listModelReadsOnlyWhatIsShown()
     QCOMPARE(model.rowCount(), 100000);
     QCOMPARE(model.data(model.index(99999)).toString(), QStringLiteral("Entry 100000"));
     QVERIFY2(reads < 1000, qPrintable(QString::number(reads)));
+}
+
+// A name that turns text around cannot turn the brackets and supplier shown after it.
+void TestMainWindow::listIsolatesWhatWasTyped()
+{
+    const QString rlo(QChar(0x202E));
+    mainwindow::EntryListModel model([] { return 1; },
+                                     [&rlo](int) { return rlo + QStringLiteral("Router (Acme)"); });
+    model.refresh();
+    QCOMPARE(model.data(model.index(0)).toString(),
+             QChar(0x2068) + rlo + QStringLiteral("Router") + QChar(0x2069) +
+                 QStringLiteral(" (Acme)"));
 }
 
 void TestMainWindow::listModelFollowsInsertsAndRemovals()

@@ -72,6 +72,28 @@ private slots:
         QVERIFY(m_messages.shown.isEmpty());
     }
 
+    // The purge of a load lets the window paint, so the end may come meanwhile: the load
+    // finishes first.
+    void endDuringAPurgeLetsItFinish()
+    {
+        start({asset("Alpha")});
+        QList<AssetRecord> stored{asset("Other")};
+        for (int i = 0; i < 600; ++i) {
+            AssetRecord r = asset(QStringLiteral("Old %1").arg(i));
+            r.deleted = 1;
+            stored << r;
+        }
+        const QString other = m_dir->filePath("other.zty");
+        QVERIFY(writeCatalogue(other, stored));
+        m_dialogs->fileAnswers = {other};
+        QMetaObject::invokeMethod(m_window.get(), [this] { m_window->endSession(); },
+                                  Qt::QueuedConnection);
+        m_window->action("FILEOPEN")->trigger();
+        QVERIFY(m_messages.shown.isEmpty());
+        QCOMPARE(readCatalogue(other).size(), qsizetype(2));
+        QCOMPARE(lines(), QStringList{"Other ()"});
+    }
+
     void signalEndsTheProgramAsExitDoes_data()
     {
         QTest::addColumn<QString>("mode");

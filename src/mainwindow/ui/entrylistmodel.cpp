@@ -1,5 +1,7 @@
 #include "mainwindow/ui/entrylistmodel.h"
 
+#include "catalogue/isolate.h"
+
 #include <QApplication>
 #include <QPainter>
 
@@ -19,7 +21,8 @@ QVariant EntryListModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows)
         return QVariant();
-    return m_text(index.row() + 1);
+    // The program's brackets around the supplier stay as they are whatever the texts hold.
+    return catalogue::isolatedSortText(m_text(index.row() + 1));
 }
 
 void EntryListModel::refresh()

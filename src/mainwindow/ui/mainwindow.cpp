@@ -277,7 +277,10 @@ void MainWindow::endSession()
         return;
     m_closed = true;
     m_timer.stop();
-    m_session->endWithoutAsking();
+    // A load that is purging finishes first: the entry shown was left before it began, and
+    // closing the file under it would throw its purge away. The file closes as the program ends.
+    if (!m_purgeProgress)
+        m_session->endWithoutAsking();
     close();
 }
 

@@ -1389,6 +1389,14 @@ bool RecordFile::isOpen() const
     return d->db != nullptr;
 }
 
+bool RecordFile::isHeld(const QString &path)
+{
+    const QByteArray name = encodedPath(path);
+    struct stat st;
+    return ::stat(name.constData(), &st) == 0 && S_ISREG(st.st_mode)
+           && (heldHere(name) || lockedElsewhere(name));
+}
+
 bool RecordFile::copyTo(const QString &target)
 {
     if (d->db)
@@ -1741,20 +1749,33 @@ bool RecordFile::nextListing(ListingRow &row)
 
 // Cut to width characters as it would have been written: a file made elsewhere may hold
 // texts of any length.
+namespace {
+
+// Whether text alone holds its buffer, read with acquire ordering: a buffer that another
+// thread's copy (a laid-out page) let go of is then written again only after that thread's
+// last use of it.
+bool ownsBuffer(QString &text)
+{
+    const QArrayData *d = text.data_ptr().d_ptr();
+    return d && d->ref_.loadAcquire() == 1;
+}
+
+} // namespace
+
 void RecordFile::decodeText(QByteArrayView stored, int width, QString &text)
 {
     static QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // No character takes more than four bytes, so the first width ones lie in this much.
     const int n = int(qMin(stored.size(), 4 * qsizetype(width)));
     if (n == 0) {
-        if (text.isDetached())
+        if (ownsBuffer(text))
             text.truncate(0); // keeps the buffer for the next record
         else
             text.clear();
         return;
     }
     const char *p = stored.data();
-    if (!(text.isDetached() && text.capacity() >= n))
+    if (!(ownsBuffer(text) && text.capacity() >= n))
         text = QString(n, Qt::Uninitialized);
     else
         text.resize(n);

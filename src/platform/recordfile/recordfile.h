@@ -60,6 +60,8 @@ public:
     /// Closes the file; an unflushed batch is written first, an open transaction rolled back.
     bool close();
     bool isOpen() const;
+    /// Whether the file at path is held as an open catalogue, by this process or another.
+    static bool isHeld(const QString &path);
     /// Copies the closed file byte for byte to target, replacing target; 52 while this process
     /// has the file open.
     bool copyTo(const QString &target);

@@ -402,18 +402,21 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
             pages.put(page);
         });
         skipLabels(job, report, job.startLabel);
-        catalogue::AssetRecord last;
+        // The batch read last is kept for its last record instead of a copy of it: a copy
+        // would share its texts with a batch the reader is refilling.
+        std::optional<Batch> held;
         while (std::optional<Batch> batch = records.take()) {
             for (const catalogue::AssetRecord &record : *batch) {
                 printRecord(job, report, record);
                 any = true;
             }
-            last = batch->back();
-            spent.tryPut(std::move(*batch)); // when the reader has enough, freed here
+            if (held)
+                spent.tryPut(std::move(*held)); // when the reader has enough, freed here
+            held = std::move(batch);
         }
         if (any && code == platform::Error::NoRecord) { // `code` is set before close()
             if (job.afterLast)
-                job.afterLast(report, last);
+                job.afterLast(report, held->back());
             report.endReport();
         }
         laidOut = report.pageCount();

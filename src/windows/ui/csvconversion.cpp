@@ -7,13 +7,19 @@
 #include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "platform/ui/messagebox.h"
+#include "platform/recordfile/recordfile.h"
 #include "windows/checkerror.h"
+#include "windows/ui/importcolumns.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QScreen>
+
+#include <sys/stat.h>
 
 namespace windows {
 
@@ -105,6 +111,72 @@ void report(const exchange::Result &result)
     checkError();
 }
 
+QString count(quint32 n) { return catalogue::Picture::number(13).format(n).trimmed(); }
+
+QString shownName(const QString &path) { return QDir::toNativeSeparators(path); }
+
+bool isRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Whether the conversion may go on to write target: never over a catalogue open here or in
+// another instance, and over an existing file only when the user says so.
+bool mayReplace(const QString &from, const QString &to)
+{
+    if (platform::RecordFile::isHeld(to)) {
+        report({platform::codeError(platform::Error::Locked)});
+        return false;
+    }
+    // What cannot be replaced (a folder, a FIFO) and the source itself are refused as always.
+    if (!isRegularFile(to) || exchange::sameFile(from, to))
+        return true;
+    namespace Button = platform::Button;
+    return platform::messageBox().show(
+               tr("%1 already exists.  Do you want to replace it?").arg(shownName(to)),
+               tr("Replace File"), platform::Icon::Question, Button::Yes | Button::No,
+               Button::No)
+           == Button::Yes;
+}
+
+QString exportSummary(const exchange::Result &result, const QString &to)
+{
+    QString text = result.assets == 1
+                       ? tr("1 asset was written to %1.").arg(shownName(to))
+                       : tr("%1 assets were written to %2.").arg(count(result.assets), shownName(to));
+    // Besides the header line, versions not yet purged go out too.
+    const quint32 others = result.records > 0 ? result.records - 1 - result.assets : 0;
+    if (others > 0)
+        text += QLatin1Char('\n')
+                + tr("%1 deleted or unnamed entries were written with them.").arg(count(others));
+    return text;
+}
+
+QString importSummary(const exchange::Result &result, const QString &to)
+{
+    QStringList lines;
+    lines << (result.assets == 1 ? tr("1 asset was converted into %1.").arg(shownName(to))
+                                 : tr("%1 assets were converted into %2.")
+                                       .arg(count(result.assets), shownName(to)));
+    if (!result.unknownColumns.isEmpty())
+        lines << tr("Columns not known, left out: %1.")
+                     .arg(result.unknownColumns.join(QLatin1String(", ")));
+    if (result.skipped > 0)
+        lines << (result.skipped == 1 ? tr("1 line was skipped.")
+                                      : tr("%1 lines were skipped.").arg(count(result.skipped)));
+    if (result.unreadable > 0)
+        lines << (result.unreadable == 1
+                      ? tr("1 line had values that could not be read.")
+                      : tr("%1 lines had values that could not be read.")
+                            .arg(count(result.unreadable)));
+    for (const exchange::LineNote &note : result.notes)
+        lines << tr("Line %1: %2.").arg(count(quint32(note.line)), note.what);
+    if (result.skipped + result.unreadable > quint32(result.notes.size()))
+        lines << tr("...");
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 QString sourceName() { return source(); }
@@ -119,6 +191,8 @@ void toCsv(const FileChooser &choose, const std::function<bool(const QString &)>
         return;
     source() = *chosen;
     target() = exchange::targetName(source(), QStringLiteral("CSV"));
+    if (!mayReplace(source(), target()))
+        return;
     const exchange::Result result =
         exchange::exportToCsv(source(), target(), [&window](quint32 written) {
             // One beep per line written; 0 only says the files are open.
@@ -126,10 +200,14 @@ void toCsv(const FileChooser &choose, const std::function<bool(const QString &)>
                 platform::messageBox().beep();
             window.setCount(written);
         });
-    report(result);
+    window.hide();
+    if (!result.error.ok())
+        return report(result);
+    platform::messageBox().show(exportSummary(result, target()), tr("Converting File"),
+                                platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
 }
 
-void fromCsv(const FileChooser &choose)
+void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns)
 {
     ProgressWindow window(tr("Converting File from .CSV"));
     const std::optional<QString> chosen = choose(tr("Select File to Convert from .CSV"),
@@ -138,9 +216,36 @@ void fromCsv(const FileChooser &choose)
         return;
     source() = *chosen;
     target() = exchange::targetName(source(), QStringLiteral("ZTY"));
+    const exchange::CsvInspection inspection = exchange::inspectCsv(source());
+    if (!inspection.error.ok())
+        return report({inspection.error});
+    if (!inspection.ambiguousName.isEmpty()) {
+        platform::messageBox().show(tr("The column name \"%1\" fits more than one field.  "
+                                       "Rename the column and convert again.")
+                                        .arg(inspection.ambiguousName),
+                                    tr("Converting File from .CSV"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
+        return;
+    }
+    if (!mayReplace(source(), target()))
+        return;
+    std::optional<exchange::CsvLayout> layout = inspection.layout;
+    if (!inspection.recognised) {
+        layout = chooseColumns ? chooseColumns(inspection) : ImportColumns::choose(inspection);
+        if (!layout)
+            return;
+    }
     const exchange::Result result = exchange::importFromCsv(
-        source(), target(), [&window](quint32 written) { window.setCount(written); });
-    report(result);
+        source(), target(), *layout, [&window](quint32 written) { window.setCount(written); });
+    window.hide();
+    if (!result.error.ok())
+        return report(result);
+    const bool clean = result.skipped == 0 && result.unreadable == 0
+                       && result.unknownColumns.isEmpty();
+    platform::messageBox().show(importSummary(result, target()),
+                                tr("Converting File from .CSV"),
+                                clean ? platform::Icon::None : platform::Icon::Exclamation,
+                                platform::Button::Ok, platform::Button::Ok);
 }
 
 } // namespace windows
