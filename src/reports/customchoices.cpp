@@ -2,50 +2,52 @@
 
 namespace reports::custom {
 
+using C = catalogue::ColumnId;
+
 namespace {
 
 using platform::Key;
 
 const Choice kChoices[ChoiceCount] = {
-    {"PRINTTITLE", 1, nullptr, "title", "s100", -2},
-    {"PRINTSTAR1", 3, nullptr, "artist", "s100", -3},
-    {"PRINTSTAR2", 4, nullptr, "location", "s80", -16},
-    {"PRINTSTAR3", 5, nullptr, "media", "s80", -17},
-    {"PRINTCATEGORY", 2, nullptr, "category", "s80", -4},
-    {"PRINTDIRECTOR", 13, nullptr, "condition", "s80", -5},
-    {"PRINTPRODUCER", 12, nullptr, "producer", "s50", -6},
-    {"PRINTRATING", 15, nullptr, "lentto", "s50", -7},
-    {"PRINTREVIEW", 6, nullptr, "rating", "s50", -8},
-    {"PRINTCONDITION", 11, nullptr, "engineer", "s50", -9},
-    {"PRINTVALUE", 8, nullptr, "value", "N$14.2B", -10},
-    {"PRINTLENGTH", 7, nullptr, "length", "s50", -11},
-    {"PRINTLOCATION", 9, nullptr, "label", "s50", -12},
-    {"PRINTDATE", 10, nullptr, "copydate", "d2", -13},
-    {"PRINTCUSTOM1", 17, nullptr, "custom1", "s50", -14},
-    {"PRINTCUSTOM2", 18, nullptr, "custom2", "s50", -15},
-    {"PRINTFIELD14", 14, nullptr, "buyprice", "N$14.2B", -18},
-    {"PRINTFIELD16", 16, nullptr, "lenddate", "d2", -19},
-    {"PRINTBIGREVIEW", 0, QT_TRANSLATE_NOOP("CustomReport", "Notes"), "contents", nullptr, -20},
-    {"PRINTCAST", 0, QT_TRANSLATE_NOOP("CustomReport", "Extras"), "songs", nullptr, -21},
+    {"PRINTTITLE", 1, nullptr, C::Title, "s100", -2},
+    {"PRINTSTAR1", 3, nullptr, C::Supplier, "s100", -3},
+    {"PRINTSTAR2", 4, nullptr, C::Location, "s80", -16},
+    {"PRINTSTAR3", 5, nullptr, C::SerialNumber, "s80", -17},
+    {"PRINTCATEGORY", 2, nullptr, C::Category, "s80", -4},
+    {"PRINTDIRECTOR", 13, nullptr, C::Condition, "s80", -5},
+    {"PRINTPRODUCER", 12, nullptr, C::Warranty, "s50", -6},
+    {"PRINTRATING", 15, nullptr, C::User, "s50", -7},
+    {"PRINTREVIEW", 6, nullptr, C::Contact, "s50", -8},
+    {"PRINTCONDITION", 11, nullptr, C::Phone, "s50", -9},
+    {"PRINTVALUE", 8, nullptr, C::Value, "N$14.2B", -10},
+    {"PRINTLENGTH", 7, nullptr, C::Support, "s50", -11},
+    {"PRINTLOCATION", 9, nullptr, C::Email, "s50", -12},
+    {"PRINTDATE", 10, nullptr, C::InstallDate, "d2", -13},
+    {"PRINTCUSTOM1", 17, nullptr, C::Custom1, "s50", -14},
+    {"PRINTCUSTOM2", 18, nullptr, C::Custom2, "s50", -15},
+    {"PRINTFIELD14", 14, nullptr, C::BuyPrice, "N$14.2B", -18},
+    {"PRINTFIELD16", 16, nullptr, C::BuyDate, "d2", -19},
+    {"PRINTBIGREVIEW", 0, QT_TRANSLATE_NOOP("CustomReport", "Notes"), C::Notes, nullptr, -20},
+    {"PRINTCAST", 0, QT_TRANSLATE_NOOP("CustomReport", "Extras"), C::Peripherals, nullptr, -21},
 };
 
 struct OrderRow {
     int label;
     Key key;
-    const char *column;
+    catalogue::ColumnId column;
 };
 
 // The order-and-range table, in the order its labels are compared.
 const OrderRow kOrder[] = {
-    {1, Key::Title, "title"},    {3, Key::Supplier, "artist"},
-    {4, Key::Location, "location"},    {5, Key::SerialNumber, "media"},
-    {2, Key::Category, "category"},    {6, Key::Contact, "rating"},
-    {15, Key::User, "lentto"},       {9, Key::Email, "label"},
-    {13, Key::Condition, "condition"}, {12, Key::Warranty, "producer"},
-    {7, Key::Support, "length"},        {8, Key::Value, "value"},
-    {10, Key::InstallDate, "copydate"},   {11, Key::Phone, "engineer"},
-    {17, Key::Custom1, "custom1"},     {18, Key::Custom2, "custom2"},
-    {14, Key::BuyPrice, "buyprice"},    {16, Key::BuyDate, "lenddate"},
+    {1, Key::Title, C::Title},    {3, Key::Supplier, C::Supplier},
+    {4, Key::Location, C::Location},    {5, Key::SerialNumber, C::SerialNumber},
+    {2, Key::Category, C::Category},    {6, Key::Contact, C::Contact},
+    {15, Key::User, C::User},       {9, Key::Email, C::Email},
+    {13, Key::Condition, C::Condition}, {12, Key::Warranty, C::Warranty},
+    {7, Key::Support, C::Support},        {8, Key::Value, C::Value},
+    {10, Key::InstallDate, C::InstallDate},   {11, Key::Phone, C::Phone},
+    {17, Key::Custom1, C::Custom1},     {18, Key::Custom2, C::Custom2},
+    {14, Key::BuyPrice, C::BuyPrice},    {16, Key::BuyDate, C::BuyDate},
 };
 
 // Code points order above every surrogate; UTF-16 units put U+E000..U+FFFF above them.
@@ -58,7 +60,7 @@ char16_t codeOrder(char16_t c)
 
 SortColumn sortColumnOf(const OrderRow &row)
 {
-    return {row.label, row.key, catalogue::column(row.column), row.label == 10 || row.label == 16};
+    return {row.label, row.key, &catalogue::column(row.column), row.label == 10 || row.label == 16};
 }
 
 std::optional<SortColumn> firstEqual(QStringView customKey, const catalogue::FieldLabels &labels,

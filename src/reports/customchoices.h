@@ -19,7 +19,7 @@ struct Choice {
     const char *variable; ///< the print variable and its check box: "PRINTTITLE"
     int label;            ///< k of the label shown and printed; 0 for the notes and extras
     const char *text;     ///< the check box's own text and the band's caption for label 0
-    const char *column;   ///< the record column printed ("title", "contents")
+    catalogue::ColumnId column; ///< the record column printed
     const char *picture;  ///< its picture; null for the growing text boxes
     int band;             ///< its detail band
 };

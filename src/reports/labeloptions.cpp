@@ -8,6 +8,8 @@
 
 namespace reports {
 
+using C = catalogue::ColumnId;
+
 namespace {
 
 const QString kSection = QStringLiteral("Label Options");
@@ -38,11 +40,11 @@ std::optional<int> offsetOf(const QString &text)
 // Label k to the column it names and the picture the reports print it with.
 // clang-format off
 const LabelColumn kColumns[18] = {
-    {"title", "s45"},    {"category", "s80"}, {"artist", "s100"},  {"location", "s80"},
-    {"media", "s80"},    {"rating", "s50"},   {"length", "s50"},   {"value", "N$14.2B"},
-    {"label", "s50"},    {"copydate", "d2"},  {"engineer", "s50"}, {"producer", "s50"},
-    {"condition", "s80"}, {"buyprice", "N$14.2B"}, {"lentto", "s50"}, {"lenddate", "d2"},
-    {"custom1", "s50"},  {"custom2", "s50"},
+    {C::Title, "s45"},    {C::Category, "s80"}, {C::Supplier, "s100"},  {C::Location, "s80"},
+    {C::SerialNumber, "s80"},    {C::Contact, "s50"},   {C::Support, "s50"},   {C::Value, "N$14.2B"},
+    {C::Email, "s50"},    {C::InstallDate, "d2"},  {C::Phone, "s50"}, {C::Warranty, "s50"},
+    {C::Condition, "s80"}, {C::BuyPrice, "N$14.2B"}, {C::User, "s50"}, {C::BuyDate, "d2"},
+    {C::Custom1, "s50"},  {C::Custom2, "s50"},
 };
 // clang-format on
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "catalogue/assetrecord.h"
+
 #include <QString>
 
 #include <optional>
@@ -46,7 +48,7 @@ struct StockChoice {
 
 /// The record column and picture that label k (1..18) prints with; nullptr for none.
 struct LabelColumn {
-    const char *column;
+    catalogue::ColumnId column;
     const char *picture;
 };
 const LabelColumn *labelColumn(int k);

@@ -7,16 +7,18 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <optional>
 
 namespace reports {
 
 using report::Area;
 using report::Auto;
+using C = catalogue::ColumnId;
 
 namespace {
 
 struct Line {
-    const char *column = nullptr; ///< nullptr: no such line
+    std::optional<catalogue::ColumnId> column; ///< none: no such line
     const char *picture = nullptr;
     double points = 9;
     Area at;
@@ -36,55 +38,55 @@ constexpr int mm(double v)
 {
     return int(v * 1000 / 25.4 + 0.5);
 }
-constexpr Line a4Line(const char *column, const char *picture, int n, double points, double width,
+constexpr Line a4Line(catalogue::ColumnId column, const char *picture, int n, double points, double width,
                       double step)
 {
     return {column, picture, points, {mm(2), mm(2 + n * step), mm(width - 2), points > 8 ? 198 : 177}};
 }
 #define A4_LINES(points, width, step)                                                          \
-    {a4Line("title", "s45", 0, points, width, step), a4Line("media", "s80", 1, points, width, step), \
-     a4Line("location", "s80", 2, points, width, step)}
+    {a4Line(C::Title, "s45", 0, points, width, step), a4Line(C::SerialNumber, "s80", 1, points, width, step), \
+     a4Line(C::Location, "s80", 2, points, width, step)}
 
 // clang-format off
 const Stock kStocks[] = {
     {"AVERY5160",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Address Labels (1\" x 2.63\")"),
      "5160",
-     {{"title", "s45", 9, {73, 135, 2573, 198}},
-      {"media", "s80", 9, {73, 365, 2583, 198}},
-      {"location", "s80", 9, {73, 698, 2594, 198}}}},
+     {{C::Title, "s45", 9, {73, 135, 2573, 198}},
+      {C::SerialNumber, "s80", 9, {73, 365, 2583, 198}},
+      {C::Location, "s80", 9, {73, 698, 2594, 198}}}},
     {"BUSINESSCARDS5371",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Business Cards (2\" x 3.5\")"),
      "5371",
-     {{"title", "s45", 9, {219, 385, 3010, 198}},
-      {"media", "s80", 9, {219, 760, 3010, 198}},
-      {"lentto", "s50", 9, {219, 1177, 3000, 198}},
-      {"location", "s80", 9, {219, 1563, 3010, 198}}}},
+     {{C::Title, "s45", 9, {219, 385, 3010, 198}},
+      {C::SerialNumber, "s80", 9, {219, 760, 3010, 198}},
+      {C::User, "s50", 9, {219, 1177, 3000, 198}},
+      {C::Location, "s80", 9, {219, 1563, 3010, 198}}}},
     {"DISKETTE5196",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Diskette Labels (2.75\" x 2.75\")"),
      "5196",
-     {{"title", "s45", 9, {125, 896, Auto, Auto}},
-      {"media", "s80", 9, {125, 1135, 2479, 198}},
-      {"lentto", "s50", 9, {125, 1375, 2500, 198}},
-      {"location", "s80", 9, {125, 2458, 2500, 198}}}},
+     {{C::Title, "s45", 9, {125, 896, Auto, Auto}},
+      {C::SerialNumber, "s80", 9, {125, 1135, 2479, 198}},
+      {C::User, "s50", 9, {125, 1375, 2500, 198}},
+      {C::Location, "s80", 9, {125, 2458, 2500, 198}}}},
     {"NOTECARD5315",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Note Cards (3.75\" x 5\")"),
      "5315",
-     {{"title", "s45", 10, {302, 302, 3708, 177}},
-      {"media", "s80", 10, {302, 604, 4354, 208}},
-      {"location", "s80", 10, {302, 896, 4344, 208}},
-      {"lentto", "s50", 9, {302, 1219, 4375, 198}}}},
+     {{C::Title, "s45", 10, {302, 302, 3708, 177}},
+      {C::SerialNumber, "s80", 10, {302, 604, 4354, 208}},
+      {C::Location, "s80", 10, {302, 896, 4344, 208}},
+      {C::User, "s50", 9, {302, 1219, 4375, 198}}}},
     {"RETURNADDRESS5167",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Return Address Labels (.5\" x 1.75\")"),
      "5167",
-     {{"title", "s45", 8, {73, 73, 1927, 177}},
-      {"media", "s80", 8, {83, 281, 1896, 188}}}},
+     {{C::Title, "s45", 8, {73, 73, 1927, 177}},
+      {C::SerialNumber, "s80", 8, {83, 281, 1896, 188}}}},
     {"FILEFOLDER5066",
      QT_TRANSLATE_NOOP("reports::Menu", "Print File Folder Labels (.5\" x 3\")"),
      "5066",
-     {{"title", "s45", 8, {198, 31, 2677, 177}},
-      {"media", "s80", 8, {198, 219, 2667, 188}},
-      {"length", "s25", 8, {781, 417, 2083, 188}, true}}},
+     {{C::Title, "s45", 8, {198, 31, 2677, 177}},
+      {C::SerialNumber, "s80", 8, {198, 219, 2667, 188}},
+      {C::Support, "s25", 8, {781, 417, 2083, 188}, true}}},
     {"L7160",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Address Labels A4 (63.5 x 38.1 mm)"),
      "L7160", A4_LINES(9, 63.5, 5)},
@@ -132,7 +134,7 @@ void addCode(const Stock &s, const report::LabelGrid &grid, const LabelOptions &
             }
         }
         band.controls << report::code(square, report::CodeKind::QrCode,
-                                      QString::fromLatin1(field->column),
+                                      field->column,
                                       QString::fromLatin1(field->picture));
         return;
     }
@@ -143,7 +145,7 @@ void addCode(const Stock &s, const report::LabelGrid &grid, const LabelOptions &
     band.controls.removeLast(); // the last line's place is the code's
     band.controls << report::code(
         {0, qMax(0, height - kBarBottom - barHeight), width, barHeight},
-        report::CodeKind::Code128, QString::fromLatin1(field->column),
+        report::CodeKind::Code128, field->column,
         QString::fromLatin1(field->picture));
 }
 
@@ -167,9 +169,9 @@ ReportJob build(const Stock &s, const LabelOptions &options)
         if (!line.column)
             continue;
         // The name is bold italic, the other lines regular.
-        const bool name = qstrcmp(line.column, "title") == 0;
+        const bool name = line.column == C::Title;
         band.controls << report::columnText(
-            line.at, QString::fromLatin1(line.column), QString::fromLatin1(line.picture),
+            line.at, *line.column, QString::fromLatin1(line.picture),
             report::arial(line.points, name, name),
             line.right ? report::Justify::Right : report::Justify::Left);
     }

@@ -11,6 +11,7 @@ using catalogue::AssetRecord;
 using platform::Key;
 using report::Area;
 using report::Auto;
+using C = catalogue::ColumnId;
 
 namespace {
 
@@ -57,7 +58,7 @@ const Frame kSupplierRow{1063,
                        240};
 
 struct Column {
-    const char *column = nullptr; ///< nullptr: no column here
+    std::optional<catalogue::ColumnId> column; ///< none: no column here
     const char *picture = nullptr;
     Area at;
 };
@@ -75,8 +76,8 @@ struct ShortReport {
     bool totals = false; ///< ends with the totals band
 };
 
-const Column kTitleRowTwo{"title", "s45", {63, 281, 3146, 208}};
-const Column kSupplierRowTwo{"artist", "s35", {3344, 281, 2688, 208}};
+const Column kTitleRowTwo{C::Title, "s45", {63, 281, 3146, 208}};
+const Column kSupplierRowTwo{C::Supplier, "s35", {3344, 281, 2688, 208}};
 
 QList<ShortReport> shortReports()
 {
@@ -86,64 +87,64 @@ QList<ShortReport> shortReports()
     return {
         {"JUSTTITLEREPORT", Key::Title, liveWithText(&AssetRecord::title), &kTitleRow,
          {1, 3, 0, 0},
-         {"title", "s45", {52, 52, 3271, 208}}, true,
-         {"artist", "s35", {3354, 52, 2688, 208}}, {}},
+         {C::Title, "s45", {52, 52, 3271, 208}}, true,
+         {C::Supplier, "s35", {3354, 52, 2688, 208}}, {}},
         {"JUSTARTISTREPORT", Key::Supplier, liveWithText(&AssetRecord::supplier), &kSupplierRow,
          {3, 1, 0, 0},
-         {"artist", "s35", {52, 52, 2688, 208}}, true,
-         {"title", "s45", {2740, 52, 3167, 208}}, {}},
+         {C::Supplier, "s35", {52, 52, 2688, 208}}, true,
+         {C::Title, "s45", {2740, 52, 3167, 208}}, {}},
         {"JUSTCATEGORYREPORT", Key::Category, liveWithText(&AssetRecord::category), &kCategory,
          {2, 0, 1, 3},
-         {"category", "s30", {52, 73, 2333, 198}}, true,
-         {}, {"artist", "s35", {3354, 281, 2688, 208}}},
+         {C::Category, "s30", {52, 73, 2333, 198}}, true,
+         {}, {C::Supplier, "s35", {3354, 281, 2688, 208}}},
         {"JUSTRATINGREPORT", Key::Contact, liveWithText(&AssetRecord::contact), &kModel,
          {6, 9, 1, 11},
-         {"rating", "s30", {63, 52, 2531, 198}}, true,
-         {"label", "s50", {3344, 52, 2573, 198}}, {"engineer", "s50", {3344, 281, 2688, 208}}},
+         {C::Contact, "s30", {63, 52, 2531, 198}}, true,
+         {C::Email, "s50", {3344, 52, 2573, 198}}, {C::Phone, "s50", {3344, 281, 2688, 208}}},
         {"JUSTLOCATIONREPORT", Key::Location, liveWithText(&AssetRecord::location), &kModel,
          {4, 15, 1, 3},
-         {"location", "s80", {63, 52, 3125, 198}}, true,
-         {"lentto", "s50", {3344, 52, 2552, 198}}, kSupplierRowTwo},
+         {C::Location, "s80", {63, 52, 3125, 198}}, true,
+         {C::User, "s50", {3344, 52, 2552, 198}}, kSupplierRowTwo},
         {"JUSTDATEREPORT", Key::InstallDate, liveWithText(&AssetRecord::installDate), &kDate,
          {10, 2, 1, 3},
-         {"copydate", "d2", {63, 52, 3115, 198}}, true,
-         {"category", "s80", {3344, 52, 2573, 198}}, kSupplierRowTwo},
+         {C::InstallDate, "d2", {63, 52, 3115, 198}}, true,
+         {C::Category, "s80", {3344, 52, 2573, 198}}, kSupplierRowTwo},
         {"JUSTMEDIAREPORT", Key::SerialNumber, liveWithText(&AssetRecord::serialNumber), &kModel,
          {5, 2, 1, 3},
-         {"media", "s80", {63, 52, 3156, 198}}, true,
-         {"category", "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
+         {C::SerialNumber, "s80", {63, 52, 3156, 198}}, true,
+         {C::Category, "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
         {"JUSTLABELREPORT", Key::Email, liveWithText(&AssetRecord::email), &kModel,
          {9, 2, 1, 3},
-         {"label", "s35", {63, 52, 3177, 198}}, true,
-         {"category", "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
+         {C::Email, "s35", {63, 52, 3177, 198}}, true,
+         {C::Category, "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
         {"JUSTCUSTOM1REPORT", Key::Custom1, liveWithText(&AssetRecord::custom1), &kModel,
          {17, 2, 1, 3},
-         {"custom1", "s35", {63, 52, 2719, 198}}, true,
-         {"category", "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
+         {C::Custom1, "s35", {63, 52, 2719, 198}}, true,
+         {C::Category, "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
         {"JUSTCUSTOM2REPORT", Key::Custom2, liveWithText(&AssetRecord::custom2), &kModel,
          {18, 2, 1, 3},
-         {"custom2", "s35", {63, 52, 2719, 198}}, true,
-         {"category", "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
+         {C::Custom2, "s35", {63, 52, 2719, 198}}, true,
+         {C::Category, "s30", {3344, 52, 2333, 198}}, kSupplierRowTwo},
         {"JUSTLENTTOREPORT", Key::User, liveWithText(&AssetRecord::user), &kModel,
          {15, 4, 1, 5},
-         {"lentto", "s50", {63, 83, Auto, Auto}}, false,
-         {"location", "s80", {3344, 83, 2583, 198}}, {"media", "s80", {3344, 281, 2604, 208}}},
+         {C::User, "s50", {63, 83, Auto, Auto}}, false,
+         {C::Location, "s80", {3344, 83, 2583, 198}}, {C::SerialNumber, "s80", {3344, 281, 2604, 208}}},
         // Ordered by name: the lend date only filters.
         {"JUSTLENDDATEREPORT", Key::Title, liveWithText(&AssetRecord::buyDate), &kModel,
          {16, 15, 1, 3},
-         {"lenddate", "d2", {73, 73, Auto, Auto}}, false,
-         {"lentto", "s50", {3344, 83, 2531, 198}}, kSupplierRowTwo},
+         {C::BuyDate, "d2", {73, 73, Auto, Auto}}, false,
+         {C::User, "s50", {3344, 83, 2531, 198}}, kSupplierRowTwo},
         {"JUSTVALUEREPORT", Key::Value, liveWithAmount(&AssetRecord::value), &kModel,
          {8, 14, 1, 3},
-         {"value", "N$14.2B", {63, 52, 2719, 198}}, true,
-         {"buyprice", "N$14.2B", {3344, 52, 2333, 198}}, kSupplierRowTwo, true},
+         {C::Value, "N$14.2B", {63, 52, 2719, 198}}, true,
+         {C::BuyPrice, "N$14.2B", {3344, 52, 2333, 198}}, kSupplierRowTwo, true},
     };
     // clang-format on
 }
 
 report::Control columnControl(const Column &c, bool bold)
 {
-    return report::columnText(c.at, QString::fromLatin1(c.column), QString::fromLatin1(c.picture),
+    return report::columnText(c.at, *c.column, QString::fromLatin1(c.picture),
                               report::arial(9, bold));
 }
 
@@ -159,10 +160,10 @@ report::Band valueTotals()
     totals.controls = {
         report::fixedText({2969, 83, 1469, 208}, QStringLiteral("Total Value of Assets:"), bold,
                           right),
-        report::runningSum({4552, 94, 1083, 167}, QStringLiteral("value"), money, bold, right),
+        report::runningSum({4552, 94, 1083, 167}, C::Value, money, bold, right),
         report::fixedText({2385, 260, 2052, 198}, QStringLiteral("Total Purchase Price of Assets:"),
                           bold, right),
-        report::runningSum({4510, 260, 1125, 198}, QStringLiteral("buyprice"), money, bold, right),
+        report::runningSum({4510, 260, 1125, 198}, C::BuyPrice, money, bold, right),
     };
     return totals;
 }

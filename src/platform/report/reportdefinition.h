@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/assetrecord.h"
 #include "platform/report/pagefile.h"
 
 #include <QList>
@@ -161,6 +162,28 @@ Control runningSum(Area at, const QString &column, const QString &picture, const
                    Justify justify = Justify::Left);
 
 Control code(Area at, CodeKind kind, const QString &column, const QString &picture);
+
+// The same, with the column named by what it holds.
+inline Control columnText(Area at, catalogue::ColumnId column, const QString &picture,
+                          const Font &font, Justify justify = Justify::Left)
+{
+    return columnText(at, QString::fromLatin1(catalogue::storedName(column)), picture, font,
+                      justify);
+}
+inline Control textBox(Area at, catalogue::ColumnId column, const Font &font, bool grow)
+{
+    return textBox(at, QString::fromLatin1(catalogue::storedName(column)), font, grow);
+}
+inline Control runningSum(Area at, catalogue::ColumnId column, const QString &picture,
+                          const Font &font, Justify justify = Justify::Left)
+{
+    return runningSum(at, QString::fromLatin1(catalogue::storedName(column)), picture, font,
+                      justify);
+}
+inline Control code(Area at, CodeKind kind, catalogue::ColumnId column, const QString &picture)
+{
+    return code(at, kind, QString::fromLatin1(catalogue::storedName(column)), picture);
+}
 
 /// A copy of control with a background colour (Transparent for none).
 Control withBackground(Control control, qint32 colour);

@@ -26,7 +26,7 @@ Band columnBand(const Choice &choice)
     return Band{choice.band, {0, 0, Auto, Auto}, {
         variableText(Caption, parts::labelVariable(choice.label),
                      parts::labelPicture(choice.label), arial(8, true)),
-        columnText(Value, QLatin1String(choice.column), QLatin1String(choice.picture),
+        columnText(Value, choice.column, QLatin1String(choice.picture),
                    arial(8, name, name)),
     }};
 }
@@ -35,7 +35,7 @@ Band textBoxBand(const Choice &choice)
 {
     return Band{choice.band, {0, 0, Auto, Auto}, {
         fixedText(Caption, tr(choice.text) + QLatin1Char(':'), arial(8, true)),
-        textBox({400, 263, 5063, Auto}, QLatin1String(choice.column), arial(8, false, true),
+        textBox({400, 263, 5063, Auto}, choice.column, arial(8, false, true),
                 true),
     }};
 }
