@@ -11,6 +11,9 @@ target_link_libraries(zt_lists PUBLIC Qt6::Core zt_catalogue)
 add_library(zt_session STATIC
   mainview.h dialogs.h
   session.h session.cpp
+  sessionimpl.h
+  sessionlists.cpp sessionshow.cpp sessionload.cpp sessionediting.cpp sessionundo.cpp
+  sessiontabs.cpp sessionfind.cpp
   storedtexts.h storedtexts.cpp
   recentfiles.h recentfiles.cpp
 )
