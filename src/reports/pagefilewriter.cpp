@@ -15,6 +15,7 @@ struct PageFileWriter::Impl {
     std::unique_ptr<QTemporaryDir> folder;
     std::unique_ptr<report::PageStore> store;
     QStringList files;
+    QList<int> numbers;
     bool ok = true;
     bool finished = false;
     std::atomic<bool> dropped{false};
@@ -40,8 +41,10 @@ struct PageFileWriter::Impl {
             const QString name = store->add(recorder);
             if (name.isEmpty())
                 ok = false;
-            else
+            else {
                 files << name;
+                numbers << page->number;
+            }
         }
     }
 };
@@ -70,6 +73,11 @@ const QStringList &PageFileWriter::finish()
         d->thread.join();
     }
     return d->files;
+}
+
+const QList<int> &PageFileWriter::numbers() const
+{
+    return d->numbers;
 }
 
 bool PageFileWriter::ok() const

@@ -2,6 +2,7 @@
 
 #include "platform/report/layout.h"
 
+#include <QList>
 #include <QStringList>
 
 #include <memory>
@@ -23,6 +24,8 @@ public:
     void add(const report::Page &page);
     /// Waits until every queued page is written; the files, in page order.
     const QStringList &finish();
+    /// After finish(): the report's page number of each file.
+    const QList<int> &numbers() const;
     /// After finish(): false when a page could not be written (it is missing from the list).
     bool ok() const;
 

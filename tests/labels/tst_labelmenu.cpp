@@ -35,17 +35,18 @@ public:
         answer.startLabel = startLabel;
         return answer;
     }
-    bool reportPreview(const QStringList &pageFiles) override
+    bool reportPreview(const QStringList &pageFiles, int,
+                       const std::function<bool()> &print) override
     {
         previewed = int(pageFiles.size());
-        return true;
+        return print();
     }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override
+    reports::PrinterChoice choosePrinter(const reports::PrintRequest &request) override
     {
         auto writer = std::make_unique<QPdfWriter>(pdf);
         writer->setPageSize(QPageSize(paper));
         writer->setPageMargins({});
-        return writer;
+        return {std::move(writer), request.firstPage, request.lastPage};
     }
 
     int startLabel = 1;

@@ -24,12 +24,12 @@ inline catalogue::AssetRecord asset(const QString &title, const QString &categor
 class FakeReportWindows final : public reports::ReportWindows {
 public:
     reports::PageRange printPages(const reports::PageRange &) override { return {true, -1, -1}; }
-    bool reportPreview(const QStringList &pageFiles) override
+    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &) override
     {
         previewedPages = int(pageFiles.size());
         return false;
     }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
+    reports::PrinterChoice choosePrinter(const reports::PrintRequest &) override { return {}; }
     int previewedPages = -1;
 };
 

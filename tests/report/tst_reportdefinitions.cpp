@@ -97,12 +97,12 @@ public:
         ++rangeAsked;
         return {true, -1, -1};
     }
-    bool reportPreview(const QStringList &pageFiles) override
+    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &) override
     {
         previewed = pageFiles.size();
         return false;
     }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
+    reports::PrinterChoice choosePrinter(const reports::PrintRequest &) override { return {}; }
 
     int rangeAsked = 0;
     int previewed = -1;

@@ -26,12 +26,12 @@ public:
         sharedFileOpen = d.file == windowFile && d.file->isOpen() && d.used == 1;
         return {true, -1, -1};
     }
-    bool reportPreview(const QStringList &pageFiles) override
+    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &) override
     {
         pages = int(pageFiles.size());
         return false;
     }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
+    reports::PrinterChoice choosePrinter(const reports::PrintRequest &) override { return {}; }
 
     platform::RecordFile *windowFile = nullptr;
     bool sharedFileOpen = false;

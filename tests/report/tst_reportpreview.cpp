@@ -18,12 +18,15 @@
 #include <QMenuBar>
 #include <QPagedPaintDevice>
 #include <QPrintDialog>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -111,9 +114,9 @@ class TestReportPreview : public QObject {
         return paths;
     }
 
-    std::unique_ptr<ReportPreviewWindow> open(const QStringList &files)
+    std::unique_ptr<ReportPreviewWindow> open(const QStringList &files, int firstPage = 1)
     {
-        auto w = std::make_unique<ReportPreviewWindow>(files, m_files);
+        auto w = std::make_unique<ReportPreviewWindow>(files, m_files, nullptr, firstPage);
         w->resize(900, 700);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
@@ -548,7 +551,7 @@ private slots:
         });
         // Through the interface the report run calls.
         reports::DesktopReportWindows windows(nullptr, &m_files);
-        QCOMPARE(windows.reportPreview(pages(2)), print);
+        QCOMPARE(windows.reportPreview(pages(2), 1, {}), print);
     }
 
     void noPagesInTheRange()
@@ -575,6 +578,92 @@ private slots:
     }
 
     // Judged by poppler: one PDF page per page file, text as text, fonts embedded.
+    // A run of pages 2 to 6 counts in its own numbers: status, page box and jump.
+    void keysGoToTheFirstAndLastPage()
+    {
+        auto w = open(pages(5), 2);
+        QCOMPARE(w->zoneText(2), QStringLiteral("Page 2 of 6"));
+        QCOMPARE(w->pageBox()->value(), 2);
+        QCOMPARE(w->pageBox()->minimum(), 2);
+        QCOMPARE(w->pageBox()->maximum(), 6);
+        QVERIFY(QApplication::focusWidget() == w->pageArea());
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            const char *status;
+        } steps[] = {{Qt::Key_End, {}, "Page 6 of 6"},
+                     {Qt::Key_Home, {}, "Page 2 of 6"},
+                     {Qt::Key_End, Qt::ControlModifier, "Page 6 of 6"},
+                     {Qt::Key_PageUp, {}, "Page 5 of 6"},
+                     {Qt::Key_Home, Qt::ControlModifier, "Page 2 of 6"}};
+        for (const auto &step : steps) {
+            QTest::keyClick(QApplication::focusWidget(), step.key, step.modifiers);
+            QCOMPARE(w->zoneText(2), QLatin1String(step.status));
+        }
+        // The page box takes the report's numbers too.
+        typeInto(w->pageBox(), QStringLiteral("4"));
+        QTest::keyClick(w->pageBox(), Qt::Key_Enter);
+        QCOMPARE(w->state().currentPage(), 3);
+        QCOMPARE(w->zoneText(2), QStringLiteral("Page 4 of 6"));
+        w->state();
+        w->findChild<QSpinBox *>(QStringLiteral("PAGESACROSS"))->setValue(2);
+        QCOMPARE(w->zoneText(2), QStringLiteral("Pages 4-5 of 6"));
+    }
+
+    // The arrows scroll a magnified page unless the page box has the focus.
+    void arrowsScrollAMagnifiedPage()
+    {
+        auto w = open(pages(3));
+        trigger(*w, "ZOOM200");
+        QScrollBar *down = w->zoomControl()->verticalScrollBar();
+        QScrollBar *across = w->zoomControl()->horizontalScrollBar();
+        QCOMPARE(down->value(), 0);
+        w->pageArea()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QVERIFY(down->value() > 0);
+        QVERIFY(across->value() > 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(down->value(), 0);
+        w->pageBox()->setFocus();
+        QTest::keyClick(w->pageBox(), Qt::Key_Up);
+        QCOMPARE(down->value(), 0);
+        QCOMPARE(w->zoneText(2), QStringLiteral("Page 2 of 3"));
+    }
+
+    // Ctrl and the wheel step through the zooms, from the grid up and back to it.
+    void ctrlWheelZooms()
+    {
+        auto w = open(pages(2));
+        auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+            QWidget *target = w->zoomControl() ? w->zoomControl()->viewport() : w->pageArea();
+            const QPointF at(target->width() / 2.0, target->height() / 2.0);
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(target, &event);
+        };
+        wheel(120);
+        QCOMPARE(w->zoneText(3), QStringLiteral("Zoom (50%)"));
+        wheel(120);
+        QCOMPARE(w->zoneText(3), QStringLiteral("Zoom (75%)"));
+        wheel(120, Qt::NoModifier); // a plain wheel scrolls
+        QCOMPARE(w->zoneText(3), QStringLiteral("Zoom (75%)"));
+        wheel(-120);
+        wheel(-120);
+        QCOMPARE(w->zoneText(3), QStringLiteral("No Zoom"));
+        QVERIFY(!w->zoomControl());
+        // From page width (about 110% in this window) in is 200%, out 100%.
+        trigger(*w, "ZOOMPAGEWIDTH");
+        wheel(-120);
+        QCOMPARE(w->zoneText(3), QStringLiteral("Zoom (100%)"));
+        trigger(*w, "ZOOMPAGEWIDTH");
+        wheel(120);
+        QCOMPARE(w->zoneText(3), QStringLiteral("Zoom (200%)"));
+        wheel(120);
+        wheel(120);
+        QCOMPARE(w->zoneText(3), QStringLiteral("Zoom (300%)"));
+    }
+
     void savesEveryPageAsPdf()
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdffonts")).isEmpty())
@@ -641,27 +730,95 @@ private slots:
         QVERIFY(!reports::savePagesAsPdf({}, pdf));
     }
 
+    // Print keeps the preview while the print dialog is open; Cancel there comes back to it,
+    // with nothing printed, and the next Print goes on from it.
+    void previewStaysUntilThePagesAreSent()
+    {
+        reports::DesktopReportWindows windows(nullptr, &m_files);
+        const QString pdf = m_dir.filePath(QStringLiteral("sent.pdf"));
+        int dialogs = 0;
+        bool stayed = false;
+        auto print = [&] {
+            ++dialogs;
+            whenOpen([&](QWidget *dialog) {
+                auto *printDialog = qobject_cast<QPrintDialog *>(dialog);
+                QVERIFY(printDialog);
+                auto *preview = qobject_cast<ReportPreviewWindow *>(printDialog->parentWidget());
+                QVERIFY(!preview || preview->isVisible());
+                // The dialog's own file name field, which it gives the printer on OK.
+                auto *name = printDialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+                QVERIFY(name);
+                name->setText(pdf);
+                dialogs == 1 ? printDialog->reject() : printDialog->accept();
+            });
+            reports::PrinterChoice choice = windows.choosePrinter({1, 2, {}, false});
+            if (choice.device)
+                report::printPageFiles(*choice.device, pages(2));
+            return bool(choice.device);
+        };
+        whenOpen([&](QWidget *window) {
+            auto *w = qobject_cast<ReportPreviewWindow *>(window);
+            QVERIFY(w);
+            w->action(QStringLiteral("PRINT"))->trigger();
+            stayed = w->isVisible() && !QFile::exists(pdf);
+            w->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w));
+            QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+        });
+        QVERIFY(windows.reportPreview(pages(2), 1, print));
+        QVERIFY(stayed);
+        QCOMPARE(dialogs, 2);
+        QVERIFY(QFile::exists(pdf));
+    }
+
+    // The desktop's print dialog, worked through its own widgets: it offers the run's pages by
+    // their numbers and answers with the pages chosen.
     void thePrintDialog_data()
     {
-        QTest::addColumn<bool>("accept");
-        QTest::newRow("Cancel") << false;
-        QTest::newRow("Print") << true;
+        QTest::addColumn<QString>("answer"); // "cancel", "all" or "3-3"
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("Cancel") << "cancel" << 0 << 0;
+        QTest::newRow("all pages") << "all" << 2 << 4;
+        QTest::newRow("pages 3 to 3") << "3-3" << 3 << 3;
     }
     void thePrintDialog()
     {
-        QFETCH(bool, accept);
+        QFETCH(QString, answer);
         reports::DesktopReportWindows windows(nullptr, &m_files);
+        bool acted = false;
         whenOpen([&](QWidget *dialog) {
             auto *print = qobject_cast<QPrintDialog *>(dialog);
             QVERIFY(print);
+            acted = true;
+            QCOMPARE(print->minPage(), 2);
+            QCOMPARE(print->maxPage(), 4);
+            QVERIFY(print->testOption(QAbstractPrintDialog::PrintPageRange));
             print->printer()->setOutputFileName(m_dir.filePath(QStringLiteral("printed.pdf")));
-            accept ? print->accept() : print->reject();
+            if (answer == QLatin1String("3-3")) {
+                auto *range = print->findChild<QRadioButton *>(QStringLiteral("printRange"));
+                auto *from = print->findChild<QSpinBox *>(QStringLiteral("from"));
+                auto *to = print->findChild<QSpinBox *>(QStringLiteral("to"));
+                QVERIFY(range && from && to);
+                QTest::mouseClick(range, Qt::LeftButton, {}, QPoint(6, range->height() / 2));
+                from->setValue(3);
+                to->setValue(3);
+            }
+            if (answer == QLatin1String("cancel"))
+                print->reject();
+            else
+                print->accept();
         });
-        const std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter();
-        QCOMPARE(bool(device), accept);
-        // Without a printer: a PDF on US Letter.
-        if (device && QPrinterInfo::defaultPrinter().isNull())
-            QCOMPARE(device->pageLayout().pageSize().id(), QPageSize::Letter);
+        const reports::PrinterChoice choice = windows.choosePrinter({2, 4, {}, false});
+        QVERIFY(acted);
+        QCOMPARE(bool(choice.device), answer != QLatin1String("cancel"));
+        if (!choice.device)
+            return;
+        QTEST(choice.fromPage, "from");
+        QTEST(choice.toPage, "to");
+        // Without a printer: a PDF on the paper the pages were laid out for.
+        if (QPrinterInfo::defaultPrinter().isNull())
+            QCOMPARE(choice.device->pageLayout().pageSize().id(), QPageSize::Letter);
     }
 };
 

@@ -32,9 +32,11 @@ public:
             onRange();
         return range;
     }
-    bool reportPreview(const QStringList &pageFiles) override
+    bool reportPreview(const QStringList &pageFiles, int firstPage,
+                       const std::function<bool()> &printPages) override
     {
         previewed = pageFiles;
+        previewFirst = firstPage;
         for (const QString &f : pageFiles)
             filesExisted = filesExisted && report::pageFileSize(f).isValid();
         // The progress window is closed but still there: what did it show last?
@@ -44,20 +46,33 @@ public:
             else if (w->objectName() == QLatin1String("PROGRESS:THERMOMETER"))
                 lastBar = static_cast<QProgressBar *>(w)->value();
         ++previews;
-        return print;
+        // Print, as often as the print dialog is cancelled and once more.
+        for (int i = 0; print && i <= printCancels; ++i)
+            if (printPages())
+                return true;
+        return false;
     }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override
+    reports::PrinterChoice choosePrinter(const reports::PrintRequest &request) override
     {
         ++printersChosen;
-        if (printTo.isEmpty())
-            return nullptr;
-        return std::make_unique<QPdfWriter>(printTo);
+        asked = request;
+        if (printTo.isEmpty() || printersChosen <= printCancels)
+            return {};
+        reports::PrinterChoice choice{std::make_unique<QPdfWriter>(printTo), request.firstPage,
+                                      request.lastPage};
+        if (printFrom > 0)
+            choice.fromPage = printFrom, choice.toPage = printUpTo;
+        return choice;
     }
 
     reports::PageRange range{true, -1, -1};
     reports::PageRange previous;
     bool print = false;
+    int printCancels = 0; // print dialogs cancelled before one prints
     QString printTo;
+    int printFrom = 0, printUpTo = 0; // the print dialog's range; 0: every page
+    reports::PrintRequest asked;
+    int previewFirst = 0;
     std::function<void()> onRange;
     int rangeAsked = 0;
     int previews = 0;
@@ -311,6 +326,31 @@ private slots:
         info.start(QStringLiteral("pdfinfo"), {m_windows->printTo});
         QVERIFY(info.waitForFinished());
         QVERIFY(info.readAllStandardOutput().contains("Pages:           2"));
+    }
+
+    // The print dialog counts in the report's own numbers: of the run of pages 2 to 4, page
+    // 3 is the third page of the report. Cancel in it returns to the preview, which prints
+    // when asked again.
+    void printDialogRangeInTheReportsNumbers()
+    {
+        openCatalogue(5 * 26);
+        m_windows->range = {true, 2, 4};
+        m_windows->print = true;
+        m_windows->printCancels = 1;
+        m_windows->printTo = m_dir.filePath(QStringLiteral("page3.pdf"));
+        m_windows->printFrom = m_windows->printUpTo = 3;
+        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(m_windows->previews, 1);
+        QCOMPARE(m_windows->previewFirst, 2);
+        QCOMPARE(m_windows->printersChosen, 2);
+        QCOMPARE(m_windows->asked.firstPage, 2);
+        QCOMPARE(m_windows->asked.lastPage, 4);
+        QCOMPARE(m_windows->asked.paper, report::PaperSize{});
+        QVERIFY(!m_windows->asked.sheet);
+        const QStringList pages = testsupport::pdfPageTexts(m_windows->printTo);
+        QCOMPARE(pages.size(), 1);
+        QVERIFY(pages.at(0).contains(QStringLiteral("Asset 0053")));
+        QVERIFY(pages.at(0).contains(QRegularExpression(QStringLiteral("Page #\\s+3"))));
     }
 
     // A printer that cannot be begun (an unwritable PDF file) is reported.

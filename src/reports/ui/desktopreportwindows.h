@@ -16,10 +16,12 @@ public:
     explicit DesktopReportWindows(QWidget *parent = nullptr, SaveFileDialog *files = nullptr);
 
     PageRange printPages(const PageRange &previous) override;
-    bool reportPreview(const QStringList &pageFiles) override;
-    /// Without a printer the dialog offers a PDF file; the paper is the printer's, US Letter
-    /// where there is none.
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override;
+    bool reportPreview(const QStringList &pageFiles, int firstPage,
+                       const std::function<bool()> &print) override;
+    /// The dialog offers the pages of the run by their numbers and asks for the paper they
+    /// were laid out for; without a printer it offers a PDF file. A label sheet is printed on
+    /// its own paper, with a word when another was chosen.
+    PrinterChoice choosePrinter(const PrintRequest &request) override;
 
 private:
     QWidget *m_parent;

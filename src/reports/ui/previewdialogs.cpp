@@ -25,7 +25,7 @@ void setUpWindow(QDialog &dialog, const char *name, const QString &title)
 
 } // namespace
 
-JumpWindow::JumpWindow(int currentPage, int totalPages, QWidget *parent)
+JumpWindow::JumpWindow(int currentPage, int totalPages, QWidget *parent, int firstPage)
     : QDialog(parent), m_startPage(currentPage)
 {
     setUpWindow(*this, "JUMPWINDOW", tr("Jump to a Report Page"));
@@ -41,7 +41,7 @@ JumpWindow::JumpWindow(int currentPage, int totalPages, QWidget *parent)
 
     auto *prompt = new QLabel(tr("&Page:"), this);
     prompt->setGeometry(du.rect(5, 8, 24, 10));
-    m_page = new ClampSpinBox(1, qMax(totalPages, 1), 5, this);
+    m_page = new ClampSpinBox(firstPage, qMax(totalPages, firstPage), 5, this);
     m_page->setObjectName(QStringLiteral("JUMPPAGE"));
     m_page->setValue(currentPage);
     m_page->setGeometry(du.rect(30, 7, 50, 12));
@@ -112,9 +112,9 @@ int SelectWindow::down() const
     return m_down->value();
 }
 
-int jumpToPage(int currentPage, int totalPages, QWidget *parent)
+int jumpToPage(int currentPage, int totalPages, QWidget *parent, int firstPage)
 {
-    JumpWindow window(currentPage, totalPages, parent);
+    JumpWindow window(currentPage, totalPages, parent, firstPage);
     window.exec();
     return window.page();
 }

@@ -8,11 +8,12 @@ namespace reports {
 
 class ClampSpinBox;
 
-/// JUMPWINDOW, "Jump to a Report Page": a page number from 1 to the page count.
+/// JUMPWINDOW, "Jump to a Report Page": a page number from firstPage (1 unless the run began
+/// later) to the last page's number.
 class JumpWindow final : public QDialog {
     Q_OBJECT
 public:
-    JumpWindow(int currentPage, int totalPages, QWidget *parent = nullptr);
+    JumpWindow(int currentPage, int totalPages, QWidget *parent = nullptr, int firstPage = 1);
 
     /// The page chosen with OK, else the page the window opened with.
     int page() const;
@@ -48,7 +49,7 @@ private:
 };
 
 /// PREVIEW:JUMPTOPAGE: the page entered when the user pressed OK, else currentPage.
-int jumpToPage(int currentPage, int totalPages, QWidget *parent = nullptr);
+int jumpToPage(int currentPage, int totalPages, QWidget *parent = nullptr, int firstPage = 1);
 /// PREVIEW:SELECTDISPLAY: edits across and down in place, however the window is closed.
 void selectDisplay(int &across, int &down, QWidget *parent = nullptr);
 

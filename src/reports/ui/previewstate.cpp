@@ -81,6 +81,37 @@ void PreviewState::previousPage()
         --m_currentPage;
 }
 
+namespace {
+
+constexpr Zoom kFixedZooms[] = {Zoom::Percent50, Zoom::Percent75, Zoom::Percent100,
+                                Zoom::Percent200, Zoom::Percent300};
+
+} // namespace
+
+void PreviewState::zoomIn(double pageWidth)
+{
+    const double now = m_zoom == Zoom::PageWidth ? pageWidth : zoomFactor();
+    for (Zoom zoom : kFixedZooms) {
+        m_zoom = zoom;
+        if (zoomFactor() > now + 1e-6)
+            return;
+    }
+}
+
+void PreviewState::zoomOut(double pageWidth)
+{
+    if (!zoomed())
+        return;
+    const double now = m_zoom == Zoom::PageWidth ? pageWidth : zoomFactor();
+    Zoom below = Zoom::NoZoom;
+    for (Zoom zoom : kFixedZooms) {
+        m_zoom = zoom;
+        if (zoomFactor() < now - 1e-6)
+            below = zoom;
+    }
+    m_zoom = below;
+}
+
 void PreviewState::cellClicked(int cell)
 {
     setCurrentPage(m_currentPage + cell - 1);
@@ -104,10 +135,11 @@ QString PreviewState::pageText() const
     if (m_imageCount == 0)
         return tr("No pages in the chosen range");
     const int cells = thumbnailsPresent();
+    const int lastNumber = number(m_imageCount);
     if (cells < 2 || m_currentPage == m_imageCount)
-        return tr("Page %1 of %2").arg(m_currentPage).arg(m_imageCount);
+        return tr("Page %1 of %2").arg(number(m_currentPage)).arg(lastNumber);
     const int last = std::min(m_currentPage + cells - 1, m_imageCount);
-    return tr("Pages %1-%2 of %3").arg(m_currentPage).arg(last).arg(m_imageCount);
+    return tr("Pages %1-%2 of %3").arg(number(m_currentPage)).arg(number(last)).arg(lastNumber);
 }
 
 QString PreviewState::zoomText() const

@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+#include <algorithm>
+
 namespace reports {
 
 /// The zoom flags of the preview; exactly one is in force. The order is the pop-up's.
@@ -29,6 +31,12 @@ public:
     explicit PreviewState(int imageCount = 0);
 
     int imageCount() const { return m_imageCount; }
+    /// The report's own number of the first page (a run of pages 2 to 3 starts at 2); the
+    /// status bar and the page boxes count in these numbers.
+    int firstNumber() const { return m_firstNumber; }
+    void setFirstNumber(int number) { m_firstNumber = std::max(number, 1); }
+    /// The report's number of page `page` (1 for the first page shown).
+    int number(int page) const { return page + m_firstNumber - 1; }
     int currentPage() const { return m_currentPage; }
     int pagesAcross() const { return m_pagesAcross; }
     int pagesDown() const { return m_pagesDown; }
@@ -45,6 +53,13 @@ public:
     /// GETNEXTPAGE, GETPREVPAGE.
     void nextPage();
     void previousPage();
+    /// Home and End: the first and the last page.
+    void firstPage() { m_currentPage = 1; }
+    void lastPage() { m_currentPage = std::max(m_imageCount, 1); }
+    /// Ctrl+wheel: the next fixed zoom above or below the page's scale now (pageWidth is the
+    /// scale of page width); below the smallest is the grid.
+    void zoomIn(double pageWidth);
+    void zoomOut(double pageWidth);
     /// A click on grid cell i (from 1): that page at page width.
     void cellClicked(int cell);
 
@@ -59,6 +74,7 @@ public:
 
 private:
     int m_imageCount;
+    int m_firstNumber = 1;
     int m_currentPage = 1;
     int m_pagesAcross = 1;
     int m_pagesDown = 1;

@@ -20,6 +20,9 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
@@ -66,9 +69,12 @@ QSize naturalPixels(const report::PaperSize &paper)
 } // namespace
 
 ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileDialog &files,
-                                         QWidget *parent)
-    : QDialog(parent), m_pages(pageFiles), m_files(files), m_state(int(pageFiles.size()))
+                                         QWidget *parent, int firstPage,
+                                         std::function<bool()> print)
+    : QDialog(parent), m_pages(pageFiles), m_files(files), m_print(std::move(print)),
+      m_state(int(pageFiles.size()))
 {
+    m_state.setFirstNumber(firstPage);
     setObjectName(QStringLiteral("PREVIEW:WINDOW"));
     setWindowTitle(tr("Report Preview"));
     setWindowIcon(QApplication::windowIcon());
@@ -102,6 +108,9 @@ ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileD
     grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
     m_pageArea->setPalette(grey);
     m_pageArea->installEventFilter(this);
+    // The pages hold the focus at first, so Home, End and the arrows work on them.
+    m_pageArea->setFocusPolicy(Qt::StrongFocus);
+    m_pageArea->setAccessibleName(tr("Report pages"));
     layout->addWidget(m_toolbar);
     layout->addWidget(m_pageArea, 1);
 
@@ -117,8 +126,9 @@ ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileD
 
     auto *messages = new StatusMessages(this, m_statusBar);
     if (m_state.imageCount() > 1)
-        messages->watch(m_pageBox,
-                        tr("Enter a page number from 1 to %1").arg(m_state.imageCount()));
+        messages->watch(m_pageBox, tr("Enter a page number from %1 to %2")
+                                       .arg(m_state.firstNumber())
+                                       .arg(m_state.number(m_state.imageCount())));
     messages->watch(m_acrossBox, tr("Select the number of thumbnails in a row"));
     messages->watch(m_downBox, tr("Select the number of thumbnails in a column"));
 
@@ -127,13 +137,19 @@ ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileD
     connect(up, &QShortcut::activated, this, [this] { after(&PreviewState::previousPage); });
     auto *down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
     connect(down, &QShortcut::activated, this, [this] { after(&PreviewState::nextPage); });
+    for (const QKeySequence keys : {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { after(&PreviewState::firstPage); });
+    for (const QKeySequence keys : {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { after(&PreviewState::lastPage); });
 
     if (m_state.imageCount() <= 1) {
         for (ClampSpinBox *box : {m_pageBox, m_acrossBox, m_downBox})
             box->setEnabled(false);
         m_viewMenu->menuAction()->setEnabled(false);
     } else {
-        m_pageBox->setMaximum(m_state.imageCount());
+        m_pageBox->setRange(m_state.firstNumber(), m_state.number(m_state.imageCount()));
     }
     if (m_state.imageCount() == 0) {
         // Nothing to show, print or save; only Exit is left.
@@ -150,6 +166,7 @@ ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileD
         move(available.center() - rect().center());
     }
     changeDisplay();
+    m_pageArea->setFocus();
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() = default;
@@ -167,11 +184,10 @@ void ReportPreviewWindow::createMenus()
 
     QMenu *file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("FILEMENU"));
-    connect(add(file, "PRINT", tr("&Print"), tr("Print the report")), &QAction::triggered, this,
-            [this] {
-                m_printChosen = true;
-                accept();
-            });
+    QAction *print = add(file, "PRINT", tr("&Print"), tr("Print the report"));
+    print->setShortcut(QKeySequence::Print);
+    addAction(print);
+    connect(print, &QAction::triggered, this, &ReportPreviewWindow::print);
     connect(add(file, "SAVEPDF", tr("Save as &PDF..."), tr("Save the report as a PDF file")),
             &QAction::triggered, this, &ReportPreviewWindow::saveAsPdf);
     file->addSeparator();
@@ -189,8 +205,10 @@ void ReportPreviewWindow::createMenus()
     connect(add(m_viewMenu, "JUMPTOPAGE", tr("&Jump to a page"),
                 tr("Jump to a specific page of the report")),
             &QAction::triggered, this, [this] {
-                m_state.setCurrentPage(
-                    jumpToPage(m_state.currentPage(), m_state.imageCount(), this));
+                const int number = jumpToPage(m_state.number(m_state.currentPage()),
+                                              m_state.number(m_state.imageCount()), this,
+                                              m_state.firstNumber());
+                m_state.setCurrentPage(number - m_state.firstNumber() + 1);
                 changeDisplay();
             });
     m_viewMenu->addSeparator();
@@ -257,10 +275,10 @@ void ReportPreviewWindow::createToolbar(const platform::DialogUnits &du)
         spin(QT_TR_NOOP("&Across:"), 123, 28, "PAGESACROSS", 152, 20, PreviewState::MaxGrid, 2);
     m_downBox = spin(QT_TR_NOOP("&Down:"), 177, 24, "PAGESDOWN", 202, 20, PreviewState::MaxGrid, 2);
 
-    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int page) {
+    connect(m_pageBox, &QSpinBox::valueChanged, this, [this](int number) {
         if (m_updating)
             return;
-        m_state.setCurrentPage(page);
+        m_state.setCurrentPage(number - m_state.firstNumber() + 1);
         changeDisplay();
     });
     auto gridChanged = [this] {
@@ -323,6 +341,15 @@ void ReportPreviewWindow::showZoomPopup()
         chooseZoom(Zoom(chosen->data().toInt()));
 }
 
+// The window stays while the print dialog is open and comes back when it is cancelled.
+void ReportPreviewWindow::print()
+{
+    if (m_state.imageCount() == 0 || (m_print && !m_print()))
+        return;
+    m_printChosen = true;
+    accept();
+}
+
 void ReportPreviewWindow::saveAsPdf()
 {
     const std::optional<QString> path =
@@ -338,7 +365,9 @@ void ReportPreviewWindow::saveAsPdf()
 
 bool ReportPreviewWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_pageArea && event->type() == QEvent::Resize) {
+    if (watched == m_pageArea && event->type() == QEvent::Wheel) {
+        return wheelZoom(static_cast<QWheelEvent *>(event)); // from a cell too
+    } else if (watched == m_pageArea && event->type() == QEvent::Resize) {
         if (m_zoomControl)
             m_zoomControl->setGeometry(m_pageArea->rect());
         changeDisplay();
@@ -347,8 +376,51 @@ bool ReportPreviewWindow::eventFilter(QObject *watched, QEvent *event)
                static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
         chooseZoom(Zoom::NoZoom);
         return true;
+    } else if (m_zoomControl && watched == m_zoomControl->viewport() &&
+               event->type() == QEvent::Wheel) {
+        return wheelZoom(static_cast<QWheelEvent *>(event)); // else it scrolls
     }
     return QDialog::eventFilter(watched, event);
+}
+
+// Keys no control took: the arrows scroll a magnified page.
+void ReportPreviewWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (m_zoomControl && event->modifiers() == Qt::NoModifier) {
+        QScrollBar *bar = nullptr;
+        int steps = 0;
+        switch (event->key()) {
+        case Qt::Key_Up: bar = m_zoomControl->verticalScrollBar(), steps = -1; break;
+        case Qt::Key_Down: bar = m_zoomControl->verticalScrollBar(), steps = 1; break;
+        case Qt::Key_Left: bar = m_zoomControl->horizontalScrollBar(), steps = -1; break;
+        case Qt::Key_Right: bar = m_zoomControl->horizontalScrollBar(), steps = 1; break;
+        default: break;
+        }
+        if (bar) {
+            bar->setValue(bar->value() + steps * bar->singleStep());
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool ReportPreviewWindow::wheelZoom(const QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier) || m_state.imageCount() == 0)
+        return false;
+    const int delta = event->angleDelta().y();
+    if (delta == 0)
+        return true;
+    delta > 0 ? m_state.zoomIn(pageWidthFactor()) : m_state.zoomOut(pageWidthFactor());
+    changeDisplay();
+    return true;
+}
+
+double ReportPreviewWindow::pageWidthFactor() const
+{
+    const int width = m_zoomControl ? m_zoomControl->maximumViewportSize().width()
+                                    : m_pageArea->width();
+    return m_naturalPixels.width() > 0 ? double(width) / m_naturalPixels.width() : 1.0;
 }
 
 void ReportPreviewWindow::changeDisplay()
@@ -468,9 +540,7 @@ void ReportPreviewWindow::fillZoomControl()
     m_zoomControl->setHorizontalScrollBarPolicy(pageWidth ? Qt::ScrollBarAlwaysOff
                                                           : Qt::ScrollBarAlwaysOn);
     // Page width fills the view beside its scroll bar, so the page's edge is never cut.
-    const double modifier =
-        pageWidth ? double(m_zoomControl->maximumViewportSize().width()) / m_naturalPixels.width()
-                  : m_state.zoomFactor();
+    const double modifier = pageWidth ? pageWidthFactor() : m_state.zoomFactor();
     m_zoomPage->setPage(m_pages.at(m_state.currentPage() - 1));
     m_zoomPage->setFixedSize(int(std::lround(m_naturalPixels.width() * modifier)),
                              int(std::lround(m_naturalPixels.height() * modifier)));
@@ -479,7 +549,7 @@ void ReportPreviewWindow::fillZoomControl()
 void ReportPreviewWindow::redisplayControls()
 {
     m_updating = true;
-    m_pageBox->setValue(m_state.currentPage());
+    m_pageBox->setValue(m_state.number(m_state.currentPage()));
     m_acrossBox->setValue(m_state.pagesAcross());
     m_downBox->setValue(m_state.pagesDown());
     m_updating = false;
@@ -491,9 +561,10 @@ void ReportPreviewWindow::redisplayControls()
     }
 }
 
-bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent)
+bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent,
+                   int firstPage, std::function<bool()> print)
 {
-    ReportPreviewWindow window(pageFiles, files, parent);
+    ReportPreviewWindow window(pageFiles, files, parent, firstPage, std::move(print));
     window.exec();
     return window.printChosen();
 }

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -28,8 +30,11 @@ class SaveFileDialog;
 class ReportPreviewWindow final : public QDialog {
     Q_OBJECT
 public:
+    /// firstPage: the report's number of the first page file. print: what Print does, false
+    /// when the user cancelled it (the window then stays); none: Print only closes the window.
     ReportPreviewWindow(const QStringList &pageFiles, SaveFileDialog &files,
-                        QWidget *parent = nullptr);
+                        QWidget *parent = nullptr, int firstPage = 1,
+                        std::function<bool()> print = {});
     ~ReportPreviewWindow() override;
 
     bool printChosen() const { return m_printChosen; }
@@ -57,12 +62,17 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void createMenus();
     void createToolbar(const platform::DialogUnits &du);
     void chooseZoom(Zoom zoom);
+    /// Ctrl+wheel: a step in (delta > 0) or out; false when the wheel was not turned with Ctrl.
+    bool wheelZoom(const QWheelEvent *event);
+    double pageWidthFactor() const;
     void showZoomPopup();
+    void print();
     void saveAsPdf();
     void changeDisplay();
     void createThumbnails();
@@ -77,6 +87,7 @@ private:
 
     QStringList m_pages;
     SaveFileDialog &m_files;
+    std::function<bool()> m_print;
     PreviewState m_state;
     int m_imageWidth = 0;
     int m_imageHeight = 0;
@@ -104,7 +115,9 @@ private:
     PageView *m_zoomPage = nullptr;
 };
 
-/// REPORTPREVIEW: shows the page files modally; true when the user chose Print.
-bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent = nullptr);
+/// REPORTPREVIEW: shows the page files modally; true when the user chose Print (and print(),
+/// when given, sent the pages).
+bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent = nullptr,
+                   int firstPage = 1, std::function<bool()> print = {});
 
 } // namespace reports

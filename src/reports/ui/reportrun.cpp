@@ -36,9 +36,44 @@ ReportWindows *g_windows = nullptr;
 class NoWindows final : public ReportWindows {
 public:
     PageRange printPages(const PageRange &) override { return {}; }
-    bool reportPreview(const QStringList &) override { return false; }
-    std::unique_ptr<QPagedPaintDevice> choosePrinter() override { return nullptr; }
+    bool reportPreview(const QStringList &, int, const std::function<bool()> &) override
+    {
+        return false;
+    }
+    PrinterChoice choosePrinter(const PrintRequest &) override { return {}; }
 };
+
+void reportError(const QString &text)
+{
+    platform::messageBox().show(text, tr("Report Error"), platform::Icon::Exclamation,
+                                platform::Button::Ok, platform::Button::Ok);
+}
+
+// REPORTPREVIEW, whose Print asks for a printer and the pages and prints them; Cancel in the
+// print dialog goes back to the preview.
+void previewAndPrint(const report::ReportDefinition &definition, const QStringList &files,
+                     const QList<int> &numbers)
+{
+    ReportWindows &windows = reportWindows();
+    auto print = [&]() -> bool {
+        PrintRequest request;
+        request.firstPage = numbers.value(0, 1);
+        request.lastPage = numbers.isEmpty() ? 1 : numbers.constLast();
+        request.paper = files.isEmpty() ? report::PaperSize{} : report::pageFileSize(files.first());
+        request.sheet = definition.labels.has_value();
+        const PrinterChoice choice = windows.choosePrinter(request);
+        if (!choice.device)
+            return false;
+        QStringList chosen;
+        for (qsizetype i = 0; i < files.size(); ++i)
+            if (numbers.at(i) >= choice.fromPage && numbers.at(i) <= choice.toPage)
+                chosen << files.at(i);
+        if (!report::printPageFiles(*choice.device, chosen))
+            reportError(tr("The pages could not be printed."));
+        return true;
+    };
+    windows.reportPreview(files, numbers.value(0, 1), print);
+}
 
 // The records of a run: the view in key order, or storage order without the header record.
 class RecordSource final {
@@ -249,10 +284,6 @@ int runReport(const ReportJob &job)
         localResponse = Response::Cancelled;
 
     file.sendOption(QStringLiteral("QUICKSCAN=off"));
-    auto reportError = [](const QString &text) {
-        platform::messageBox().show(text, tr("Report Error"), platform::Icon::Exclamation,
-                                    platform::Button::Ok, platform::Button::Ok);
-    };
     if (localResponse == Response::Completed) {
         if (job.afterLast)
             job.afterLast(*report, last);
@@ -267,11 +298,7 @@ int runReport(const ReportJob &job)
             platform::messageBox().show(codesMissingText(report->codesMissing()), tr("Labels"),
                                         platform::Icon::Exclamation, platform::Button::Ok,
                                         platform::Button::Ok);
-        ReportWindows &windows = reportWindows();
-        if (windows.reportPreview(files))
-            if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
-                if (!report::printPageFiles(*device, files))
-                    reportError(tr("The pages could not be printed."));
+        previewAndPrint(job.definition, files, pageFiles->numbers());
     }
     pageFiles.reset(); // the page files go with it
     report.reset();
@@ -302,13 +329,10 @@ int previewSheet(const report::ReportDefinition &definition,
     for (const catalogue::AssetRecord &r : records)
         report.printBand(-1, r);
     report.endReport();
-    ReportWindows &windows = reportWindows();
-    if (windows.reportPreview(report.pageFiles()))
-        if (std::unique_ptr<QPagedPaintDevice> device = windows.choosePrinter())
-            if (!report.print(*device))
-                platform::messageBox().show(tr("The pages could not be printed."),
-                                            tr("Report Error"), platform::Icon::Exclamation,
-                                            platform::Button::Ok, platform::Button::Ok);
+    QList<int> numbers;
+    for (int n = 1; n <= report.pageFiles().size(); ++n)
+        numbers << n;
+    previewAndPrint(definition, report.pageFiles(), numbers);
     return Response::Completed;
 }
 
