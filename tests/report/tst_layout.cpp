@@ -289,11 +289,13 @@ private slots:
             }
         }
         QCOMPARE(printed.join(QLatin1Char(' ')), tall.notes);
-        // The tall asset starts a page; its continuation starts at the top of the next body.
-        const QList<PlacedBand> &second = out.at(1).bands;
-        QCOMPARE(second.at(1).rect.top(), 2000);
-        QCOMPARE(out.at(2).bands.at(1).rect.top(), 2000);
-        QCOMPARE(out.at(2).bands.at(1).controls.first().control->kind, ControlKind::TextBox);
+        // The tall asset starts below the first, where its own height fits; it goes on at the
+        // top of the next body.
+        const QList<PlacedBand> &first = out.at(0).bands;
+        QCOMPARE(first.at(2).rect.top(), first.at(1).rect.bottom() + 1);
+        QCOMPARE(first.at(2).controls.at(1).lines, QStringList{QStringLiteral("Tall")});
+        QCOMPARE(out.at(1).bands.at(1).rect.top(), 2000);
+        QCOMPARE(out.at(1).bands.at(1).controls.first().control->kind, ControlKind::TextBox);
         // "Below" follows the last line, and "After" the end of the band, on the last page.
         const Page &last = out.last();
         const PlacedBand &end = last.bands.at(1);

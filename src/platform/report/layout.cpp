@@ -421,7 +421,10 @@ struct Layout::Impl {
                 fits = rowTop + qMax(rowHeight, height) <= body.height();
             } else {
                 y = rowTop + rowHeight;
-                fits = y + height <= body.height();
+                // Taller than any page, it starts here when its given height fits, and goes on.
+                const int given = qMax(band.at.height, 0) + band.at.top;
+                fits = y + height <= body.height() ||
+                       (height > body.height() && y + given <= body.height());
             }
         }
         if (!fits) {
