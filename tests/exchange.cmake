@@ -5,6 +5,8 @@ add_dependencies(tst_csvexchange zt_recordfile_helper)
 target_compile_definitions(tst_csvexchange PRIVATE
   ZT_RECORDFILE_HELPER="$<TARGET_FILE:zt_recordfile_helper>")
 zt_add_test(tst_csvlayout SOURCES exchange/tst_csvlayout.cpp LIBS zt_exchange zt_csv)
+# The help's example file must import.
+target_compile_definitions(tst_csvlayout PRIVATE ZT_HELP_DIR="${PROJECT_SOURCE_DIR}/docs/help")
 zt_add_test(tst_csvconversion SOURCES exchange/tst_csvconversion.cpp LIBS zt_windows)
 # A catalogue held by another instance is the helper's.
 add_dependencies(tst_csvconversion zt_recordfile_helper)

@@ -40,6 +40,7 @@ private slots:
     void mappedByHand();
     void oneLineFieldsTakeNoControlCharacters();
     void skippedAndUnreadableLinesAreCounted();
+    void helpExampleImports();
 
 private:
     QTemporaryDir m_dir;
@@ -292,6 +293,24 @@ void TestCsvLayout::skippedAndUnreadableLinesAreCounted()
     QCOMPARE(records.at(1).value, 0);
     QCOMPARE(records.at(2).title, QStringLiteral("Two lines"));
     QVERIFY(records.at(3).buyDate.isEmpty());
+}
+
+void TestCsvLayout::helpExampleImports()
+{
+    const QString example = QStringLiteral(ZT_HELP_DIR "/example.csv");
+    const exchange::Result result = exchange::importFromCsv(example, m_target);
+    QVERIFY2(result.error.ok(), qPrintable(result.error.text));
+    QCOMPARE(result.assets, 3u);
+    QCOMPARE(result.skipped + result.unreadable, 0u);
+    QVERIFY(result.unknownColumns.isEmpty());
+    const QList<AssetRecord> records = readCatalogue(m_target);
+    QCOMPARE(records.size(), 4);
+    QCOMPARE(records.at(1).title, QStringLiteral("LaserJet 4050"));
+    QCOMPARE(records.at(1).value, 123450);
+    QCOMPARE(records.at(1).buyDate, day(2024, 3, 15));
+    QCOMPARE(records.at(2).buyDate, day(2023, 11, 2));
+    QCOMPARE(records.at(3).value, 99900);
+    QCOMPARE(records.at(3).notes, QStringLiteral("Dock and charger,\r\nsecond charger at home"));
 }
 
 QTEST_GUILESS_MAIN(TestCsvLayout)
