@@ -25,7 +25,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("app::CommandLine", text);
+    return QCoreApplication::translate("app", text);
 }
 
 const QStringList &ownOptions()

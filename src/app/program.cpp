@@ -12,6 +12,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 namespace app {
 
@@ -20,8 +23,27 @@ QString version()
     return QStringLiteral(ZENTORY_VERSION);
 }
 
+void loadTranslations(const QLocale &locale)
+{
+    auto *app = QCoreApplication::instance();
+    // Qt's own texts (the file dialogs' buttons and such), then ours; English needs neither.
+    auto *qt = new QTranslator(app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qt);
+    else
+        delete qt;
+    auto *own = new QTranslator(app);
+    if (own->load(locale, QStringLiteral("zentory"), QStringLiteral("_"),
+                  QStringLiteral(":/translations")))
+        QCoreApplication::installTranslator(own);
+    else
+        delete own;
+}
+
 void initApplication()
 {
+    loadTranslations(QLocale());
     QCoreApplication::setApplicationName(QStringLiteral("Zentory"));
     QCoreApplication::setApplicationVersion(version());
     QGuiApplication::setDesktopFileName(QStringLiteral("zentory"));

@@ -4,6 +4,8 @@
 #include "mainwindow/ui/realdialogs.h"
 #include "reports/ui/desktopreportwindows.h"
 
+class QLocale;
+
 namespace app {
 
 /// The composition root: the real dialogs, the main window and the report windows, started in
@@ -26,7 +28,12 @@ private:
 /// The program's version, "5.1".
 QString version();
 
-/// Names the application for the desktop and sets the help file; before any window.
+/// Loads the catalogues of the program's and Qt's texts for locale (the languages its user
+/// interface names), when there are any.
+void loadTranslations(const QLocale &locale);
+
+/// Names the application for the desktop, loads the user's language and sets the help file;
+/// before any window.
 void initApplication();
 
 } // namespace app

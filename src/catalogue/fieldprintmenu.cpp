@@ -9,7 +9,7 @@ namespace catalogue {
 
 QList<MenuText> fieldPrintMenuTexts(const FieldLabels &labels)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("MainWindow", text); };
+    auto tr = [](const char *text) { return QCoreApplication::translate("catalogue", text); };
     auto l = [&labels](int k) { return isolated(labels.trimmed(k)); };
     auto shortReport = [&](int k) {
         return tr("Print Sorted by ") + l(k) + tr(" - Short Report");

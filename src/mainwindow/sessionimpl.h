@@ -65,6 +65,8 @@ inline QString titleString()
 } // namespace
 
 struct Session::Impl {
+    Q_DECLARE_TR_FUNCTIONS(mainwindow::Session::Impl)
+public:
     Impl(MainView &v, Dialogs &dl) : view(v), dialogs(dl) {}
 
     enum class View { All, Category, Find };

@@ -8,7 +8,7 @@ namespace windows {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("CreateCatalogue", text); }
+QString tr(const char *text) { return QCoreApplication::translate("windows", text); }
 
 } // namespace
 

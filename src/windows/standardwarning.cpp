@@ -11,7 +11,7 @@ namespace windows {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("StandardWarning", text); }
+QString tr(const char *text) { return QCoreApplication::translate("windows", text); }
 
 // The warnings that end the program: the box, then the halt box.
 int warnThenHalt(const QString &caption, const QString &text, const QString &haltText)

@@ -1,24 +1,9 @@
 #include "support/windowfakes.h"
-#include "report/pagefixture.h"
+#include "desktop/samplewindows.h"
 
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/ui/mainwindow.h"
-#include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
-#include "reports/customchoices.h"
-#include "reports/ui/customoptionswindow.h"
-#include "reports/ui/pdfexport.h"
-#include "reports/ui/previewdialogs.h"
-#include "reports/ui/printpages.h"
-#include "reports/ui/progresswindow.h"
-#include "reports/ui/reportpreview.h"
-#include "windows/ui/aboutbox.h"
-#include "windows/ui/customnames.h"
-#include "windows/ui/getfindstring.h"
-#include "windows/ui/graphicwindow.h"
-#include "windows/ui/notewindow.h"
-#include "windows/ui/notices.h"
-#include "windows/ui/splashwindow.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -49,14 +34,6 @@ QStringList unnamed(QWidget *window)
     }
     return found;
 }
-
-class NoFiles final : public reports::SaveFileDialog {
-public:
-    std::optional<QString> saveFile(const QString &, const QString &, const QString &) override
-    {
-        return std::nullopt;
-    }
-};
 
 } // namespace
 
@@ -157,62 +134,19 @@ void TestAccessibility::pictureSaysWhetherItShowsOne()
 void TestAccessibility::windowsAreNamed_data()
 {
     QTest::addColumn<int>("window");
-    const char *names[] = {"about",         "splash",       "new file notice", "press add notice",
-                           "find",          "graphic",      "notes",           "field names",
-                           "page range",    "report progress", "jump to page", "pages across",
-                           "custom options", "preview"};
-    for (int n = 0; n < int(std::size(names)); ++n)
-        QTest::newRow(names[n]) << n;
+    for (int n = 0; n < testsupport::SampleWindows::Count; ++n)
+        QTest::newRow(testsupport::SampleWindows::name(n)) << n;
 }
 
 void TestAccessibility::windowsAreNamed()
 {
     QFETCH(int, window);
-    const QString catalogue = m_dir.filePath(QStringLiteral("options.zty"));
-    platform::RecordFile file(catalogue);
-    if (window == 12) {
-        QVERIFY(file.create());
-        QVERIFY(file.open());
-        catalogue::AssetRecord header;
-        QVERIFY(file.add(header));
-    }
-    catalogue::FieldLabels labels;
-    labels.buildTempFieldQueue();
-    reports::custom::CustomOptions options;
-    NoFiles files;
-    QTemporaryDir pages;
-    std::unique_ptr<QWidget> w;
-    switch (window) {
-    case 0: w = std::make_unique<windows::AboutBox>(); break;
-    case 1: w = std::make_unique<windows::SplashWindow>(); break;
-    case 2: w.reset(windows::Notice::newFileOpened()); break;
-    case 3: w.reset(windows::Notice::pressAdd()); break;
-    case 4: w = std::make_unique<windows::GetFindStringDialog>(QStringLiteral("Acme"), true); break;
-    case 5: w = std::make_unique<windows::GraphicDialog>(QString()); break;
-    case 6:
-        w = std::make_unique<windows::NoteDialog>(QStringLiteral("Zentory Notes Page"),
-                                                  QStringLiteral("Notes"), QString(), 3000,
-                                                  QStringLiteral("notes"));
-        break;
-    case 7: w = std::make_unique<windows::CustomNamesDialog>(); break;
-    case 8: w = std::make_unique<reports::PrintPagesWindow>(reports::PageRange{true, 1, 1}); break;
-    case 9: w = std::make_unique<reports::ProgressWindow>(); break;
-    case 10: w = std::make_unique<reports::JumpWindow>(2, 5); break;
-    case 11: w = std::make_unique<reports::SelectWindow>(2, 2); break;
-    case 12:
-        w = std::make_unique<reports::custom::CustomOptionsWindow>(options, labels, file, [] {});
-        break;
-    case 13:
-        w = std::make_unique<reports::ReportPreviewWindow>(
-            testsupport::writePages(QDir(pages.path()), 3), files);
-        break;
-    }
+    testsupport::SampleWindows samples(m_dir.path());
+    std::unique_ptr<QWidget> w = samples.make(window);
     QVERIFY(w);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QVERIFY2(unnamed(w.get()).isEmpty(), qPrintable(unnamed(w.get()).join(", ")));
-    w.reset();
-    file.close();
 }
 
 QTEST_MAIN(TestAccessibility)

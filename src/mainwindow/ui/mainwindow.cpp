@@ -96,11 +96,14 @@ void MainWindow::fitCrowdedTexts(bool narrow)
     const QList<QString> &captions = ScreenLayout::captionNames();
     for (int n = 0; n + 1 < int(captions.size()); ++n)
         neighbours.append({captions.at(n), captions.at(n + 1)});
+    const qsizetype captionPairs = neighbours.size();
     neighbours.append({QStringLiteral("LISTBYSTARS"), QStringLiteral("TOTMOV")});
     neighbours.append({QStringLiteral("TOTMOV"), QStringLiteral("TOTALENTRIES")});
-    for (const auto &[name, next] : neighbours) {
+    for (qsizetype i = 0; i < neighbours.size(); ++i) {
+        const auto &[name, next] = neighbours.at(i);
         QWidget *w = m_controls.value(name);
-        if (narrow) {
+        // The enlarged layout sets the texts under the list apart; its captions stay in a row.
+        if (narrow && (!m_enlarged || i < captionPairs)) {
             platform::narrowToFit(w, m_controls.value(next)->x() - w->x() - m_units.x(1), 60);
         } else {
             QFont f = w->font();
@@ -196,7 +199,8 @@ void MainWindow::resolution()
     m_enlarged = true;
     for (const Placement &p : ScreenLayout::enlarged())
         place(p, false);
-    fitCrowdedTexts(false);
+    // Full width where there is room; a longer translation is still narrowed.
+    fitCrowdedTexts(true);
     // Shown, they take their natural size (see place()).
     for (const char *name : {"IMAGE", "IMAGEBUTTON", "ADDBUTTON"}) {
         QWidget *w = m_controls.value(QString::fromLatin1(name));

@@ -153,7 +153,8 @@ private:
     /// once per tab touched.
     void batchTabs(const std::function<void()> &change);
     /// Draws the captions and the texts under the list narrower, at the same point size,
-    /// where they would run into the next one (the defined layout); or back at full width.
+    /// where they would run into the next one (the captions alone in the enlarged layout);
+    /// or back at full width.
     void fitCrowdedTexts(bool narrow);
     /// Sets what placement gives; natural: sizes it leaves open take the control's own.
     void place(const Placement &placement, bool natural);

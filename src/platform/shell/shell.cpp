@@ -59,7 +59,9 @@ public:
 private:
     static QString results(const QString &words)
     {
-        auto tr = [](const char *text) { return QCoreApplication::translate("platform", text); };
+        auto tr = [](const char *text) {
+            return QCoreApplication::translate("platform::HelpBrowser", text);
+        };
         // The head and the links of every other page.
         QString html = QStringLiteral(
             "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" "

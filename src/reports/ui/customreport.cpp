@@ -14,7 +14,7 @@ using namespace report;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("CustomReport", text); }
+QString tr(const char *text) { return QCoreApplication::translate("reports::custom", text); }
 
 constexpr qint32 Navy = 0x800000;
 const Area Caption{100, 63, 2656, 167};
@@ -34,7 +34,9 @@ Band columnBand(const Choice &choice)
 Band textBoxBand(const Choice &choice)
 {
     return Band{choice.band, {0, 0, Auto, Auto}, {
-        fixedText(Caption, tr(choice.text) + QLatin1Char(':'), arial(8, true)),
+        fixedText(Caption,
+                  QCoreApplication::translate("CustomReport", choice.text) + QLatin1Char(':'),
+                  arial(8, true)),
         textBox({400, 263, 5063, Auto}, choice.column, arial(8, false, true),
                 true),
     }};

@@ -27,7 +27,7 @@ namespace {
 
 QString tr(const char *text)
 {
-    return QCoreApplication::translate("reports::ReportRun", text);
+    return QCoreApplication::translate("reports", text);
 }
 
 ReportWindows *g_windows = nullptr;

@@ -38,11 +38,12 @@ QString &target()
     return name;
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("windows::CsvConversion", text); }
+QString tr(const char *text) { return QCoreApplication::translate("windows", text); }
 
 /// The small window that counts records while a conversion runs. It has no buttons: a
 /// conversion cannot be cancelled.
 class ProgressWindow final : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(windows::ProgressWindow)
 public:
     explicit ProgressWindow(const QString &title)
     {
