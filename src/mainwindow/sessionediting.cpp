@@ -89,16 +89,15 @@ bool Session::Impl::storeDeleted()
 {
     const auto fail = [this] {
         reportError(tr("Can't Delete Asset"));
-        if (file.inTransaction())
-            file.rollback();
         return false;
     };
+    platform::Transaction t(file);
     AssetRecord stored;
-    if (!file.begin(1) || !file.fetch(currentPointer, stored))
+    if (!t.begun() || !file.fetch(currentPointer, stored))
         return fail();
     AssetRecord gone = record;
     gone.deleted = 1;
-    if (!file.put(gone) || !file.commit())
+    if (!file.put(gone) || !t.commit())
         return fail();
     return true;
 }
@@ -107,7 +106,7 @@ void Session::Impl::deletePendingAdd()
 {
     if (pendingAdd == 0)
         return;
-    const bool inTransaction = file.begin(1);
+    platform::Transaction t(file);
     AssetRecord r;
     const bool fetched = file.fetch(pendingAdd, r);
     deleteQueue(pendingAdd);
@@ -117,8 +116,7 @@ void Session::Impl::deletePendingAdd()
     // purges it.
     if (fetched)
         file.remove();
-    if (inTransaction && !file.commit())
-        file.rollback();
+    t.commit();
     const qint64 discarded = std::exchange(pendingAdd, 0);
     enableNewDuplicate(true, true);
     // With nothing left to show, the form must not go on editing a record that is gone.
@@ -155,14 +153,13 @@ bool Session::Impl::saveRecord()
     const AssetRecord edited = record;
     const auto fail = [&](const QString &caption) {
         reportError(caption);
-        if (file.inTransaction())
-            file.rollback();
         record = edited;
         recordChanged = true;
         enableSave(true);
         return false;
     };
-    if (!file.begin(1))
+    platform::Transaction t(file);
+    if (!t.begun())
         return fail(tr("Can't Save Asset"));
     AssetRecord stored;
     AssetRecord old = currentRecord;
@@ -182,7 +179,7 @@ bool Session::Impl::saveRecord()
     if (!file.add(record))
         return fail(tr("Can't Add Saved Record"));
     const qint64 position = file.position();
-    if (!file.commit())
+    if (!t.commit())
         return fail(tr("Can't Save Asset"));
     // The file holds the new version: now the lists follow, and the next save replaces
     // exactly this version.

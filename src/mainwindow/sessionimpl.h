@@ -16,6 +16,7 @@
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/storedtexts.h"
 #include "mainwindow/undostack.h"
+#include "platform/recordfile/transaction.h"
 #include "platform/settings/inifile.h"
 #include "platform/ui/messagebox.h"
 #include "windows/checkerror.h"
@@ -196,7 +197,7 @@ public:
     /// error is returned.
     platform::ErrorState loadList(bool pickLists);
     /// A walk that stopped short of the end shows nothing of the file and writes nothing to it.
-    platform::ErrorState loadFailed(bool inTransaction);
+    platform::ErrorState loadFailed();
     void removeFindTab();
     /// New and Open: the chosen name becomes the current one; the old file is closed and its
     /// undo entries go.

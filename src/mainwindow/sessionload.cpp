@@ -11,7 +11,7 @@ platform::ErrorState Session::Impl::loadList(bool pickLists)
         all.reserve(n);
     if (!file.isOpen())
         return {};
-    const bool inTransaction = file.begin(1);
+    platform::Transaction t(file);
     // What Undo may still bring back stays until the stack lets go of it.
     const QSet<qint64> kept = undoStack.positions();
     std::vector<qint64> purge;
@@ -53,7 +53,7 @@ platform::ErrorState Session::Impl::loadList(bool pickLists)
         }
     }
     if (file.error().code != platform::Error::NoRecord)
-        return loadFailed(inTransaction);
+        return loadFailed();
     all.sortAll();
     // Removed after the walk, so the walk never steps back. Many take a while (every key
     // follows): meanwhile the list shows what stays and the window how far it is.
@@ -68,10 +68,10 @@ platform::ErrorState Session::Impl::loadList(bool pickLists)
         });
         view.purgeProgress(total, total);
     }
-    // What could not be removed stays marked for the next load; the transaction must
-    // not stay open for the saves that follow.
-    if (inTransaction && !(purged && file.commit()))
-        file.rollback();
+    // What could not be removed stays marked for the next load; the transaction never stays
+    // open for the saves that follow.
+    if (purged)
+        t.commit();
     if (pickLists) {
         categories.finish();
         suppliers.finish();
@@ -79,12 +79,10 @@ platform::ErrorState Session::Impl::loadList(bool pickLists)
     return {};
 }
 
-platform::ErrorState Session::Impl::loadFailed(bool inTransaction)
+platform::ErrorState Session::Impl::loadFailed()
 {
     const platform::ErrorState error = file.error();
-    if (inTransaction)
-        file.rollback();
-    file.close();
+    file.close(); // and its transaction with it
     all.reset(sortBySupplier);
     categories.clear();
     suppliers.clear();

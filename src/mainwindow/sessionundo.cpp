@@ -45,9 +45,7 @@ void Session::Impl::takeBackTyping()
 
 bool Session::Impl::undoFailed(const QString &caption)
 {
-    reportError(caption);
-    if (file.inTransaction())
-        file.rollback();
+    reportError(caption); // the step's transaction rolls back as it ends
     return false;
 }
 
@@ -68,7 +66,8 @@ bool Session::Impl::undoAdd(const UndoEntry &entry)
 bool Session::Impl::undoSave(const UndoEntry &entry)
 {
     AssetRecord saved, old;
-    if (!file.begin(1))
+    platform::Transaction t(file);
+    if (!t.begun())
         return undoFailed(tr("Can't Undo"));
     if (!fetchForUndo(entry.pointer, saved))
         return undoFailed(tr("Can't Undo"));
@@ -82,7 +81,7 @@ bool Session::Impl::undoSave(const UndoEntry &entry)
         if (!file.put(old))
             return undoFailed(tr("Can't Undo"));
     }
-    if (!file.commit())
+    if (!t.commit())
         return undoFailed(tr("Can't Undo"));
     deleteQueue(entry.pointer, entry.firstSave);
     undoStack.pop();
@@ -121,12 +120,13 @@ void Session::Impl::showAfterUndo(const UndoEntry &shownBefore)
 bool Session::Impl::undoDelete(const UndoEntry &entry)
 {
     AssetRecord r;
-    if (!file.begin(1))
+    platform::Transaction t(file);
+    if (!t.begun())
         return undoFailed(tr("Can't Undo"));
     if (!fetchForUndo(entry.pointer, r))
         return undoFailed(tr("Can't Undo"));
     r.deleted = 0;
-    if (!file.put(r) || !file.commit())
+    if (!file.put(r) || !t.commit())
         return undoFailed(tr("Can't Undo"));
     record = r;
     restoreEntry(entry.pointer);

@@ -490,6 +490,8 @@ void TestRecordFile::transactionEndsItselfAndReportsAFailedCommit()
         QVERIFY(f.add(r));
         QVERIFY(!t.commit());
         QVERIFY(!t.error().ok());
+        QCOMPARE(f.error().code, t.error().code); // still there to be told
+        QCOMPARE(platform::lastError().code, t.error().code);
         QVERIFY(!f.inTransaction());
     }
     sqlite3_finalize(st);

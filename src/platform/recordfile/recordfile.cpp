@@ -331,33 +331,12 @@ bool RecordFile::copyTo(const QString &target)
     // A read transaction on a catalogue keeps a writer elsewhere from committing halfway through
     // the copy, and plays back a journal left by a crash first. Any other file is copied as it
     // is, without SQLite touching it.
-    sqlite3 *guard = nullptr;
-    if (headerCheck(src) == 0 &&
-        sqlite3_open_v2(src.constData(), &guard, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(guard, kDefaultWaitMs);
-        sqlite3_exec(guard, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
-        sqlite3_exec(guard, "BEGIN", nullptr, nullptr, nullptr);
-        const int rc =
-            sqlite3_exec(guard, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
-        if ((rc & 0xff) == SQLITE_BUSY) {
-            sqlite3_close_v2(guard);
-            return d->fail(Error::Locked);
-        }
-    }
-    auto releaseGuard = [&guard] {
-        if (guard) {
-            sqlite3_exec(guard, "COMMIT", nullptr, nullptr, nullptr);
-        }
-    };
-
+    CopyReadLock lock(src);
+    if (lock.busy())
+        return d->fail(Error::Locked);
     const int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) {
-        const int e = errno;
-        releaseGuard();
-        sqlite3_close_v2(guard);
-        return d->fail(errnoError(e));
-    }
+    if (in < 0)
+        return d->fail(errnoError(errno));
     // What a killed copy left under the side name goes first; a name put there meanwhile (a
     // link, a FIFO) is never written through.
     const QByteArray tmp = dst + kNewSuffix;
@@ -365,42 +344,15 @@ bool RecordFile::copyTo(const QString &target)
     const int out = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) {
         const int e = errno;
-        releaseGuard();
         ::close(in);
-        sqlite3_close_v2(guard);
         return d->fail(errnoError(e));
     }
-    int failure = 0;
-    std::vector<char> buffer(1 << 20);
-    for (;;) {
-        const ssize_t n = ::read(in, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            failure = errno;
-            break;
-        }
-        if (n == 0)
-            break;
-        for (ssize_t done = 0; done < n;) {
-            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
-            if (w < 0) {
-                if (errno == EINTR)
-                    continue;
-                failure = errno;
-                break;
-            }
-            done += w;
-        }
-        if (failure)
-            break;
-    }
+    int failure = copyBytes(in, out);
     if (!failure && ::fsync(out) != 0)
         failure = errno;
     // The read lock goes before the descriptor: closing it would drop the lock unseen.
-    releaseGuard();
+    lock.release();
     ::close(in);
-    sqlite3_close_v2(guard);
     if (::close(out) != 0 && !failure)
         failure = errno;
     if (failure) {

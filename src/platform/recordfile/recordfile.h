@@ -116,6 +116,9 @@ public:
     bool begin(int waitSeconds = 1);
     bool commit();
     bool rollback();
+    /// Rolls back what a failed step left open, keeping error() and lastError() as the
+    /// failure left them, so that it can still be told.
+    void abandon();
     bool inTransaction() const;
 
     /// Bulk loading: append() skips the keys until buildKeys() rebuilds them all. Appends are

@@ -93,6 +93,9 @@ struct RecordFile::Impl {
     bool dropKeys();
     bool rebuildKeys();
     bool rebuildDamaged();
+    int attachFresh(const QByteArray &fresh);
+    int fillFresh();
+    int copyBack(const QByteArray &fresh);
 };
 
 } // namespace platform

@@ -533,4 +533,55 @@ bool ownsBuffer(QString &text)
     return d && d->ref_.loadAcquire() == 1;
 }
 
+int copyBytes(int in, int out)
+{
+    std::vector<char> buffer(1 << 20);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            return 0;
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buffer.data() + done, size_t(n - done));
+            if (w < 0) {
+                if (errno == EINTR)
+                    continue;
+                return errno;
+            }
+            done += w;
+        }
+    }
+}
+
+CopyReadLock::CopyReadLock(const QByteArray &path)
+{
+    if (headerCheck(path) != 0 ||
+        sqlite3_open_v2(path.constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                        nullptr) != SQLITE_OK)
+        return;
+    sqlite3_busy_timeout(m_db, kDefaultWaitMs);
+    sqlite3_exec(m_db, "PRAGMA query_only = ON", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr);
+    const int rc =
+        sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+    m_busy = (rc & 0xff) == SQLITE_BUSY;
+    m_open = !m_busy;
+}
+
+CopyReadLock::~CopyReadLock()
+{
+    release();
+    sqlite3_close_v2(m_db);
+}
+
+void CopyReadLock::release()
+{
+    if (std::exchange(m_open, false))
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 } // namespace platform::recordfile

@@ -224,4 +224,28 @@ qint64 purgeCacheKib(size_t count);
 // last use of it.
 bool ownsBuffer(QString &text);
 
+/// Copies what is left of in to out; 0, or the errno of the read or write that failed.
+int copyBytes(int in, int out);
+
+/// While a catalogue file is copied: a read transaction on it, so that no writer elsewhere
+/// commits halfway through (and a journal a crash left is played back first). A file that is
+/// no catalogue gets none, and is copied as it is.
+class CopyReadLock final {
+public:
+    explicit CopyReadLock(const QByteArray &path);
+    ~CopyReadLock();
+    CopyReadLock(const CopyReadLock &) = delete;
+    CopyReadLock &operator=(const CopyReadLock &) = delete;
+
+    /// A writer holds the file: it cannot be read as of one moment now.
+    bool busy() const { return m_busy; }
+    /// Ends the read transaction (the connection stays until the lock goes).
+    void release();
+
+private:
+    sqlite3 *m_db = nullptr;
+    bool m_busy = false;
+    bool m_open = false;
+};
+
 } // namespace platform::recordfile

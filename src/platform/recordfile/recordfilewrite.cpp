@@ -133,6 +133,29 @@ bool RecordFile::Impl::rebuildDamaged()
     if (fd < 0)
         return fail(errnoError(errno));
     ::close(fd);
+    if (const int rc = attachFresh(fresh); rc != SQLITE_OK) {
+        discard();
+        return failSql(rc);
+    }
+    const int built = fillFresh();
+    const ErrorState buildError = built != SQLITE_OK ? sqliteError(db, built) : ErrorState();
+    if (built != SQLITE_OK)
+        exec("ROLLBACK");
+    exec("DETACH DATABASE fresh");
+    if (built != SQLITE_OK) {
+        discard();
+        return fail(buildError);
+    }
+    const int rc = copyBack(fresh);
+    const ErrorState copyError = rc != SQLITE_OK ? sqliteError(db, rc) : ErrorState();
+    discard();
+    if (rc != SQLITE_OK)
+        return fail(copyError);
+    return true;
+}
+
+int RecordFile::Impl::attachFresh(const QByteArray &fresh)
+{
     sqlite3_stmt *attach = nullptr;
     int rc = sqlite3_prepare_v2(db, "ATTACH DATABASE ?1 AS fresh", -1, &attach, nullptr);
     if (rc == SQLITE_OK) {
@@ -140,10 +163,13 @@ bool RecordFile::Impl::rebuildDamaged()
         rc = sqlite3_step(attach) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
     }
     sqlite3_finalize(attach);
-    if (rc != SQLITE_OK) {
-        discard();
-        return failSql(rc);
-    }
+    return rc;
+}
+
+// The records and their keys in the attached fresh file, in one transaction.
+int RecordFile::Impl::fillFresh()
+{
+    int rc = SQLITE_OK;
     auto run = [this, &rc](const QByteArray &sql) {
         if (rc == SQLITE_OK)
             rc = exec(sql);
@@ -161,19 +187,15 @@ bool RecordFile::Impl::rebuildDamaged()
         if (k.name)
             run(createIndexSql(k, "fresh."));
     run("COMMIT");
-    const int built = rc;
-    const ErrorState buildError = built != SQLITE_OK ? sqliteError(db, built) : ErrorState();
-    if (built != SQLITE_OK)
-        exec("ROLLBACK");
-    exec("DETACH DATABASE fresh");
-    if (built != SQLITE_OK) {
-        discard();
-        return fail(buildError);
-    }
+    return rc;
+}
 
+// The fresh file copied over this one page by page, under this connection's journal.
+int RecordFile::Impl::copyBack(const QByteArray &fresh)
+{
     sqlite3 *source = nullptr;
-    rc = sqlite3_open_v2(fresh.constData(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                         nullptr);
+    int rc = sqlite3_open_v2(fresh.constData(), &source, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_backup *copy = sqlite3_backup_init(db, "main", source, "main");
         if (!copy) {
@@ -184,12 +206,8 @@ bool RecordFile::Impl::rebuildDamaged()
             rc = rc == SQLITE_DONE ? finished : rc;
         }
     }
-    const ErrorState copyError = rc != SQLITE_OK ? sqliteError(db, rc) : ErrorState();
     sqlite3_close_v2(source);
-    discard();
-    if (rc != SQLITE_OK)
-        return fail(copyError);
-    return true;
+    return rc;
 }
 
 bool RecordFile::isHeld(const QString &path)
@@ -388,6 +406,15 @@ bool RecordFile::rollback()
     if (rc != SQLITE_OK)
         return d->failSql(rc);
     return d->ok();
+}
+
+void RecordFile::abandon()
+{
+    if (!d->db || sqlite3_get_autocommit(d->db))
+        return;
+    d->pauseReads();
+    d->batchOpen = false;
+    d->exec("ROLLBACK");
 }
 
 bool RecordFile::inTransaction() const

@@ -5,8 +5,9 @@
 namespace platform {
 
 /// A transaction on an open catalogue file: begun when made, rolled back when it goes out of
-/// scope without a commit that succeeded. A commit that fails is rolled back too, and its
-/// error stays readable in error() (the file's own error() then tells of the rollback).
+/// scope without a commit that succeeded. A commit that fails is rolled back too. Either
+/// rollback keeps the failure's error in the file's error() and lastError(), so that it can
+/// be told after.
 class Transaction final {
 public:
     explicit Transaction(RecordFile &file, int waitSeconds = 1)
@@ -17,8 +18,8 @@ public:
     }
     ~Transaction()
     {
-        if (m_begun && !m_ended && m_file.inTransaction())
-            m_file.rollback();
+        if (m_begun && !m_ended)
+            m_file.abandon();
     }
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
@@ -34,11 +35,10 @@ public:
         if (m_file.commit())
             return true;
         m_error = m_file.error();
-        if (m_file.inTransaction())
-            m_file.rollback();
+        m_file.abandon();
         return false;
     }
-    /// Why begin or commit failed.
+    /// Why begin or commit failed (the file's error() says it too).
     const ErrorState &error() const { return m_error; }
 
 private:
