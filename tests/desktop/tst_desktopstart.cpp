@@ -7,6 +7,7 @@
 #include "mainwindow/session.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
+#include "support/step.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -170,9 +171,9 @@ void TestDesktopStart::windowCatalogueArgument()
 
 void TestDesktopStart::namedCatalogueOpensAndIsRemembered()
 {
-    makeCatalogue(path("Example.zty"), {"Router"});
+    ZT_STEP(makeCatalogue(path("Example.zty"), {"Router"}));
     QDir(m_dir->path()).mkdir(QStringLiteral("sub"));
-    makeCatalogue(path("sub/Office.zty"), {"Scanner", "Printer"});
+    ZT_STEP(makeCatalogue(path("sub/Office.zty"), {"Scanner", "Printer"}));
     // A relative name counts from the folder of the start.
     auto w = start(QStringLiteral("sub/Office.zty"));
     QCOMPARE(lines(*w), QStringList({"Printer", "Scanner"}));
@@ -215,7 +216,7 @@ void TestDesktopStart::namedCatalogueThatCannotBeOpened()
     QCOMPARE(QFile(path("Notes.zty")).size(), qint64(content.size()));
     QVERIFY(!QFile::exists(path("Newfile.zty")));
     // Open still works from there.
-    makeCatalogue(path("Other.zty"), {"Router"});
+    ZT_STEP(makeCatalogue(path("Other.zty"), {"Router"}));
     openByMenu(*w, QStringLiteral("Other.zty"));
     QCOMPARE(lines(*w), QStringList({"Router"}));
 }
@@ -224,7 +225,7 @@ void TestDesktopStart::recentListNewestFirstSixAtMost()
 {
     const QStringList names = {"A", "B", "C", "D", "E", "F", "G"};
     for (const QString &n : names)
-        makeCatalogue(path(n + ".zty"), {n + " asset"});
+        ZT_STEP(makeCatalogue(path(n + ".zty"), {n + " asset"}));
     auto w = start(path("A.zty"));
     QCOMPARE(recentShown(*w), QStringList({"&1 A.zty"}));
     for (const QString &n : names.mid(1))
@@ -245,9 +246,9 @@ void TestDesktopStart::recentListKeptAcrossStarts()
 {
     QDir(m_dir->path()).mkdir(QStringLiteral("x"));
     QDir(m_dir->path()).mkdir(QStringLiteral("y"));
-    makeCatalogue(path("x/Same.zty"), {"One"});
-    makeCatalogue(path("y/Same.zty"), {"Two"});
-    makeCatalogue(path("Amp & Co.zty"), {"Three"});
+    ZT_STEP(makeCatalogue(path("x/Same.zty"), {"One"}));
+    ZT_STEP(makeCatalogue(path("y/Same.zty"), {"Two"}));
+    ZT_STEP(makeCatalogue(path("Amp & Co.zty"), {"Three"}));
     {
         auto w = start(path("x/Same.zty"));
         openByMenu(*w, QStringLiteral("y/Same.zty"));
@@ -266,8 +267,8 @@ void TestDesktopStart::recentListKeptAcrossStarts()
 
 void TestDesktopStart::recentItemOpensAfterSavingTheShownEntry()
 {
-    makeCatalogue(path("A.zty"), {"Router"});
-    makeCatalogue(path("B.zty"), {"Scanner"});
+    ZT_STEP(makeCatalogue(path("A.zty"), {"Router"}));
+    ZT_STEP(makeCatalogue(path("B.zty"), {"Scanner"}));
     auto w = start(path("B.zty"));
     openByMenu(*w, QStringLiteral("A.zty"));
     w->activateWindow();
@@ -285,8 +286,8 @@ void TestDesktopStart::recentItemOpensAfterSavingTheShownEntry()
 
 void TestDesktopStart::missingRecentIsTakenOff()
 {
-    makeCatalogue(path("A.zty"), {"Router"});
-    makeCatalogue(path("B.zty"), {"Scanner"});
+    ZT_STEP(makeCatalogue(path("A.zty"), {"Router"}));
+    ZT_STEP(makeCatalogue(path("B.zty"), {"Scanner"}));
     auto w = start(path("B.zty"));
     openByMenu(*w, QStringLiteral("A.zty"));
     QVERIFY(QFile::remove(path("B.zty")));
@@ -305,7 +306,7 @@ void TestDesktopStart::missingRecentIsTakenOff()
 
 void TestDesktopStart::recentItemsStandBetweenLinesBeforeExit()
 {
-    makeCatalogue(path("A.zty"), {"Router"});
+    ZT_STEP(makeCatalogue(path("A.zty"), {"Router"}));
     auto w = start(path("A.zty"));
     const QList<QAction *> items = w->findChild<QMenu *>(QStringLiteral("FILE"))->actions();
     QStringList shape;
@@ -318,7 +319,7 @@ void TestDesktopStart::recentItemsStandBetweenLinesBeforeExit()
 
 void TestDesktopStart::openExitAndHelpKeys()
 {
-    makeCatalogue(path("A.zty"), {"Router"});
+    ZT_STEP(makeCatalogue(path("A.zty"), {"Router"}));
     auto w = start(path("A.zty"));
     QCOMPARE(w->action(QStringLiteral("FILEOPEN"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
     QCOMPARE(w->action(QStringLiteral("FILEEXIT"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));

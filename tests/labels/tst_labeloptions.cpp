@@ -6,6 +6,7 @@
 #include "reports/labeloptions.h"
 #include "reports/ui/labeloptionswindow.h"
 #include "reports/ui/printpages.h"
+#include "support/step.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -196,11 +197,11 @@ private slots:
         runWindow([](LabelOptionsWindow *w) {
             typeInto(w->acrossBox(), QStringLiteral("0.25"));
             typeInto(w->downBox(), QStringLiteral("-0.125"));
-            chooseIn(w->codeBox(), QStringLiteral("Code 128"));
-            chooseIn(w->fieldBox(), QStringLiteral("Location"));
+            ZT_STEP(chooseIn(w->codeBox(), QStringLiteral("Code 128")));
+            ZT_STEP(chooseIn(w->fieldBox(), QStringLiteral("Location")));
             QTest::mouseClick(w->millimetresButton(), Qt::LeftButton, {},
                               QPoint(6, w->millimetresButton()->height() / 2));
-            chooseIn(w->stockBox(), kStocks[1].menuText);
+            ZT_STEP(chooseIn(w->stockBox(), kStocks[1].menuText));
             typeInto(w->acrossBox(), QStringLiteral("3"));
             QCOMPARE(w->options(QStringLiteral("AVERY5160")),
                      (LabelOptions{250, -125, LabelCode::Code128, 4}));
@@ -216,18 +217,18 @@ private slots:
             QCOMPARE(w->acrossBox()->suffix(), QStringLiteral(" in"));
             typeInto(w->acrossBox(), QStringLiteral("0.1"));
             typeInto(w->downBox(), QStringLiteral("-0.05"));
-            chooseIn(w->codeBox(), QStringLiteral("QR Code"));
+            ZT_STEP(chooseIn(w->codeBox(), QStringLiteral("QR Code")));
             QTest::mouseClick(w->millimetresButton(), Qt::LeftButton, {},
                               QPoint(6, w->millimetresButton()->height() / 2));
             QCOMPARE(w->acrossBox()->suffix(), QStringLiteral(" mm"));
             QCOMPARE(w->acrossBox()->value(), 2.54); // the same offset, shown in millimetres
             QCOMPARE(w->downBox()->value(), -1.27);
-            chooseIn(w->stockBox(), kStocks[1].menuText);
+            ZT_STEP(chooseIn(w->stockBox(), kStocks[1].menuText));
             QCOMPARE(w->acrossBox()->value(), 0.0); // the other stock's own
             typeInto(w->acrossBox(), QStringLiteral("-12.7"));
             typeInto(w->downBox(), QStringLiteral("12.7"));
-            chooseIn(w->codeBox(), QStringLiteral("Code 128"));
-            chooseIn(w->fieldBox(), QStringLiteral("User"));
+            ZT_STEP(chooseIn(w->codeBox(), QStringLiteral("Code 128")));
+            ZT_STEP(chooseIn(w->fieldBox(), QStringLiteral("User")));
             QTest::mouseClick(w->okButton(), Qt::LeftButton);
         });
         QCOMPARE(reports::readLabelOptions(QStringLiteral("AVERY5160")),
@@ -250,7 +251,7 @@ private slots:
         LabelOptions printedWith;
         runWindow(
             [](LabelOptionsWindow *w) {
-                chooseIn(w->stockBox(), kStocks[1].menuText);
+                ZT_STEP(chooseIn(w->stockBox(), kStocks[1].menuText));
                 typeInto(w->acrossBox(), QStringLiteral("0.03"));
                 QTest::mouseClick(w->testSheetButton(), Qt::LeftButton);
                 QVERIFY(w->isVisible()); // back in the window afterwards

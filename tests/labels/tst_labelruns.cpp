@@ -7,6 +7,7 @@
 #include "reports/labelsheets.h"
 #include "reports/reportdefinitions.h"
 #include "reports/ui/reportprocedures.h"
+#include "support/step.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(zentory(run + QStringList{pdf(QStringLiteral("plain"))}).code, 0);
         QStringList moved = run + QStringList{pdf(QStringLiteral("moved"))};
         if (fromSettings)
-            writeSettings(QStringLiteral("[Label Options]\n%1 Offset=0.10,-0.05\n").arg(stock.toUpper()));
+            ZT_STEP(writeSettings(QStringLiteral("[Label Options]\n%1 Offset=0.10,-0.05\n").arg(stock.toUpper())));
         else
             moved << QStringLiteral("--offset") << QStringLiteral("0.10,-0.05");
         QCOMPARE(zentory(moved).code, 0);
@@ -408,7 +409,7 @@ private slots:
         const QString catalogue = catalogueOf(
             QStringLiteral("field"), {asset(QStringLiteral("Router one"), QStringLiteral("SN-1")),
                                       asset(QStringLiteral("Switch two"), QStringLiteral("SN-2"))});
-        writeSettings(QStringLiteral("[Label Options]\nAVERY5160 Code=code128\nAVERY5160 Code Field=5\n"));
+        ZT_STEP(writeSettings(QStringLiteral("[Label Options]\nAVERY5160 Code=code128\nAVERY5160 Code Field=5\n")));
         const QString out = pdf(QStringLiteral("field"));
         QCOMPARE(zentory({QStringLiteral("--report"), QStringLiteral("avery5160"),
                           QStringLiteral("--code-field"), QStringLiteral("1"), QStringLiteral("--pdf"),

@@ -9,6 +9,7 @@
 #include "catalogue/fieldlabels.h"
 #include "platform/csv/csvwriter.h"
 #include "platform/settings/inifile.h"
+#include "support/step.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -75,7 +76,7 @@ private slots:
         catalogue::labels().load();
         catalogue::labels().fieldComma();
         m_dialogs = std::make_unique<ScriptedDialogs>();
-        start();
+        ZT_STEP(start());
     }
 
     void cleanup()

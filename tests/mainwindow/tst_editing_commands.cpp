@@ -5,6 +5,7 @@
 #include "mainwindow/session.h"
 
 #include "catalogue/dates.h"
+#include "support/step.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -421,13 +422,13 @@ private slots:
             before << snapshot();
             steps[i]();
             QVERIFY2(snapshot() != before.last(), qPrintable(QString::number(i + 1)));
-            checkListIsTheFile();
+            ZT_STEP(checkListIsTheFile());
         }
         for (qsizetype i = steps.size() - 1; i >= 0; --i) {
             QVERIFY2(button("UNDO")->isEnabled(), qPrintable(QString::number(i + 1)));
             click("UNDO");
             QCOMPARE(snapshot(), before[i]);
-            checkListIsTheFile();
+            ZT_STEP(checkListIsTheFile());
         }
         QVERIFY(!button("UNDO")->isEnabled());
         QVERIFY(m_messages.shown.isEmpty());

@@ -5,6 +5,7 @@
 #include "mainwindow/session.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
+#include "support/step.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -181,8 +182,8 @@ void TestMainWindowStartup::rememberedFileThatIsGone()
 
 void TestMainWindowStartup::exampleIsOpenedWhenPresent()
 {
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme")}});
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme")}}));
     auto w = start();
     QVERIFY(m_dialogs->calls.isEmpty());
     QCOMPARE(w->windowTitle(), expectedTitle(QStringLiteral("Example.zty")));
@@ -193,10 +194,10 @@ void TestMainWindowStartup::exampleIsOpenedWhenPresent()
 
 void TestMainWindowStartup::sheetLettersAndSortReachTheSession()
 {
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
                   {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
                    {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")},
-                   {QStringLiteral("Laptop"), QStringLiteral("Bolt"), QStringLiteral("Computers")}});
+                   {QStringLiteral("Laptop"), QStringLiteral("Bolt"), QStringLiteral("Computers")}}));
     auto w = start();
     QCOMPARE(w->tabCount(), 3);
     QCOMPARE(w->tabText(1), QStringLiteral("Computers"));
@@ -231,9 +232,9 @@ void TestMainWindowStartup::manyCategoriesGetTrueTabs()
         categories << c;
         assets.append({QStringLiteral("Asset %1").arg(n), QString(), c});
     }
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")), assets);
-    makeCatalogue(m_dir->filePath(QStringLiteral("Other.zty")),
-                  {{QStringLiteral("Desk"), QString(), QStringLiteral("Furniture")}});
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")), assets));
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Other.zty")),
+                  {{QStringLiteral("Desk"), QString(), QStringLiteral("Furniture")}}));
     auto w = start();
     auto *bar = w->control("SHEET")->findChild<QTabBar *>();
     QCOMPARE(w->tabCount(), 301);
@@ -276,9 +277,9 @@ void TestMainWindowStartup::manyCategoriesGetTrueTabs()
 
 void TestMainWindowStartup::dropListsTakeOneChoiceAtATime()
 {
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
                   {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
-                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}});
+                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}}));
     auto w = start();
     auto *suppliers = qobject_cast<QComboBox *>(w->control("MOV:ARTIST"));
     auto *categories = qobject_cast<QComboBox *>(w->control("MOV:CATEGORY"));
@@ -335,8 +336,8 @@ void TestMainWindowStartup::hiddenPictureIsReadWhenShown()
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(red));
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QString(), red}});
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QString(), red}}));
     auto w = start();
     QVERIFY(!w->isEnlarged());
     auto *box = qobject_cast<QLabel *>(w->control("IMAGE"));
@@ -357,9 +358,9 @@ void TestMainWindowStartup::hiddenPictureIsReadWhenShown()
 
 void TestMainWindowStartup::viewCallsDoNotReachTheSession()
 {
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
                   {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
-                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}});
+                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}}));
     auto w = start();
     // Setting the tab or the line as the session does changes nothing in the session.
     auto *title = qobject_cast<QLineEdit *>(w->control("MOV:TITLE"));
@@ -402,9 +403,9 @@ void TestMainWindowStartup::userTextsShowAsTyped()
     catalogue::labels().setLabel(4, QStringLiteral("R&D"));
     catalogue::labels().setLabel(1, QStringLiteral("<u>Asset"));
     catalogue::labels().setLabel(10, QStringLiteral("<img src=x.png>"));
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
                   {{QStringLiteral("Scope"), QStringLiteral("Acme"), QStringLiteral("R&D Lab")},
-                   {QStringLiteral("Desk"), QStringLiteral("Zeta"), QStringLiteral("Office")}});
+                   {QStringLiteral("Desk"), QStringLiteral("Zeta"), QStringLiteral("Office")}}));
     auto w = start();
 
     QAction *location = w->action("JUSTLOCATIONREPORT");
@@ -526,9 +527,9 @@ void TestMainWindowStartup::notesOnEmptyCatalogueAsksForAdd()
 
 void TestMainWindowStartup::shortcutsWorkInsideFields()
 {
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
                   {{QStringLiteral("Scanner"), QStringLiteral("Acme")},
-                   {QStringLiteral("Printer"), QStringLiteral("Bolt")}});
+                   {QStringLiteral("Printer"), QStringLiteral("Bolt")}}));
     auto w = start();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -556,8 +557,8 @@ void TestMainWindowStartup::reportItemsReload_data()
 void TestMainWindowStartup::reportItemsReload()
 {
     QFETCH(QString, item);
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QStringLiteral("Office")}});
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QStringLiteral("Office")}}));
     auto w = start();
     QAction *action = w->action(item);
     QVERIFY(action);
@@ -578,8 +579,8 @@ void TestMainWindowStartup::reportItemsReload()
 
 void TestMainWindowStartup::viewGraphicFromMenuSavesFromButtonNot()
 {
-    makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Scanner"), QStringLiteral("Acme")}});
+    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
+                  {{QStringLiteral("Scanner"), QStringLiteral("Acme")}}));
     auto w = start();
     w->resolution(); // the button shows in the enlarged layout
     QCOMPARE(w->session().file().records(), qint64(2));

@@ -7,6 +7,7 @@
 #include "platform/settings/inifile.h"
 #include "support/files.h"
 #include "support/sqlitefile.h"
+#include "support/step.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -164,32 +165,32 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing()
     QFETCH(QString, shown);
     const QString p = path(name);
     if (kind == "locked") {
-        makeCatalogue(p, 3);
+        ZT_STEP(makeCatalogue(p, 3));
         m_holder.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"hold", p});
         QVERIFY(m_holder.waitForReadyRead(10000));
         QCOMPARE(m_holder.readLine().trimmed(), QByteArray("open"));
     } else if (kind == "dropped") {
-        makeCatalogue(p, 3);
+        ZT_STEP(makeCatalogue(p, 3));
         QVERIFY(sqlExec(p, "DROP INDEX titlekeykey"));
         m_box.answers = {platform::Button::No};
     } else if (kind == "foreign") {
         QVERIFY(sqlExec(p, "CREATE TABLE asset (pos INTEGER PRIMARY KEY, title TEXT);"
                            "INSERT INTO asset (title) VALUES ('theirs')"));
     } else if (kind == "newer") {
-        makeCatalogue(p, 3);
+        ZT_STEP(makeCatalogue(p, 3));
         QVERIFY(sqlExec(p, "PRAGMA user_version = 2"));
     } else if (kind == "fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(p).constData(), 0600), 0);
     } else if (kind == "damaged") {
-        makeCatalogue(p, 300);
+        ZT_STEP(makeCatalogue(p, 300));
         QVERIFY(testsupport::damageRecordPage(p));
     } else if (kind == "copied" || kind == "index") {
-        makeCatalogue(p, 300);
+        ZT_STEP(makeCatalogue(p, 300));
         QVERIFY(testsupport::damageCatalogue(p, kind));
         if (kind == "index")
             m_box.answers = {platform::Button::No};
     } else if (kind == "side") {
-        makeCatalogue(path(QStringLiteral("Whole.zty")), 3);
+        ZT_STEP(makeCatalogue(path(QStringLiteral("Whole.zty")), 3));
         QVERIFY(QFile::rename(path(QStringLiteral("Whole.zty")), p));
     } else {
         QVERIFY(testsupport::writeFile(p, "Title,Category\r\nLaptop,Computers\r\n"));
@@ -242,7 +243,7 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing()
 void TestOpenFailure::rebuildOnYesOpensTheCatalogue()
 {
     const QString p = path(QStringLiteral("Dropped.zty"));
-    makeCatalogue(p, 3);
+    ZT_STEP(makeCatalogue(p, 3));
     QVERIFY(sqlExec(p, "DROP INDEX titlekeykey"));
     QVERIFY(
         platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"), p));
@@ -262,7 +263,7 @@ void TestOpenFailure::rebuildOnYesOpensTheCatalogue()
 void TestOpenFailure::damageMetByAReSortIsReported()
 {
     const QString p = path(QStringLiteral("Later.zty"));
-    makeCatalogue(p, 300);
+    ZT_STEP(makeCatalogue(p, 300));
     QVERIFY(
         platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"), p));
     auto w = start();

@@ -6,6 +6,7 @@
 #include "platform/images/pictureloader.h"
 #include "platform/settings/inifile.h"
 #include "support/testdata.h"
+#include "support/step.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -228,7 +229,7 @@ void TestResolution::layouts()
     QFETCH(QPoint, zAt);
     RecordingDialogs dialogs;
     MainWindow w(dialogs);
-    putOn(w, screen);
+    ZT_STEP(putOn(w, screen));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const platform::DialogUnits &du = w.units();
@@ -304,7 +305,7 @@ void TestResolution::openOnEveryScreen()
     QFETCH(bool, enlarged);
     RecordingDialogs dialogs;
     MainWindow w(dialogs);
-    putOn(w, screen);
+    ZT_STEP(putOn(w, screen));
     m_box.beeps = 0;
     w.openWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -363,7 +364,7 @@ void TestResolution::pictureBox()
     }
     RecordingDialogs dialogs;
     MainWindow w(dialogs);
-    putOn(w, QStringLiteral("1920x1080"));
+    ZT_STEP(putOn(w, QStringLiteral("1920x1080")));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const platform::DialogUnits &du = w.units();

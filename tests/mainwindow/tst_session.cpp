@@ -4,6 +4,7 @@
 #include "catalogue/dates.h"
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
+#include "support/step.h"
 
 #include <sqlite3.h>
 
@@ -206,7 +207,7 @@ private slots:
 
     void newOverAnExistingFile()
     {
-        start({asset("Laptop"), asset("Mouse")});
+        ZT_STEP(start({asset("Laptop"), asset("Mouse")}));
         QVERIFY(writeCatalogue(path("other.zty"), {asset("Printer")}));
         m_dialogs.fileAnswers = {path("other.zty")};
         m_session->fileNew();
@@ -225,7 +226,7 @@ private slots:
 
     void cancelChangesNothing()
     {
-        start({asset("Laptop")});
+        ZT_STEP(start({asset("Laptop")}));
         const QString title = m_view.title;
         m_session->fileNew();
         m_session->fileOpen();
@@ -240,7 +241,7 @@ private slots:
 
     void saveAsThenAdd()
     {
-        start({asset("Laptop")});
+        ZT_STEP(start({asset("Laptop")}));
         m_dialogs.fileAnswers = {path("copy.zty")};
         m_session->fileSaveAs();
         QVERIFY(m_messages.shown.isEmpty());
@@ -259,8 +260,8 @@ private slots:
 
     void undoAfterSaveAsActsOnTheCopy()
     {
-        start({asset("Alpha"), asset("Bravo")});
-        click("Bravo ()");
+        ZT_STEP(start({asset("Alpha"), asset("Bravo")}));
+        ZT_STEP(click("Bravo ()"));
         m_session->pressNew();
         m_dialogs.fileAnswers = {path("copy.zty")};
         m_session->fileSaveAs();
@@ -277,7 +278,7 @@ private slots:
 
     void undoAfterAFailedCopyWorksOnTheCatalogueKept()
     {
-        start({asset("Alpha"), asset("Bravo")});
+        ZT_STEP(start({asset("Alpha"), asset("Bravo")}));
         edit([](AssetRecord &r) { r.title = "Charlie"; });
         m_session->pressSave();
         const QString target = path("missing-folder/copy.zty");
@@ -291,7 +292,7 @@ private slots:
 
     void failedCopyReportedAndWindowStaysOnItsCatalogue()
     {
-        start({asset("Laptop")});
+        ZT_STEP(start({asset("Laptop")}));
         const QString target = path("missing-folder/copy.zty");
         m_dialogs.fileAnswers = {target};
         m_session->fileSaveAs();
@@ -305,7 +306,7 @@ private slots:
 
     void openAnotherFile()
     {
-        start({asset("Laptop", "", "Computers")});
+        ZT_STEP(start({asset("Laptop", "", "Computers")}));
         QVERIFY(writeCatalogue(
             path("b.zty"), {asset("Printer", "", "Printers"), asset("Scanner", "", "Scanners")}));
         m_dialogs.fileAnswers = {path("b.zty")};
@@ -323,8 +324,8 @@ private slots:
         AssetRecord gone = asset("Old version", "", "Gone");
         gone.deleted = 1;
         AssetRecord nameless = asset("", "Acme", "Nameless");
-        start({asset("printer", "zeta", "printer"), gone, asset("Printer", "acme", "Printer"),
-               nameless, asset("Printer", "Acme", "Printer")});
+        ZT_STEP(start({asset("printer", "zeta", "printer"), gone, asset("Printer", "acme", "Printer"),
+               nameless, asset("Printer", "Acme", "Printer")}));
         QCOMPARE(m_view.lines(),
                  (QStringList{"Printer (Acme)", "Printer (acme)", "printer (zeta)"}));
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Printer", "printer"}));
@@ -376,7 +377,7 @@ private slots:
             if (i % 100 == 0)
                 stored << asset(QStringLiteral("Kept %1").arg(i));
         }
-        start(stored);
+        ZT_STEP(start(stored));
         QCOMPARE(m_view.total, 6);
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(7));
         const auto &steps = m_view.purgeSteps;
@@ -444,7 +445,7 @@ private slots:
 
     void sortBySupplier()
     {
-        start({asset("Mouse", "Zeta"), asset("Router"), asset("Laptop", "Acme")});
+        ZT_STEP(start({asset("Mouse", "Zeta"), asset("Router"), asset("Laptop", "Acme")}));
         m_view.sortBySupplier = true;
         m_session->sortBySupplierChanged(true);
         QCOMPARE(m_view.lines(), (QStringList{"", "Acme (Laptop)", "Zeta (Mouse)"}));
@@ -456,7 +457,7 @@ private slots:
 
     void letterJump()
     {
-        start({asset("Keyboard"), asset("Laptop"), asset("Router")});
+        ZT_STEP(start({asset("Keyboard"), asset("Laptop"), asset("Router")}));
         m_session->letterChosen(13);
         QCOMPARE(m_view.selected, 3);
         QCOMPARE(m_view.form.title, QStringLiteral("Router"));
@@ -469,7 +470,7 @@ private slots:
 
     void letterJumpSavesEditsOfAStoredEntry()
     {
-        start({asset("Keyboard"), asset("Laptop")});
+        ZT_STEP(start({asset("Keyboard"), asset("Laptop")}));
         edit([](AssetRecord &r) { r.title = "Changed"; });
         m_session->letterChosen(12);
         QCOMPARE(liveNames(path("cat.zty")), (QStringList{"Changed", "Laptop"}));
@@ -478,8 +479,8 @@ private slots:
 
     void categoryTabs()
     {
-        start({asset("Laser", "B", "Printers"), asset("Desk", "", "Furniture"),
-               asset("Inkjet", "A", "Printers")});
+        ZT_STEP(start({asset("Laser", "B", "Printers"), asset("Desk", "", "Furniture"),
+               asset("Inkjet", "A", "Printers")}));
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Furniture", "Printers"}));
         m_view.current = 2;
         m_session->tabChosen(2);
@@ -491,9 +492,9 @@ private slots:
 
     void emptiedCategoryTabGoesWhenChosen()
     {
-        start({asset("Desk", "", "Furniture"), asset("Laptop", "", "Computers")});
+        ZT_STEP(start({asset("Desk", "", "Furniture"), asset("Laptop", "", "Computers")}));
         // Move the desk to another category from the ALL tab: its tab stays for now.
-        click("Desk ()");
+        ZT_STEP(click("Desk ()"));
         edit([](AssetRecord &r) { r.category = "Office"; });
         m_session->pressSave();
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Furniture", "Office"}));
@@ -508,11 +509,11 @@ private slots:
 
     void saveMovesTheClickedLine()
     {
-        start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
+        ZT_STEP(start({asset("Alpha"), asset("Bravo"), asset("Charlie")}));
         QCOMPARE(m_view.form.title, QStringLiteral("Alpha"));
         const qint64 created = m_view.form.createdDate;
         edit([](AssetRecord &r) { r.title = "Zulu"; });
-        click("Bravo ()");
+        ZT_STEP(click("Bravo ()"));
         QCOMPARE(m_view.lines(), (QStringList{"Bravo ()", "Charlie ()", "Zulu ()"}));
         // The clicked line stays selected although it moved up.
         QCOMPARE(m_view.selected, 1);
@@ -576,7 +577,7 @@ private slots:
         auto recs = records(path("cat.zty"));
         QVERIFY(recs.last().first > (qint64(1) << 33));
         QCOMPARE(m_view.lines(), (QStringList{"Bravo ()", "Charlie ()"}));
-        click("Bravo ()");
+        ZT_STEP(click("Bravo ()"));
         m_session->pressDelete();
         for (int i = 0; i < 3; ++i)
             m_session->undo();
@@ -591,15 +592,15 @@ private slots:
 
     void clickWithoutEditSavesNothing()
     {
-        start({asset("Alpha"), asset("Bravo")});
-        click("Bravo ()");
+        ZT_STEP(start({asset("Alpha"), asset("Bravo")}));
+        ZT_STEP(click("Bravo ()"));
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
         QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
     }
 
     void saveWithoutChangeWritesAVersion()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         m_session->pressSave();
         const auto recs = records(path("cat.zty"));
         QCOMPARE(recs.size(), qsizetype(3));
@@ -611,7 +612,7 @@ private slots:
 
     void newOnACategoryTab()
     {
-        start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
+        ZT_STEP(start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")}));
         m_view.current = 2;
         m_session->tabChosen(2);
         m_session->pressNew();
@@ -643,7 +644,7 @@ private slots:
 
     void savingAPendingEntryWithABlankName()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         m_session->pressNew();
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", ""}));
         QCOMPARE(m_view.total, 2); // the pending line counts in the ALL view
@@ -656,10 +657,10 @@ private slots:
 
     void leavingAPendingEntryWithANameSavesIt()
     {
-        start({asset("Alpha"), asset("Bravo")});
+        ZT_STEP(start({asset("Alpha"), asset("Bravo")}));
         m_session->pressNew();
         m_view.form.title = QStringLiteral("Charlie");
-        click("Bravo ()");
+        ZT_STEP(click("Bravo ()"));
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()", "Charlie ()"}));
         QCOMPARE(m_view.form.title, QStringLiteral("Bravo"));
         QCOMPARE(m_view.selected, 2);
@@ -668,16 +669,16 @@ private slots:
 
     void leavingABlankPendingEntryDiscardsIt()
     {
-        start({asset("Alpha"), asset("Bravo")});
+        ZT_STEP(start({asset("Alpha"), asset("Bravo")}));
         m_session->pressNew();
-        click("Bravo ()");
+        ZT_STEP(click("Bravo ()"));
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
         QCOMPARE(records(path("cat.zty")).size(), qsizetype(3));
     }
 
     void duplicateEnablesTheMenuItemsOnly()
     {
-        start({asset("Alpha", "Acme", "Computers")});
+        ZT_STEP(start({asset("Alpha", "Acme", "Computers")}));
         edit([](AssetRecord &r) { r.location = "Desk 4"; });
         m_session->pressDuplicate();
         QVERIFY(!m_view.on(Command::NewButton));
@@ -696,7 +697,7 @@ private slots:
 
     void newFromTheMenuAfterDuplicateSavesTheCopy()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         m_session->pressDuplicate();
         m_view.form.location = QStringLiteral("Desk 2");
         m_session->pressNew(); // the menu item is enabled again
@@ -720,8 +721,8 @@ private slots:
 
     void deleteWithoutConfirmation()
     {
-        start({asset("Alpha"), asset("Bravo"), asset("Charlie")});
-        click("Charlie ()");
+        ZT_STEP(start({asset("Alpha"), asset("Bravo"), asset("Charlie")}));
+        ZT_STEP(click("Charlie ()"));
         m_session->pressDelete();
         QVERIFY(m_messages.shown.isEmpty());
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
@@ -742,7 +743,7 @@ private slots:
 
     void deletingTheLastAssetLeavesNothingToSave()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         m_session->fieldFocused();
         m_session->pressDelete();
         QCOMPARE(m_view.lines(), QStringList());
@@ -766,7 +767,7 @@ private slots:
 
     void deleteStoresUnsavedEdits()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         edit([](AssetRecord &r) { r.location = "Shelf"; });
         m_session->pressDelete();
         const auto recs = records(path("cat.zty"));
@@ -776,7 +777,7 @@ private slots:
 
     void newCategorySortingFirstMovesTheCurrentTab()
     {
-        start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")});
+        ZT_STEP(start({asset("Laser", "", "Printers"), asset("Desk", "", "Furniture")}));
         m_view.current = 2;
         m_session->tabChosen(2);
         edit([](AssetRecord &r) { r.title = "Ink"; });
@@ -800,7 +801,7 @@ private slots:
     void dropListsFollowNewAndRemovedChoices()
     {
         QFETCH(bool, oneByOne);
-        start({asset("Desk", "Oak", "Furniture"), asset("Laser", "Zeta", "Printers")});
+        ZT_STEP(start({asset("Desk", "Oak", "Furniture"), asset("Laser", "Zeta", "Printers")}));
         m_view.choicesOneByOne = oneByOne;
         const int wholeLists = m_view.wholeChoiceLists;
         edit([](AssetRecord &r) {
@@ -820,7 +821,7 @@ private slots:
 
     void supplierJoinsItsPickListOnSave()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         edit([](AssetRecord &r) { r.supplier = "Newco"; });
         m_session->pressSave();
         QCOMPARE(m_view.supplierChoices, QStringList{"Newco"});
@@ -828,7 +829,7 @@ private slots:
 
     void notesAndPeripheralsSave()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         m_dialogs.notes = QStringLiteral("Bought second hand");
         m_session->comment();
         m_dialogs.peripherals = QStringLiteral("Mouse, keyboard");
@@ -841,7 +842,7 @@ private slots:
 
     void notesOnAnEmptyCatalogueAskToPressAdd()
     {
-        start({});
+        ZT_STEP(start({}));
         m_session->comment();
         m_session->peripherals();
         m_session->fieldFocused();
@@ -851,7 +852,7 @@ private slots:
 
     void pictures()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         QCOMPARE(m_view.picture, QString());
         // The button shows the picture without saving.
         m_session->viewGraphic(false);
@@ -874,7 +875,7 @@ private slots:
 
     void customNamesRefreshThePrompts()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         catalogue::labels().buildFieldQueue();
         const QStringList before = catalogue::labels().fieldQueue();
         QVERIFY(!before.contains(QStringLiteral("Room")));
@@ -894,8 +895,8 @@ private slots:
 
     void newThenUndo()
     {
-        start({asset("Alpha"), asset("Bravo")});
-        click("Bravo ()");
+        ZT_STEP(start({asset("Alpha"), asset("Bravo")}));
+        ZT_STEP(click("Bravo ()"));
         m_session->pressNew();
         m_session->undo();
         QCOMPARE(m_view.lines(), (QStringList{"Alpha ()", "Bravo ()"}));
@@ -907,7 +908,7 @@ private slots:
 
     void threeSavesThenThreeUndos()
     {
-        start({asset("Alpha"), asset("Mike")});
+        ZT_STEP(start({asset("Alpha"), asset("Mike")}));
         for (const char *name : {"Bravo", "Charlie", "Zulu"}) {
             edit([name](AssetRecord &r) { r.title = name; });
             m_session->pressSave();
@@ -936,7 +937,7 @@ private slots:
 
     void deleteThenUndoRestoresAnEmptiedCategoryTab()
     {
-        start({asset("Desk", "", "Furniture"), asset("Laptop", "Acme", "Computers")});
+        ZT_STEP(start({asset("Desk", "", "Furniture"), asset("Laptop", "Acme", "Computers")}));
         m_view.current = 2;
         m_session->tabChosen(2);
         QCOMPARE(m_view.lines(), QStringList{"Desk ()"});
@@ -954,7 +955,7 @@ private slots:
 
     void undoOfAFirstSaveRemovesTheNewEntry()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         m_session->pressNew();
         m_view.form.title = QStringLiteral("Bravo");
         m_session->pressSave();
@@ -971,7 +972,7 @@ private slots:
 
     void undoNeverActsOnAnotherFile()
     {
-        start({asset("Alpha")});
+        ZT_STEP(start({asset("Alpha")}));
         edit([](AssetRecord &r) { r.title = "Bravo"; });
         m_session->pressSave();
         QVERIFY(writeCatalogue(path("b.zty"),
@@ -988,8 +989,8 @@ private slots:
 
     void findMakesAndRemovesItsTab()
     {
-        start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers"),
-               asset("Dell monitor", "", "Computers")});
+        ZT_STEP(start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers"),
+               asset("Dell monitor", "", "Computers")}));
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Printers", "Has \"Dell\""}));
@@ -1017,7 +1018,7 @@ private slots:
 
     void findNothing()
     {
-        start({asset("Dell laptop"), asset("HP printer")});
+        ZT_STEP(start({asset("Dell laptop"), asset("HP printer")}));
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         m_dialogs.findText = QStringLiteral("Apple");
@@ -1034,7 +1035,7 @@ private slots:
 
     void findIgnoringCase()
     {
-        start({asset("Dell laptop")});
+        ZT_STEP(start({asset("Dell laptop")}));
         m_dialogs.findText = QStringLiteral("dell");
         m_session->find();
         QCOMPARE(m_view.tabs, QStringList{"ALL"});
@@ -1049,13 +1050,13 @@ private slots:
 
     void newEntryMadeOnTheFindTabIsKeptWhenLeft()
     {
-        start({asset("Dell laptop"), asset("Dell monitor")});
+        ZT_STEP(start({asset("Dell laptop"), asset("Dell monitor")}));
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         m_session->pressNew();
         QVERIFY(!m_view.on(Command::SaveButton));
         m_view.form.title = QStringLiteral("Dell dock");
-        click("Dell monitor ()");
+        ZT_STEP(click("Dell monitor ()"));
         QCOMPARE(liveNames(path("cat.zty")),
                  (QStringList{"Dell dock", "Dell laptop", "Dell monitor"}));
         QCOMPARE(m_view.form.title, QStringLiteral("Dell monitor"));
@@ -1063,7 +1064,7 @@ private slots:
 
     void categoryNamedLikeTheFindTabShowsItsEntries()
     {
-        start({asset("Dell laptop"), asset("Dell monitor")});
+        ZT_STEP(start({asset("Dell laptop"), asset("Dell monitor")}));
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         m_session->pressNew();
@@ -1071,7 +1072,7 @@ private slots:
         QCOMPARE(m_view.form.category, QString());
         m_view.form.category = QStringLiteral("Has \"Dell\"");
         m_view.form.title = QStringLiteral("Dell dock");
-        click("Dell monitor ()");
+        ZT_STEP(click("Dell monitor ()"));
         // The save made a category of the find tab's text; the find tab stays chosen.
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Has \"Dell\"", "Has \"Dell\""}));
         QCOMPARE(m_view.current, 2);
@@ -1090,7 +1091,7 @@ private slots:
 
     void categoryChosenWhileANewEntryIsPendingOnTheFindTab()
     {
-        start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers")});
+        ZT_STEP(start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers")}));
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         m_session->pressNew();
@@ -1107,7 +1108,7 @@ private slots:
 
     void sortBySupplierOnTheFindTabGoesToAll()
     {
-        start({asset("Dell laptop", "Zeta"), asset("HP printer", "Acme"), asset("Router")});
+        ZT_STEP(start({asset("Dell laptop", "Zeta"), asset("HP printer", "Acme"), asset("Router")}));
         m_session->pressSave();
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
@@ -1126,7 +1127,7 @@ private slots:
 
     void leavingTheFindTabEnablesUndoAgain()
     {
-        start({asset("Dell laptop"), asset("HP printer")});
+        ZT_STEP(start({asset("Dell laptop"), asset("HP printer")}));
         m_session->pressSave();
         QVERIFY(m_view.on(Command::UndoButton));
         m_dialogs.findText = QStringLiteral("HP");
@@ -1143,7 +1144,7 @@ private slots:
 
     void deleteInTheFindTabKeepsItsOtherRows()
     {
-        start({asset("Dell laptop"), asset("Dell monitor"), asset("HP printer")});
+        ZT_STEP(start({asset("Dell laptop"), asset("Dell monitor"), asset("HP printer")}));
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         m_session->pressDelete();
@@ -1163,8 +1164,8 @@ private slots:
         QList<AssetRecord> same;
         for (int i = 0; i < 60; ++i)
             same << asset("Same");
-        start(same);
-        click("Same ()");
+        ZT_STEP(start(same));
+        ZT_STEP(click("Same ()"));
         m_session->letterChosen(19);
         for (int i = 0; i < 3; ++i)
             m_session->pressSave();
@@ -1194,7 +1195,7 @@ private slots:
         full.title = QString(100, 'W');
         catalogue::buildKeys(full);
         recs << full;
-        start(recs);
+        ZT_STEP(start(recs));
         QCOMPARE(m_view.tabs.size(), qsizetype(2002));
         m_session->letterChosen(23);
         QCOMPARE(m_view.form.title, QString(100, 'W'));

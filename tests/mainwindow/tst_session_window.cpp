@@ -6,6 +6,7 @@
 #include "platform/settings/inifile.h"
 #include "support/filesizelimit.h"
 #include "support/fakemessagebox.h"
+#include "support/step.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -79,7 +80,7 @@ private slots:
         QVERIFY(!button("SAVE")->isEnabled());
         typeInto("MOV:TITLE", "Zulu");
         QVERIFY(button("SAVE")->isEnabled());
-        clickLine("Bravo ()");
+        ZT_STEP(clickLine("Bravo ()"));
         QCOMPARE(lines(), (QStringList{"Bravo ()", "Charlie ()", "Zulu ()"}));
         QCOMPARE(list()->currentIndex().row(), 0);
         QCOMPARE(selectedRow(), 0);
@@ -207,7 +208,7 @@ private slots:
         QTest::keyClicks(field("MOV:TITLE"), "Dell dock");
         key(Qt::Key_Tab);
         keys("Has \"Dell\"");
-        clickLine("Dell monitor ()");
+        ZT_STEP(clickLine("Dell monitor ()"));
         QCOMPARE(m_window->tabCount(), 3);
         QCOMPARE(m_window->tabText(1), QStringLiteral("Has \"Dell\""));
         QCOMPARE(m_window->currentTab(), 2);
@@ -231,7 +232,7 @@ private slots:
     {
         QFETCH(QString, step);
         start({asset("Dell laptop"), asset("Dell monitor"), asset("HP printer")});
-        findDell();
+        ZT_STEP(findDell());
         QCOMPARE(lines(), (QStringList{"Dell laptop ()", "Dell monitor ()"}));
         QTest::mouseClick(field("MOV:LOCATION"), Qt::LeftButton);
         QVERIFY(!button("SAVE")->isEnabled());
@@ -241,11 +242,11 @@ private slots:
         QTest::mouseClick(field("MOV:MEDIA"), Qt::LeftButton);
         QVERIFY(button("SAVE")->isEnabled());
         if (step == "line")
-            clickLine("Dell monitor ()");
+            ZT_STEP(clickLine("Dell monitor ()"));
         else if (step == "SAVE")
             QTest::mouseClick(button("SAVE"), Qt::LeftButton);
         else if (step == "find")
-            findDell();
+            ZT_STEP(findDell());
         else if (step == "tab")
             clickTab(0); // tab 1 is the find tab itself
         else
@@ -262,8 +263,8 @@ private slots:
             QCOMPARE(field("MOV:TITLE")->text(), shown);
             QCOMPARE(field("MOV:TITLE")->selectedText(), QStringLiteral("Dell"));
             QVERIFY(!button("SAVE")->isEnabled());
-            clickLine(step == "line" ? "Dell laptop ()" : "Dell monitor ()");
-            clickLine("Dell laptop ()");
+            ZT_STEP(clickLine(step == "line" ? "Dell laptop ()" : "Dell monitor ()"));
+            ZT_STEP(clickLine("Dell laptop ()"));
             QCOMPARE(field("MOV:LOCATION")->text(), QStringLiteral("Shelf 4"));
         }
     }
@@ -308,10 +309,10 @@ private slots:
     void enteringAFieldOnTheFindTabChangesNothing()
     {
         start({asset("Dell laptop"), asset("Dell monitor")});
-        findDell();
+        ZT_STEP(findDell());
         QTest::mouseClick(field("MOV:LOCATION"), Qt::LeftButton);
         QVERIFY(!button("SAVE")->isEnabled());
-        clickLine("Dell monitor ()");
+        ZT_STEP(clickLine("Dell monitor ()"));
         QTest::mouseClick(button("Q"), Qt::LeftButton);
         clickTab(0);
         QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
@@ -320,12 +321,12 @@ private slots:
     void failedSaveOnTheFindTabKeepsWhatWasTyped()
     {
         start({asset("Dell laptop"), asset("Dell monitor")});
-        findDell();
+        ZT_STEP(findDell());
         typeInto("MOV:LOCATION", "Shelf 4");
         const auto before = readCatalogue(catalogue());
         {
             const FileSizeLimit full(0);
-            clickLine("Dell monitor ()");
+            ZT_STEP(clickLine("Dell monitor ()"));
         }
         QCOMPARE(m_messages.captions(), QStringList{"Can't Save Asset"});
         QCOMPARE(readCatalogue(catalogue()), before);
@@ -360,7 +361,7 @@ private slots:
         start({asset("Alpha"), asset("Bravo")});
         QTest::mouseClick(button("NEW"), Qt::LeftButton);
         QTest::keyClicks(field("MOV:TITLE"), "Charlie");
-        clickLine("Alpha ()");
+        ZT_STEP(clickLine("Alpha ()"));
         QCOMPARE(lines(), (QStringList{"Alpha ()", "Bravo ()", "Charlie ()"}));
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
         QCOMPARE(liveNames(), (QStringList{"Alpha", "Bravo", "Charlie"}));
@@ -395,7 +396,7 @@ private slots:
         key(Qt::Key_End);
         keys(" 7");
         QVERIFY(button("SAVE")->isEnabled());
-        clickLine(leaveTo);
+        ZT_STEP(clickLine(leaveTo));
         // The letter left Alpha (saving its "Desk"); the tab and Save show Alpha again.
         const QString before = step == "letter" ? QString() : QStringLiteral("Desk");
         QCOMPARE(live(shown).location, before + QStringLiteral(" 7"));
@@ -476,7 +477,7 @@ private slots:
         QTest::mouseClick(button("B"), Qt::LeftButton);
         QCOMPARE(combo("MOV:CATEGORY")->currentText(), QStringLiteral("Printers"));
         const qsizetype records = readCatalogue(catalogue()).size();
-        clickLine("Alpha ()");
+        ZT_STEP(clickLine("Alpha ()"));
         QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Alpha"));
         QCOMPARE(readCatalogue(catalogue()).size(), records);
     }
@@ -497,7 +498,7 @@ private slots:
     {
         start({asset("Alpha", "", "Printer"), asset("Bravo", "", "Printers"),
                asset("Charlie", "", "printer")});
-        clickLine("Charlie ()");
+        ZT_STEP(clickLine("Charlie ()"));
         QComboBox *box = combo("MOV:CATEGORY");
         QCOMPARE(box->currentText(), QStringLiteral("printer"));
         QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
@@ -550,7 +551,7 @@ private slots:
                                         : (QStringList{"", "Desk", "Pending Jump", "Scanner S1"}));
         QVERIFY(button("NEW")->isEnabled());
         // Leaving the shown entry now writes nothing more.
-        clickLine(lines().constLast());
+        ZT_STEP(clickLine(lines().constLast()));
         QCOMPARE(readCatalogue(catalogue()).size(), recs.size());
     }
 
@@ -578,17 +579,17 @@ private slots:
         QCOMPARE(lines(), (QStringList{"Desk ()", "Scanner S1 ()"}));
         QCOMPARE(qobject_cast<QLabel *>(m_window->control("TOTALENTRIES"))->text(),
                  QStringLiteral("2"));
-        clickLine("Desk ()");
+        ZT_STEP(clickLine("Desk ()"));
         QCOMPARE(readCatalogue(catalogue()).size(), qsizetype(3));
     }
 
     void undoKeepsWorkingAcrossReloads()
     {
         start({asset("Alpha", "Acme"), asset("Bravo", "Zeta")});
-        clickLine("Bravo (Zeta)");
+        ZT_STEP(clickLine("Bravo (Zeta)"));
         typeInto("MOV:LOCATION", "Shelf");
         QTest::mouseClick(button("SAVE"), Qt::LeftButton);
-        clickLine("Alpha (Acme)");
+        ZT_STEP(clickLine("Alpha (Acme)"));
         QTest::mouseClick(button("DELETE"), Qt::LeftButton);
         QCOMPARE(liveNames(), QStringList{"Bravo"});
         // The re-sort reloads the list from the file, purging what is no longer live.
@@ -648,7 +649,7 @@ private slots:
             QCOMPARE(lines(), (QStringList{"Alpha ()", ""}));
             QCOMPARE(selectedRow(), 1);
             // Leaving the entry fails the same way: it stays shown.
-            clickLine("Alpha ()");
+            ZT_STEP(clickLine("Alpha ()"));
             QCOMPARE(m_messages.shown.size(), qsizetype(2));
             QCOMPARE(field("MOV:TITLE")->text(), QStringLiteral("Bravo"));
             QCOMPARE(selectedRow(), 1);
@@ -670,7 +671,7 @@ private slots:
     {
         QFETCH(Qt::Key, command);
         start({asset("Alpha"), asset("Bravo")});
-        clickLine("Bravo ()");
+        ZT_STEP(clickLine("Bravo ()"));
         key(Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(QApplication::focusWidget(), field("MOV:TITLE"));
         key(command, Qt::ControlModifier);

@@ -8,6 +8,7 @@
 #include "reports/ui/customreport.h"
 #include "reports/ui/reportrun.h"
 #include "support/files.h"
+#include "support/step.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -212,7 +213,7 @@ void TestCustomOptions::sortByEventsRebuildTheValueLists()
     QVERIFY(items(w->rangeLow()).isEmpty());
 
     // Choosing from the list with the mouse; the first row is current while the box is blank.
-    choose(w->sortBy(), QStringLiteral("Asset"));
+    ZT_STEP(choose(w->sortBy(), QStringLiteral("Asset")));
     QCOMPARE(w->sortBy()->currentText(), QStringLiteral("Asset"));
     QCOMPARE(items(w->rangeLow()), (QStringList{"Flatbed", "Ink", "Laser"}));
 

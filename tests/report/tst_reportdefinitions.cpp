@@ -12,6 +12,7 @@
 #include "support/fakemessagebox.h"
 #include "support/files.h"
 #include "support/testdata.h"
+#include "support/step.h"
 
 #include <QPagedPaintDevice>
 #include <QProcess>
@@ -962,8 +963,8 @@ private slots:
         a.user = QStringLiteral("Jane");
         AssetRecord b = asset(QStringLiteral("Scanner"), QString(), QStringLiteral("Globex"));
         b.location = QStringLiteral("Room 3");
-        compareWithGolden(QStringLiteral("justlocationreport"),
-                          pagesOf(QStringLiteral("JUSTLOCATIONREPORT"), {a, b}));
+        ZT_STEP(compareWithGolden(QStringLiteral("justlocationreport"),
+                          pagesOf(QStringLiteral("JUSTLOCATIONREPORT"), {a, b})));
     }
 
     void valueReportLayout()
@@ -976,8 +977,8 @@ private slots:
         b.value = 1999;
         AssetRecord c = asset(QStringLiteral("Old cable"));
         c.buyPrice = 50000;
-        compareWithGolden(QStringLiteral("justvaluereport"),
-                          pagesOf(QStringLiteral("JUSTVALUEREPORT"), {a, b, c}));
+        ZT_STEP(compareWithGolden(QStringLiteral("justvaluereport"),
+                          pagesOf(QStringLiteral("JUSTVALUEREPORT"), {a, b, c})));
     }
 
     void titleReportLayout()
@@ -992,8 +993,8 @@ private slots:
                          .repeated(4);
         a.peripherals = QStringLiteral("Duplex unit\nSecond tray");
         AssetRecord b = asset(QStringLiteral("Mouse"));
-        compareWithGolden(QStringLiteral("titlereport"),
-                          pagesOf(QStringLiteral("TITLEREPORT"), {a, b}));
+        ZT_STEP(compareWithGolden(QStringLiteral("titlereport"),
+                          pagesOf(QStringLiteral("TITLEREPORT"), {a, b})));
     }
 
     void labelStockLayout()
@@ -1003,8 +1004,8 @@ private slots:
         assets[0].user = QStringLiteral("Jane");
         assets[0].location = QStringLiteral("Room 12");
         assets[11].location = QStringLiteral("Store");
-        compareWithGolden(QStringLiteral("businesscards5371"),
-                          pagesOf(QStringLiteral("BUSINESSCARDS5371"), assets));
+        ZT_STEP(compareWithGolden(QStringLiteral("businesscards5371"),
+                          pagesOf(QStringLiteral("BUSINESSCARDS5371"), assets)));
     }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/settings/inifile.h"
 #include "platform/ui/messagebox.h"
 #include "windows/ui/customnames.h"
+#include "support/step.h"
 
 #include <QApplication>
 #include <QFile>
@@ -153,7 +154,7 @@ void TestCustomNames::layout() {
 }
 
 void TestCustomNames::tabOrder() {
-    runWindow([](CustomNamesDialog *d) {
+    ZT_STEP(runWindow([](CustomNamesDialog *d) {
         QCOMPARE(QApplication::focusWidget(), d->entry(1));
         QList<QWidget *> expected;
         for (int k = 2; k <= FieldLabels::Count; ++k)
@@ -163,19 +164,19 @@ void TestCustomNames::tabOrder() {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), w);
         }
-    });
+    }));
 }
 
 void TestCustomNames::okSavesAll() {
-    runWindow([](CustomNamesDialog *d) {
-        retype(d, 4, QStringLiteral("Room"));
-        retype(d, 10, QStringLiteral("Installed on"));
+    ZT_STEP(runWindow([](CustomNamesDialog *d) {
+        ZT_STEP(retype(d, 4, QStringLiteral("Room")));
+        ZT_STEP(retype(d, 10, QStringLiteral("Installed on")));
         // Typed, not left: OK still takes it.
         d->entry(17)->setFocus();
         d->entry(17)->selectAll();
         QTest::keyClicks(d->entry(17), QStringLiteral("Owner"));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
 
     const platform::IniFile ini(iniPath());
     for (int k = 1; k <= FieldLabels::Count; ++k) {
@@ -199,12 +200,12 @@ void TestCustomNames::okSavesAll() {
 }
 
 void TestCustomNames::resetThenCancel() {
-    writeIni("[field4]\nf4=Room\n");
+    ZT_STEP(writeIni("[field4]\nf4=Room\n"));
     labels().load();
     labels().setLabel(2, QStringLiteral("Kind"));
     const QByteArray before = iniBytes();
 
-    runWindow([](CustomNamesDialog *d) {
+    ZT_STEP(runWindow([](CustomNamesDialog *d) {
         QCOMPARE(d->entry(4)->text(), QStringLiteral("Room"));
         QCOMPARE(d->entry(2)->text(), QStringLiteral("Kind"));
         QTest::mouseClick(d->resetButton(), Qt::LeftButton);
@@ -212,7 +213,7 @@ void TestCustomNames::resetThenCancel() {
         for (int k = 1; k <= FieldLabels::Count; ++k)
             QCOMPARE(d->entry(k)->text(), FieldLabels::defaultLabel(k));
         QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
-    });
+    }));
 
     for (int k = 1; k <= FieldLabels::Count; ++k)
         QCOMPARE(labels().label(k), FieldLabels::defaultLabel(k));
@@ -220,12 +221,12 @@ void TestCustomNames::resetThenCancel() {
 }
 
 void TestCustomNames::resetThenOk() {
-    writeIni("[field4]\nf4=Room\n[CurrentFile]\nDorvaneFile=/tmp/a.zty\n");
+    ZT_STEP(writeIni("[field4]\nf4=Room\n[CurrentFile]\nDorvaneFile=/tmp/a.zty\n"));
     labels().load();
-    runWindow([](CustomNamesDialog *d) {
+    ZT_STEP(runWindow([](CustomNamesDialog *d) {
         QTest::mouseClick(d->resetButton(), Qt::LeftButton);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     const platform::IniFile ini(iniPath());
     for (int k = 1; k <= FieldLabels::Count; ++k)
         QCOMPARE(ini.read(QStringLiteral("field%1").arg(k), QStringLiteral("f%1").arg(k)),
@@ -236,11 +237,11 @@ void TestCustomNames::resetThenOk() {
 }
 
 void TestCustomNames::blankLabelStoredEmpty() {
-    runWindow([](CustomNamesDialog *d) {
-        retype(d, 5, QString());
+    ZT_STEP(runWindow([](CustomNamesDialog *d) {
+        ZT_STEP(retype(d, 5, QString()));
         QCOMPARE(labels().label(5), QString());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     const platform::IniFile ini(iniPath());
     QCOMPARE(ini.read(QStringLiteral("field5"), QStringLiteral("f5"), QStringLiteral("missing")),
              QString());
@@ -260,12 +261,12 @@ void TestCustomNames::editKeptWithoutSaving_data() {
 
 void TestCustomNames::editKeptWithoutSaving() {
     QFETCH(int, closing);
-    writeIni("[field1]\nf1=Thing\n");
+    ZT_STEP(writeIni("[field1]\nf1=Thing\n"));
     labels().load();
     const QByteArray before = iniBytes();
 
-    runWindow([closing](CustomNamesDialog *d) {
-        retype(d, 3, QStringLiteral("Vendor"));
+    ZT_STEP(runWindow([closing](CustomNamesDialog *d) {
+        ZT_STEP(retype(d, 3, QStringLiteral("Vendor")));
         // Leaving the entry is enough to change the label.
         QCOMPARE(labels().label(3), QStringLiteral("Vendor"));
         QCOMPARE(labels().label(1), QStringLiteral("Thing"));
@@ -281,7 +282,7 @@ void TestCustomNames::editKeptWithoutSaving() {
         else
             QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
         QVERIFY(!d->isVisible());
-    });
+    }));
     QCOMPARE(labels().label(3), QStringLiteral("Vendor"));
     QCOMPARE(labels().label(7), QStringLiteral("Helpdesk"));
     QCOMPARE(iniBytes(), before);
@@ -303,10 +304,10 @@ void TestCustomNames::widthLimits() {
     FakeBox box;
     platform::setMessageBox(&box);
     const QString typed = QStringLiteral("Equipment item number");
-    runWindow([k](CustomNamesDialog *d) {
-        retype(d, k, QStringLiteral("Equipment item number"));
+    ZT_STEP(runWindow([k](CustomNamesDialog *d) {
+        ZT_STEP(retype(d, k, QStringLiteral("Equipment item number")));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     platform::setMessageBox(nullptr);
     // Every refused character beeps.
     QCOMPARE(box.beeps, int(typed.size()) - FieldLabels::width(k));

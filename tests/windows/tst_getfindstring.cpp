@@ -1,5 +1,6 @@
 // "Find Matching Entries", driven through the real window offscreen.
 #include "windows/ui/getfindstring.h"
+#include "support/step.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -99,7 +100,7 @@ void TestGetFindString::okKeepsEdits() {
     QFETCH(bool, byEnter);
     QString text = QStringLiteral("old");
     bool ignoreCase = false;
-    runWindow(text, ignoreCase, [byEnter](GetFindStringDialog *d) {
+    ZT_STEP(runWindow(text, ignoreCase, [byEnter](GetFindStringDialog *d) {
         QLineEdit *edit = d->findStringEdit();
         QCOMPARE(edit->text(), QStringLiteral("old"));
         edit->selectAll();
@@ -110,7 +111,7 @@ void TestGetFindString::okKeepsEdits() {
         else
             QTest::mouseClick(d->okButton(), Qt::LeftButton);
         QVERIFY(!d->isVisible());
-    });
+    }));
     QCOMPARE(text, QStringLiteral("Dell"));
     QVERIFY(ignoreCase);
 }
@@ -125,7 +126,7 @@ void TestGetFindString::cancelBlanksText() {
     QFETCH(bool, byEscape);
     QString text = QStringLiteral("Dell");
     bool ignoreCase = false;
-    runWindow(text, ignoreCase, [byEscape](GetFindStringDialog *d) {
+    ZT_STEP(runWindow(text, ignoreCase, [byEscape](GetFindStringDialog *d) {
         QTest::keyClicks(d->findStringEdit(), QStringLiteral("more"));
         clickBox(d->ignoreCaseBox());
         if (byEscape)
@@ -133,27 +134,27 @@ void TestGetFindString::cancelBlanksText() {
         else
             QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
         QVERIFY(!d->isVisible());
-    });
+    }));
     QVERIFY(text.isEmpty());
     // The check box is bound in place: its change stays.
     QVERIFY(ignoreCase);
 
     // The next window opens with the blank text.
-    runWindow(text, ignoreCase, [](GetFindStringDialog *d) {
+    ZT_STEP(runWindow(text, ignoreCase, [](GetFindStringDialog *d) {
         QVERIFY(d->findStringEdit()->text().isEmpty());
         QVERIFY(d->ignoreCaseBox()->isChecked());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     QVERIFY(text.isEmpty());
 }
 
 void TestGetFindString::twentyCharacters() {
     QString text;
     bool ignoreCase = false;
-    runWindow(text, ignoreCase, [](GetFindStringDialog *d) {
+    ZT_STEP(runWindow(text, ignoreCase, [](GetFindStringDialog *d) {
         QTest::keyClicks(d->findStringEdit(), QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     QCOMPARE(text, QStringLiteral("abcdefghijklmnopqrst"));
 }
 

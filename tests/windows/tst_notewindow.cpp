@@ -1,6 +1,7 @@
 #include "windows/ui/notewindow.h"
 
 #include "platform/ui/dialogunits.h"
+#include "support/step.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -86,7 +87,7 @@ void TestNoteWindow::layout() {
     QFETCH(QString, name);
     catalogue::AssetRecord record = sampleRecord();
     QString seen;
-    whenOpen([&](NoteDialog *d) {
+    ZT_STEP(whenOpen([&](NoteDialog *d) {
         seen = d->windowTitle();
         const platform::DialogUnits du(platform::windowFont());
         QCOMPARE(d->size(), QSize(du.x(230), du.y(147)));
@@ -106,7 +107,7 @@ void TestNoteWindow::layout() {
         QCOMPARE(d->text(),
                  notes ? QStringLiteral("old notes") : QStringLiteral("old peripherals"));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     (notes ? commentWindow : peripheralsWindow)(record, nullptr);
     QCOMPARE(seen, title);
 }
@@ -116,7 +117,7 @@ void TestNoteWindow::typingStopsAtLimit() {
     QFETCH(int, limit);
     catalogue::AssetRecord record = sampleRecord();
     column(record, notes) = QString(limit - 3, QLatin1Char('x'));
-    whenOpen([&](NoteDialog *d) {
+    ZT_STEP(whenOpen([&](NoteDialog *d) {
         LimitedTextEdit *box = d->textBox();
         box->moveCursor(QTextCursor::End);
         QTest::keyClicks(box, QStringLiteral("abcdefgh"));
@@ -140,7 +141,7 @@ void TestNoteWindow::typingStopsAtLimit() {
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(d->text().size(), limit - 1);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     (notes ? commentWindow : peripheralsWindow)(record, nullptr);
     const QString text = column(record, notes);
     QCOMPARE(text.size(), limit - 1);
@@ -154,7 +155,7 @@ void TestNoteWindow::pasteStopsAtLimit() {
     catalogue::AssetRecord record = sampleRecord();
     const QString original = QString(limit - 5, QLatin1Char('x')) + QStringLiteral("END");
     column(record, notes) = original.right(limit - 5);
-    whenOpen([&](NoteDialog *d) {
+    ZT_STEP(whenOpen([&](NoteDialog *d) {
         LimitedTextEdit *box = d->textBox();
         // Pasting in the middle keeps what follows the cursor and cuts the paste.
         box->moveCursor(QTextCursor::Start);
@@ -174,7 +175,7 @@ void TestNoteWindow::pasteStopsAtLimit() {
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(d->text(), QString(limit, QLatin1Char('p')));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     (notes ? commentWindow : peripheralsWindow)(record, nullptr);
     QCOMPARE(column(record, notes), QString(limit, QLatin1Char('p')));
 }
@@ -193,7 +194,7 @@ void TestNoteWindow::closingKeepsText() {
     QFETCH(bool, notes);
     QFETCH(int, how);
     catalogue::AssetRecord record = sampleRecord();
-    whenOpen([&](NoteDialog *d) {
+    ZT_STEP(whenOpen([&](NoteDialog *d) {
         d->textBox()->moveCursor(QTextCursor::End);
         QTest::keyClicks(d->textBox(), QStringLiteral(" and more"));
         if (how == 0)
@@ -202,7 +203,7 @@ void TestNoteWindow::closingKeepsText() {
             d->close();
         else
             QTest::keyClick(d, Qt::Key_Escape);
-    });
+    }));
     (notes ? commentWindow : peripheralsWindow)(record, nullptr);
     QCOMPARE(column(record, notes), notes ? QStringLiteral("old notes and more")
                                           : QStringLiteral("old peripherals and more"));
@@ -211,13 +212,13 @@ void TestNoteWindow::closingKeepsText() {
 void TestNoteWindow::editsOnlyItsColumn() {
     catalogue::AssetRecord record = sampleRecord();
     const catalogue::AssetRecord before = record;
-    whenOpen([](NoteDialog *d) {
+    ZT_STEP(whenOpen([](NoteDialog *d) {
         d->textBox()->selectAll();
         QTest::keyClicks(d->textBox(), QStringLiteral("line one"));
         QTest::keyClick(d->textBox(), Qt::Key_Return);
         QTest::keyClicks(d->textBox(), QStringLiteral("line two   "));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     commentWindow(record, nullptr);
     catalogue::AssetRecord expected = before;
     // Stored as every text is: without trailing blanks.
@@ -254,7 +255,7 @@ void TestNoteWindow::pairsAreNeverSplit() {
     catalogue::AssetRecord record = sampleRecord();
     // One unit of room left, or a stored text whose last character straddles the limit.
     record.notes = how == QLatin1String("open") ? room + face : room;
-    whenOpen([&](NoteDialog *d) {
+    ZT_STEP(whenOpen([&](NoteDialog *d) {
         LimitedTextEdit *box = d->textBox();
         box->moveCursor(QTextCursor::End);
         if (how == QLatin1String("type")) {
@@ -275,7 +276,7 @@ void TestNoteWindow::pairsAreNeverSplit() {
         QApplication::sendEvent(box, &press);
         QCOMPARE(d->text(), room.left(limit - 2) + face);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
-    });
+    }));
     commentWindow(record, nullptr);
     QCOMPARE(record.notes, room.left(limit - 2) + face);
 }
