@@ -206,86 +206,84 @@ bool hasOwnOptions(const QStringList &args)
     return false;
 }
 
-CommandLine parseCommandLine(const QStringList &args)
-{
-    CommandLine c;
+namespace {
+
+// What the arguments say before they are checked against each other.
+struct Given {
+    CommandLine line;
     bool list = false, help = false, version = false;
     QString pages;
     QStringList positional;
+};
+
+// The arguments one by one; an error for the first that cannot be read.
+QString readArguments(const QStringList &args, Given &g)
+{
+    CommandLine &c = g.line;
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString &arg = args.at(i);
         QString value;
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
-            help = true;
+            g.help = true;
         } else if (arg == QLatin1String("--version")) {
-            version = true;
+            g.version = true;
         } else if (arg == QLatin1String("--list-reports")) {
-            list = true;
+            g.list = true;
         } else if (takeValue(args, i, QStringLiteral("--report"), value)) {
             if (value.isEmpty())
-                return failed(tr("--report needs a report name"));
+                return tr("--report needs a report name");
             c.report = value;
         } else if (takeValue(args, i, QStringLiteral("--test-sheet"), value)) {
             if (value.isEmpty())
-                return failed(tr("--test-sheet needs a label stock"));
+                return tr("--test-sheet needs a label stock");
             c.testSheet = value;
         } else if (takeValue(args, i, QStringLiteral("--pdf"), value)) {
             if (value.isEmpty())
-                return failed(tr("--pdf needs a file name"));
+                return tr("--pdf needs a file name");
             c.pdf = value;
         } else if (takeValue(args, i, QStringLiteral("--pages"), value)) {
-            pages = value;
-            if (pages.isEmpty())
-                return failed(tr("--pages needs FROM-TO"));
+            g.pages = value;
+            if (g.pages.isEmpty())
+                return tr("--pages needs FROM-TO");
         } else if (arg.startsWith(QLatin1String("--"))) {
             // A report's own option: checked once the report is known.
             const QString name = arg.mid(2).section(QLatin1Char('='), 0, 0);
-            if (arg.contains(QLatin1Char('='))) {
+            if (arg.contains(QLatin1Char('=')))
                 value = arg.section(QLatin1Char('='), 1);
-            } else if (i + 1 < args.size()) {
+            else if (i + 1 < args.size())
                 value = args.at(++i);
-            } else {
-                return failed(tr("%1 needs a value").arg(arg));
-            }
+            else
+                return tr("%1 needs a value").arg(arg);
             c.options.insert(name, value);
         } else if (arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            return failed(tr("unknown option %1; zentory --help lists them").arg(arg));
+            return tr("unknown option %1; zentory --help lists them").arg(arg);
         } else {
-            positional << arg;
+            g.positional << arg;
         }
     }
+    return {};
+}
 
-    if (help) {
-        c.mode = CommandLine::Mode::Help;
-        return c;
-    }
-    if (version) {
-        c.mode = CommandLine::Mode::Version;
-        return c;
-    }
-    if (list) {
-        c.mode = CommandLine::Mode::ListReports;
-        return c;
-    }
-    if (!c.testSheet.isEmpty()) {
-        if (!c.report.isEmpty() || !pages.isEmpty() || !positional.isEmpty())
+CommandLine testSheetRun(Given g)
+{
+    CommandLine &c = g.line;
+    if (!c.report.isEmpty() || !g.pages.isEmpty() || !g.positional.isEmpty())
+        return failed(tr("--test-sheet takes --pdf OUT.pdf and --offset X,Y only"));
+    if (reports::labelsPerSheet(c.testSheet) == 0)
+        return failed(tr("unknown label stock \"%1\"; zentory --list-reports lists them")
+                          .arg(c.testSheet));
+    for (auto it = c.options.cbegin(); it != c.options.cend(); ++it)
+        if (it.key() != QLatin1String("offset"))
             return failed(tr("--test-sheet takes --pdf OUT.pdf and --offset X,Y only"));
-        if (reports::labelsPerSheet(c.testSheet) == 0)
-            return failed(tr("unknown label stock \"%1\"; zentory --list-reports lists them")
-                              .arg(c.testSheet));
-        for (auto it = c.options.cbegin(); it != c.options.cend(); ++it)
-            if (it.key() != QLatin1String("offset"))
-                return failed(tr("--test-sheet takes --pdf OUT.pdf and --offset X,Y only"));
-        if (c.pdf.isEmpty())
-            return failed(tr("--test-sheet needs --pdf OUT.pdf"));
-        c.mode = CommandLine::Mode::TestSheet;
-        return c;
-    }
-    if (c.report.isEmpty()) {
-        if (!c.pdf.isEmpty() || !pages.isEmpty() || !c.options.isEmpty() || !positional.isEmpty())
-            return failed(tr("--pdf, --pages and a catalogue go with --report NAME"));
-        return c;
-    }
+    if (c.pdf.isEmpty())
+        return failed(tr("--test-sheet needs --pdf OUT.pdf"));
+    c.mode = CommandLine::Mode::TestSheet;
+    return c;
+}
+
+CommandLine reportRun(Given g)
+{
+    CommandLine &c = g.line;
     const reports::Procedure *procedure = reports::findProcedure(c.report);
     if (!procedure)
         return failed(tr("unknown report \"%1\"; zentory --list-reports lists them").arg(c.report));
@@ -294,22 +292,46 @@ CommandLine parseCommandLine(const QStringList &args)
             return failed(tr("unknown option --%1 for report %2").arg(it.key(), procedure->name));
     if (c.pdf.isEmpty())
         return failed(tr("--report needs --pdf OUT.pdf"));
-    if (positional.size() > 1)
-        return failed(tr("one catalogue only, not %1").arg(positional.join(QLatin1Char(' '))));
-    if (!positional.isEmpty())
-        c.catalogue = positional.first();
-    if (!pages.isEmpty()) {
+    if (g.positional.size() > 1)
+        return failed(tr("one catalogue only, not %1").arg(g.positional.join(QLatin1Char(' '))));
+    if (!g.positional.isEmpty())
+        c.catalogue = g.positional.first();
+    if (!g.pages.isEmpty()) {
         static const QRegularExpression range(QStringLiteral("^(\\d{1,6})-(\\d{1,6})$"));
-        const QRegularExpressionMatch m = range.match(pages);
+        const QRegularExpressionMatch m = range.match(g.pages);
         const int from = m.hasMatch() ? m.captured(1).toInt() : 0;
         const int to = m.hasMatch() ? m.captured(2).toInt() : 0;
         if (!m.hasMatch() || from < 1 || to < from)
             return failed(
-                tr("bad page range \"%1\": give FROM-TO with 1 <= FROM <= TO").arg(pages));
+                tr("bad page range \"%1\": give FROM-TO with 1 <= FROM <= TO").arg(g.pages));
         c.range = {true, from, to};
     }
     c.mode = CommandLine::Mode::Report;
     return c;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &args)
+{
+    Given g;
+    if (const QString error = readArguments(args, g); !error.isEmpty())
+        return failed(error);
+    CommandLine &c = g.line;
+    if (g.help || g.version || g.list) {
+        c.mode = g.help      ? CommandLine::Mode::Help
+                 : g.version ? CommandLine::Mode::Version
+                             : CommandLine::Mode::ListReports;
+        return c;
+    }
+    if (!c.testSheet.isEmpty())
+        return testSheetRun(std::move(g));
+    if (c.report.isEmpty()) {
+        if (!c.pdf.isEmpty() || !g.pages.isEmpty() || !c.options.isEmpty() || !g.positional.isEmpty())
+            return failed(tr("--pdf, --pages and a catalogue go with --report NAME"));
+        return c;
+    }
+    return reportRun(std::move(g));
 }
 
 QString windowCatalogue(const QStringList &args)
