@@ -5,6 +5,7 @@
 #include "platform/csv/csvwriter.h"
 #include "platform/recordfile/recordfile.h"
 #include "support/files.h"
+#include "support/filesizelimit.h"
 
 #include "catalogues.h"
 #include "support/unprivileged.h"
@@ -91,6 +92,17 @@ QList<AssetRecord> awkwardRecords()
     return list;
 }
 
+// A header and assets of some 600 bytes a line each.
+QList<AssetRecord> bulkyRecords(int assets)
+{
+    QList<AssetRecord> list{header()};
+    for (int i = 0; i < assets; ++i) {
+        list << asset(QStringLiteral("Server %1").arg(i));
+        list.last().peripherals = QString(500, QLatin1Char('s'));
+    }
+    return list;
+}
+
 // What an export keeps of a record.
 AssetRecord exported(AssetRecord r)
 {
@@ -117,6 +129,7 @@ private slots:
     void exportFailures();
     void exportWriteFailureKeepsThePreviousFile();
     void killedExportLeavesThePreviousExport();
+    void exportThroughALinkReplacesTheFileItLeadsTo();
     void importLines_data();
     void importLines();
     void importWithoutLinesWritesHeader_data();
@@ -343,23 +356,15 @@ void TestCsvExchange::exportWriteFailureKeepsThePreviousFile()
     QTemporaryDir dir;
     const QString zty = dir.filePath(QStringLiteral("a.zty"));
     const QString csv = dir.filePath(QStringLiteral("a.CSV"));
-    QList<AssetRecord> records{header()};
-    for (int i = 0; i < 3000; ++i) {
-        records << asset(QStringLiteral("Asset %1").arg(i));
-        records.last().notes = QString(300, QLatin1Char('n'));
-    }
-    QVERIFY(makeCatalogue(zty, records));
+    QVERIFY(makeCatalogue(zty, bulkyRecords(2000)));
     QVERIFY(writeFile(csv, "the previous export\r\n"));
 
-    // The disk "fills up" at 256 KB while the export grows.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit small = old;
-    small.rlim_cur = 256 * 1024;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const exchange::Result result = exchange::exportToCsv(zty, csv);
-    setrlimit(RLIMIT_FSIZE, &old);
+    exchange::Result result;
+    {
+        // The disk "fills up" at 256 KB while the export grows.
+        testsupport::FileSizeLimit full(256 * 1024);
+        result = exchange::exportToCsv(zty, csv);
+    }
 
     QCOMPARE(result.error.code, platform::Error::SystemError);
     QVERIFY(!result.error.systemText.isEmpty());
@@ -378,12 +383,7 @@ void TestCsvExchange::killedExportLeavesThePreviousExport()
     QTemporaryDir dir;
     const QString zty = dir.filePath(QStringLiteral("big.zty"));
     const QString csv = dir.filePath(QStringLiteral("big.CSV"));
-    QList<AssetRecord> records{header()};
-    for (int i = 0; i < 2000; ++i) {
-        records << asset(QStringLiteral("Server %1").arg(i));
-        records.last().peripherals = QString(500, QLatin1Char('s'));
-    }
-    QVERIFY(makeCatalogue(zty, records));
+    QVERIFY(makeCatalogue(zty, bulkyRecords(2000)));
     QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
     const QByteArray before = readFile(csv);
     QVERIFY(before.size() > 1024 * 1024);
@@ -409,6 +409,27 @@ void TestCsvExchange::killedExportLeavesThePreviousExport()
     // The next export completes over it.
     QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
     QCOMPARE(readFile(csv), before);
+}
+
+void TestCsvExchange::exportThroughALinkReplacesTheFileItLeadsTo()
+{
+    QTemporaryDir dir;
+    const QString zty = dir.filePath(QStringLiteral("a.zty"));
+    const QString csv = dir.filePath(QStringLiteral("a.CSV"));
+    const QString sheet = dir.filePath(QStringLiteral("sheets/kept.csv"));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sheets")));
+    QVERIFY(writeFile(sheet, "old\r\n"));
+    QCOMPARE(::chmod(QFile::encodeName(sheet).constData(), 0640), 0);
+    QVERIFY(QFile::link(sheet, csv));
+    QVERIFY(makeCatalogue(zty, {header(), asset(QStringLiteral("Desk"))}));
+
+    QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
+    QVERIFY(QFileInfo(csv).isSymLink());
+    QCOMPARE(readFile(sheet).count("\r\n"), 2);
+    // The new file keeps the permissions of the one it replaced.
+    QCOMPARE(QFileInfo(sheet).permissions(),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+                 | QFile::ReadGroup);
 }
 
 void TestCsvExchange::importLines_data()
