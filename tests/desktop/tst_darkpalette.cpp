@@ -1,3 +1,4 @@
+#include "desktop/samplewindows.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -73,6 +74,8 @@ private slots:
     void noImageBox_data();
     void noImageBox();
     void followsAPaletteChange();
+    void smallWindowHeadings_data();
+    void smallWindowHeadings();
 
 private:
     std::unique_ptr<mainwindow::MainWindow> startWindow();
@@ -202,6 +205,36 @@ void TestDarkPalette::followsAPaletteChange()
     QApplication::setPalette(paletteOn(QColor(0xef, 0xef, 0xef)));
     QCoreApplication::processEvents();
     QCOMPARE(inkAndPaper(w->control("IMAGEBUTTON")).first, windows::navy());
+}
+
+void TestDarkPalette::smallWindowHeadings_data()
+{
+    QTest::addColumn<QColor>("window");
+    QTest::newRow("Fusion dark") << QColor(0x35, 0x35, 0x35);
+    QTest::newRow("light grey") << QColor(0xef, 0xef, 0xef);
+}
+
+// The blue and navy headings of the notice, the field names and the page range windows.
+void TestDarkPalette::smallWindowHeadings()
+{
+    QFETCH(QColor, window);
+    QApplication::setPalette(paletteOn(window));
+    testsupport::SampleWindows samples(m_dir.path());
+    for (int n : {2, 7, 8}) {
+        std::unique_ptr<QWidget> w = samples.make(n);
+        QVERIFY(w);
+        int headings = 0;
+        for (QLabel *l : w->findChildren<QLabel *>()) {
+            const QColor ink = l->palette().color(QPalette::WindowText);
+            if (ink.blue() < 0x80 || ink.red() > 0xc0)
+                continue; // not one of the blue texts
+            ++headings;
+            const QColor paper = l->palette().color(QPalette::Window);
+            QVERIFY2(!platform::isDark(paper) || platform::contrastRatio(ink, paper) >= 4.5,
+                     qPrintable(l->text()));
+        }
+        QVERIFY2(headings > 0, testsupport::SampleWindows::name(n));
+    }
 }
 
 QTEST_MAIN(TestDarkPalette)

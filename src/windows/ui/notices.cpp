@@ -1,6 +1,7 @@
 #include "windows/ui/notices.h"
 
 #include "platform/ui/centring.h"
+#include "platform/ui/contrast.h"
 #include "platform/ui/dialogunits.h"
 #include "windows/ui/artwork.h"
 
@@ -51,7 +52,8 @@ Notice *Notice::newFileOpened(QWidget *parent)
     big.setBold(true);
     heading->setFont(big);
     QPalette p = heading->palette();
-    p.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xff));
+    p.setColor(QPalette::WindowText,
+               platform::readableOn(QColor(0x00, 0x00, 0xff), p.color(QPalette::Window)));
     heading->setPalette(p);
     heading->adjustSize();
     heading->move((du.x(202) - heading->width()) / 2, du.y(8));
