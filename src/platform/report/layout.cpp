@@ -6,7 +6,6 @@
 #include "platform/report/textfont.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
@@ -18,18 +17,8 @@ namespace report {
 
 namespace {
 
-QColor colourOf(qint32 c)
-{
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
-}
-
 constexpr double kSmallestAmount = 6;
 
-const TextFont &sized(Font font, double points)
-{
-    font.points = points;
-    return TextFont::of(font);
-}
 
 int up(qreal v)
 {
@@ -203,7 +192,7 @@ struct Layout::Impl {
         // Advances grow with the size; a tenth of a point less until the hinted text fits.
         for (int tenths = int(std::floor(font.points * room / wide * 10));
              tenths >= kSmallestAmount * 10; --tenths)
-            if (sized(font, tenths / 10.0).advance(text) <= room + 1e-6) {
+            if (TextFont::of(font, tenths / 10.0).advance(text) <= room + 1e-6) {
                 p.points = tenths / 10.0;
                 return text;
             }
@@ -226,7 +215,7 @@ struct Layout::Impl {
                 shown = fitAmount(p, c.font, shown, room);
             else
                 shown = font.cut(shown, room);
-            advance = (p.points > 0 ? sized(c.font, p.points) : font).advance(shown);
+            advance = (p.points > 0 ? TextFont::of(c.font, p.points) : font).advance(shown);
         }
         p.rect.setWidth(c.at.width != Auto ? int(room) : up(advance));
         p.rect.setHeight(c.at.height != Auto ? c.at.height : up(fm.height()));
@@ -606,155 +595,6 @@ bool Layout::inRange(int page) const
 const ReportDefinition &Layout::definition() const
 {
     return *d->definition;
-}
-
-// ------------------------------------------------------------------------------------------
-
-namespace {
-
-const char *kindName(ControlKind kind)
-{
-    switch (kind) {
-    case ControlKind::Text:
-        return "text";
-    case ControlKind::Variable:
-        return "variable";
-    case ControlKind::Box:
-        return "box";
-    case ControlKind::Line:
-        return "line";
-    case ControlKind::TextBox:
-        return "textbox";
-    case ControlKind::PageNumber:
-        return "page";
-    case ControlKind::Sum:
-        return "sum";
-    case ControlKind::Code:
-        return "code";
-    }
-    return "?";
-}
-
-QString rectText(const QRect &r)
-{
-    return QStringLiteral("%1,%2,%3,%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height());
-}
-
-} // namespace
-
-QString dump(const Page &page)
-{
-    QString out;
-    for (const PlacedBand &band : page.bands) {
-        const QString name = band.kind == PlacedBand::Kind::Header   ? QStringLiteral("header")
-                             : band.kind == PlacedBand::Kind::Footer ? QStringLiteral("footer")
-                                                                     : QString::number(band.number);
-        const QString head = QString::number(page.number) + QLatin1Char(' ') + name;
-        out += head + QStringLiteral(" band ") + rectText(band.rect) +
-               (band.clip.isNull() ? QString() : QStringLiteral(" cut")) + QLatin1Char('\n');
-        for (const PlacedControl &c : band.controls) {
-            out += head + QLatin1Char(' ') + QLatin1String(kindName(c.control->kind)) +
-                   QLatin1Char(' ') + rectText(c.rect);
-            if (!c.lines.isEmpty())
-                out += QLatin1Char(' ') + c.lines.join(QLatin1Char('|'));
-            out += QLatin1Char('\n');
-        }
-    }
-    return out;
-}
-
-QString dump(const QList<Page> &pages)
-{
-    QString out;
-    for (const Page &page : pages)
-        out += dump(page);
-    return out;
-}
-
-QList<Page> layOut(const ReportDefinition &definition, const QList<catalogue::AssetRecord> &records,
-                   const Variables &variables, PaperSize paper)
-{
-    QList<Page> pages;
-    Layout layout(definition, paper);
-    layout.setVariables(variables);
-    layout.setPageDone([&pages](const Page &page) { pages << page; });
-    for (const catalogue::AssetRecord &record : records)
-        layout.printBand(-1, record);
-    layout.end();
-    return pages;
-}
-
-void paintPage(QPainter &painter, const Page &page)
-{
-    painter.save();
-    // A pen is set only when it changes what is drawn: texts take only its colour.
-    QPen pen = painter.pen();
-    auto usePen = [&](const QPen &wanted, bool colourOnly) {
-        if (colourOnly ? pen.color() == wanted.color() && pen.style() != Qt::NoPen : pen == wanted)
-            return;
-        pen = wanted;
-        painter.setPen(pen);
-    };
-    for (const PlacedBand &band : page.bands) {
-        if (!band.clip.isNull())
-            painter.setClipRect(band.clip);
-        for (const PlacedControl &p : band.controls) {
-            const Control &c = *p.control;
-            switch (c.kind) {
-            case ControlKind::Box: {
-                usePen(c.lineColour == Transparent
-                           ? QPen(Qt::NoPen)
-                           : QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)),
-                       false);
-                painter.setBrush(c.fillColour == Transparent ? QBrush(Qt::NoBrush)
-                                                             : QBrush(colourOf(c.fillColour)));
-                painter.drawRect(p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height());
-                break;
-            }
-            case ControlKind::Code:
-                if (p.symbol) {
-                    // On the grid its modules are sized to: each edge on a whole dot of a
-                    // 300, 600 or 1200 dpi printer, where a reader sees sharp edges.
-                    auto onGrid = [](int v) { return (v + CodeGrid / 2) / CodeGrid * CodeGrid; };
-                    platform::barcode::paint(
-                        painter, *p.symbol,
-                        QRect(onGrid(p.rect.x()), onGrid(p.rect.y()), p.rect.width(),
-                              p.rect.height()));
-                }
-                break;
-            case ControlKind::Line:
-                usePen(QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)), false);
-                painter.drawLine(p.rect.x(), p.rect.y(), p.rect.x() + c.at.width,
-                                 p.rect.y() + c.at.height);
-                break;
-            default: {
-                if (c.background != Transparent)
-                    painter.fillRect(p.rect, colourOf(c.background));
-                if (p.lines.isEmpty())
-                    break;
-                const TextFont &given = TextFont::of(c.font);
-                const QFontMetricsF &fm = given.metrics();
-                // On the given font's baseline, also when drawn smaller.
-                const TextFont &font = p.points > 0 ? sized(c.font, p.points) : given;
-                usePen(QPen(colourOf(c.font.colour)), true);
-                qreal y = p.rect.y() + fm.ascent();
-                for (const QString &text : p.lines) {
-                    qreal x = p.rect.x();
-                    if (c.justify != Justify::Left) {
-                        const qreal room = p.rect.width() - font.advance(text);
-                        x += c.justify == Justify::Right ? room : room / 2;
-                    }
-                    font.draw(painter, QPointF(x, y), text);
-                    y += fm.lineSpacing();
-                }
-                break;
-            }
-            }
-        }
-        if (!band.clip.isNull())
-            painter.setClipping(false);
-    }
-    painter.restore();
 }
 
 } // namespace report

@@ -56,6 +56,12 @@ const TextFont &TextFont::of(const Font &font)
     return *slot;
 }
 
+const TextFont &TextFont::of(Font font, double points)
+{
+    font.points = points;
+    return of(font);
+}
+
 bool TextFont::simple(const QString &text) const
 {
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < kSimple; });

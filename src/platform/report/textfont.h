@@ -37,6 +37,8 @@ public:
 
     /// The font for a definition's font, kept for the run of the program; one per thread.
     static const TextFont &of(const Font &font);
+    /// The same font at another size.
+    static const TextFont &of(Font font, double points);
 
 private:
     // Texts of these characters need no shaping: their advance is the sum of the characters'.
