@@ -4,6 +4,8 @@ add_library(zt_reportjob STATIC
   channel.h
   pagefilewriter.h pagefilewriter.cpp
   reportjob.h reportjob.cpp
+  reportdriver.h reportdriver.cpp
+  headlessrun.h headlessrun.cpp
 )
 target_include_directories(zt_reportjob PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(zt_reportjob PUBLIC Qt6::Gui zt_report zt_recordfile zt_catalogue)

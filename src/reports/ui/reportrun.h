@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/headlessrun.h"
 #include "reports/reportjob.h"
 #include "reports/reportwindows.h"
 
@@ -35,25 +36,9 @@ int runReport(const ReportJob &job);
 /// runReport() of the registered procedure; 2 when there is none.
 int runProcedure(const QString &name);
 
-/// Exit codes of the headless run.
-namespace Exit {
-constexpr int Ok = 0;
-constexpr int Failed = 1;   ///< output not written
-constexpr int NoRecord = 3; ///< no asset to print: nothing written
-} // namespace Exit
-
-/// The run without windows: every passing record of file (open, only read), pages inside
-/// range, written to the PDF file pdf. error gets one line when it does not return Ok, and
-/// a note when it does (how many labels got no code), else stays empty.
 /// A sheet made without the catalogue (the labels' test sheet): band -1 once per record,
 /// shown in the preview and printed if the user chooses to. Returns GLOBALRESPONSE.
 int previewSheet(const report::ReportDefinition &definition,
                  const QList<catalogue::AssetRecord> &records);
-/// The same sheet into the PDF file pdf: an exit code, with error's line when not Ok.
-int writeSheet(const report::ReportDefinition &definition,
-               const QList<catalogue::AssetRecord> &records, const QString &pdf, QString *error);
-
-int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRange &range,
-                const QString &pdf, QString *error);
 
 } // namespace reports
