@@ -100,7 +100,8 @@ public:
         ++rangeAsked;
         return {true, -1, -1};
     }
-    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &) override
+    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &,
+                       const QString &) override
     {
         previewed = pageFiles.size();
         return false;

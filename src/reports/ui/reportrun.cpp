@@ -37,7 +37,8 @@ ReportWindows *g_windows = nullptr;
 class NoWindows final : public ReportWindows {
 public:
     PageRange printPages(const PageRange &) override { return {}; }
-    bool reportPreview(const QStringList &, int, const std::function<bool()> &) override
+    bool reportPreview(const QStringList &, int, const std::function<bool()> &,
+                       const QString &) override
     {
         return false;
     }
@@ -53,7 +54,7 @@ void reportError(const QString &text)
 // REPORTPREVIEW, whose Print asks for a printer and the pages and prints them; Cancel in the
 // print dialog goes back to the preview.
 void previewAndPrint(const report::ReportDefinition &definition, const QStringList &files,
-                     const QList<int> &numbers)
+                     const QList<int> &numbers, const QString &title)
 {
     ReportWindows &windows = reportWindows();
     auto print = [&]() -> bool {
@@ -73,7 +74,7 @@ void previewAndPrint(const report::ReportDefinition &definition, const QStringLi
             reportError(tr("The pages could not be printed."));
         return true;
     };
-    windows.reportPreview(files, numbers.value(0, 1), print);
+    windows.reportPreview(files, numbers.value(0, 1), print, title);
 }
 
 // The definitions are drawn for the printer's paper; without a printer, US Letter.
@@ -201,7 +202,7 @@ int runReport(const ReportJob &job)
             platform::messageBox().show(codesMissingText(report->codesMissing()), tr("Labels"),
                                         platform::Icon::Exclamation, platform::Button::Ok,
                                         platform::Button::Ok);
-        previewAndPrint(job.definition, files, pageFiles->numbers());
+        previewAndPrint(job.definition, files, pageFiles->numbers(), job.title);
     }
     pageFiles.reset(); // the page files go with it
     report.reset();
@@ -217,9 +218,11 @@ int runProcedure(const QString &name)
     const Procedure *procedure = findProcedure(name);
     if (!procedure || !procedure->job)
         return Response::Cancelled;
-    const ReportJob job = procedure->job({});
+    ReportJob job = procedure->job({});
     if (!job.error.isEmpty())
         return Response::Cancelled;
+    if (job.title.isEmpty() && procedure->menuText)
+        job.title = titleOfMenuText(procedure->menuText());
     return runReport(job);
 }
 
@@ -235,7 +238,7 @@ int previewSheet(const report::ReportDefinition &definition,
     QList<int> numbers;
     for (int n = 1; n <= report.pageFiles().size(); ++n)
         numbers << n;
-    previewAndPrint(definition, report.pageFiles(), numbers);
+    previewAndPrint(definition, report.pageFiles(), numbers, QString());
     return Response::Completed;
 }
 
