@@ -427,8 +427,8 @@ private slots:
             {
                 return {true, -1, -1};
             }
-            bool reportPreview(const QStringList &pageFiles, int,
-                               const std::function<bool()> &) override
+            bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &,
+                               const QString &) override
             {
                 pages = pageFiles.size();
                 QPdfWriter writer(m_path);
