@@ -12,6 +12,16 @@ QList<Procedure> &table()
 
 } // namespace
 
+QString titleOfMenuText(const QString &menuText)
+{
+    QString title = menuText;
+    title.remove(QLatin1Char('&'));
+    const QLatin1String print("Print ");
+    if (title.startsWith(print))
+        title = title.mid(print.size());
+    return title.trimmed();
+}
+
 void registerProcedure(Procedure procedure)
 {
     for (Procedure &p : table())

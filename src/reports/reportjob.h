@@ -33,6 +33,9 @@ struct ReportJob {
     std::function<void(report::Report &, const catalogue::AssetRecord &)> afterLast;
     /// Set when the job cannot be made (a bad option of a headless run): one short line.
     QString error;
+    /// The report's title, for a PDF saved from the preview ("Asset List"); the run of a
+    /// registered procedure takes it from its menu item.
+    QString title;
     /// Label stocks: the labels on a sheet (0 for reports), and the first one to use on the
     /// first sheet when no window asks (the page range window asks otherwise). The positions
     /// before it take band SkippedLabelBand, which prints nothing.
@@ -71,6 +74,9 @@ void registerProcedure(Procedure procedure);
 const Procedure *findProcedure(const QString &name);
 /// Every registered procedure, in registration order.
 const QList<Procedure> &procedures();
+
+/// The title of the report a menu item prints: "Print Asset List" gives "Asset List".
+QString titleOfMenuText(const QString &menuText);
 
 /// The records a filter lets through: live ones (MOV:Deleted = 0).
 bool isLive(const catalogue::AssetRecord &record);

@@ -51,9 +51,10 @@ public:
     virtual PageRange printPages(const PageRange &previous) = 0;
     /// REPORTPREVIEW: shows the page files in order, the first numbered firstPage, until the
     /// user leaves it or chooses Print and print() sends the pages (it returns false when the
-    /// print dialog was cancelled: the preview stays). True when the pages were sent.
+    /// print dialog was cancelled: the preview stays). True when the pages were sent. title:
+    /// the report's, for a PDF saved from the preview.
     virtual bool reportPreview(const QStringList &pageFiles, int firstPage,
-                               const std::function<bool()> &print) = 0;
+                               const std::function<bool()> &print, const QString &title) = 0;
     /// The desktop's print dialog.
     virtual PrinterChoice choosePrinter(const PrintRequest &request) = 0;
 };

@@ -36,7 +36,7 @@ public:
         return answer;
     }
     bool reportPreview(const QStringList &pageFiles, int,
-                       const std::function<bool()> &print) override
+                       const std::function<bool()> &print, const QString &) override
     {
         previewed = int(pageFiles.size());
         return print();

@@ -24,7 +24,8 @@ inline catalogue::AssetRecord asset(const QString &title, const QString &categor
 class FakeReportWindows final : public reports::ReportWindows {
 public:
     reports::PageRange printPages(const reports::PageRange &) override { return {true, -1, -1}; }
-    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &) override
+    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &,
+                       const QString &) override
     {
         previewedPages = int(pageFiles.size());
         return false;

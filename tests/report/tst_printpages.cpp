@@ -81,7 +81,11 @@ private slots:
         QCOMPARE(window.objectName(), QStringLiteral("PRINTPAGE"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Choose Pages to Print"));
         const platform::DialogUnits du(window.font());
-        QCOMPARE(window.size(), QSize(du.x(150), du.y(130)));
+        // At least its width in units, and wide enough for its whole title.
+        QCOMPARE(window.height(), du.y(130));
+        QCOMPARE(window.width(), qMax(du.x(150), platform::titleBarWidth(window.windowTitle())));
+        QVERIFY(window.width() > QFontMetrics(platform::windowFont(10, true))
+                                     .horizontalAdvance(window.windowTitle()));
 
         QLabel *heading = nullptr;
         for (QLabel *label : window.findChildren<QLabel *>())

@@ -8,6 +8,7 @@
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
 #include "platform/report/layout.h"
+#include "platform/report/pagefile.h"
 #include "platform/report/textfont.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
@@ -15,6 +16,7 @@
 #include "support/step.h"
 
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -98,7 +100,8 @@ public:
         ++rangeAsked;
         return {true, -1, -1};
     }
-    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &) override
+    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &,
+                       const QString &) override
     {
         previewed = pageFiles.size();
         return false;
@@ -394,6 +397,66 @@ private slots:
         QCOMPARE(reports::runProcedure(context, procedure), reports::Response::Completed);
         QCOMPARE(windows.previewed, pages);
         QVERIFY(box.shown.isEmpty());
+    }
+
+    // From the menu too, a long text goes on to the next pages: the previewed pages, printed
+    // to a PDF, hold every word.
+    void menuRunsPrintEveryWordOfLongNotes()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler-utils are not installed");
+        QStringList words;
+        for (int i = 1; i <= 1330; ++i)
+            words << QStringLiteral("x%1").arg(i, 4, 10, QLatin1Char('0'));
+        AssetRecord tall = asset("Tall"); // 2,999 and 4,979 characters
+        tall.notes = words.mid(0, 500).join(QLatin1Char(' '));
+        tall.peripherals = words.mid(500).join(QLatin1Char(' '));
+        platform::RecordFile file;
+        QVERIFY(makeCatalogue(file, {tall}));
+        const QString pdf = m_dir.filePath(QStringLiteral("previewed.pdf"));
+        // Prints what the preview is given into a PDF, as the printer would get it.
+        class PreviewToPdf final : public reports::ReportWindows {
+        public:
+            explicit PreviewToPdf(QString path) : m_path(std::move(path)) {}
+            reports::PageRange printPages(const reports::PageRange &) override
+            {
+                return {true, -1, -1};
+            }
+            bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &,
+                               const QString &) override
+            {
+                pages = pageFiles.size();
+                QPdfWriter writer(m_path);
+                writer.setPageSize(QPageSize(QPageSize::Letter));
+                writer.setPageMargins(QMarginsF());
+                printed = report::printPageFiles(writer, pageFiles);
+                return false;
+            }
+            reports::PrinterChoice choosePrinter(const reports::PrintRequest &) override
+            {
+                return {};
+            }
+            int pages = 0;
+            bool printed = false;
+
+        private:
+            QString m_path;
+        } windows(pdf);
+        testsupport::FakeMessageBox box;
+        platform::setMessageBox(&box);
+        reports::RunContext context(&file, &windows);
+        const auto restore = qScopeGuard([] { platform::setMessageBox(nullptr); });
+        QCOMPARE(reports::runProcedure(context, QStringLiteral("titlereport")),
+                 reports::Response::Completed);
+        QVERIFY(windows.pages >= 2);
+        QVERIFY(windows.printed);
+        QProcess run;
+        run.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(run.waitForFinished());
+        const QStringList printed = QString::fromUtf8(run.readAllStandardOutput())
+                                        .split(QRegularExpression(QStringLiteral("\\s+")));
+        for (const QString &w : std::as_const(words))
+            QVERIFY2(printed.count(w) == 1, qPrintable(w));
     }
 
     // No preview, and headless no PDF.

@@ -26,7 +26,8 @@ public:
         sharedFileOpen = d.file == windowFile && d.file->isOpen() && d.used == 1;
         return {true, -1, -1};
     }
-    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &) override
+    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &,
+                       const QString &) override
     {
         pages = int(pageFiles.size());
         return false;

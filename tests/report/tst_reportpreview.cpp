@@ -154,7 +154,7 @@ private slots:
                 texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
             return texts;
         };
-        QCOMPARE(items(0), (QStringList{"&Print", "Save as &PDF...", "-", "E&xit"}));
+        QCOMPARE(items(0), (QStringList{"&Print", "Save as P&DF...", "-", "E&xit"}));
         QCOMPARE(items(1), (QStringList{"&Next Page(s)", "&Previous Page(s)", "-",
                                         "&Jump to a page", "-", "&Change Display"}));
         QCOMPARE(items(2),
@@ -206,9 +206,26 @@ private slots:
             QCOMPARE(b->toolTip(), QString::fromLatin1(tip));
             QVERIFY(!b->icon().isNull());
         }
-        QCOMPARE(w->pageBox()->geometry(), du.rect(85, 3, 33, 12));
-        QCOMPARE(w->acrossBox()->geometry(), du.rect(152, 3, 20, 12));
-        QCOMPARE(w->downBox()->geometry(), du.rect(202, 3, 20, 12));
+        // At their places in units, or pushed right by a prompt or box before them that
+        // needs more room; each as wide as its largest number needs, none over the next.
+        const struct {
+            reports::ClampSpinBox *box;
+            QRect at;
+            const char *widest;
+        } boxes[] = {{w->pageBox(), du.rect(85, 3, 33, 12), "9999"},
+                     {w->acrossBox(), du.rect(152, 3, 20, 12), "10"},
+                     {w->downBox(), du.rect(202, 3, 20, 12), "10"}};
+        int previousRight = 0;
+        for (const auto &b : boxes) {
+            const QRect g = b.box->geometry();
+            QCOMPARE(g.top(), b.at.top());
+            QCOMPARE(g.height(), b.at.height());
+            QVERIFY(g.left() >= b.at.left() && g.left() > previousRight);
+            QVERIFY(g.width() >= b.at.width());
+            previousRight = g.right();
+            QLineEdit *edit = b.box->findChild<QLineEdit *>();
+            QVERIFY(edit->width() >= edit->fontMetrics().horizontalAdvance(QLatin1String(b.widest)));
+        }
         QCOMPARE(w->pageBox()->maximum(), 3);
         QCOMPARE(w->acrossBox()->maximum(), 10);
         QCOMPARE(w->downBox()->minimum(), 1);
@@ -551,7 +568,7 @@ private slots:
         });
         // Through the interface the report run calls.
         reports::DesktopReportWindows windows(nullptr, &m_files);
-        QCOMPARE(windows.reportPreview(pages(2), 1, {}), print);
+        QCOMPARE(windows.reportPreview(pages(2), 1, {}, {}), print);
     }
 
     void noPagesInTheRange()
@@ -690,6 +707,21 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Asset 3-1")));
     }
 
+    // The file name offered and the PDF's title come from the report's title.
+    void aSavedPdfCarriesTheReportsTitle()
+    {
+        const QString pdf = m_dir.filePath(QStringLiteral("titled.pdf"));
+        m_files.answer = pdf;
+        ReportPreviewWindow w(pages(2), m_files, nullptr, 1, {},
+                              QStringLiteral("Address Labels (1\" x 2.63\")"));
+        w.show();
+        trigger(w, "SAVEPDF");
+        QCOMPARE(m_files.asked.value(2), QStringLiteral("Address Labels (1 x 2.63).pdf"));
+        QVERIFY(run("pdfinfo", {pdf}).contains(
+            QRegularExpression(QStringLiteral("Title:\\s+Address Labels \\(1\" x 2.63\"\\)\n"))));
+        QCOMPARE(reports::pdfFileName(QStringLiteral(" a/b: c? ")), QStringLiteral("ab c.pdf"));
+    }
+
     void aPdfThatCannotBeWritten()
     {
         const QString pdf = m_dir.filePath(QStringLiteral("no/such/folder/out.pdf"));
@@ -765,7 +797,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowActive(w));
             QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
         });
-        QVERIFY(windows.reportPreview(pages(2), 1, print));
+        QVERIFY(windows.reportPreview(pages(2), 1, print, {}));
         QVERIFY(stayed);
         QCOMPARE(dialogs, 2);
         QVERIFY(QFile::exists(pdf));

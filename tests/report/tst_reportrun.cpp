@@ -33,8 +33,9 @@ public:
         return range;
     }
     bool reportPreview(const QStringList &pageFiles, int firstPage,
-                       const std::function<bool()> &printPages) override
+                       const std::function<bool()> &printPages, const QString &title) override
     {
+        previewTitle = title;
         previewed = pageFiles;
         previewFirst = firstPage;
         for (const QString &f : pageFiles)
@@ -73,6 +74,7 @@ public:
     int printFrom = 0, printUpTo = 0; // the print dialog's range; 0: every page
     reports::PrintRequest asked;
     int previewFirst = 0;
+    QString previewTitle;
     std::function<void()> onRange;
     int rangeAsked = 0;
     int previews = 0;
@@ -341,6 +343,7 @@ private slots:
         QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
         QCOMPARE(m_windows->previews, 1);
         QCOMPARE(m_windows->previewFirst, 2);
+        QCOMPARE(m_windows->previewTitle, QString()); // a job of its own has none
         QCOMPARE(m_windows->printersChosen, 2);
         QCOMPARE(m_windows->asked.firstPage, 2);
         QCOMPARE(m_windows->asked.lastPage, 4);
@@ -350,6 +353,18 @@ private slots:
         QCOMPARE(pages.size(), 1);
         QVERIFY(pages.at(0).contains(QStringLiteral("Asset 0053")));
         QVERIFY(pages.at(0).contains(QRegularExpression(QStringLiteral("Page #\\s+3"))));
+    }
+
+    // A procedure's run is titled after its menu item, for a PDF saved from the preview.
+    void theRunIsTitledAfterItsMenuItem()
+    {
+        openCatalogue(3);
+        reports::registerTitleList();
+        QCOMPARE(reports::runProcedure(m_context, QStringLiteral("printtitlelist")),
+                 reports::Response::Completed);
+        QCOMPARE(m_windows->previewTitle, QStringLiteral("Asset List"));
+        QCOMPARE(reports::titleOfMenuText(QStringLiteral("Print &Sorted by Asset - Short Report")),
+                 QStringLiteral("Sorted by Asset - Short Report"));
     }
 
     // A printer that cannot be begun (an unwritable PDF file) is reported.
@@ -389,7 +404,9 @@ private slots:
     // window's own events come between two ticks.
     void ticksTakeWhatFitsTheirSlice_data()
     {
-        QTest::addColumn<int>("frozenReadings"); // the clock stands still for these readings
+        // The clock stands still for these readings, then moves on by one slice and stands
+        // still again: the second tick takes the rest.
+        QTest::addColumn<int>("frozenReadings");
         QTest::newRow("short slice") << 10;
         QTest::newRow("long slice") << 700;
     }
@@ -399,9 +416,7 @@ private slots:
         openCatalogue(1000);
         int readings = 0;
         reports::setSliceClock([&]() -> qint64 {
-            return ++readings <= frozenReadings
-                       ? 0
-                       : (readings - frozenReadings) * reports::ProgressWindow::SliceNanoseconds;
+            return ++readings <= frozenReadings ? 0 : reports::ProgressWindow::SliceNanoseconds;
         });
         reports::ReportJob job = reports::printTitleList();
         int printed = 0;

@@ -34,6 +34,13 @@ QPoint DialogUnits::point(int x0, int y0) const { return QPoint(x(x0), y(y0)); }
 int DialogUnits::unitsX(int pixels) const { return int(pixels * 4.0 / m_baseWidth); }
 int DialogUnits::unitsY(int pixels) const { return int(pixels * 8.0 / m_baseHeight); }
 
+int titleBarWidth(const QString &title)
+{
+    constexpr int kIconAndButtons = 4 * 32 + 24;
+    const QFontMetricsF fm(windowFont(10, true));
+    return int(std::ceil(fm.horizontalAdvance(title))) + kIconAndButtons;
+}
+
 QFont windowFont(int pointSize, bool bold)
 {
     QFont f(QStringLiteral("MS Sans Serif"));

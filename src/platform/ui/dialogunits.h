@@ -27,6 +27,10 @@ private:
     double m_baseHeight;
 };
 
+/// The width in pixels a window needs to show title whole in the title bar of a usual desktop:
+/// the title in a bold 10-point face, the window's icon and its three buttons.
+int titleBarWidth(const QString &title);
+
 /// The window font "MS Sans Serif" 8 falls back to the system sans-serif at 8 points.
 QFont windowFont(int pointSize = 8, bool bold = false);
 

@@ -77,6 +77,7 @@ ReportJob customReportJob(const CustomOptions &state, const catalogue::FieldLabe
 {
     ReportJob job;
     job.definition = customReportDefinition();
+    job.title = tr("Custom Report");
     CustomView view = customView(sortColumn(state.customKey, labels), state.rangeLow,
                                  state.rangeHigh);
     job.key = view.key;

@@ -25,9 +25,9 @@ PageRange DesktopReportWindows::printPages(const PageRange &previous)
 }
 
 bool DesktopReportWindows::reportPreview(const QStringList &pageFiles, int firstPage,
-                                         const std::function<bool()> &print)
+                                         const std::function<bool()> &print, const QString &title)
 {
-    return reports::reportPreview(pageFiles, m_files, m_parent, firstPage, print);
+    return reports::reportPreview(pageFiles, m_files, m_parent, firstPage, print, title);
 }
 
 namespace {

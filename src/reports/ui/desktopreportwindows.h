@@ -17,7 +17,7 @@ public:
 
     PageRange printPages(const PageRange &previous) override;
     bool reportPreview(const QStringList &pageFiles, int firstPage,
-                       const std::function<bool()> &print) override;
+                       const std::function<bool()> &print, const QString &title) override;
     /// The dialog offers the pages of the run by their numbers and asks for the paper they
     /// were laid out for; without a printer it offers a PDF file. A label sheet is printed on
     /// its own paper, with a word when another was chosen.

@@ -12,7 +12,7 @@
 
 namespace reports {
 
-bool savePagesAsPdf(const QStringList &pageFiles, const QString &path)
+bool savePagesAsPdf(const QStringList &pageFiles, const QString &path, const QString &title)
 {
     if (pageFiles.isEmpty())
         return false;
@@ -28,6 +28,7 @@ bool savePagesAsPdf(const QStringList &pageFiles, const QString &path)
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Zentory"));
+        writer.setTitle(title);
         writer.setPageSize(
             QPageSize(QSizeF(paper.width / 1000.0, paper.height / 1000.0), QPageSize::Inch));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -35,6 +36,16 @@ bool savePagesAsPdf(const QStringList &pageFiles, const QString &path)
         drawn = report::printPageFiles(writer, pageFiles);
     }
     return drawn && file.commit();
+}
+
+QString pdfFileName(const QString &title)
+{
+    QString name;
+    for (const QChar c : title.simplified())
+        if (!QStringView(u"/\\:*?\"<>|").contains(c) && c.isPrint())
+            name += c;
+    name = name.simplified();
+    return (name.isEmpty() ? QStringLiteral("Report") : name) + QStringLiteral(".pdf");
 }
 
 namespace {

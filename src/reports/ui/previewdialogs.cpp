@@ -74,7 +74,10 @@ SelectWindow::SelectWindow(int across, int down, QWidget *parent) : QDialog(pare
 {
     setUpWindow(*this, "SELECTWINDOW", tr("Change the Report Display"));
     const platform::DialogUnits du(font());
-    setFixedSize(du.x(141), du.y(64));
+    // As wide as its title needs, the same size in every language.
+    setFixedSize(
+        qMax(du.x(141), platform::titleBarWidth(QStringLiteral("Change the Report Display"))),
+        du.y(64));
 
     auto *pages = new QGroupBox(tr("Pages Displayed"), this);
     pages->setGeometry(du.rect(3, 2, 135, 43));

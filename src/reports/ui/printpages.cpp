@@ -26,7 +26,9 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     const platform::DialogUnits du(font());
     // A label stock also asks where to start on the first sheet, in a row of its own.
     const int extra = previous.labelsPerSheet > 0 ? 20 : 0;
-    setFixedSize(du.x(150), du.y(130 + extra));
+    // As wide as its title needs, the same size in every language.
+    setFixedSize(qMax(du.x(150), platform::titleBarWidth(QStringLiteral("Choose Pages to Print"))),
+                 du.y(130 + extra));
     platform::centreOnScreen(this);
 
     auto *heading = new QLabel(tr("Choose Print Range"), this);

@@ -63,24 +63,28 @@ ProgressWindow::ProgressWindow(QWidget *parent) : QDialog(parent)
     setWindowModality(Qt::ApplicationModal);
     setFont(platform::windowFont(8));
     const platform::DialogUnits du(font());
-    setFixedSize(du.x(142), du.y(59));
+    // As wide as its title needs, the controls kept in the middle; the same size in every
+    // language.
+    setFixedSize(qMax(du.x(142), platform::titleBarWidth(QStringLiteral("Generating Report"))),
+                 du.y(59));
+    const int dx = (width() - du.x(142)) / 2;
 
     m_bar = new QProgressBar(this);
     m_bar->setObjectName(QStringLiteral("PROGRESS:THERMOMETER"));
     m_bar->setRange(0, 100);
     m_bar->setTextVisible(false);
-    m_bar->setGeometry(du.rect(15, 15, 111, 12));
+    m_bar->setGeometry(du.rect(15, 15, 111, 12).translated(dx, 0));
     m_userString = new QLabel(this);
     m_userString->setObjectName(QStringLiteral("PROGRESS:USERSTRING"));
     m_userString->setAlignment(Qt::AlignCenter);
-    m_userString->setGeometry(du.rect(0, 3, 141, 10));
+    m_userString->setGeometry(du.rect(0, 3, 141, 10).translated(dx, 0));
     m_pctText = new QLabel(this);
     m_pctText->setObjectName(QStringLiteral("PROGRESS:PCTTEXT"));
     m_pctText->setAlignment(Qt::AlignCenter);
-    m_pctText->setGeometry(du.rect(0, 30, 141, 10));
+    m_pctText->setGeometry(du.rect(0, 30, 141, 10).translated(dx, 0));
     m_cancel = new QPushButton(tr("Cancel"), this);
     m_cancel->setObjectName(QStringLiteral("PROGRESS:CANCEL"));
-    m_cancel->setGeometry(du.rect(45, 42, 50, 15));
+    m_cancel->setGeometry(du.rect(45, 42, 50, 15).translated(dx, 0));
     connect(m_cancel, &QPushButton::clicked, this, &ProgressWindow::reject);
 
     // The run's first steps retitle the window and reset its texts.

@@ -70,9 +70,9 @@ QSize naturalPixels(const report::PaperSize &paper)
 
 ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileDialog &files,
                                          QWidget *parent, int firstPage,
-                                         std::function<bool()> print)
+                                         std::function<bool()> print, const QString &title)
     : QDialog(parent), m_pages(pageFiles), m_files(files), m_print(std::move(print)),
-      m_state(int(pageFiles.size()))
+      m_title(title), m_state(int(pageFiles.size()))
 {
     m_state.setFirstNumber(firstPage);
     setObjectName(QStringLiteral("PREVIEW:WINDOW"));
@@ -116,7 +116,7 @@ ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileD
 
     m_zone2 = new QLabel(m_statusBar);
     m_zone2->setObjectName(QStringLiteral("ZONE2"));
-    m_zone2->setFixedWidth(du.x(90));
+    m_zone2->setMinimumWidth(du.x(90)); // wider when its text needs it
     m_zone3 = new QLabel(m_statusBar);
     m_zone3->setObjectName(QStringLiteral("ZONE3"));
     m_zone3->setFixedWidth(du.x(70));
@@ -188,7 +188,7 @@ void ReportPreviewWindow::createMenus()
     print->setShortcut(QKeySequence::Print);
     addAction(print);
     connect(print, &QAction::triggered, this, &ReportPreviewWindow::print);
-    connect(add(file, "SAVEPDF", tr("Save as &PDF..."), tr("Save the report as a PDF file")),
+    connect(add(file, "SAVEPDF", tr("Save as P&DF..."), tr("Save the report as a PDF file")),
             &QAction::triggered, this, &ReportPreviewWindow::saveAsPdf);
     file->addSeparator();
     connect(add(file, "EXIT", tr("E&xit"), tr("Exit without printing the report")),
@@ -260,13 +260,24 @@ void ReportPreviewWindow::createToolbar(const platform::DialogUnits &du)
     m_zoomButton = button("ZOOMBUTTON", "zoom", 37, tr("Zoom in on a page of the report"));
     connect(m_zoomButton, &QToolButton::clicked, this, &ReportPreviewWindow::showZoomPopup);
 
+    // A prompt or box narrower than its text pushes the controls after it to the right.
+    int shift = 0;
+    auto place = [&](QWidget *w, QRect at, int needed) {
+        at.translate(shift, 0);
+        shift += qMax(0, needed - at.width());
+        at.setWidth(qMax(at.width(), needed));
+        w->setGeometry(at);
+    };
     auto spin = [&](const char *prompt, int promptX, int promptWidth, const char *name, int x,
                     int width, int maximum, int digits) {
         auto *label = new QLabel(tr(prompt), m_toolbar);
-        label->setGeometry(du.rect(promptX, 4, promptWidth, 10));
+        place(label, du.rect(promptX, 4, promptWidth, 10), label->sizeHint().width());
         auto *box = new ClampSpinBox(1, maximum, digits, m_toolbar);
         box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(du.rect(x, 3, width, 12));
+        box->setMaximum(int(std::pow(10, digits)) - 1); // room for every digit it takes
+        const int needed = box->sizeHint().width();
+        box->setMaximum(maximum);
+        place(box, du.rect(x, 3, width, 12), needed);
         label->setBuddy(box);
         return box;
     };
@@ -353,10 +364,10 @@ void ReportPreviewWindow::print()
 void ReportPreviewWindow::saveAsPdf()
 {
     const std::optional<QString> path =
-        m_files.saveFile(tr("Save as PDF"), tr("PDF files (*.pdf)"), tr("Report.pdf"));
+        m_files.saveFile(tr("Save as PDF"), tr("PDF files (*.pdf)"), pdfFileName(m_title));
     if (!path)
         return;
-    if (savePagesAsPdf(m_pages, QDir::fromNativeSeparators(*path)))
+    if (savePagesAsPdf(m_pages, QDir::fromNativeSeparators(*path), m_title))
         return;
     platform::messageBox().show(tr("Can't write the PDF file %1").arg(*path), tr("Save as PDF"),
                                 platform::Icon::Exclamation, platform::Button::Ok,
@@ -562,9 +573,9 @@ void ReportPreviewWindow::redisplayControls()
 }
 
 bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent,
-                   int firstPage, std::function<bool()> print)
+                   int firstPage, std::function<bool()> print, const QString &title)
 {
-    ReportPreviewWindow window(pageFiles, files, parent, firstPage, std::move(print));
+    ReportPreviewWindow window(pageFiles, files, parent, firstPage, std::move(print), title);
     window.exec();
     return window.printChosen();
 }

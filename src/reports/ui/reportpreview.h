@@ -34,7 +34,7 @@ public:
     /// when the user cancelled it (the window then stays); none: Print only closes the window.
     ReportPreviewWindow(const QStringList &pageFiles, SaveFileDialog &files,
                         QWidget *parent = nullptr, int firstPage = 1,
-                        std::function<bool()> print = {});
+                        std::function<bool()> print = {}, const QString &title = {});
     ~ReportPreviewWindow() override;
 
     bool printChosen() const { return m_printChosen; }
@@ -88,6 +88,7 @@ private:
     QStringList m_pages;
     SaveFileDialog &m_files;
     std::function<bool()> m_print;
+    QString m_title;
     PreviewState m_state;
     int m_imageWidth = 0;
     int m_imageHeight = 0;
@@ -118,6 +119,7 @@ private:
 /// REPORTPREVIEW: shows the page files modally; true when the user chose Print (and print(),
 /// when given, sent the pages).
 bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent = nullptr,
-                   int firstPage = 1, std::function<bool()> print = {});
+                   int firstPage = 1, std::function<bool()> print = {},
+                   const QString &title = {});
 
 } // namespace reports

@@ -35,7 +35,8 @@ QString tr(const char *text)
 class NoWindows final : public ReportWindows {
 public:
     PageRange printPages(const PageRange &) override { return {}; }
-    bool reportPreview(const QStringList &, int, const std::function<bool()> &) override
+    bool reportPreview(const QStringList &, int, const std::function<bool()> &,
+                       const QString &) override
     {
         return false;
     }
@@ -51,7 +52,7 @@ void reportError(const QString &text)
 // REPORTPREVIEW, whose Print asks for a printer and the pages and prints them; Cancel in the
 // print dialog goes back to the preview.
 void previewAndPrint(ReportWindows &windows, const report::ReportDefinition &definition,
-                     const QStringList &files, const QList<int> &numbers)
+                     const QStringList &files, const QList<int> &numbers, const QString &title)
 {
     auto print = [&]() -> bool {
         PrintRequest request;
@@ -70,7 +71,7 @@ void previewAndPrint(ReportWindows &windows, const report::ReportDefinition &def
             reportError(tr("The pages could not be printed."));
         return true;
     };
-    windows.reportPreview(files, numbers.value(0, 1), print);
+    windows.reportPreview(files, numbers.value(0, 1), print, title);
 }
 
 // The definitions are drawn for the printer's paper; without a printer, US Letter.
@@ -196,7 +197,8 @@ int runReport(RunContext &context, const ReportJob &job)
             platform::messageBox().show(codesMissingText(report->codesMissing()), tr("Labels"),
                                         platform::Icon::Exclamation, platform::Button::Ok,
                                         platform::Button::Ok);
-        previewAndPrint(context.shownWindows(), job.definition, files, pageFiles->numbers());
+        previewAndPrint(context.shownWindows(), job.definition, files, pageFiles->numbers(),
+                        job.title);
     }
     pageFiles.reset(); // the page files go with it
     report.reset();
@@ -208,9 +210,11 @@ int runProcedure(RunContext &context, const QString &name)
     const Procedure *procedure = findProcedure(name);
     if (!procedure || !procedure->job)
         return Response::Cancelled;
-    const ReportJob job = procedure->job({});
+    ReportJob job = procedure->job({});
     if (!job.error.isEmpty())
         return Response::Cancelled;
+    if (job.title.isEmpty() && procedure->menuText)
+        job.title = titleOfMenuText(procedure->menuText());
     return runReport(context, job);
 }
 
@@ -226,7 +230,7 @@ int previewSheet(RunContext &context, const report::ReportDefinition &definition
     QList<int> numbers;
     for (int n = 1; n <= report.pageFiles().size(); ++n)
         numbers << n;
-    previewAndPrint(context.shownWindows(), definition, report.pageFiles(), numbers);
+    previewAndPrint(context.shownWindows(), definition, report.pageFiles(), numbers, QString());
     return Response::Completed;
 }
 
