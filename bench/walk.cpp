@@ -1,14 +1,15 @@
 // zt_bench_walk CATALOGUE [name|snapshot|open]: reads every record in storage order, every
 // column; with "name", in the order of the name key instead; with "snapshot", from the copy a
 // headless report reads; with "open", only opens the file (and so checks it); with "purge",
-// removes the versions the first load would purge and prints "SECONDS VERSIONS" of the purge
-// alone (the file is changed: give a copy).
+// removes the versions the first load would purge and prints "SECONDS VERSIONS CPU" of the purge
+// alone and its processor seconds (the file is changed: give a copy).
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
 
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <sys/resource.h>
 #include <vector>
 #include <cstring>
 
@@ -25,13 +26,21 @@ int purge(platform::RecordFile &file)
     while (file.nextListing(row))
         if (row.deleted != 0 || RecordFile::isBlankText(row.title, 100))
             positions.push_back(file.position());
+    auto cpuSeconds = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+               double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    };
     QElapsedTimer timer;
     timer.start();
+    const double cpu = cpuSeconds();
     if (!file.purge(positions) || !file.commit()) {
         std::fprintf(stderr, "purge failed: %s\n", qPrintable(file.error().text));
         return 1;
     }
-    std::printf("%.4f %zu\n", timer.nsecsElapsed() / 1e9, positions.size());
+    std::printf("%.4f %zu %.4f\n", timer.nsecsElapsed() / 1e9, positions.size(),
+                cpuSeconds() - cpu);
     return 0;
 }
 

@@ -15,12 +15,15 @@
 #include "windows/ui/customnames.h"
 #include "windows/ui/getfindstring.h"
 #include "windows/ui/graphicwindow.h"
+#include "windows/ui/importcolumns.h"
+#include "exchange/csvlayout.h"
 #include "windows/ui/notewindow.h"
 #include "windows/ui/notices.h"
 #include "windows/ui/splashwindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QWidget>
 
 #include <iterator>
@@ -32,14 +35,14 @@ namespace testsupport {
 /// they need (a catalogue, page files) in folder.
 class SampleWindows final {
 public:
-    static constexpr int Count = 14;
+    static constexpr int Count = 15;
     static const char *name(int n)
     {
         static const char *names[Count] = {
             "about",      "splash",          "new file notice", "press add notice",
             "find",       "graphic",         "notes",           "field names",
             "page range", "report progress", "jump to page",    "pages across",
-            "custom options", "preview"};
+            "custom options", "preview",         "import columns"};
         return names[n];
     }
 
@@ -79,6 +82,14 @@ public:
         case 13:
             return std::make_unique<reports::ReportPreviewWindow>(
                 writePages(QDir(m_folder), 3), m_files);
+        case 14: {
+            QFile csv(QDir(m_folder).filePath(QStringLiteral("unknown.csv")));
+            if (!csv.open(QIODevice::WriteOnly) ||
+                csv.write("Gadget;Room;Bought\nScanner;12;2020\nMouse;3;2021\n") < 0)
+                return nullptr;
+            csv.close();
+            return std::make_unique<windows::ImportColumns>(exchange::inspectCsv(csv.fileName()));
+        }
         default: return nullptr;
         }
     }

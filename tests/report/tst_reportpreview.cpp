@@ -9,6 +9,7 @@
 #include "reports/ui/reportpreview.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
+#include "support/filesizelimit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -760,6 +761,14 @@ private slots:
         QVERIFY(!reports::savePagesAsPdf(files, pdf));
         QCOMPARE(testsupport::readFile(pdf), QByteArray("old"));
         QVERIFY(!reports::savePagesAsPdf({}, pdf));
+        const QStringList whole = pages(2);
+        bool saved = true;
+        {
+            const testsupport::FileSizeLimit full(4096); // a disk that fills halfway
+            saved = reports::savePagesAsPdf(whole, pdf);
+        }
+        QVERIFY(!saved);
+        QCOMPARE(testsupport::readFile(pdf), QByteArray("old"));
     }
 
     // Print keeps the preview while the print dialog is open; Cancel there comes back to it,

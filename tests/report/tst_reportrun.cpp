@@ -5,6 +5,7 @@
 #include "reports/titlelist.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
+#include "support/filesizelimit.h"
 #include "support/pdftext.h"
 #include "support/sqlitefile.h"
 
@@ -546,6 +547,27 @@ private slots:
             reports::Exit::NoRecord);
         QCOMPARE(error, QStringLiteral("no asset to print"));
         QVERIFY(!QFile::exists(none));
+    }
+
+    // A PDF that cannot be written says why, in the system's words, and leaves nothing; a
+    // previous file of that name stays as it was.
+    void headlessSaysWhyThePdfCannotBeWritten()
+    {
+        openCatalogue(30);
+        const QString pdf = m_dir.filePath(QStringLiteral("full.pdf"));
+        QVERIFY(testsupport::writeFile(pdf, "the previous one"));
+        QString error;
+        int code = 0;
+        {
+            const testsupport::FileSizeLimit full(4096); // the disk fills at 4 KB
+            code = reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, pdf,
+                                        &error);
+        }
+        QCOMPARE(code, reports::Exit::Failed);
+        QCOMPARE(error, QStringLiteral("cannot write %1: File too large").arg(pdf));
+        QCOMPARE(testsupport::readFile(pdf), QByteArray("the previous one"));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("full.pdf*")}),
+                 QStringList{QStringLiteral("full.pdf")});
     }
 };
 

@@ -56,4 +56,12 @@ void lockTemporary(QSaveFile &file)
         ::flock(fd, LOCK_EX | LOCK_NB);
 }
 
+bool flushWhole(QSaveFile &file)
+{
+    if (file.flush())
+        return file.error() == QFileDevice::NoError;
+    file.flush(); // the write of the rest fails with the reason
+    return false;
+}
+
 } // namespace report

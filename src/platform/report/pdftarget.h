@@ -15,4 +15,9 @@ void removeLeftoverTemporaries(const QString &target);
 /// instance passes it by. The lock goes with the file.
 void lockTemporary(QSaveFile &file);
 
+/// Writes out what file still buffers; false when not all of it reached the file. A write the
+/// disk took only in part (full, or past a size limit) is tried again, so that the error and
+/// its text say why; QSaveFile alone would commit the part.
+bool flushWhole(QSaveFile &file);
+
 } // namespace report

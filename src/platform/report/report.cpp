@@ -181,7 +181,7 @@ bool PdfOutput::finish()
         return false;
     d->ok = d->painter.end();
     d->writer.reset();
-    return d->ok && d->file.commit();
+    return d->ok && flushWhole(d->file) && d->file.commit();
 }
 
 } // namespace report

@@ -35,7 +35,7 @@ bool savePagesAsPdf(const QStringList &pageFiles, const QString &path, const QSt
         writer.setResolution(1200);
         drawn = report::printPageFiles(writer, pageFiles);
     }
-    return drawn && file.commit();
+    return drawn && report::flushWhole(file) && file.commit();
 }
 
 QString pdfFileName(const QString &title)

@@ -100,6 +100,17 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent) {
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+// The entries outlive this part of the dialog: the focus they lose as the base goes must not
+// reach it.
+CustomNamesDialog::~CustomNamesDialog() {
+    for (QLineEdit *edit : m_entries) {
+        if (edit) {
+            edit->disconnect(this);
+            edit->removeEventFilter(this);
+        }
+    }
+}
+
 bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event) {
     // A character that does not fit the label is refused: say so with the warning beep.
     if (event->type() == QEvent::KeyPress) {

@@ -15,6 +15,7 @@ class CustomNamesDialog final : public QDialog {
     Q_OBJECT
 public:
     explicit CustomNamesDialog(QWidget *parent = nullptr);
+    ~CustomNamesDialog() override;
 
     /// Entry of label k (1-based).
     QLineEdit *entry(int k) const { return m_entries[k - 1]; }
