@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include <utility>
+
 namespace exchange {
 
 namespace {
@@ -86,6 +88,84 @@ private:
     Result &m_result;
 };
 
+// Makes the records of the new catalogue from the lines read, header first.
+class Rows {
+public:
+    Rows(const CsvLayout &layout, Result &result, platform::RecordFile &out,
+         const Progress &progress)
+        : m_layout(layout), m_result(result), m_out(out), m_progress(progress),
+          m_namesLeft(layout.namesLine), m_notes(result)
+    {
+        if (m_progress)
+            m_progress(0);
+    }
+
+    /// Takes the line the reader just read into record; false when the catalogue failed.
+    bool take(const platform::CsvReader &reader, catalogue::AssetRecord &record)
+    {
+        if (std::exchange(m_namesLeft, false))
+            return true;
+        if (reader.lineWasEmpty()) {
+            m_notes.skipped(reader.line(), tr("empty line"));
+            return true;
+        }
+        clearUnexchanged(record);
+        const bool named = !catalogue::isBlank(record.title);
+        if (!std::exchange(m_headerDone, true)) {
+            // An export's first line is the header; a first line that names an asset is an
+            // asset, with a header made before it.
+            if (m_layout.exportOrder() && !named) {
+                stamp(record, m_day, m_time);
+                return add(record);
+            }
+            catalogue::AssetRecord header = catalogue::headerRecord(m_day, m_time);
+            if (!add(header))
+                return false;
+        }
+        if (!m_layout.exportOrder() && !named) {
+            m_notes.skipped(reader.line(), tr("no name"));
+            return true;
+        }
+        m_notes.unreadable(reader, m_layout.encoding);
+        asSaved(record, m_day, m_time);
+        if (!add(record))
+            return false;
+        ++m_result.assets;
+        return true;
+    }
+
+    /// The first record of a catalogue is its header, which no list shows: a file without
+    /// lines still gets one, or the first asset added to it later would be taken for it.
+    bool end()
+    {
+        if (m_result.records > 0)
+            return true;
+        catalogue::AssetRecord header = catalogue::headerRecord(m_day, m_time);
+        return add(header);
+    }
+
+private:
+    bool add(catalogue::AssetRecord &record)
+    {
+        if (!m_out.append(record))
+            return false;
+        ++m_result.records;
+        if (m_progress)
+            m_progress(m_result.records);
+        return true;
+    }
+
+    const CsvLayout &m_layout;
+    Result &m_result;
+    platform::RecordFile &m_out;
+    const Progress &m_progress;
+    const qint32 m_day = catalogue::today();
+    const qint32 m_time = catalogue::now();
+    bool m_namesLeft;
+    bool m_headerDone = false;
+    Notes m_notes;
+};
+
 platform::CsvReader::Format readerFormat(const CsvLayout &layout)
 {
     platform::CsvReader::Format format;
@@ -141,70 +221,20 @@ Result importFromCsv(const QString &source, const QString &target, const CsvLayo
     if (!out.stream())
         return fail(out.error());
 
-    const qint32 day = catalogue::today();
-    const qint32 time = catalogue::now();
-    auto add = [&](catalogue::AssetRecord &record) {
-        if (!out.append(record))
-            return false;
-        ++result.records;
-        if (progress)
-            progress(result.records);
-        return true;
-    };
-
     platform::CsvReader reader(&file, layout.encoding, readerFormat(layout));
-    Notes notes(result);
-    if (progress)
-        progress(0);
+    Rows rows(layout, result, out, progress);
     catalogue::AssetRecord record;
-    bool headerDone = false;
-    bool namesLeft = layout.namesLine;
     for (;;) {
         if (!reader.next(record)) {
             if (reader.error().code != platform::Error::NoRecord)
                 return fail(reader.error());
             break;
         }
-        if (namesLeft) {
-            namesLeft = false;
-            continue;
-        }
-        if (reader.lineWasEmpty()) {
-            notes.skipped(reader.line(), tr("empty line"));
-            continue;
-        }
-        clearUnexchanged(record);
-        if (!headerDone) {
-            headerDone = true;
-            // An export's first line is the header; a first line that names an asset is an
-            // asset, with a header made before it.
-            if (layout.exportOrder() && catalogue::isBlank(record.title)) {
-                stamp(record, day, time);
-                if (!add(record))
-                    return fail(out.error());
-                continue;
-            }
-            catalogue::AssetRecord header = catalogue::headerRecord(day, time);
-            if (!add(header))
-                return fail(out.error());
-        }
-        if (!layout.exportOrder() && catalogue::isBlank(record.title)) {
-            notes.skipped(reader.line(), tr("no name"));
-            continue;
-        }
-        notes.unreadable(reader, layout.encoding);
-        asSaved(record, day, time);
-        if (!add(record))
-            return fail(out.error());
-        ++result.assets;
-    }
-    // The first record of a catalogue is its header, which no list shows: a file without lines
-    // still gets one, or the first asset added to it later would be taken for the header.
-    if (result.records == 0) {
-        record = catalogue::headerRecord(day, time);
-        if (!add(record))
+        if (!rows.take(reader, record))
             return fail(out.error());
     }
+    if (!rows.end())
+        return fail(out.error());
     if (!out.flush() || !out.buildKeys() || !out.install())
         return fail(out.error());
     file.close();

@@ -127,7 +127,6 @@ void ImportColumns::showRows()
     const exchange::NameMatch names =
         namesLine ? exchange::matchNames(rows.value(0)) : exchange::NameMatch();
     const qsizetype first = namesLine ? 1 : 0;
-    const QList<exchange::ImportField> fields = exchange::importFields();
 
     m_rows->clear();
     m_pickers.clear();
@@ -145,20 +144,10 @@ void ImportColumns::showRows()
     m_rows->setVerticalHeaderLabels(lines);
 
     for (int i = 0; i < columns; ++i) {
-        auto *picker = new QComboBox;
-        picker->setObjectName(QStringLiteral("COLUMN%1").arg(i + 1));
-        picker->setAccessibleName(tr("Field of %1").arg(headings.at(i)));
-        picker->addItem(tr("(skip)"), -1);
-        for (const exchange::ImportField &f : fields)
-            picker->addItem(f.name, f.column);
         int guess = i < int(names.columns.size()) ? names.columns[size_t(i)] : -1;
         if (!namesLine && i == 0)
             guess = titleColumn();
-        picker->setCurrentIndex(std::max(0, picker->findData(guess)));
-        picker->installEventFilter(new ShowOnFocus(m_rows, i, picker));
-        connect(picker, &QComboBox::activated, this, [this, i] { picked(i); });
-        m_rows->setCellWidget(0, i, picker);
-        m_pickers << picker;
+        addPicker(i, headings.at(i), guess);
         for (qsizetype r = first; r < rows.size(); ++r)
             m_rows->setItem(int(r - first + 1), i, new QTableWidgetItem(rows.at(r).value(i)));
     }
@@ -166,7 +155,28 @@ void ImportColumns::showRows()
     for (int i = 0; i < columns; ++i)
         m_rows->setColumnWidth(i, std::max(m_rows->columnWidth(i),
                                            m_pickers.at(i)->sizeHint().width()));
-    // The keyboard goes through the options, the drop-downs left to right, then the buttons.
+    orderFocus();
+    updateOk();
+}
+
+void ImportColumns::addPicker(int column, const QString &heading, int guess)
+{
+    auto *picker = new QComboBox;
+    picker->setObjectName(QStringLiteral("COLUMN%1").arg(column + 1));
+    picker->setAccessibleName(tr("Field of %1").arg(heading));
+    picker->addItem(tr("(skip)"), -1);
+    for (const exchange::ImportField &f : exchange::importFields())
+        picker->addItem(f.name, f.column);
+    picker->setCurrentIndex(std::max(0, picker->findData(guess)));
+    picker->installEventFilter(new ShowOnFocus(m_rows, column, picker));
+    connect(picker, &QComboBox::activated, this, [this, column] { picked(column); });
+    m_rows->setCellWidget(0, column, picker);
+    m_pickers << picker;
+}
+
+// The keyboard goes through the options, the drop-downs left to right, then the buttons.
+void ImportColumns::orderFocus()
+{
     QWidget *previous = m_namesLine;
     setTabOrder(m_separator, m_namesLine);
     for (QComboBox *picker : m_pickers) {
@@ -176,7 +186,6 @@ void ImportColumns::showRows()
     setTabOrder(previous, m_buttons->button(QDialogButtonBox::Ok));
     setTabOrder(m_buttons->button(QDialogButtonBox::Ok),
                 m_buttons->button(QDialogButtonBox::Cancel));
-    updateOk();
 }
 
 void ImportColumns::picked(int column)

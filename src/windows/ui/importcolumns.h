@@ -34,6 +34,8 @@ public:
 
 private:
     void showRows();
+    void addPicker(int column, const QString &heading, int guess);
+    void orderFocus();
     void picked(int column);
     void updateOk();
 
