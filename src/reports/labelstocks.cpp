@@ -288,8 +288,9 @@ std::optional<report::ReportDefinition> testSheet(const QString &stock,
     band.number = -1;
     // The outline on the label's edges, its line just inside them, where the label's clip
     // keeps it whole.
-    report::Control outline = report::box({4, 4, w - 8, h - 8}, report::Black, report::Transparent);
-    outline.lineWidth = 8;
+    report::Control outline =
+        report::box({6, 6, w - 12, h - 12}, report::Black, report::Transparent);
+    outline.lineWidth = 12;
     band.controls << outline;
     constexpr int arm = 60, inset = 125; // a cross an eighth of an inch in from each corner
     for (const QPoint corner : {QPoint(inset, inset), QPoint(w - inset, inset),

@@ -306,31 +306,32 @@ private slots:
         }
     }
 
-    // Every code on the page reads back as its field's value; what a code cannot hold, and an
-    // empty field, print none.
+    // The code on every label reads back as that label's value; what a code cannot hold, and
+    // an empty field, print none. Each label is read on its own, cut from a 300 dpi page.
     void codesReadBack_data()
     {
         QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QStringList>("expected"); // per label; empty: no code
         QTest::addColumn<int>("missing");
         const QString qr = QStringLiteral("QR-Code:"), bar = QStringLiteral("CODE-128:");
-        QTest::newRow("5160 qr") << "avery5160" << "qr"
-                                 << QStringList{qr + "SN-0001", qr + "Rack 4 shelf 2",
-                                                qr + "Café é Ærø", qr + "X" + QString(39, u'y')}
-                                 << 0;
-        QTest::newRow("5160 code128") << "avery5160" << "code128"
-                                      << QStringList{bar + "SN-0001", bar + "Rack 4 shelf 2"} << 2;
-        QTest::newRow("L7160 qr") << "l7160" << "qr"
-                                  << QStringList{qr + "SN-0001", qr + "Rack 4 shelf 2",
-                                                 qr + "Café é Ærø", qr + "X" + QString(39, u'y')}
-                                  << 0;
-        QTest::newRow("5371 code128") << "businesscards5371" << "code128"
-                                      << QStringList{bar + "SN-0001", bar + "Rack 4 shelf 2"} << 2;
+        const QString longValue = QStringLiteral("X") + QString(39, u'y');
+        const QStringList qrCodes{qr + "SN-0001", qr + "Rack 4 shelf 2", qr + "Café é Ærø",
+                                  QString(), qr + longValue};
+        const QStringList barCodes{bar + "SN-0001", bar + "Rack 4 shelf 2", QString(), QString(),
+                                   QString()};
+        QTest::newRow("5160 qr") << "avery5160" << "5160" << "qr" << qrCodes << 0;
+        QTest::newRow("5160 code128") << "avery5160" << "5160" << "code128" << barCodes << 2;
+        QTest::newRow("L7160 qr") << "l7160" << "L7160" << "qr" << qrCodes << 0;
+        QTest::newRow("L7163 code128") << "l7163" << "L7163" << "code128" << barCodes << 2;
+        QTest::newRow("5371 code128") << "businesscards5371" << "5371" << "code128" << barCodes << 2;
+        QTest::newRow("5167 qr") << "returnaddress5167" << "5167" << "qr" << qrCodes << 0;
     }
     void codesReadBack()
     {
         QFETCH(QString, stock);
+        QFETCH(QString, sheet);
         QFETCH(QString, code);
         QFETCH(QStringList, expected);
         QFETCH(int, missing);
@@ -352,15 +353,54 @@ private slots:
             QVERIFY2(!run.err.contains(QStringLiteral("no code")), qPrintable(run.err));
         const QStringList pages = testsupport::renderPages(out, m_dir.path(), 300);
         QCOMPARE(pages.size(), 1);
-        QStringList read = testsupport::zbarRead(pages.at(0));
-        read.sort();
-        expected.sort();
-        QCOMPARE(read, expected);
-        // The code is drawn, not painted as a picture: the PDF holds no image.
+        const QImage page(pages.at(0));
+        QVERIFY(!page.isNull());
+        const report::LabelGrid &g = reports::labelSheet(qPrintable(sheet))->grid;
+        for (int n = 0; n < expected.size(); ++n) {
+            const QRect label = g.label(n);
+            const QRect pixels(label.left() * 3 / 10, label.top() * 3 / 10, label.width() * 3 / 10,
+                               label.height() * 3 / 10);
+            const QStringList read = testsupport::zbarRead(page.copy(pixels));
+            QCOMPARE(read, expected.at(n).isEmpty() ? QStringList() : QStringList{expected.at(n)});
+        }
+        // The codes are drawn, not painted as pictures: the PDF holds no image.
         QProcess images;
         images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), out});
         images.waitForFinished();
         QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).count(QLatin1Char('\n')), 2);
+    }
+
+    // A whole sheet of codes, each label read on its own: every one holds its own asset's value.
+    void everyLabelOfASheetHasItsCode_data()
+    {
+        QTest::addColumn<QString>("stock");
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("5160 qr") << "avery5160" << "5160" << "QR-Code";
+        QTest::newRow("5160 code128") << "avery5160" << "5160" << "CODE-128";
+        QTest::newRow("L7651 qr") << "l7651" << "L7651" << "QR-Code";
+    }
+    void everyLabelOfASheetHasItsCode()
+    {
+        QFETCH(QString, stock);
+        QFETCH(QString, sheet);
+        QFETCH(QString, code);
+        const report::LabelGrid &g = reports::labelSheet(qPrintable(sheet))->grid;
+        const QString out = pdf(QStringLiteral("sheet"));
+        QCOMPARE(zentory({QStringLiteral("--report"), stock, QStringLiteral("--code"),
+                          code == u"QR-Code" ? QStringLiteral("qr") : QStringLiteral("code128"),
+                          QStringLiteral("--pdf"), out, numberedCatalogue(g.perSheet())})
+                     .code,
+                 0);
+        const QImage page(testsupport::renderPages(out, m_dir.path(), 300).value(0));
+        QVERIFY(!page.isNull());
+        for (int n = 0; n < g.perSheet(); ++n) {
+            const QRect label = g.label(n);
+            const QRect pixels(label.left() * 3 / 10, label.top() * 3 / 10, label.width() * 3 / 10,
+                               label.height() * 3 / 10);
+            QCOMPARE(testsupport::zbarRead(page.copy(pixels)),
+                     QStringList{code + QStringLiteral(":SN-%1").arg(n + 1, 3, 10, QLatin1Char('0'))});
+        }
     }
 
     // The code of another field, and codes with the settings file's options.

@@ -1,9 +1,11 @@
 #include "platform/barcode/barcode.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <memory>
+#include <tuple>
 #include <zint.h>
 
 namespace platform::barcode {
@@ -13,6 +15,28 @@ namespace {
 struct SymbolDeleter {
     void operator()(zint_symbol *s) const { ZBarcode_Delete(s); }
 };
+
+// Runs of the same columns in rows one under the other become one rectangle: fewer to draw.
+void mergeColumns(QList<QRectF> &dark)
+{
+    std::sort(dark.begin(), dark.end(), [](const QRectF &a, const QRectF &b) {
+        return std::tuple(a.left(), a.width(), a.top()) < std::tuple(b.left(), b.width(), b.top());
+    });
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < dark.size(); ++i) {
+        if (kept > 0) {
+            QRectF &last = dark[kept - 1];
+            const QRectF &r = dark.at(i);
+            if (qFuzzyCompare(last.left(), r.left()) && qFuzzyCompare(last.width(), r.width()) &&
+                qAbs(last.bottom() - r.top()) < 1e-3) {
+                last.setBottom(r.bottom());
+                continue;
+            }
+        }
+        dark[kept++] = dark.at(i);
+    }
+    dark.resize(kept);
+}
 
 } // namespace
 
@@ -64,6 +88,7 @@ Symbol encode(Symbology symbology, const QString &value)
             continue;
         out.dark << QRectF(r->x / unitX, r->y / unitY, r->width / unitX, r->height / unitY);
     }
+    mergeColumns(out.dark);
     return out;
 }
 
@@ -72,12 +97,17 @@ void paint(QPainter &painter, const Symbol &symbol, const QRectF &target, const 
     if (symbol.isNull())
         return;
     const qreal mx = target.width() / symbol.width, my = target.height() / symbol.height;
-    QPainterPath path;
-    path.setFillRule(Qt::WindingFill);
+    QVarLengthArray<QRectF, 512> rects;
+    rects.reserve(symbol.dark.size());
     for (const QRectF &r : symbol.dark)
-        path.addRect(target.left() + r.left() * mx, target.top() + r.top() * my, r.width() * mx,
-                     r.height() * my);
-    painter.fillPath(path, colour);
+        rects.append(QRectF(target.left() + r.left() * mx, target.top() + r.top() * my,
+                            r.width() * mx, r.height() * my));
+    // One fill of plain rectangles: a PDF writes each as four numbers.
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(colour);
+    painter.drawRects(rects.constData(), int(rects.size()));
+    painter.restore();
 }
 
 } // namespace platform::barcode

@@ -236,6 +236,7 @@ struct Layout::Impl {
         int module = 0;
         if (n > 0)
             module = qr ? qMin(w, h) / (n + 8) : qMin(MaxBarModule, w / (n + 20));
+        module -= module % CodeGrid;
         if (n == 0 || module < MinModule) {
             ++codesMissing;
             return;

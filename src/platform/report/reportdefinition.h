@@ -59,14 +59,15 @@ enum class ControlKind {
     Code        ///< a QR Code or Code 128 of a `column` formatted by `picture`: `code`
 };
 
-/// What a Code control draws, in modules of whole thousandths. A QR Code sits at the right
-/// of the square its area holds (as tall as the area, at most as wide), with a quiet zone of
-/// 4 modules inside it; a Code 128 is centred in its area with quiet zones of 10 modules, its
-/// modules as wide as the area allows up to MaxBarModule. Either is left out, and counted,
-/// when its modules would come below MinModule or the value cannot be encoded.
+/// What a Code control draws, in modules of whole hundredths of an inch (CodeGrid). A QR Code
+/// sits at the right of the square its area holds (as tall as the area, at most as wide), with
+/// a quiet zone of 4 modules inside it; a Code 128 is centred in its area with quiet zones of
+/// 10 modules, its modules as wide as the area allows up to MaxBarModule. Either is left out,
+/// and counted, when its modules would come below MinModule or the value cannot be encoded.
 enum class CodeKind { QrCode, Code128 };
 constexpr int MinModule = 10;    ///< 0.254 mm
 constexpr int MaxBarModule = 20; ///< 0.508 mm
+constexpr int CodeGrid = 10;     ///< modules and the symbol's corner on whole hundredths
 
 /// One control of a band, placed relative to the band's top-left corner.
 ///
