@@ -150,12 +150,12 @@
     </message>
     <message>
         <location line="+46"/>
-        <location line="+132"/>
+        <location line="+130"/>
         <source>unknown report &quot;%1&quot;; zentory --list-reports lists them</source>
         <translation>unbekannter Bericht „%1“; zentory --list-reports listet sie auf</translation>
     </message>
     <message>
-        <location line="-120"/>
+        <location line="-118"/>
         <source>catalogue not found: %1</source>
         <translation>Katalog nicht gefunden: %1</translation>
     </message>
@@ -181,7 +181,7 @@
         <translation>der Katalog %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+48"/>
         <source>--report needs a report name</source>
         <translation>--report braucht einen Berichtsnamen</translation>
     </message>
@@ -206,12 +206,12 @@
         <translation>%1 braucht einen Wert</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>unknown option %1; zentory --help lists them</source>
         <translation>unbekannte Option %1; zentory --help listet sie auf</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+12"/>
         <location line="+6"/>
         <source>--test-sheet takes --pdf OUT.pdf and --offset X,Y only</source>
         <translation>--test-sheet nimmt nur --pdf AUSGABE.pdf und --offset X,Y</translation>
@@ -227,12 +227,12 @@
         <translation>--test-sheet braucht --pdf AUSGABE.pdf</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+52"/>
         <source>--pdf, --pages and a catalogue go with --report NAME</source>
         <translation>--pdf, --pages und ein Katalog gehören zu --report NAME</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-39"/>
         <source>unknown option --%1 for report %2</source>
         <translation>unbekannte Option --%1 für den Bericht %2</translation>
     </message>
@@ -252,7 +252,7 @@
         <translation>falscher Seitenbereich „%1“: VON-BIS mit 1 &lt;= VON &lt;= BIS angeben</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+48"/>
         <source>Usage: zentory [CATALOGUE]
        zentory --report NAME --pdf OUT.pdf [--pages FROM-TO] [CATALOGUE]
        zentory --test-sheet STOCK --pdf OUT.pdf [--offset X,Y]
@@ -761,7 +761,7 @@ zu drucken (nichts geschrieben).
         <translation>Gerät kann nicht gelöscht werden</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+46"/>
         <source>&quot;%1&quot; is not an amount.</source>
         <translation>„%1“ ist kein Betrag.</translation>
     </message>
@@ -772,7 +772,7 @@ zu drucken (nichts geschrieben).
     </message>
     <message>
         <location line="+1"/>
-        <location line="+25"/>
+        <location line="+24"/>
         <location line="+5"/>
         <location line="+15"/>
         <source>Can&apos;t Save Asset</source>
@@ -784,19 +784,19 @@ zu drucken (nichts geschrieben).
         <translation>Gesicherter Datensatz kann nicht hinzugefügt werden</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/sessionundo.cpp" line="+61"/>
-        <location line="+11"/>
+        <location filename="../src/mainwindow/sessionundo.cpp" line="+59"/>
+        <location line="+12"/>
         <location line="+2"/>
         <location line="+9"/>
         <location line="+3"/>
-        <location line="+39"/>
+        <location line="+40"/>
         <location line="+2"/>
         <location line="+3"/>
         <source>Can&apos;t Undo</source>
         <translation>Rückgängig nicht möglich</translation>
     </message>
     <message>
-        <location line="-53"/>
+        <location line="-54"/>
         <source>Can&apos;t Put Undo Save Record</source>
         <translation>Datensatz kann nicht zurückgeschrieben werden</translation>
     </message>
@@ -968,55 +968,53 @@ Die Adresse der Seite ist:
 <context>
     <name>reports</name>
     <message>
-        <location filename="../src/reports/ui/reportrun.cpp" line="+253"/>
-        <location line="+57"/>
+        <location filename="../src/reports/ui/reportrun.cpp" line="+50"/>
         <source>Report Error</source>
         <translation>Berichtsfehler</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="+148"/>
         <source>Not every page could be written to the temporary folder %1; the preview shows only the pages that were.</source>
         <translation>Nicht jede Seite konnte in den temporären Ordner %1 geschrieben werden; die Vorschau zeigt nur die geschriebenen Seiten.</translation>
     </message>
     <message>
-        <location line="+11"/>
-        <location line="+35"/>
+        <location line="-124"/>
         <source>The pages could not be printed.</source>
         <translation>Die Seiten konnten nicht gedruckt werden.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location filename="../src/reports/headlessrun.cpp" line="+135"/>
         <source>cannot read the catalogue: %1</source>
         <translation>der Katalog kann nicht gelesen werden: %1</translation>
     </message>
     <message>
-        <location line="-16"/>
-        <location line="+20"/>
+        <location line="+28"/>
+        <location line="+23"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location filename="../src/reports/reportdriver.cpp" line="+86"/>
         <source>1 label has no code: its value holds characters the code cannot hold, or is too long for the label.</source>
         <translation>1 Etikett hat keinen Code: sein Wert enthält Zeichen, die der Code nicht fassen kann, oder ist zu lang für das Etikett.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 labels have no code: their values hold characters the code cannot hold, or are too long for the label.</source>
         <translation>%1 Etiketten haben keinen Code: ihre Werte enthalten Zeichen, die der Code nicht fassen kann, oder sind zu lang für das Etikett.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location filename="../src/reports/ui/reportrun.cpp" line="+128"/>
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location filename="../src/reports/headlessrun.cpp" line="-9"/>
         <source>no page to write</source>
         <translation>keine Seite zu schreiben</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="-22"/>
         <source>no asset to print</source>
         <translation>kein Gerät zu drucken</translation>
     </message>
@@ -1044,6 +1042,19 @@ Die Adresse der Seite ist:
         <location line="+9"/>
         <source>bad --start &quot;%1&quot;: give a label from 1 to %2</source>
         <translation>falscher Wert für --start „%1“: ein Etikett von 1 bis %2 angeben</translation>
+    </message>
+</context>
+<context>
+    <name>reports::DesktopReportWindows</name>
+    <message>
+        <location filename="../src/reports/ui/desktopreportwindows.cpp" line="+90"/>
+        <source>The labels are laid out on a %1 sheet; they are printed on %1 paper.</source>
+        <translation>Die Etiketten sind auf einem %1-Bogen angeordnet; sie werden auf %1-Papier gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 <context>
@@ -1252,12 +1263,12 @@ Die Adresse der Seite ist:
 <context>
     <name>reports::PreviewState</name>
     <message>
-        <location filename="../src/reports/ui/previewstate.cpp" line="+105"/>
+        <location filename="../src/reports/ui/previewstate.cpp" line="+136"/>
         <source>No pages in the chosen range</source>
         <translation>Keine Seiten im gewählten Bereich</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
     </message>
@@ -1310,7 +1321,7 @@ Die Adresse der Seite ist:
         <translation>Zu druckende Seiten</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>Choose Print Range</source>
         <translation>Druckbereich wählen</translation>
     </message>
@@ -1373,7 +1384,7 @@ Die Adresse der Seite ist:
         <translation>Fortschritt...</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+24"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -1386,7 +1397,7 @@ Die Adresse der Seite ist:
 <context>
     <name>reports::ReportPreviewWindow</name>
     <message>
-        <location filename="../src/reports/ui/reportpreview.cpp" line="+43"/>
+        <location filename="../src/reports/ui/reportpreview.cpp" line="+46"/>
         <source>No &amp;Zoom</source>
         <translation>Kein &amp;Zoom</translation>
     </message>
@@ -1431,17 +1442,12 @@ Die Adresse der Seite ist:
         <translation>&amp;300 Prozent</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+20"/>
         <source>Report Preview</source>
         <translation>Berichtsvorschau</translation>
     </message>
     <message>
-        <location line="+48"/>
-        <source>Enter a page number from 1 to %1</source>
-        <translation>Eine Seitenzahl von 1 bis %1 eingeben</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+53"/>
         <source>Select the number of thumbnails in a row</source>
         <translation>Anzahl der Seiten nebeneinander wählen</translation>
     </message>
@@ -1451,7 +1457,7 @@ Die Adresse der Seite ist:
         <translation>Anzahl der Seiten untereinander wählen</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+52"/>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
     </message>
@@ -1466,14 +1472,24 @@ Die Adresse der Seite ist:
         <translation>Den Bericht drucken</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>Save as &amp;PDF...</source>
-        <translation>Als &amp;PDF speichern...</translation>
+        <location line="-74"/>
+        <source>Report pages</source>
+        <translation>Berichtsseiten</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Enter a page number from %1 to %2</source>
+        <translation>Eine Seitenzahl von %1 bis %2 eingeben</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Save the report as a PDF file</source>
+        <translation>Den Bericht als PDF-Datei speichern</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>Save the report as a PDF file</source>
-        <translation>Den Bericht als PDF-Datei speichern</translation>
+        <source>Save as P&amp;DF...</source>
+        <translation>Als P&amp;DF speichern...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1482,12 +1498,12 @@ Die Adresse der Seite ist:
     </message>
     <message>
         <location line="+0"/>
-        <location line="+62"/>
+        <location line="+64"/>
         <source>Exit without printing the report</source>
         <translation>Beenden, ohne den Bericht zu drucken</translation>
     </message>
     <message>
-        <location line="-59"/>
+        <location line="-61"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -1517,7 +1533,7 @@ Die Adresse der Seite ist:
         <translation>Zu einer bestimmten Seite des Berichts springen</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>&amp;Change Display</source>
         <translation>Anzeige ä&amp;ndern</translation>
     </message>
@@ -1542,7 +1558,7 @@ Die Adresse der Seite ist:
         <translation>Eine Seite des Berichts vergrößern</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+24"/>
         <source>&amp;Page:</source>
         <translation>&amp;Seite:</translation>
     </message>
@@ -1557,7 +1573,7 @@ Die Adresse der Seite ist:
         <translation>&amp;Untereinander:</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+80"/>
         <location line="+5"/>
         <source>Save as PDF</source>
         <translation>Als PDF speichern</translation>
@@ -1566,11 +1582,6 @@ Die Adresse der Seite ist:
         <location line="-5"/>
         <source>PDF files (*.pdf)</source>
         <translation>PDF-Dateien (*.pdf)</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Report.pdf</source>
-        <translation>Bericht.pdf</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1586,7 +1597,7 @@ Die Adresse der Seite ist:
         <translation>Berichtsanzeige ändern</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Pages Displayed</source>
         <translation>Gezeigte Seiten</translation>
     </message>
@@ -1619,12 +1630,13 @@ Die Adresse der Seite ist:
         <translation>Seite</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+42"/>
         <source>--fields takes label numbers 1-18, notes and extras, comma-separated</source>
         <translation>--fields nimmt Feldnummern 1-18, notes und extras, durch Kommas getrennt</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-22"/>
+        <location line="+32"/>
         <source>Custom Report</source>
         <translation>Eigener Bericht</translation>
     </message>
@@ -2120,7 +2132,7 @@ Die Adresse der Seite ist:
 <context>
     <name>windows::Notice</name>
     <message>
-        <location filename="../src/windows/ui/notices.cpp" line="+26"/>
+        <location filename="../src/windows/ui/notices.cpp" line="+27"/>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>
@@ -2135,7 +2147,7 @@ Die Adresse der Seite ist:
         <translation>Erster Start</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>A New Zentory File was opened using the</source>
         <translation>Eine neue Zentory-Datei wurde unter dem</translation>
     </message>
