@@ -54,20 +54,19 @@ void initApplication()
     }
 }
 
-Program::Program() : m_window(m_dialogs), m_reportWindows(&m_window)
+Program::Program()
+    : m_window(m_dialogs), m_reportWindows(&m_window),
+      m_reports(&m_window.session().file(), &m_reportWindows)
 {
     m_dialogs.setParent(&m_window);
     platform::setHelpFile(QStringLiteral("asset.hlp"));
     reports::registerReports();
-    // The runs read the catalogue the window holds open.
-    reports::catalogueUse().file = &m_window.session().file();
-    reports::setReportWindows(&m_reportWindows);
+    m_window.setReportContext(&m_reports);
 }
 
 Program::~Program()
 {
-    reports::setReportWindows(nullptr);
-    reports::catalogueUse().file = nullptr;
+    m_window.setReportContext(nullptr);
 }
 
 void Program::start(bool splash, const QString &catalogue)

@@ -3,6 +3,7 @@
 #include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/ui/realdialogs.h"
 #include "reports/ui/desktopreportwindows.h"
+#include "reports/ui/reportrun.h"
 
 class QLocale;
 
@@ -23,6 +24,7 @@ private:
     mainwindow::RealDialogs m_dialogs;
     mainwindow::MainWindow m_window;
     reports::DesktopReportWindows m_reportWindows;
+    reports::RunContext m_reports; // the runs read the catalogue the window holds open
 };
 
 /// The program's version, "5.1".

@@ -14,6 +14,8 @@
 
 namespace reports {
 
+class RunContext;
+
 /// What one report procedure gives the run: its definition, order and filter, and what it
 /// prints per record. Everything else of the run is the same for every procedure.
 struct ReportJob {
@@ -63,7 +65,7 @@ struct Procedure {
     bool separatorBefore = false; ///< a separator above its menu item
     /// The window's run when it is more than a run of job({}) (the custom report asks for its
     /// options first); true when the catalogue is to be read again afterwards.
-    std::function<bool()> windowed = {};
+    std::function<bool(RunContext &)> windowed = {};
 };
 
 /// Adds a procedure to the table (a name already there is replaced).

@@ -94,7 +94,6 @@ private slots:
         platform::IniFile::setConfigFolder(m_dir.filePath(QStringLiteral("config")));
         QDir::setCurrent(m_dir.path());
         catalogue::labels().load();
-        reports::setReportWindows(&m_windows);
         platform::RecordFile f(m_dir.filePath(QStringLiteral("Example.zty")));
         QVERIFY(f.create() && f.open());
         catalogue::AssetRecord header;
@@ -109,7 +108,6 @@ private slots:
     }
     void cleanupTestCase()
     {
-        reports::setReportWindows(nullptr);
         platform::setMessageBox(nullptr);
         QDir::setCurrent(QDir::tempPath());
     }
@@ -117,6 +115,8 @@ private slots:
     void labelsMenuEndsWithTheOptions()
     {
         mainwindow::MainWindow w(m_dialogs);
+        reports::RunContext context(&w.session().file(), &m_windows);
+        w.setReportContext(&context);
         QMenu *labels = nullptr;
         for (QMenu *m : w.findChildren<QMenu *>())
             if (m->objectName() == QLatin1String("LABELS"))
@@ -139,6 +139,8 @@ private slots:
     void optionsWindowPrintsTheTestSheet()
     {
         mainwindow::MainWindow w(m_dialogs);
+        reports::RunContext context(&w.session().file(), &m_windows);
+        w.setReportContext(&context);
         w.startUp();
         m_windows.pdf = m_dir.filePath(QStringLiteral("test.pdf"));
         m_windows.paper = QPageSize::A4;
@@ -169,8 +171,9 @@ private slots:
     void menuRunStartsOnTheLabelChosen()
     {
         mainwindow::MainWindow w(m_dialogs);
+        reports::RunContext context(&w.session().file(), &m_windows);
+        w.setReportContext(&context);
         w.startUp();
-        reports::catalogueUse() = {&w.session().file(), 0};
         m_windows.pdf = m_dir.filePath(QStringLiteral("start.pdf"));
         m_windows.paper = QPageSize::Letter;
         m_windows.startLabel = 5;
@@ -188,7 +191,6 @@ private slots:
                      qPrintable(name));
         }
         w.close();
-        reports::catalogueUse() = {};
         m_windows.startLabel = 1;
     }
 };

@@ -279,8 +279,7 @@ void TestCustomOptions::cancelAndCloseSetCancelPrintApart()
 void TestCustomOptions::printFromTheWindowPreviewsTheReport()
 {
     testsupport::FakeReportWindows windows;
-    reports::setReportWindows(&windows);
-    reports::catalogueUse().file = m_file.get();
+    reports::RunContext context(m_file.get(), &windows);
     catalogue::labels().buildTempFieldQueue();
     options() = CustomOptions();
     bool acted = false;
@@ -294,9 +293,7 @@ void TestCustomOptions::printFromTheWindowPreviewsTheReport()
         typeInto(w->rangeHigh(), QStringLiteral("printer"));
         clickOn(w->printButton());
     });
-    const bool cancelPrint = customOptions();
-    reports::setReportWindows(nullptr);
-    reports::catalogueUse().file = nullptr;
+    const bool cancelPrint = customOptions(context);
     QVERIFY(acted);
     QVERIFY(!cancelPrint);
     QCOMPARE(windows.previewedPages, 1);

@@ -49,12 +49,10 @@ private:
 void TestCustomReportMainWindow::initTestCase()
 {
     platform::setMessageBox(&m_box);
-    reports::setReportWindows(&m_windows);
 }
 
 void TestCustomReportMainWindow::cleanupTestCase()
 {
-    reports::setReportWindows(nullptr);
     platform::setMessageBox(nullptr);
 }
 
@@ -85,8 +83,9 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
     RecordingDialogs dialogs;
     {
         mainwindow::MainWindow w(dialogs);
+        reports::RunContext context(&w.session().file(), &m_windows);
+        w.setReportContext(&context);
         w.startUp();
-        reports::catalogueUse().file = &w.session().file();
         w.session().pressNew(); // a pending entry, which only a reload drops
         QVERIFY(!w.control("NEW")->isEnabled());
 
@@ -111,7 +110,6 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
         QCOMPARE(w.session().file().records(), qint64(leaveBy == QLatin1String("CANCEL") ? 4 : 3));
         w.close();
     }
-    reports::catalogueUse().file = nullptr;
     QDir::setCurrent(QDir::tempPath());
 }
 

@@ -391,15 +391,10 @@ private slots:
         QVERIFY(makeCatalogue(file, assets));
         PreviewOnly windows;
         testsupport::FakeMessageBox box;
-        reports::setReportWindows(&windows);
         platform::setMessageBox(&box);
-        reports::catalogueUse() = {&file, 0};
-        const auto restore = qScopeGuard([] {
-            reports::setReportWindows(nullptr);
-            platform::setMessageBox(nullptr);
-            reports::catalogueUse() = {};
-        });
-        QCOMPARE(reports::runProcedure(procedure), reports::Response::Completed);
+        reports::RunContext context(&file, &windows);
+        const auto restore = qScopeGuard([] { platform::setMessageBox(nullptr); });
+        QCOMPARE(reports::runProcedure(context, procedure), reports::Response::Completed);
         QCOMPARE(windows.previewed, pages);
         QVERIFY(box.shown.isEmpty());
     }
@@ -448,15 +443,11 @@ private slots:
             QString m_path;
         } windows(pdf);
         testsupport::FakeMessageBox box;
-        reports::setReportWindows(&windows);
         platform::setMessageBox(&box);
-        reports::catalogueUse() = {&file, 0};
-        const auto restore = qScopeGuard([] {
-            reports::setReportWindows(nullptr);
-            platform::setMessageBox(nullptr);
-            reports::catalogueUse() = {};
-        });
-        QCOMPARE(reports::runProcedure(QStringLiteral("titlereport")), reports::Response::Completed);
+        reports::RunContext context(&file, &windows);
+        const auto restore = qScopeGuard([] { platform::setMessageBox(nullptr); });
+        QCOMPARE(reports::runProcedure(context, QStringLiteral("titlereport")),
+                 reports::Response::Completed);
         QVERIFY(windows.pages >= 2);
         QVERIFY(windows.printed);
         QProcess run;
@@ -480,13 +471,8 @@ private slots:
         const reports::ReportJob job =
             reports::findProcedure(QStringLiteral("justartistreport"))->job({});
         PreviewOnly windows;
-        reports::setReportWindows(&windows);
-        reports::catalogueUse() = {&file, 0};
-        const auto restore = qScopeGuard([] {
-            reports::setReportWindows(nullptr);
-            reports::catalogueUse() = {};
-        });
-        QCOMPARE(reports::runReport(job), reports::Response::Cancelled);
+        reports::RunContext context(&file, &windows);
+        QCOMPARE(reports::runReport(context, job), reports::Response::Cancelled);
         QCOMPARE(windows.rangeAsked, 0);
         QCOMPARE(windows.previewed, -1);
 

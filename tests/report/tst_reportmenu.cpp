@@ -22,7 +22,7 @@ class FakeWindows final : public reports::ReportWindows {
 public:
     reports::PageRange printPages(const reports::PageRange &) override
     {
-        const reports::CatalogueUse &d = reports::catalogueUse();
+        const reports::RunContext &d = *context;
         sharedFileOpen = d.file == windowFile && d.file->isOpen() && d.used == 1;
         return {true, -1, -1};
     }
@@ -35,6 +35,7 @@ public:
     reports::PrinterChoice choosePrinter(const reports::PrintRequest &) override { return {}; }
 
     platform::RecordFile *windowFile = nullptr;
+    const reports::RunContext *context = nullptr;
     bool sharedFileOpen = false;
     int pages = -1;
 };
@@ -59,11 +60,9 @@ private slots:
         QDir::setCurrent(m_dir.path());
         catalogue::labels().load();
         reports::registerTitleList();
-        reports::setReportWindows(&m_windows);
     }
     void cleanupTestCase()
     {
-        reports::setReportWindows(nullptr);
         platform::setMessageBox(nullptr);
         QDir::setCurrent(QDir::tempPath());
     }
@@ -84,9 +83,11 @@ private slots:
         QVERIFY(f.close());
 
         mainwindow::MainWindow w(m_dialogs);
+        reports::RunContext context(&w.session().file(), &m_windows);
+        w.setReportContext(&context);
         w.startUp();
-        reports::catalogueUse() = {&w.session().file(), 0};
         m_windows.windowFile = &w.session().file();
+        m_windows.context = &context;
         const QByteArray before = testsupport::readFile(path);
 
         QAction *item = w.action(QStringLiteral("PRINTTITLELIST"));
@@ -97,13 +98,12 @@ private slots:
         QCOMPARE(m_windows.pages, 2);
         QVERIFY(m_box.shown.isEmpty());
         // The run gave its use back; the window reloaded the file as it was.
-        QCOMPARE(reports::catalogueUse().used, 0);
+        QCOMPARE(context.used, 0);
         QVERIFY(w.session().file().isOpen());
         QCOMPARE(
             qobject_cast<QListView *>(w.control(QStringLiteral("FILMLIST")))->model()->rowCount(),
             40);
         w.close();
-        reports::catalogueUse() = {};
         QCOMPARE(testsupport::readFile(path), before);
     }
 };

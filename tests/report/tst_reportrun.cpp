@@ -115,6 +115,7 @@ class TestReportRun : public QObject {
     QTemporaryDir m_dir;
     QString m_path;
     platform::RecordFile m_file;
+    reports::RunContext m_context;
     FakeWindows *m_windows = nullptr;
     testsupport::FakeMessageBox m_box;
 
@@ -133,16 +134,14 @@ private slots:
     void init()
     {
         m_windows = new FakeWindows;
-        reports::setReportWindows(m_windows);
-        reports::catalogueUse() = {&m_file, 0};
-        reports::lastPageRange() = {};
+        m_context = reports::RunContext(&m_file, m_windows);
         platform::setMessageBox(&m_box);
         m_box = testsupport::FakeMessageBox();
     }
     void cleanup()
     {
         reports::setSliceClock({});
-        reports::setReportWindows(nullptr);
+        m_context.windows = nullptr;
         delete m_windows;
         m_file.close();
         platform::setMessageBox(nullptr);
@@ -197,11 +196,11 @@ private slots:
         QVERIFY(testsupport::writeFile(m_path, QByteArray("not a catalogue\n").repeated(100)));
         m_file.setName(m_path);
         const QByteArray before = testsupport::readFile(m_path);
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
         QVERIFY(m_box.halts.isEmpty());
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("File Access Error")});
         QCOMPARE(m_windows->rangeAsked, 0);
-        QCOMPARE(reports::catalogueUse().used, 0);
+        QCOMPARE(m_context.used, 0);
         QVERIFY(!m_file.isOpen());
         QCOMPARE(testsupport::readFile(m_path), before);
     }
@@ -213,7 +212,7 @@ private slots:
         m_path = m_dir.filePath(QStringLiteral("gone.zty"));
         QFile::remove(m_path);
         m_file.setName(m_path);
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
         QVERIFY(m_box.halts.isEmpty());
         QVERIFY(QFile::exists(m_path));
     }
@@ -223,12 +222,12 @@ private slots:
     {
         openCatalogue(0, 3);
         const QByteArray before = testsupport::readFile(m_path);
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
         QCOMPARE(m_windows->rangeAsked, 0);
         QCOMPARE(m_windows->previews, 0);
         QVERIFY(m_box.shown.isEmpty());
         // The run's use was the last: the file is closed, and unchanged.
-        QCOMPARE(reports::catalogueUse().used, 0);
+        QCOMPARE(m_context.used, 0);
         QVERIFY(!m_file.isOpen());
         QCOMPARE(testsupport::readFile(m_path), before);
     }
@@ -255,7 +254,7 @@ private slots:
             ++printed;
             lastTitle = record.title;
         };
-        QCOMPARE(reports::runReport(job), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, job), reports::Response::Completed);
         QCOMPARE(printed, records);
         QCOMPARE(lastTitle, QStringLiteral("Asset %1").arg(records, 4, 10, QLatin1Char('0')));
         QCOMPARE(m_windows->rangeAsked, 1);
@@ -285,20 +284,20 @@ private slots:
             QCOMPARE(static_cast<QPushButton *>(progressControl("PROGRESS:CANCEL"))->text(),
                      QStringLiteral("Cancel"));
         };
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
     }
 
     // Cancel in the range window: ends as cancelled, the use given back, the answer kept.
     void cancelInTheRangeWindow()
     {
         openCatalogue(5);
-        reports::lastPageRange() = {true, 2, 3};
+        m_context.lastRange = {true, 2, 3};
         m_windows->range = {false, -1, -1};
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
         QCOMPARE(m_windows->previous, (reports::PageRange{true, 2, 3}));
         QCOMPARE(m_windows->previews, 0);
-        QCOMPARE(reports::lastPageRange().ok, false);
-        QCOMPARE(reports::catalogueUse().used, 0);
+        QCOMPARE(m_context.lastRange.ok, false);
+        QCOMPARE(m_context.used, 0);
         QVERIFY(!m_file.isOpen());
     }
 
@@ -309,7 +308,7 @@ private slots:
         m_windows->range = {true, 2, 3};
         m_windows->print = true;
         m_windows->printTo = m_dir.filePath(QStringLiteral("range.pdf"));
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
         QCOMPARE(m_windows->previewed.size(), 2);
         const QStringList pages = testsupport::pdfPageTexts(m_windows->printTo);
         QCOMPARE(pages.size(), 2);
@@ -323,7 +322,7 @@ private slots:
         openCatalogue(30);
         m_windows->print = true;
         m_windows->printTo = m_dir.filePath(QStringLiteral("printed.pdf"));
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
         QCOMPARE(m_windows->printersChosen, 1);
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {m_windows->printTo});
@@ -342,7 +341,7 @@ private slots:
         m_windows->printCancels = 1;
         m_windows->printTo = m_dir.filePath(QStringLiteral("page3.pdf"));
         m_windows->printFrom = m_windows->printUpTo = 3;
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
         QCOMPARE(m_windows->previews, 1);
         QCOMPARE(m_windows->previewFirst, 2);
         QCOMPARE(m_windows->previewTitle, QString()); // a job of its own has none
@@ -362,7 +361,7 @@ private slots:
     {
         openCatalogue(3);
         reports::registerTitleList();
-        QCOMPARE(reports::runProcedure(QStringLiteral("printtitlelist")),
+        QCOMPARE(reports::runProcedure(m_context, QStringLiteral("printtitlelist")),
                  reports::Response::Completed);
         QCOMPARE(m_windows->previewTitle, QStringLiteral("Asset List"));
         QCOMPARE(reports::titleOfMenuText(QStringLiteral("Print &Sorted by Asset - Short Report")),
@@ -375,7 +374,7 @@ private slots:
         openCatalogue(3);
         m_windows->print = true;
         m_windows->printTo = m_dir.filePath(QStringLiteral("no-such-folder/printed.pdf"));
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Report Error")});
         QCOMPARE(m_box.shown.first().text, QStringLiteral("The pages could not be printed."));
     }
@@ -396,7 +395,7 @@ private slots:
                 bar = static_cast<QProgressBar *>(progressControl("PROGRESS:THERMOMETER"))->value();
             }
         };
-        QCOMPARE(reports::runReport(job), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, job), reports::Response::Completed);
         // 500 of 1,002 records (the header is not in this key's walk) read so far.
         QCOMPARE(text, QStringLiteral(" 49% Completed"));
         QCOMPARE(bar, 49);
@@ -428,7 +427,7 @@ private slots:
             if (++printed == 1)
                 QTimer::singleShot(0, [&] { beforeSecondTick = printed; });
         };
-        QCOMPARE(reports::runReport(job), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, job), reports::Response::Completed);
         reports::setSliceClock({});
         QCOMPARE(printed, 1000);
         // One reading starts the tick, one follows each record.
@@ -457,7 +456,7 @@ private slots:
                 QTimer::singleShot(0, cancel, &QPushButton::click);
             }
         };
-        const int response = reports::runReport(job);
+        const int response = reports::runReport(m_context, job);
         qputenv("TMPDIR", savedTmp);
         QCOMPARE(response, reports::Response::Cancelled);
         QCOMPARE(printed, 60);
@@ -471,9 +470,9 @@ private slots:
     void otherUseKeepsTheFileOpen()
     {
         openCatalogue(3);
-        reports::catalogueUse().used = 1;
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
-        QCOMPARE(reports::catalogueUse().used, 1);
+        m_context.used = 1;
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(m_context.used, 1);
         QVERIFY(m_file.isOpen());
     }
 
@@ -483,13 +482,13 @@ private slots:
     {
         openCatalogue(3);
         m_file.close();
-        reports::catalogueUse().used = 1; // another use holds the file: no CHECKOPEN
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Cancelled);
+        m_context.used = 1; // another use holds the file: no CHECKOPEN
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
         QCOMPARE(m_box.captions(), (QStringList{QStringLiteral("View Open Error"),
                                                 QStringLiteral("Record Retrieval Error")}));
         QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
         QCOMPARE(m_windows->rangeAsked, 0);
-        QCOMPARE(reports::catalogueUse().used, 1);
+        QCOMPARE(m_context.used, 1);
     }
 
     // A record that cannot be read after the first (the file damaged while open): warning 35, and the pages printed so far
@@ -506,7 +505,7 @@ private slots:
         QVERIFY(m_file.open());
         // Damaged under the open file: the open's check found it whole.
         QVERIFY(testsupport::damageRecordPage(m_path));
-        QCOMPARE(reports::runReport(reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Record Retrieval Error")});
         QCOMPARE(m_windows->previews, 1);
         QVERIFY(!m_windows->previewed.isEmpty());
@@ -520,7 +519,7 @@ private slots:
         const QString notAFolder = m_dir.filePath(QStringLiteral("not-a-folder"));
         QVERIFY(testsupport::writeFile(notAFolder, "x"));
         qputenv("TMPDIR", notAFolder.toLocal8Bit());
-        const int response = reports::runReport(reports::printTitleList());
+        const int response = reports::runReport(m_context, reports::printTitleList());
         qputenv("TMPDIR", tmp);
         QCOMPARE(response, reports::Response::Completed);
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Report Error")});

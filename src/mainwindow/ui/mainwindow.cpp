@@ -375,7 +375,14 @@ void MainWindow::reportRun(const QString &procedure)
     if (!m_session->saveShown())
         return;
     const reports::Procedure *p = reports::findProcedure(procedure);
-    const bool reload = p && p->windowed ? p->windowed() : (reports::runProcedure(procedure), true);
+    // Without a context a run has no catalogue and ends at once: the window reads its
+    // catalogue again all the same, as after any run, unless the run asks first (and so is
+    // as cancelled).
+    bool reload = true;
+    if (p && p->windowed)
+        reload = m_reports && p->windowed(*m_reports);
+    else if (m_reports)
+        reports::runProcedure(*m_reports, procedure);
     if (reload)
         m_session->openCatalogue();
 }

@@ -26,6 +26,10 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
+namespace reports {
+class RunContext;
+}
+
 namespace mainwindow {
 
 class Dialogs;
@@ -43,6 +47,9 @@ public:
     ~MainWindow() override;
 
     Session &session() { return *m_session; }
+    /// What the report runs it starts share (not owned); without one its Labels and Reports
+    /// menus run nothing.
+    void setReportContext(reports::RunContext *context) { m_reports = context; }
     /// The program is told to end from outside: the session ends without asking anything and
     /// the window closes without a question. The caller ends the event loops.
     void endSession();
@@ -187,6 +194,7 @@ private:
     void makerPage();
 
     Dialogs &m_dialogs;
+    reports::RunContext *m_reports = nullptr;
     QList<QAction *> m_recent; // RECENT1 .. RECENT6, hidden when unused
     std::unique_ptr<Session> m_session;
     platform::DialogUnits m_units;

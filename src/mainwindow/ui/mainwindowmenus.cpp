@@ -160,7 +160,10 @@ void MainWindow::createReportMenus()
     }
     labelsMenu->addSeparator();
     addItem(labelsMenu, QStringLiteral("LABELOPTIONS"), tr("Label Options..."),
-            [this] { reports::openLabelOptions(this); });
+            [this] {
+                if (m_reports)
+                    reports::openLabelOptions(*m_reports, this);
+            });
     // The texts of the definition, until FIELDPRINTMENU sets them from the labels.
     catalogue::FieldLabels defaults;
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)

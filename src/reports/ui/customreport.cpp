@@ -123,21 +123,22 @@ void registerCustomReport()
                           "                    comma-separated (e.g. 1,2,8,notes); none: only the\n"
                           "                    separating lines"),
                        Procedure::Menu::Reports, QStringLiteral("CUSTOMREPORT"), false,
-                       [] {
+                       [](RunContext &context) {
                            catalogue::labels().buildTempFieldQueue();
-                           return !customOptions(); // CANCELPRINT
+                           return !customOptions(context); // CANCELPRINT
                        }});
 }
 
-bool customOptions(QWidget *parent)
+bool customOptions(RunContext &context, QWidget *parent)
 {
     CustomOptions &state = options();
-    platform::RecordFile *file = catalogueUse().file;
+    platform::RecordFile *file = context.file;
     if (!file)
         return true;
-    CustomOptionsWindow window(state, catalogue::labels(), *file,
-                               [&state] { runReport(customReportJob(state, catalogue::labels())); },
-                               parent);
+    CustomOptionsWindow window(
+        state, catalogue::labels(), *file,
+        [&state, &context] { runReport(context, customReportJob(state, catalogue::labels())); },
+        parent);
     window.exec();
     return state.cancelPrint;
 }

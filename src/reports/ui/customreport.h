@@ -28,6 +28,6 @@ ReportJob customReportJob(const Options &options);
 void registerCustomReport();
 
 /// CUSTOMOPTIONS over the catalogue the runs share; returns CANCELPRINT.
-bool customOptions(QWidget *parent = nullptr);
+bool customOptions(RunContext &context, QWidget *parent = nullptr);
 
 } // namespace reports::custom

@@ -215,13 +215,13 @@ void labelOptions(const QList<StockChoice> &stocks, const LabelOptionsWindow::Te
 
 namespace reports {
 
-void openLabelOptions(QWidget *parent)
+void openLabelOptions(RunContext &context, QWidget *parent)
 {
     labelOptions(
         labelStocks(),
-        [](const QString &stock, const LabelOptions &options) {
+        [&context](const QString &stock, const LabelOptions &options) {
             if (const auto sheet = testSheet(stock, options))
-                previewSheet(*sheet, testSheetLabels(stock));
+                previewSheet(context, *sheet, testSheetLabels(stock));
         },
         parent);
 }

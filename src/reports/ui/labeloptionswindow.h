@@ -15,6 +15,8 @@ class QRadioButton;
 
 namespace reports {
 
+class RunContext;
+
 /// "Label Options": per stock, the printer offset across and down (inches or millimetres) and
 /// the code on every label with its field; "Print Test Sheet..." previews the stock's test
 /// sheet with the offset shown. OK writes what changed to the settings file, Cancel nothing.
@@ -70,7 +72,7 @@ private:
 
 /// Labels > Label Options...: the window over every label stock, its test sheet shown in the
 /// preview.
-void openLabelOptions(QWidget *parent = nullptr);
+void openLabelOptions(RunContext &context, QWidget *parent = nullptr);
 
 /// Opens the window modally over the stocks; writes the options on OK.
 void labelOptions(const QList<StockChoice> &stocks, const LabelOptionsWindow::TestSheet &testSheet,

@@ -31,8 +31,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("reports", text);
 }
 
-ReportWindows *g_windows = nullptr;
-
 // Until windows are installed a run has nowhere to ask: it ends at the range window.
 class NoWindows final : public ReportWindows {
 public:
@@ -53,10 +51,9 @@ void reportError(const QString &text)
 
 // REPORTPREVIEW, whose Print asks for a printer and the pages and prints them; Cancel in the
 // print dialog goes back to the preview.
-void previewAndPrint(const report::ReportDefinition &definition, const QStringList &files,
-                     const QList<int> &numbers, const QString &title)
+void previewAndPrint(ReportWindows &windows, const report::ReportDefinition &definition,
+                     const QStringList &files, const QList<int> &numbers, const QString &title)
 {
-    ReportWindows &windows = reportWindows();
     auto print = [&]() -> bool {
         PrintRequest request;
         request.firstPage = numbers.value(0, 1);
@@ -91,46 +88,43 @@ report::PaperSize printerPaper()
 
 } // namespace
 
-CatalogueUse &catalogueUse()
-{
-    static CatalogueUse d;
-    return d;
-}
-
-void setReportWindows(ReportWindows *windows)
-{
-    g_windows = windows;
-}
-
-ReportWindows &reportWindows()
+ReportWindows &RunContext::shownWindows() const
 {
     static NoWindows none;
-    return g_windows ? *g_windows : none;
+    return windows ? *windows : none;
 }
 
-PageRange &lastPageRange()
+CatalogueUse::CatalogueUse(RunContext &context) : m_context(context)
 {
-    static PageRange range;
-    return range;
-}
-
-int runReport(const ReportJob &job)
-{
-    CatalogueUse &dv = catalogueUse();
-    if (!dv.file)
-        return Response::Cancelled;
-    platform::RecordFile &file = *dv.file;
-    int localResponse = Response::Cancelled;
-
-    if (dv.used == 0) {
+    platform::RecordFile *file = context.file;
+    if (!file)
+        return;
+    if (context.used == 0) {
         // A window whose catalogue could not be opened stays usable: the run says why again
         // and ends instead of ending the program. A missing file is made, as a run makes it.
-        if (!file.isOpen() && !windows::openCatalogue(file)
-            && file.error().code != platform::Error::NotFound)
-            return Response::Cancelled;
-        windows::checkOpen(file, 1);
+        if (!file->isOpen() && !windows::openCatalogue(*file) &&
+            file->error().code != platform::Error::NotFound)
+            return;
+        windows::checkOpen(*file, 1);
     }
-    ++dv.used; // FILESOPENED
+    ++context.used; // FILESOPENED
+    m_ok = true;
+}
+
+// PROCEDURERETURN
+CatalogueUse::~CatalogueUse()
+{
+    if (m_ok && --m_context.used == 0)
+        m_context.file->close();
+}
+
+int runReport(RunContext &context, const ReportJob &job)
+{
+    CatalogueUse use(context);
+    if (!use.ok())
+        return Response::Cancelled;
+    platform::RecordFile &file = *context.file;
+    int localResponse = Response::Cancelled;
 
     ProgressWindow window;
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
@@ -162,16 +156,17 @@ int runReport(const ReportJob &job)
         report = std::make_unique<report::Report>(job.definition, printerPaper());
         pageFiles.emplace();
         report->setPageSink([&](const report::Page &page) { pageFiles->add(page); });
-        PageRange asked = lastPageRange();
+        PageRange asked = context.lastRange;
         asked.labelsPerSheet = job.labelsPerSheet;
-        lastPageRange() = reportWindows().printPages(asked);
-        if (!lastPageRange().ok) {
+        context.lastRange = context.shownWindows().printPages(asked);
+        const PageRange &range = context.lastRange;
+        if (!range.ok) {
             localResponse = Response::Cancelled;
             window.finish();
             return;
         }
-        driver.begin(*report, lastPageRange().from, lastPageRange().to,
-                     job.labelsPerSheet > 0 ? lastPageRange().startLabel : 1);
+        driver.begin(*report, range.from, range.to,
+                     job.labelsPerSheet > 0 ? range.startLabel : 1);
     });
     // As many records a tick as its slice of time holds.
     window.setTick([&] {
@@ -202,18 +197,15 @@ int runReport(const ReportJob &job)
             platform::messageBox().show(codesMissingText(report->codesMissing()), tr("Labels"),
                                         platform::Icon::Exclamation, platform::Button::Ok,
                                         platform::Button::Ok);
-        previewAndPrint(job.definition, files, pageFiles->numbers(), job.title);
+        previewAndPrint(context.shownWindows(), job.definition, files, pageFiles->numbers(),
+                        job.title);
     }
     pageFiles.reset(); // the page files go with it
     report.reset();
-
-    // PROCEDURERETURN
-    if (--dv.used == 0)
-        file.close();
     return localResponse;
 }
 
-int runProcedure(const QString &name)
+int runProcedure(RunContext &context, const QString &name)
 {
     const Procedure *procedure = findProcedure(name);
     if (!procedure || !procedure->job)
@@ -223,10 +215,10 @@ int runProcedure(const QString &name)
         return Response::Cancelled;
     if (job.title.isEmpty() && procedure->menuText)
         job.title = titleOfMenuText(procedure->menuText());
-    return runReport(job);
+    return runReport(context, job);
 }
 
-int previewSheet(const report::ReportDefinition &definition,
+int previewSheet(RunContext &context, const report::ReportDefinition &definition,
                  const QList<catalogue::AssetRecord> &records)
 {
     if (records.isEmpty())
@@ -238,7 +230,7 @@ int previewSheet(const report::ReportDefinition &definition,
     QList<int> numbers;
     for (int n = 1; n <= report.pageFiles().size(); ++n)
         numbers << n;
-    previewAndPrint(definition, report.pageFiles(), numbers, QString());
+    previewAndPrint(context.shownWindows(), definition, report.pageFiles(), numbers, QString());
     return Response::Completed;
 }
 

@@ -8,20 +8,41 @@
 
 namespace reports {
 
-/// DORVANE as the runs share it: the catalogue file the main window holds open, and
-/// DORVANE::USED, the uses runs hold on it. A run closes the file when its use was the last.
-struct CatalogueUse {
-    platform::RecordFile *file = nullptr;
-    int used = 0;
+/// What the windowed runs share, owned by the program and handed to the window that starts
+/// them: the catalogue file the window holds open and the uses runs hold on it, the windows a
+/// run opens (none: a run ends at the page range), and the page range the user chose last.
+class RunContext final {
+public:
+    explicit RunContext(platform::RecordFile *file = nullptr, ReportWindows *windows = nullptr)
+        : file(file), windows(windows)
+    {
+    }
+
+    platform::RecordFile *file;
+    ReportWindows *windows;
+    PageRange lastRange;
+    int used = 0; ///< the uses runs hold on the file now (CatalogueUse)
+
+    /// The windows, or ones that answer nothing.
+    ReportWindows &shownWindows() const;
 };
-CatalogueUse &catalogueUse();
 
-/// The windows runs open (not owned); with none installed a run ends at the page range.
-void setReportWindows(ReportWindows *windows);
-ReportWindows &reportWindows();
+/// A run's use of the catalogue: the first use opens the file if need be (with the open's
+/// checks), the last one closes it again.
+class CatalogueUse final {
+public:
+    explicit CatalogueUse(RunContext &context);
+    ~CatalogueUse();
+    CatalogueUse(const CatalogueUse &) = delete;
+    CatalogueUse &operator=(const CatalogueUse &) = delete;
 
-/// PRINTOK, PRINTPROPFROM, PRINTPROPTO as the last page range window left them.
-PageRange &lastPageRange();
+    /// False when the file could not be opened: the run ends at once.
+    bool ok() const { return m_ok; }
+
+private:
+    RunContext &m_context;
+    bool m_ok = false;
+};
 
 /// Values of GLOBALRESPONSE.
 namespace Response {
@@ -29,16 +50,16 @@ constexpr int Completed = 1;
 constexpr int Cancelled = 2;
 } // namespace Response
 
-/// The run of a report procedure over catalogueUse(): progress window, page range, preview and
-/// printer. Returns GLOBALRESPONSE: 1 when pages were produced, 2 when no record passed or
-/// the run was cancelled.
-int runReport(const ReportJob &job);
+/// The run of a report procedure over the context's catalogue: progress window, page range,
+/// preview and printer. Returns GLOBALRESPONSE: 1 when pages were produced, 2 when no record
+/// passed or the run was cancelled.
+int runReport(RunContext &context, const ReportJob &job);
 /// runReport() of the registered procedure; 2 when there is none.
-int runProcedure(const QString &name);
+int runProcedure(RunContext &context, const QString &name);
 
 /// A sheet made without the catalogue (the labels' test sheet): band -1 once per record,
 /// shown in the preview and printed if the user chooses to. Returns GLOBALRESPONSE.
-int previewSheet(const report::ReportDefinition &definition,
+int previewSheet(RunContext &context, const report::ReportDefinition &definition,
                  const QList<catalogue::AssetRecord> &records);
 
 } // namespace reports
