@@ -71,6 +71,7 @@ class TestCupsPrinting : public QObject {
     QProcess m_cupsd;
     platform::RecordFile m_file;
     PrintingWindows m_windows;
+    reports::RunContext m_context{&m_file, &m_windows};
     testsupport::FakeMessageBox m_box;
     QStringList m_spooled; // job files already measured
 
@@ -152,7 +153,6 @@ class TestCupsPrinting : public QObject {
         QVERIFY(testsupport::makeCatalogue(path, records));
         m_file.setName(path);
         QVERIFY(m_file.open());
-        reports::catalogueUse() = {&m_file, 0};
     }
 
 private slots:
@@ -187,13 +187,11 @@ private slots:
         admin(QStringLiteral("cupsdisable"), {QStringLiteral("ZentoryPDF")});
         reports::registerLabelStocks();
         reports::registerTitleList();
-        reports::setReportWindows(&m_windows);
         platform::setMessageBox(&m_box);
     }
 
     void cleanupTestCase()
     {
-        reports::setReportWindows(nullptr);
         platform::setMessageBox(nullptr);
         m_file.close();
         if (m_cupsd.state() == QProcess::Running) {
@@ -219,7 +217,7 @@ private slots:
     void labelsAskForTheirSheet()
     {
         openCatalogue(30);
-        QCOMPARE(reports::runProcedure(QStringLiteral("avery5160")),
+        QCOMPARE(reports::runProcedure(m_context, QStringLiteral("avery5160")),
                  reports::Response::Completed);
         QVERIFY(m_windows.asked.sheet);
         QCOMPARE(m_windows.asked.paper, (report::PaperSize{8500, 11000}));
@@ -256,7 +254,7 @@ private slots:
             properties->click();
             QVERIFY(chosen);
         };
-        QCOMPARE(reports::runProcedure(QStringLiteral("avery5160")),
+        QCOMPARE(reports::runProcedure(m_context, QStringLiteral("avery5160")),
                  reports::Response::Completed);
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Print")});
         QCOMPARE(m_box.shown.first().text,
@@ -269,7 +267,7 @@ private slots:
     void aReportAsksForItsPaper()
     {
         openCatalogue(3);
-        QCOMPARE(reports::runProcedure(QStringLiteral("printtitlelist")),
+        QCOMPARE(reports::runProcedure(m_context, QStringLiteral("printtitlelist")),
                  reports::Response::Completed);
         QVERIFY(!m_windows.asked.sheet);
         QCOMPARE(pageSize(lastJob()), QStringLiteral("595 x 842 pts (A4)"));
