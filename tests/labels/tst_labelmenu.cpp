@@ -216,15 +216,15 @@ private slots:
         }
         platform::RecordFile file(path);
         QVERIFY(file.open(platform::OpenMode::ReadOnly));
-        reports::catalogueUse() = {&file, 0};
+        reports::RunContext context(&file, &m_windows);
         m_windows.pdf = m_dir.filePath(QStringLiteral("codes.pdf"));
         m_box.shown.clear();
-        QCOMPARE(reports::runProcedure(QStringLiteral("avery5160")), reports::Response::Completed);
+        QCOMPARE(reports::runProcedure(context, QStringLiteral("avery5160")),
+                 reports::Response::Completed);
         QCOMPARE(m_box.shown.size(), 1);
         QVERIFY2(m_box.shown.at(0).startsWith(QStringLiteral("Labels: 1 label has no code")),
                  qPrintable(m_box.shown.at(0)));
         QCOMPARE(m_windows.previewed, 1);
-        reports::catalogueUse() = {};
         QVERIFY(reports::writeLabelOptions(QStringLiteral("AVERY5160"), {}));
     }
 };
