@@ -32,20 +32,11 @@ struct Stock {
     Line lines[4];     ///< placed inside the label
 };
 
-// The A4 address labels: name, serial number and location, 2 mm from the label's corner and
-// 5 mm apart (4 mm on the small labels), each as wide as the label.
+// Millimetres to thousandths of an inch, for the A4 stocks' lines.
 constexpr int mm(double v)
 {
     return int(v * 1000 / 25.4 + 0.5);
 }
-constexpr Line a4Line(catalogue::ColumnId column, const char *picture, int n, double points, double width,
-                      double step)
-{
-    return {column, picture, points, {mm(2), mm(2 + n * step), mm(width - 2), points > 8 ? 198 : 177}};
-}
-#define A4_LINES(points, width, step)                                                          \
-    {a4Line(C::Title, "s45", 0, points, width, step), a4Line(C::SerialNumber, "s80", 1, points, width, step), \
-     a4Line(C::Location, "s80", 2, points, width, step)}
 
 // clang-format off
 const Stock kStocks[] = {
@@ -89,16 +80,26 @@ const Stock kStocks[] = {
       {C::Support, "s25", 8, {781, 417, 2083, 188}, true}}},
     {"L7160",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Address Labels A4 (63.5 x 38.1 mm)"),
-     "L7160", A4_LINES(9, 63.5, 5)},
+     "L7160",
+     // name, serial number and location 2 mm in from the corner, each 5 mm below the last
+     {{C::Title, "s45", 9, {mm(2), mm(2), mm(61.5), 198}},
+      {C::SerialNumber, "s80", 9, {mm(2), mm(7), mm(61.5), 198}},
+      {C::Location, "s80", 9, {mm(2), mm(12), mm(61.5), 198}}}},
     {"L7163",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Address Labels A4 (99.1 x 38.1 mm)"),
-     "L7163", A4_LINES(9, 99.1, 5)},
+     "L7163",
+     {{C::Title, "s45", 9, {mm(2), mm(2), mm(97.1), 198}},
+      {C::SerialNumber, "s80", 9, {mm(2), mm(7), mm(97.1), 198}},
+      {C::Location, "s80", 9, {mm(2), mm(12), mm(97.1), 198}}}},
     {"L7651",
      QT_TRANSLATE_NOOP("reports::Menu", "Print Mini Address Labels A4 (38.1 x 21.2 mm)"),
-     "L7651", A4_LINES(8, 38.1, 4)},
+     "L7651",
+     // 8 point, 4 mm apart
+     {{C::Title, "s45", 8, {mm(2), mm(2), mm(36.1), 177}},
+      {C::SerialNumber, "s80", 8, {mm(2), mm(6), mm(36.1), 177}},
+      {C::Location, "s80", 8, {mm(2), mm(10), mm(36.1), 177}}}},
 };
 // clang-format on
-#undef A4_LINES
 
 constexpr int kQrMost = 1000;        // a QR Code is at most an inch square
 constexpr int kBarHeightLeast = 237; // 6 mm

@@ -1,12 +1,12 @@
 // The Labels menu of the real window: the A4 stocks, "Label Options..." with its test sheet,
 // and a run that starts on label 5 of a used sheet, printed to a PDF file and measured.
-#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/session.h"
 #include "mainwindow/ui/mainwindow.h"
 #include "platform/settings/inifile.h"
+#include "reports/labeloptions.h"
 #include "reports/labelsheets.h"
 #include "reports/ui/labeloptionswindow.h"
 #include "reports/ui/reportrun.h"
@@ -192,6 +192,40 @@ private slots:
         }
         w.close();
         m_windows.startLabel = 1;
+    }
+
+    // Codes as Label Options keeps them: a name a Code 128 cannot hold gets none, and the
+    // run says so before the preview; every other label has its code.
+    void menuRunNamesTheLabelsWithoutCode()
+    {
+        QVERIFY(reports::writeLabelOptions(QStringLiteral("AVERY5160"),
+                                           {0, 0, reports::LabelCode::Code128, 1}));
+        const QString path = m_dir.filePath(QStringLiteral("accents.zty"));
+        {
+            platform::RecordFile f(path);
+            QVERIFY(f.create() && f.open());
+            catalogue::AssetRecord header;
+            QVERIFY(f.add(header));
+            for (const char *name : {"Router", "Routeur réseau", "Switch"}) {
+                catalogue::AssetRecord r;
+                r.title = QString::fromUtf8(name);
+                catalogue::buildKeys(r);
+                QVERIFY(f.add(r));
+            }
+            QVERIFY(f.close());
+        }
+        platform::RecordFile file(path);
+        QVERIFY(file.open(platform::OpenMode::ReadOnly));
+        reports::RunContext context(&file, &m_windows);
+        m_windows.pdf = m_dir.filePath(QStringLiteral("codes.pdf"));
+        m_box.shown.clear();
+        QCOMPARE(reports::runProcedure(context, QStringLiteral("avery5160")),
+                 reports::Response::Completed);
+        QCOMPARE(m_box.shown.size(), 1);
+        QVERIFY2(m_box.shown.at(0).startsWith(QStringLiteral("Labels: 1 label has no code")),
+                 qPrintable(m_box.shown.at(0)));
+        QCOMPARE(m_windows.previewed, 1);
+        QVERIFY(reports::writeLabelOptions(QStringLiteral("AVERY5160"), {}));
     }
 };
 
