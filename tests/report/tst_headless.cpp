@@ -331,6 +331,30 @@ private slots:
         QVERIFY(testsupport::readFile(file).startsWith("%PDF"));
     }
 
+    // A folder on a read-only file system, in a mount namespace of the test's own: the line
+    // says so.
+    void readOnlyFileSystemIsNamed()
+    {
+        QTemporaryDir dir(m_dir.filePath(QStringLiteral("roXXXXXX")));
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_dir.filePath(QStringLiteral("config")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("unshare"),
+                {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("mount -t tmpfs -o ro none \"$1\" 2>/dev/null || exit 125; "
+                                "exec \"$0\" --report printtitlelist --pdf \"$2\" \"$3\""),
+                 QStringLiteral(ZENTORY_BINARY), dir.path(), pdf, m_catalogue});
+        QVERIFY(p.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(p.readAllStandardError());
+        if (p.exitCode() == 125 || !err.startsWith(QStringLiteral("zentory: ")))
+            QSKIP("no mount namespace here"); // unshare or mount refused
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(err, QStringLiteral("zentory: cannot write %1: Read-only file system\n").arg(pdf));
+        QVERIFY(!QFile::exists(pdf));
+    }
+
     // A name whose bytes are no UTF-8 would be written under another name: refused.
     void namesThatAreNoUtf8AreRefused()
     {
