@@ -174,7 +174,8 @@ public:
     // ---- showing entries
     void refreshPicture();
     void clearShown();
-    /// DISPLAYSELECTION.
+    /// Shows the selected line's entry: fetched into the form, its letter and the total set;
+    /// an emptied category tab goes back to ALL.
     void displaySelection();
     /// Line (1-based) of the entry at position in the active list, 0 when it is not there.
     int lineOf(qint64 position) const;
@@ -202,7 +203,8 @@ public:
     /// New and Open: the chosen name becomes the current one; the old file is closed and its
     /// undo entries go.
     void leaveFileFor(const QString &name);
-    /// OPENDORVANE.
+    /// (Re)opens the current catalogue and loads it: title, tabs, pick lists, the list and the
+    /// first entry shown; remembered as the current file.
     void openCatalogue();
 
     // ---- editing
@@ -221,7 +223,7 @@ public:
     /// Delete's write: the shown entry, as the form shows it, stored marked deleted, in one
     /// transaction. False when the file refused it: that is said, and the file is unchanged.
     bool storeDeleted();
-    /// DELETEPENDINGADD.
+    /// Drops the new entry not yet saved: its line goes and its record is removed.
     void deletePendingAdd();
     /// An amount or date the form cannot read is never saved as something else: the user is
     /// told, and the focus goes back to it, the text as typed. False then.

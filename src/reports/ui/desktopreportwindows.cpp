@@ -84,12 +84,17 @@ PrinterChoice DesktopReportWindows::choosePrinter(const PrintRequest &request)
         choice.fromPage = printer->fromPage();
         choice.toPage = printer->toPage();
     }
-    // Labels drawn for a Letter sheet on A4 paper would fall across the sheet's labels.
-    if (request.sheet && !printer->pageLayout().pageSize().isEquivalentTo(laidOut)) {
-        platform::messageBox().show(
-            tr("The labels are laid out on a %1 sheet; they are printed on %1 paper.")
-                .arg(paperName(laidOut)),
-            tr("Print"), platform::Icon::Exclamation, platform::Button::Ok, platform::Button::Ok);
+    // Labels drawn for a Letter sheet on A4 paper would fall across the sheet's labels. The
+    // dialog of a print system puts its printer's own paper in; only another one is the user's.
+    const QPageSize chosen = printer->pageLayout().pageSize();
+    if (request.sheet && !chosen.isEquivalentTo(laidOut)) {
+        const QPrinterInfo info(*printer);
+        if (info.isNull() || !chosen.isEquivalentTo(info.defaultPageSize()))
+            platform::messageBox().show(
+                tr("The labels are laid out on a %1 sheet; they are printed on %1 paper.")
+                    .arg(paperName(laidOut)),
+                tr("Print"), platform::Icon::Exclamation, platform::Button::Ok,
+                platform::Button::Ok);
         printer->setPageSize(laidOut);
     }
     choice.device = std::move(printer);
