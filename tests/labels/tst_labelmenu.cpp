@@ -1,5 +1,6 @@
 // The Labels menu of the real window: the A4 stocks, "Label Options..." with its test sheet,
 // and a run that starts on label 5 of a used sheet, printed to a PDF file and measured.
+#include "support/pdftext.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -56,23 +57,12 @@ public:
     QPageSize::PageSizeId paper = QPageSize::Letter;
 };
 
-// Where poppler finds each word's top-left corner, in thousandths of an inch.
+// Where poppler finds each word of the first page.
 QHash<QString, QPointF> firstPageWords(const QString &pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"),
-            {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"), pdf,
-             QStringLiteral("-")});
-    p.waitForFinished();
     QHash<QString, QPointF> words;
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(u'\n')) {
-        const QRegularExpressionMatch m = word.match(line);
-        if (m.hasMatch())
-            words.insert(m.captured(3), QPointF(m.captured(1).toDouble() * 1000 / 72,
-                                                m.captured(2).toDouble() * 1000 / 72));
-    }
+    for (const testsupport::PdfWord &w : testsupport::pdfWords(pdf).value(0))
+        words.insert(w.text, QPointF(w.x, w.y));
     return words;
 }
 

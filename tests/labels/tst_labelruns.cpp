@@ -3,6 +3,7 @@
 #include "app/commandline.h"
 #include "exchange/catalogues.h"
 #include "labels/codereader.h"
+#include "support/pdftext.h"
 #include "platform/report/layout.h"
 #include "reports/labelsheets.h"
 #include "reports/reportdefinitions.h"
@@ -18,30 +19,8 @@ using catalogue::AssetRecord;
 
 namespace {
 
-struct Word {
-    QString text;
-    double x, y; // top-left corner, in thousandths of an inch
-};
-
-QList<QList<Word>> pdfWords(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(120000);
-    QList<QList<Word>> pages;
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-    for (const QString &line :
-         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        if (line.contains(QLatin1String("<page ")))
-            pages.append(QList<Word>());
-        const QRegularExpressionMatch m = word.match(line);
-        if (m.hasMatch() && !pages.isEmpty())
-            pages.last().append({m.captured(3), m.captured(1).toDouble() * 1000 / 72,
-                                 m.captured(2).toDouble() * 1000 / 72});
-    }
-    return pages;
-}
+using Word = testsupport::PdfWord;
+using testsupport::pdfWords;
 
 const Word *find(const QList<Word> &words, const QString &text)
 {

@@ -511,10 +511,17 @@ int backupInto(sqlite3 *source, sqlite3 *copy)
     if (!backup)
         return sqlite3_errcode(copy);
     int rc = SQLITE_OK;
+    // A writer that holds the file for longer than the recover wait is one that went away.
+    QDeadlineTimer patience(10000);
     while ((rc = sqlite3_backup_step(backup, kSnapshotStepPages)) == SQLITE_OK ||
            rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-        if (rc != SQLITE_OK)
+        if (rc == SQLITE_OK) {
+            patience.setRemainingTime(10000);
+        } else if (patience.hasExpired()) {
+            break;
+        } else {
             QThread::msleep(5); // a writer is committing: its lock goes in a moment
+        }
     }
     const int finished = sqlite3_backup_finish(backup);
     return rc == SQLITE_DONE ? finished : rc;
