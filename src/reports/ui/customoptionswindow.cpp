@@ -92,6 +92,15 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state, const catalogue::
     heading->adjustSize();
     fixedText(this, tr("Select Fields to print:"), du.point(15, 33), true);
 
+    createChecks(du);
+    createRangeBoxes(du);
+    createButtons(du);
+    connectControls();
+}
+
+// The check box of every column, in two columns of ten.
+void CustomOptionsWindow::createChecks(const platform::DialogUnits &du)
+{
     const auto addColumn = [&](const char *const(&variables)[10], int x) {
         for (int line = 0; line < 10; ++line) {
             const int i = choiceOfVariable(variables[line]);
@@ -107,7 +116,7 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state, const catalogue::
             } else {
                 const int width = catalogue::FieldLabels::width(choice.label);
                 auto *label =
-                    fixedText(this, catalogue::leftChars(labels.label(choice.label), width),
+                    fixedText(this, catalogue::leftChars(m_labels.label(choice.label), width),
                               du.point(x + 17, Lines[line]));
                 label->setObjectName(QStringLiteral("FIELD%1").arg(choice.label));
                 check->setAccessibleName(label->text());
@@ -122,10 +131,14 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state, const catalogue::
     addColumn(kLeftColumn, 15);
     addColumn(kRightColumn, 80);
 
+}
+
+void CustomOptionsWindow::createRangeBoxes(const platform::DialogUnits &du)
+{
     QLabel *sortByPrompt = fixedText(this, tr("Sort By:"), du.point(170, 33));
     m_sortBy = comboBox(this, "CUSTOMKEY", du.rect(170, 45, 130, 0), CustomKeyWidth);
     sortByPrompt->setBuddy(m_sortBy);
-    m_sortBy->addItems(labels.tempFieldQueue());
+    m_sortBy->addItems(m_labels.tempFieldQueue());
     m_sortBy->setEditText(m_state.customKey);
 
     fixedText(this, tr("Select printing Range"), du.point(170, 70), true);
@@ -137,6 +150,10 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state, const catalogue::
     highPrompt->setBuddy(m_high);
     fillRangeLists();
 
+}
+
+void CustomOptionsWindow::createButtons(const platform::DialogUnits &du)
+{
     m_print = new QPushButton(previewIcon(QStringLiteral("print")), tr("Print"), this);
     m_print->setObjectName(QStringLiteral("PRINT2"));
     m_print->setGeometry(du.x(180), du.y(165), du.x(40), m_print->sizeHint().height());
@@ -148,6 +165,10 @@ CustomOptionsWindow::CustomOptionsWindow(CustomOptions &state, const catalogue::
     m_print->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
 
+}
+
+void CustomOptionsWindow::connectControls()
+{
     // Down the left column, down the right one, then the boxes and the buttons.
     QList<QWidget *> order;
     for (const auto *column : {&kLeftColumn, &kRightColumn})

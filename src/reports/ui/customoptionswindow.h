@@ -10,6 +10,10 @@
 
 class QCheckBox;
 class QComboBox;
+
+namespace platform {
+class DialogUnits;
+}
 class QPushButton;
 
 namespace reports::custom {
@@ -37,6 +41,10 @@ protected:
 
 private:
     void sortByEvent();
+    void createChecks(const platform::DialogUnits &du);
+    void createRangeBoxes(const platform::DialogUnits &du);
+    void createButtons(const platform::DialogUnits &du);
+    void connectControls();
     void fillRangeLists();
     void print();
     void cancel();
