@@ -101,48 +101,8 @@ ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileD
     createMenus();
     createToolbar(du);
 
-    m_pageArea = new QWidget(this);
-    m_pageArea->setObjectName(QStringLiteral("PAGEAREA"));
-    m_pageArea->setAutoFillBackground(true);
-    QPalette grey = m_pageArea->palette();
-    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    m_pageArea->setPalette(grey);
-    m_pageArea->installEventFilter(this);
-    // The pages hold the focus at first, so Home, End and the arrows work on them.
-    m_pageArea->setFocusPolicy(Qt::StrongFocus);
-    m_pageArea->setAccessibleName(tr("Report pages"));
-    layout->addWidget(m_toolbar);
-    layout->addWidget(m_pageArea, 1);
-
-    m_zone2 = new QLabel(m_statusBar);
-    m_zone2->setObjectName(QStringLiteral("ZONE2"));
-    m_zone2->setMinimumWidth(du.x(90)); // wider when its text needs it
-    m_zone3 = new QLabel(m_statusBar);
-    m_zone3->setObjectName(QStringLiteral("ZONE3"));
-    m_zone3->setFixedWidth(du.x(70));
-    m_statusBar->addPermanentWidget(m_zone2);
-    m_statusBar->addPermanentWidget(m_zone3);
-    layout->addWidget(m_statusBar);
-
-    auto *messages = new StatusMessages(this, m_statusBar);
-    if (m_state.imageCount() > 1)
-        messages->watch(m_pageBox, tr("Enter a page number from %1 to %2")
-                                       .arg(m_state.firstNumber())
-                                       .arg(m_state.number(m_state.imageCount())));
-    messages->watch(m_acrossBox, tr("Select the number of thumbnails in a row"));
-    messages->watch(m_downBox, tr("Select the number of thumbnails in a column"));
-
-    // Page Up and Page Down belong to the window, whichever control has the focus.
-    auto *up = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
-    connect(up, &QShortcut::activated, this, [this] { after(&PreviewState::previousPage); });
-    auto *down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
-    connect(down, &QShortcut::activated, this, [this] { after(&PreviewState::nextPage); });
-    for (const QKeySequence keys : {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                [this] { after(&PreviewState::firstPage); });
-    for (const QKeySequence keys : {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)})
-        connect(new QShortcut(keys, this), &QShortcut::activated, this,
-                [this] { after(&PreviewState::lastPage); });
+    createPageArea(layout, du);
+    createShortcuts();
 
     if (m_state.imageCount() <= 1) {
         for (ClampSpinBox *box : {m_pageBox, m_acrossBox, m_downBox})
@@ -167,6 +127,57 @@ ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileD
     }
     changeDisplay();
     m_pageArea->setFocus();
+}
+
+// The grey area the pages are drawn on, and the status bar under it.
+void ReportPreviewWindow::createPageArea(QVBoxLayout *layout, const platform::DialogUnits &du)
+{
+    m_pageArea = new QWidget(this);
+    m_pageArea->setObjectName(QStringLiteral("PAGEAREA"));
+    m_pageArea->setAutoFillBackground(true);
+    QPalette grey = m_pageArea->palette();
+    grey.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    m_pageArea->setPalette(grey);
+    m_pageArea->installEventFilter(this);
+    // The pages hold the focus at first, so Home, End and the arrows work on them.
+    m_pageArea->setFocusPolicy(Qt::StrongFocus);
+    m_pageArea->setAccessibleName(tr("Report pages"));
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_pageArea, 1);
+
+    m_zone2 = new QLabel(m_statusBar);
+    m_zone2->setObjectName(QStringLiteral("ZONE2"));
+    m_zone2->setMinimumWidth(du.x(90)); // wider when its text needs it
+    m_zone3 = new QLabel(m_statusBar);
+    m_zone3->setObjectName(QStringLiteral("ZONE3"));
+    m_zone3->setFixedWidth(du.x(70));
+    m_statusBar->addPermanentWidget(m_zone2);
+    m_statusBar->addPermanentWidget(m_zone3);
+    layout->addWidget(m_statusBar);
+}
+
+// The status bar's help for the boxes, and the keys that page whichever control has the focus.
+void ReportPreviewWindow::createShortcuts()
+{
+    auto *messages = new StatusMessages(this, m_statusBar);
+    if (m_state.imageCount() > 1)
+        messages->watch(m_pageBox, tr("Enter a page number from %1 to %2")
+                                       .arg(m_state.firstNumber())
+                                       .arg(m_state.number(m_state.imageCount())));
+    messages->watch(m_acrossBox, tr("Select the number of thumbnails in a row"));
+    messages->watch(m_downBox, tr("Select the number of thumbnails in a column"));
+
+    // Page Up and Page Down belong to the window, whichever control has the focus.
+    auto *up = new QShortcut(QKeySequence(Qt::Key_PageUp), this);
+    connect(up, &QShortcut::activated, this, [this] { after(&PreviewState::previousPage); });
+    auto *down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
+    connect(down, &QShortcut::activated, this, [this] { after(&PreviewState::nextPage); });
+    for (const QKeySequence keys : {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { after(&PreviewState::firstPage); });
+    for (const QKeySequence keys : {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this,
+                [this] { after(&PreviewState::lastPage); });
 }
 
 ReportPreviewWindow::~ReportPreviewWindow() = default;

@@ -10,6 +10,7 @@
 
 class QAction;
 class QLabel;
+class QVBoxLayout;
 class QMenu;
 class QScrollArea;
 class QStatusBar;
@@ -67,6 +68,8 @@ protected:
 private:
     void createMenus();
     void createToolbar(const platform::DialogUnits &du);
+    void createPageArea(QVBoxLayout *layout, const platform::DialogUnits &du);
+    void createShortcuts();
     void chooseZoom(Zoom zoom);
     /// Ctrl+wheel: a step in (delta > 0) or out; false when the wheel was not turned with Ctrl.
     bool wheelZoom(const QWheelEvent *event);
