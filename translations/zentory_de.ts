@@ -356,7 +356,7 @@ zu drucken (nichts geschrieben).
         <translation>Quelle und Ziel sind dieselbe Datei</translation>
     </message>
     <message>
-        <location filename="../src/exchange/csvimport.cpp" line="+49"/>
+        <location filename="../src/exchange/csvimport.cpp" line="+51"/>
         <source>%1 &quot;%2&quot; is not a number</source>
         <translation>%1 „%2“ ist keine Zahl</translation>
     </message>
@@ -369,16 +369,6 @@ zu drucken (nichts geschrieben).
         <location line="+2"/>
         <source>%1 &quot;%2&quot; is not a date</source>
         <translation>%1 „%2“ ist kein Datum</translation>
-    </message>
-    <message>
-        <location line="+120"/>
-        <source>empty line</source>
-        <translation>leere Zeile</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>no name</source>
-        <translation>kein Name</translation>
     </message>
     <message>
         <location filename="../src/exchange/csvlayout.cpp" line="+36"/>
@@ -394,6 +384,19 @@ zu drucken (nichts geschrieben).
         <location line="+1"/>
         <source>Picture File</source>
         <translation>Bilddatei</translation>
+    </message>
+</context>
+<context>
+    <name>exchange::Rows</name>
+    <message>
+        <location filename="../src/exchange/csvimport.cpp" line="+54"/>
+        <source>empty line</source>
+        <translation>leere Zeile</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>no name</source>
+        <translation>kein Name</translation>
     </message>
 </context>
 <context>
@@ -968,17 +971,17 @@ Die Adresse der Seite ist:
 <context>
     <name>reports</name>
     <message>
-        <location filename="../src/reports/ui/reportrun.cpp" line="+50"/>
+        <location filename="../src/reports/ui/reportrun.cpp" line="+48"/>
         <source>Report Error</source>
         <translation>Berichtsfehler</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location line="+145"/>
         <source>Not every page could be written to the temporary folder %1; the preview shows only the pages that were.</source>
         <translation>Nicht jede Seite konnte in den temporären Ordner %1 geschrieben werden; die Vorschau zeigt nur die geschriebenen Seiten.</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-122"/>
         <source>The pages could not be printed.</source>
         <translation>Die Seiten konnten nicht gedruckt werden.</translation>
     </message>
@@ -1004,7 +1007,7 @@ Die Adresse der Seite ist:
         <translation>%1 Etiketten haben keinen Code: ihre Werte enthalten Zeichen, die der Code nicht fassen kann, oder sind zu lang für das Etikett.</translation>
     </message>
     <message>
-        <location filename="../src/reports/ui/reportrun.cpp" line="+128"/>
+        <location filename="../src/reports/ui/reportrun.cpp" line="+126"/>
         <source>Labels</source>
         <translation>Etiketten</translation>
     </message>
@@ -1024,7 +1027,7 @@ Die Adresse der Seite ist:
         <translation>keine Seite im Bereich %1-%2 (der Bericht hat %3)</translation>
     </message>
     <message>
-        <location filename="../src/reports/labelstocks.cpp" line="+198"/>
+        <location filename="../src/reports/labelstocks.cpp" line="+199"/>
         <source>bad --offset &quot;%1&quot;: give X,Y in inches, each from -0.5 to 0.5</source>
         <translation>falscher Wert für --offset „%1“: X,Y in Zoll angeben, jeweils von -0.5 bis 0.5</translation>
     </message>
@@ -1047,7 +1050,7 @@ Die Adresse der Seite ist:
 <context>
     <name>reports::DesktopReportWindows</name>
     <message>
-        <location filename="../src/reports/ui/desktopreportwindows.cpp" line="+90"/>
+        <location filename="../src/reports/ui/desktopreportwindows.cpp" line="+94"/>
         <source>The labels are laid out on a %1 sheet; they are printed on %1 paper.</source>
         <translation>Die Etiketten sind auf einem %1-Bogen angeordnet; sie werden auf %1-Papier gedruckt.</translation>
     </message>
@@ -1215,7 +1218,7 @@ Die Adresse der Seite ist:
 <context>
     <name>reports::Menu</name>
     <message>
-        <location line="-190"/>
+        <location line="-200"/>
         <source>Print Address Labels (1&quot; x 2.63&quot;)</source>
         <translation>Adressetiketten drucken (1&quot; x 2.63&quot;)</translation>
     </message>
@@ -1250,12 +1253,12 @@ Die Adresse der Seite ist:
         <translation>Adressetiketten A4 drucken (63.5 x 38.1 mm)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>Print Address Labels A4 (99.1 x 38.1 mm)</source>
         <translation>Adressetiketten A4 drucken (99.1 x 38.1 mm)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Print Mini Address Labels A4 (38.1 x 21.2 mm)</source>
         <translation>Mini-Adressetiketten A4 drucken (38.1 x 21.2 mm)</translation>
     </message>
@@ -2091,12 +2094,12 @@ Die Adresse der Seite ist:
         <translation>&amp;Erste Zeile enthält Spaltennamen</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+63"/>
         <source>Column %1</source>
         <translation>Spalte %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+28"/>
         <source>Field of %1</source>
         <translation>Feld für %1</translation>
     </message>
@@ -2106,7 +2109,7 @@ Die Adresse der Seite ist:
         <translation>(auslassen)</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+40"/>
         <source>Pick the column that holds the asset&apos;s name.</source>
         <translation>Wählen Sie die Spalte mit dem Namen des Geräts.</translation>
     </message>

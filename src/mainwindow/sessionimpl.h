@@ -198,6 +198,7 @@ public:
     /// error is returned.
     platform::ErrorState loadList(bool pickLists);
     /// A walk that stopped short of the end shows nothing of the file and writes nothing to it.
+    void walkListing(bool pickLists, std::vector<qint64> &purge);
     platform::ErrorState loadFailed();
     void removeFindTab();
     /// New and Open: the chosen name becomes the current one; the old file is closed and its

@@ -12,9 +12,42 @@ platform::ErrorState Session::Impl::loadList(bool pickLists)
     if (!file.isOpen())
         return {};
     platform::Transaction t(file);
+    std::vector<qint64> purge;
+    walkListing(pickLists, purge);
+    if (file.error().code != platform::Error::NoRecord)
+        return loadFailed();
+    all.sortAll();
+    // Removed after the walk, so the walk never steps back. Many take a while (every key
+    // follows): meanwhile the list shows what stays and the window how far it is.
+    bool purged = true;
+    if (!purge.empty()) {
+        const auto total = qint64(purge.size());
+        view.refreshList();
+        view.purgeProgress(0, total);
+        purged = file.purge(purge, [this, total](qsizetype done) {
+            if (done > 0 && done < total)
+                view.purgeProgress(done, total);
+        });
+        view.purgeProgress(total, total);
+    }
+    // What could not be removed stays marked for the next load; the transaction never stays
+    // open for the saves that follow.
+    if (purged)
+        t.commit();
+    if (pickLists) {
+        categories.finish();
+        suppliers.finish();
+    }
+    return {};
+}
+
+// The list walk: every record after the header listed, or kept for the purge when it is
+// deleted or nameless (unless Undo may still bring it back). It ends with 33 at the end of the
+// file, or with the error that stopped it.
+void Session::Impl::walkListing(bool pickLists, std::vector<qint64> &purge)
+{
     // What Undo may still bring back stays until the stack lets go of it.
     const QSet<qint64> kept = undoStack.positions();
-    std::vector<qint64> purge;
     using platform::RecordFile;
     // Only the sort text of the list's order is decoded for each entry; categories and
     // suppliers repeat, so each distinct one is decoded once.
@@ -52,31 +85,6 @@ platform::ErrorState Session::Impl::loadList(bool pickLists)
             all.append(file.position(), rtrim(QStringView(sortKey)), categoryIds[size_t(category)]);
         }
     }
-    if (file.error().code != platform::Error::NoRecord)
-        return loadFailed();
-    all.sortAll();
-    // Removed after the walk, so the walk never steps back. Many take a while (every key
-    // follows): meanwhile the list shows what stays and the window how far it is.
-    bool purged = true;
-    if (!purge.empty()) {
-        const auto total = qint64(purge.size());
-        view.refreshList();
-        view.purgeProgress(0, total);
-        purged = file.purge(purge, [this, total](qsizetype done) {
-            if (done > 0 && done < total)
-                view.purgeProgress(done, total);
-        });
-        view.purgeProgress(total, total);
-    }
-    // What could not be removed stays marked for the next load; the transaction never stays
-    // open for the saves that follow.
-    if (purged)
-        t.commit();
-    if (pickLists) {
-        categories.finish();
-        suppliers.finish();
-    }
-    return {};
 }
 
 platform::ErrorState Session::Impl::loadFailed()

@@ -118,6 +118,28 @@ CatalogueUse::~CatalogueUse()
         m_context.file->close();
 }
 
+namespace {
+
+// After a run: what went wrong on the way is said, then the pages are previewed.
+void showPages(RunContext &context, const ReportJob &job, const report::Report &report,
+               PageFileWriter &pageFiles)
+{
+    const QStringList &files = pageFiles.finish();
+    // A page that could not be written would otherwise go missing without a word.
+    if (!pageFiles.ok())
+        reportError(tr("Not every page could be written to the temporary folder %1; the "
+                       "preview shows only the pages that were.")
+                        .arg(QDir::toNativeSeparators(QDir::tempPath())));
+    if (report.codesMissing() > 0)
+        platform::messageBox().show(codesMissingText(report.codesMissing()), tr("Labels"),
+                                    platform::Icon::Exclamation, platform::Button::Ok,
+                                    platform::Button::Ok);
+    previewAndPrint(context.shownWindows(), job.definition, files, pageFiles.numbers(),
+                    job.title);
+}
+
+} // namespace
+
 int runReport(RunContext &context, const ReportJob &job)
 {
     CatalogueUse use(context);
@@ -187,18 +209,7 @@ int runReport(RunContext &context, const ReportJob &job)
     file.sendOption(QStringLiteral("QUICKSCAN=off"));
     if (localResponse == Response::Completed) {
         driver.end(*report, last);
-        const QStringList &files = pageFiles->finish();
-        // A page that could not be written would otherwise go missing without a word.
-        if (!pageFiles->ok())
-            reportError(tr("Not every page could be written to the temporary folder %1; the "
-                           "preview shows only the pages that were.")
-                            .arg(QDir::toNativeSeparators(QDir::tempPath())));
-        if (report->codesMissing() > 0)
-            platform::messageBox().show(codesMissingText(report->codesMissing()), tr("Labels"),
-                                        platform::Icon::Exclamation, platform::Button::Ok,
-                                        platform::Button::Ok);
-        previewAndPrint(context.shownWindows(), job.definition, files, pageFiles->numbers(),
-                        job.title);
+        showPages(context, job, *report, *pageFiles);
     }
     pageFiles.reset(); // the page files go with it
     report.reset();
