@@ -149,16 +149,17 @@ int main(int argc, char **argv)
                 ? mixCase(QStringLiteral("Building %1 room %2").arg(pick(9) + 1).arg(pick(400)))
                 : QString();
         r.serialNumber = chance(85) ? QStringLiteral("SN%1-%2")
-                                   .arg(pick(1000000), 7, 10, QLatin1Char('0'))
-                                   .arg(pick(100))
-                             : QString();
+                                          .arg(pick(1000000), 7, 10, QLatin1Char('0'))
+                                          .arg(pick(100))
+                                    : QString();
         r.contact = chance(50) ? any(kBrands) + QStringLiteral(" support") : QString();
         r.support = chance(40)
-                       ? QStringLiteral("+1 555 %1").arg(pick(10000), 4, 10, QLatin1Char('0'))
-                       : QString();
+                        ? QStringLiteral("+1 555 %1").arg(pick(10000), 4, 10, QLatin1Char('0'))
+                        : QString();
         r.value = chance(70) ? qint64(pick(500000)) : 0;
         r.email = chance(40) ? QStringLiteral("it%1@example.com").arg(pick(1000)) : QString();
-        r.installDate = chance(70) ? QString::number(firstDay + pick(lastDay - firstDay)) : QString();
+        r.installDate =
+            chance(70) ? QString::number(firstDay + pick(lastDay - firstDay)) : QString();
         r.phone = chance(30) ? QStringLiteral("555-%1").arg(pick(10000)) : QString();
         r.warranty = chance(50) ? QStringLiteral("%1 years").arg(pick(5) + 1) : QString();
         r.condition = chance(60) ? mixCase(any(kWords)) : QString();

@@ -259,7 +259,8 @@ int main(int argc, char **argv)
                     count > 0 ? (after - before) / count : 0.0);
         return 0;
     }
-    std::fprintf(stderr, "usage: zt_bench_session growth BIG SMALL [RUNS] | "
-                         "memory EMPTY BIG | sort CATALOGUE COUNT [RUNS] | saveas CATALOGUE TARGET\n");
+    std::fprintf(stderr,
+                 "usage: zt_bench_session growth BIG SMALL [RUNS] | "
+                 "memory EMPTY BIG | sort CATALOGUE COUNT [RUNS] | saveas CATALOGUE TARGET\n");
     return 2;
 }

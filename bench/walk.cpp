@@ -9,9 +9,9 @@
 #include <QElapsedTimer>
 
 #include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
 #include <vector>
-#include <cstring>
 
 namespace {
 

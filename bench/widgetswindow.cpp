@@ -32,10 +32,9 @@ QFont arial(int points, bool bold = false)
 void addMenus(QMenuBar *bar)
 {
     // Menus and item counts as the program's menu bar has them.
-    const std::pair<const char *, int> menus[] = {{"&File", 6}, {"&Asset", 6},
-                                                  {"&Graphics", 2}, {"&Labels", 6},
-                                                  {"&Reports", 17}, {"&Custom Fields", 1},
-                                                  {"&Help", 5}};
+    const std::pair<const char *, int> menus[] = {
+        {"&File", 6},     {"&Asset", 6},         {"&Graphics", 2}, {"&Labels", 6},
+        {"&Reports", 17}, {"&Custom Fields", 1}, {"&Help", 5}};
     for (const auto &[title, items] : menus) {
         QMenu *menu = bar->addMenu(QString::fromLatin1(title));
         for (int i = 0; i < items; ++i)

@@ -53,8 +53,8 @@ int writeNamed(const QString &source, const QString &target)
 {
     platform::RecordFile in(source);
     QFile out(target);
-    if (!in.open(platform::OpenMode::ReadOnly) || !in.setStart()
-        || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!in.open(platform::OpenMode::ReadOnly) || !in.setStart() ||
+        !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return 1;
     const auto cols = catalogue::columns();
     std::vector<int> order(cols.size());

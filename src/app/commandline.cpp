@@ -31,10 +31,9 @@ QString tr(const char *text)
 const QStringList &ownOptions()
 {
     static const QStringList options = {
-        QStringLiteral("--report"),       QStringLiteral("--pdf"),  QStringLiteral("--pages"),
-        QStringLiteral("--test-sheet"),
-        QStringLiteral("--list-reports"), QStringLiteral("--help"), QStringLiteral("-h"),
-        QStringLiteral("--version")};
+        QStringLiteral("--report"),     QStringLiteral("--pdf"),          QStringLiteral("--pages"),
+        QStringLiteral("--test-sheet"), QStringLiteral("--list-reports"), QStringLiteral("--help"),
+        QStringLiteral("-h"),           QStringLiteral("--version")};
     return options;
 }
 
@@ -130,7 +129,8 @@ int runTestSheet(const CommandLine &command)
 {
     reports::LabelOptions options = reports::readLabelOptions(command.testSheet.toUpper());
     if (command.options.contains(QStringLiteral("offset"))) {
-        const auto offset = reports::parseLabelOffset(command.options.value(QStringLiteral("offset")));
+        const auto offset =
+            reports::parseLabelOffset(command.options.value(QStringLiteral("offset")));
         if (!offset)
             return error(tr("bad --offset \"%1\": give X,Y in inches, each from -0.5 to 0.5")
                              .arg(command.options.value(QStringLiteral("offset"))),
@@ -141,13 +141,13 @@ int runTestSheet(const CommandLine &command)
     QString target;
     const QString problem = pdfTargetError(command.pdf, target);
     if (!problem.isEmpty())
-        return error(tr("cannot write %1: %2")
-                         .arg(QFileInfo(command.pdf).absoluteFilePath(), problem),
-                     reports::Exit::Failed);
+        return error(
+            tr("cannot write %1: %2").arg(QFileInfo(command.pdf).absoluteFilePath(), problem),
+            reports::Exit::Failed);
     QString message;
-    const int code = reports::writeSheet(*reports::testSheet(command.testSheet, options),
-                                         reports::testSheetLabels(command.testSheet), target,
-                                         &message);
+    const int code =
+        reports::writeSheet(*reports::testSheet(command.testSheet, options),
+                            reports::testSheetLabels(command.testSheet), target, &message);
     return code == reports::Exit::Ok ? code : error(message, code);
 }
 
@@ -270,8 +270,8 @@ CommandLine testSheetRun(Given g)
     if (!c.report.isEmpty() || !g.pages.isEmpty() || !g.positional.isEmpty())
         return failed(tr("--test-sheet takes --pdf OUT.pdf and --offset X,Y only"));
     if (reports::labelsPerSheet(c.testSheet) == 0)
-        return failed(tr("unknown label stock \"%1\"; zentory --list-reports lists them")
-                          .arg(c.testSheet));
+        return failed(
+            tr("unknown label stock \"%1\"; zentory --list-reports lists them").arg(c.testSheet));
     for (auto it = c.options.cbegin(); it != c.options.cend(); ++it)
         if (it.key() != QLatin1String("offset"))
             return failed(tr("--test-sheet takes --pdf OUT.pdf and --offset X,Y only"));
@@ -327,7 +327,8 @@ CommandLine parseCommandLine(const QStringList &args)
     if (!c.testSheet.isEmpty())
         return testSheetRun(std::move(g));
     if (c.report.isEmpty()) {
-        if (!c.pdf.isEmpty() || !g.pages.isEmpty() || !c.options.isEmpty() || !g.positional.isEmpty())
+        if (!c.pdf.isEmpty() || !g.pages.isEmpty() || !c.options.isEmpty() ||
+            !g.positional.isEmpty())
             return failed(tr("--pdf, --pages and a catalogue go with --report NAME"));
         return c;
     }

@@ -1,11 +1,11 @@
 #include "app/program.h"
 
-#include "reports/ui/reportprocedures.h"
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/qtmessagebox.h"
 #include "platform/ui/sessionend.h"
+#include "reports/ui/reportprocedures.h"
 #include "reports/ui/reportrun.h"
 #include "windows/ui/artwork.h"
 #include "windows/ui/splashwindow.h"

@@ -64,7 +64,10 @@ const Column kColumns[] = {
 
 } // namespace
 
-std::span<const Column> columns() { return kColumns; }
+std::span<const Column> columns()
+{
+    return kColumns;
+}
 
 static_assert(std::size(kColumns) == size_t(ColumnId::Peripherals) + 1);
 
@@ -89,7 +92,10 @@ AssetRecord headerRecord(qint32 day, qint32 time)
     return header;
 }
 
-AssetRecord headerRecord() { return headerRecord(today(), now()); }
+AssetRecord headerRecord()
+{
+    return headerRecord(today(), now());
+}
 
 QString rtrim(const QString &text)
 {
@@ -112,8 +118,8 @@ QString leftChars(const QString &text, int width)
     const qsizetype units = text.size();
     qsizetype at = 0;
     for (int chars = 0; chars < width && at < units; ++chars) {
-        const bool pair = text.at(at).isHighSurrogate() && at + 1 < units
-                          && text.at(at + 1).isLowSurrogate();
+        const bool pair =
+            text.at(at).isHighSurrogate() && at + 1 < units && text.at(at + 1).isLowSurrogate();
         at += pair ? 2 : 1;
     }
     return text.left(at);
@@ -129,7 +135,10 @@ QString leftUnits(const QString &text, qsizetype units)
     return text.left(at);
 }
 
-QString fitText(const QString &text, int width) { return rtrim(leftChars(text, width)); }
+QString fitText(const QString &text, int width)
+{
+    return rtrim(leftChars(text, width));
+}
 
 bool isBlank(const QString &text)
 {
@@ -190,9 +199,9 @@ void buildKeys(AssetRecord &r)
     const QString name = rtrim(r.title);
     const QString supplier = rtrim(r.supplier);
     r.titleSortText = fitText(name + QLatin1String(" (") + supplier + QLatin1Char(')'), 50);
-    r.supplierSortText = isBlank(supplier)
-                      ? QString()
-                      : fitText(supplier + QLatin1String(" (") + name + QLatin1Char(')'), 80);
+    r.supplierSortText =
+        isBlank(supplier) ? QString()
+                          : fitText(supplier + QLatin1String(" (") + name + QLatin1Char(')'), 80);
 }
 
 } // namespace catalogue

@@ -11,37 +11,37 @@ namespace catalogue {
 /// One stored version of an asset (or the header record). Texts are held without trailing
 /// blanks and never longer than their column width; money is a count of cents.
 struct AssetRecord {
-    QString title;       // 100
-    QString buyDate;    // 20, day number as decimal text
-    qint64 buyPrice = 0; // cents
-    QString givenTo;     // 50
-    QString dateGiven;   // 20
-    QString category;    // 80
-    QString supplier;      // 80
-    QString user;      // 50
-    QString location;    // 80
+    QString title;        // 100
+    QString buyDate;      // 20, day number as decimal text
+    qint64 buyPrice = 0;  // cents
+    QString givenTo;      // 50
+    QString dateGiven;    // 20
+    QString category;     // 80
+    QString supplier;     // 80
+    QString user;         // 50
+    QString location;     // 80
     QString support;      // 25
-    QString serialNumber;       // 80
-    qint64 value = 0;    // cents
-    QString email;       // 50
-    QString installDate;    // 50, day number as decimal text
-    QString phone;    // 50
-    QString custom1;     // 50
-    QString warranty;    // 80
-    QString custom2;     // 50
-    QString condition;   // 80
-    QString graphicFile; // 120
+    QString serialNumber; // 80
+    qint64 value = 0;     // cents
+    QString email;        // 50
+    QString installDate;  // 50, day number as decimal text
+    QString phone;        // 50
+    QString custom1;      // 50
+    QString warranty;     // 80
+    QString custom2;      // 50
+    QString condition;    // 80
+    QString graphicFile;  // 120
     quint8 deleted = 0;
     qint32 createdDate = 0;
     qint32 createdTime = 0;
     qint32 changedDate = 0;
     qint32 changedTime = 0;
-    QString supplierSortText;   // 80
+    QString supplierSortText; // 80
     QString titleSortText;    // 50
-    quint8 reservedByte = 0; // kept for the file layout, never used
-    QString notes;    // 3000
-    QString contact;      // 30
-    QString peripherals;       // 5000
+    quint8 reservedByte = 0;  // kept for the file layout, never used
+    QString notes;            // 3000
+    QString contact;          // 30
+    QString peripherals;      // 5000
 
     /// Every text blank, every number zero.
     void clear() { *this = AssetRecord(); }
@@ -59,7 +59,7 @@ enum class ColumnKind { Text, Money, Byte, Date, Time };
 struct Column {
     const char *name; // column name in the catalogue file, e.g. "title"
     ColumnKind kind;
-    int width;        // characters for texts, 0 otherwise
+    int width; // characters for texts, 0 otherwise
     QString AssetRecord::*text = nullptr;
     qint64 AssetRecord::*money = nullptr;
     quint8 AssetRecord::*byte = nullptr;
@@ -73,15 +73,45 @@ const Column *column(const char *name);
 
 /// The stored columns by what they hold, in record order: how the code names a column.
 enum class ColumnId {
-    Title, BuyDate, BuyPrice, GivenTo, DateGiven, Category, Supplier, User, Location, Support,
-    SerialNumber, Value, Email, InstallDate, Phone, Custom1, Warranty, Custom2, Condition,
-    GraphicFile, Deleted, CreatedDate, CreatedTime, ChangedDate, ChangedTime, SupplierSortText,
-    TitleSortText, ReservedByte, Notes, Contact, Peripherals
+    Title,
+    BuyDate,
+    BuyPrice,
+    GivenTo,
+    DateGiven,
+    Category,
+    Supplier,
+    User,
+    Location,
+    Support,
+    SerialNumber,
+    Value,
+    Email,
+    InstallDate,
+    Phone,
+    Custom1,
+    Warranty,
+    Custom2,
+    Condition,
+    GraphicFile,
+    Deleted,
+    CreatedDate,
+    CreatedTime,
+    ChangedDate,
+    ChangedTime,
+    SupplierSortText,
+    TitleSortText,
+    ReservedByte,
+    Notes,
+    Contact,
+    Peripherals
 };
 const Column &column(ColumnId id);
 /// The column's stored name ("artist" for the supplier), as the file, the CSV and the report
 /// layouts name it.
-inline const char *storedName(ColumnId id) { return column(id).name; }
+inline const char *storedName(ColumnId id)
+{
+    return column(id).name;
+}
 
 /// A catalogue's header record: every text blank, every number zero, created and changed at
 /// day/time.

@@ -29,7 +29,10 @@ QDate dateOf(qint32 day)
     return QDate::fromJulianDay(kEpoch + day);
 }
 
-qint32 today() { return dayNumber(QDate::currentDate()); }
+qint32 today()
+{
+    return dayNumber(QDate::currentDate());
+}
 
 qint32 timeNumber(const QTime &t)
 {
@@ -45,7 +48,10 @@ QTime timeOf(qint32 time)
     return QTime::fromMSecsSinceStartOfDay((time - 1) * 10);
 }
 
-qint32 now() { return timeNumber(QTime::currentTime()); }
+qint32 now()
+{
+    return timeNumber(QTime::currentTime());
+}
 
 qint32 dayFromText(const QString &text)
 {
@@ -56,6 +62,9 @@ qint32 dayFromText(const QString &text)
     return qint32(day);
 }
 
-QString dayToText(qint32 day) { return day == 0 ? QString() : QString::number(day); }
+QString dayToText(qint32 day)
+{
+    return day == 0 ? QString() : QString::number(day);
+}
 
 } // namespace catalogue

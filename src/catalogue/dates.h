@@ -9,8 +9,8 @@ namespace catalogue {
 
 /// Day numbers count days since 28 December 1800: 1 January 1801 is day 4, 31 December 2000
 /// is day 73052. Day 0 means "no date".
-constexpr qint32 FirstDay = 4;       // 1 January 1801
-constexpr qint32 LastDay = 2994626;  // 31 December 9999
+constexpr qint32 FirstDay = 4;      // 1 January 1801
+constexpr qint32 LastDay = 2994626; // 31 December 9999
 
 /// The day number of date, or 0 when it is invalid or outside 1801..9999.
 qint32 dayNumber(const QDate &date);

@@ -26,23 +26,32 @@ const char *const kDefaults[FieldLabels::Count] = {
 // The column each label names.
 using C = ColumnId;
 const ColumnId kColumns[FieldLabels::Count] = {
-    C::Title,    C::Category,    C::Supplier, C::Location,  C::SerialNumber, C::Contact,
-    C::Support,  C::Value,       C::Email,    C::InstallDate, C::Phone,      C::Warranty,
-    C::Condition, C::BuyPrice,   C::User,     C::BuyDate,   C::Custom1,      C::Custom2,
+    C::Title,     C::Category, C::Supplier, C::Location,    C::SerialNumber, C::Contact,
+    C::Support,   C::Value,    C::Email,    C::InstallDate, C::Phone,        C::Warranty,
+    C::Condition, C::BuyPrice, C::User,     C::BuyDate,     C::Custom1,      C::Custom2,
 };
 
-bool validIndex(int k) { return k >= 1 && k <= FieldLabels::Count; }
+bool validIndex(int k)
+{
+    return k >= 1 && k <= FieldLabels::Count;
+}
 
-QString sectionOf(int k) { return QStringLiteral("field%1").arg(k); }
-QString entryOf(int k) { return QStringLiteral("f%1").arg(k); }
+QString sectionOf(int k)
+{
+    return QStringLiteral("field%1").arg(k);
+}
+QString entryOf(int k)
+{
+    return QStringLiteral("f%1").arg(k);
+}
 
 // Insertion at the sorted place, by character code, after any equal label.
 void insertSorted(QStringList &list, const QString &label)
 {
-    const auto at = std::upper_bound(list.begin(), list.end(), label,
-                                     [](const QString &a, const QString &b) {
-                                         return QString::compare(a, b, Qt::CaseSensitive) < 0;
-                                     });
+    const auto at =
+        std::upper_bound(list.begin(), list.end(), label, [](const QString &a, const QString &b) {
+            return QString::compare(a, b, Qt::CaseSensitive) < 0;
+        });
     list.insert(at, label);
 }
 
@@ -55,7 +64,10 @@ FieldLabels::FieldLabels()
     fieldComma();
 }
 
-int FieldLabels::width(int k) { return k == 10 ? 15 : 9; }
+int FieldLabels::width(int k)
+{
+    return k == 10 ? 15 : 9;
+}
 
 QString FieldLabels::defaultLabel(int k)
 {
@@ -92,7 +104,10 @@ void FieldLabels::save() const
         settings.write(sectionOf(k), entryOf(k), isBlank(m_labels[k - 1]) ? QString() : trimmed(k));
 }
 
-QString FieldLabels::label(int k) const { return validIndex(k) ? m_labels[k - 1] : QString(); }
+QString FieldLabels::label(int k) const
+{
+    return validIndex(k) ? m_labels[k - 1] : QString();
+}
 
 void FieldLabels::setLabel(int k, const QString &text)
 {
@@ -100,7 +115,10 @@ void FieldLabels::setLabel(int k, const QString &text)
         m_labels[k - 1] = fitText(text, width(k));
 }
 
-QString FieldLabels::trimmed(int k) const { return rtrim(label(k)); }
+QString FieldLabels::trimmed(int k) const
+{
+    return rtrim(label(k));
+}
 
 void FieldLabels::fieldComma()
 {
@@ -108,7 +126,10 @@ void FieldLabels::fieldComma()
         m_prompts[k - 1] = trimmed(k) + QLatin1Char(':');
 }
 
-QString FieldLabels::prompt(int k) const { return validIndex(k) ? m_prompts[k - 1] : QString(); }
+QString FieldLabels::prompt(int k) const
+{
+    return validIndex(k) ? m_prompts[k - 1] : QString();
+}
 
 void FieldLabels::buildFieldQueue()
 {

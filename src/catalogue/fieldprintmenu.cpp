@@ -11,9 +11,7 @@ QList<MenuText> fieldPrintMenuTexts(const FieldLabels &labels)
 {
     auto tr = [](const char *text) { return QCoreApplication::translate("catalogue", text); };
     auto l = [&labels](int k) { return isolated(labels.trimmed(k)); };
-    auto shortReport = [&](int k) {
-        return tr("Print Sorted by ") + l(k) + tr(" - Short Report");
-    };
+    auto shortReport = [&](int k) { return tr("Print Sorted by ") + l(k) + tr(" - Short Report"); };
     return {
         {QStringLiteral("PRINTTITLELIST"), tr("Print ") + l(1) + tr(" List")},
         {QStringLiteral("JUSTTITLEREPORT"), shortReport(1)},
@@ -29,8 +27,10 @@ QList<MenuText> fieldPrintMenuTexts(const FieldLabels &labels)
         {QStringLiteral("JUSTLENTDATEREPORT"), shortReport(16)},
         {QStringLiteral("JUSTCUSTOM1REPORT"), shortReport(17)},
         {QStringLiteral("JUSTCUSTOM2REPORT"), shortReport(18)},
-        {QStringLiteral("TITLEREPORT"), tr("Print Sorted by ") + l(1) + tr(" - All Fields Included")},
-        {QStringLiteral("TITLEREVIEWREPORT"), tr("Print Sorted by ") + l(1) + tr(" - Notes Included")},
+        {QStringLiteral("TITLEREPORT"),
+         tr("Print Sorted by ") + l(1) + tr(" - All Fields Included")},
+        {QStringLiteral("TITLEREVIEWREPORT"),
+         tr("Print Sorted by ") + l(1) + tr(" - Notes Included")},
     };
 }
 

@@ -7,8 +7,8 @@ QString moneyToText(qint64 cents)
     // Unsigned so that the most negative value still prints.
     const bool negative = cents < 0;
     const quint64 magnitude = negative ? 0 - quint64(cents) : quint64(cents);
-    QString text = QString::number(magnitude / 100) + QLatin1Char('.')
-                   + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    QString text = QString::number(magnitude / 100) + QLatin1Char('.') +
+                   QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
     return negative ? QLatin1Char('-') + text : text;
 }
 

@@ -12,7 +12,10 @@ namespace catalogue {
 constexpr qint64 MaxCents = 999'999'999'999'999;
 
 /// True when cents fits the 15 digits of a money column.
-constexpr bool fitsMoney(qint64 cents) { return cents >= -MaxCents && cents <= MaxCents; }
+constexpr bool fitsMoney(qint64 cents)
+{
+    return cents >= -MaxCents && cents <= MaxCents;
+}
 
 /// Plain text of an amount: optional minus, whole part without separators, point, two
 /// decimals ("-1234.50", "0.00"). The exchange file's form.

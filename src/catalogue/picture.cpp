@@ -10,7 +10,10 @@ namespace {
 // Digits a stored number may hold at most: the 15 of a money column.
 constexpr int kStoredDigits = 15;
 
-bool isAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool isAsciiDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 
 qint64 power10(int n)
 {
@@ -53,8 +56,8 @@ QString plainNumber(qint64 value, int decimals)
     const quint64 scale = quint64(power10(decimals));
     QString text = QString::number(magnitude / scale);
     if (decimals > 0)
-        text += QLatin1Char('.')
-                + QStringLiteral("%1").arg(magnitude % scale, decimals, 10, QLatin1Char('0'));
+        text += QLatin1Char('.') +
+                QStringLiteral("%1").arg(magnitude % scale, decimals, 10, QLatin1Char('0'));
     return negative ? QLatin1Char('-') + text : text;
 }
 
@@ -133,9 +136,15 @@ Picture::Picture(QStringView picture)
         *this = Picture();
 }
 
-Picture Picture::text(int width) { return Picture(QStringLiteral("s%1").arg(width)); }
+Picture Picture::text(int width)
+{
+    return Picture(QStringLiteral("s%1").arg(width));
+}
 
-Picture Picture::number(int width) { return Picture(QStringLiteral("n%1").arg(width)); }
+Picture Picture::number(int width)
+{
+    return Picture(QStringLiteral("n%1").arg(width));
+}
 
 QString Picture::format(qint64 value) const
 {
@@ -175,8 +184,8 @@ QString Picture::formatNumber(qint64 value, bool alwaysGrouped) const
         head += QLatin1Char('$');
     QString tail;
     if (m_decimals > 0)
-        tail = QLatin1Char('.')
-               + QStringLiteral("%1").arg(magnitude % scale, m_decimals, 10, QLatin1Char('0'));
+        tail = QLatin1Char('.') +
+               QStringLiteral("%1").arg(magnitude % scale, m_decimals, 10, QLatin1Char('0'));
     const QString text = head + grouped(magnitude / scale) + tail;
     if (alwaysGrouped || text.size() <= m_width)
         return text;

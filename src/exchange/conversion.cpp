@@ -43,7 +43,9 @@ Result refuseSameFile()
     Result result;
     result.error = platform::ErrorState{
         platform::Error::AccessDenied,
-        QCoreApplication::translate("exchange", "Source And Target Are The Same File"), 0, {}};
+        QCoreApplication::translate("exchange", "Source And Target Are The Same File"),
+        0,
+        {}};
     return finish(result);
 }
 

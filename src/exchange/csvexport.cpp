@@ -1,10 +1,9 @@
 #include "exchange/csvexport.h"
 
 #include "catalogue/assetrecord.h"
-#include "platform/csv/replacingfile.h"
 #include "platform/csv/csvwriter.h"
+#include "platform/csv/replacingfile.h"
 #include "platform/recordfile/recordfile.h"
-
 
 namespace exchange {
 

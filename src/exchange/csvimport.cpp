@@ -15,7 +15,10 @@ namespace exchange {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("exchange", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("exchange", text);
+}
 
 // Stamps of the moment where the line has none.
 void stamp(catalogue::AssetRecord &record, qint32 day, qint32 time)
@@ -35,8 +38,8 @@ void stamp(catalogue::AssetRecord &record, qint32 day, qint32 time)
 void asSaved(catalogue::AssetRecord &record, qint32 day, qint32 time)
 {
     for (const catalogue::Column &c : catalogue::columns())
-        if (c.text && c.text != &catalogue::AssetRecord::notes
-            && c.text != &catalogue::AssetRecord::peripherals)
+        if (c.text && c.text != &catalogue::AssetRecord::notes &&
+            c.text != &catalogue::AssetRecord::peripherals)
             record.*c.text = catalogue::fitText(catalogue::oneLineText(record.*c.text), c.width);
     catalogue::buildKeys(record);
     stamp(record, day, time);

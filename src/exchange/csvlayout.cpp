@@ -20,7 +20,10 @@ namespace {
 constexpr qsizetype kHeadBytes = 64 * 1024;
 constexpr int kSampleRows = 20;
 
-QString tr(const char *text) { return QCoreApplication::translate("exchange", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("exchange", text);
+}
 
 int indexOf(const char *name)
 {
@@ -52,7 +55,10 @@ QString decode(const QByteArray &bytes, platform::CsvReader::Encoding encoding)
                                                            : catalogue::fromWindows1252(bytes);
 }
 
-QString folded(const QString &name) { return name.trimmed().toCaseFolded(); }
+QString folded(const QString &name)
+{
+    return name.trimmed().toCaseFolded();
+}
 
 // The separator that splits the sample into one number of fields, at least two; of those
 // that do equally well the first of tab, semicolon, comma (a decimal comma splits too).

@@ -92,9 +92,8 @@ const ListEntry &EntryList::categoryAt(int id, qsizetype row) const
 
 std::vector<EntryList::PointerSlot>::const_iterator EntryList::lowerPointer(qint64 pointer) const
 {
-    return std::lower_bound(
-        m_byPointer.begin(), m_byPointer.end(), pointer,
-        [](const PointerSlot &entry, qint64 p) { return entry.first < p; });
+    return std::lower_bound(m_byPointer.begin(), m_byPointer.end(), pointer,
+                            [](const PointerSlot &entry, qint64 p) { return entry.first < p; });
 }
 
 std::vector<EntryList::PointerSlot>::const_iterator EntryList::findPointer(qint64 pointer) const
@@ -127,8 +126,8 @@ quint32 EntryList::newSlot()
     return quint32(m_pool.size() - 1);
 }
 
-void EntryList::append(qint64 pointer, const QString &titleSortText, const QString &supplierSortText,
-                       const QString &category)
+void EntryList::append(qint64 pointer, const QString &titleSortText,
+                       const QString &supplierSortText, const QString &category)
 {
     append(pointer, m_bySupplier ? supplierSortText : titleSortText, categoryIdFor(category));
 }
@@ -331,12 +330,13 @@ qsizetype EntryList::findInOrder(const std::vector<quint32> &order, qsizetype so
     return -1;
 }
 
-qsizetype EntryList::insert(qint64 pointer, const QString &titleSortText, const QString &supplierSortText,
-                            const QString &category)
+qsizetype EntryList::insert(qint64 pointer, const QString &titleSortText,
+                            const QString &supplierSortText, const QString &category)
 {
     remove(pointer);
     const quint32 slot = newSlot();
-    setEntry(slot, pointer, m_bySupplier ? supplierSortText : titleSortText, categoryIdFor(category));
+    setEntry(slot, pointer, m_bySupplier ? supplierSortText : titleSortText,
+             categoryIdFor(category));
     const ListEntry &e = m_pool[slot];
     addPointer(pointer, slot);
     const qsizetype row = insertInOrder(m_order, m_sorted, slot);

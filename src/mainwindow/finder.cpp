@@ -298,7 +298,8 @@ void toUpperInPlace(QString &text)
 
 } // namespace
 
-FindMatch findMatchOf(qint64 position, const QString &titleSortText, const QString &supplierSortText)
+FindMatch findMatchOf(qint64 position, const QString &titleSortText,
+                      const QString &supplierSortText)
 {
     if (catalogue::isBlank(titleSortText))
         return FindMatch{position, catalogue::rtrim(supplierSortText), 2};
@@ -376,10 +377,9 @@ std::optional<QString> shownInPicture(const Column &c, const AssetRecord &record
 QList<Highlight> highlights(const AssetRecord &record, const QString &text, bool ignoreCase)
 {
     using C = catalogue::ColumnId;
-    static const C order[] = {C::Supplier, C::Location,    C::SerialNumber, C::Warranty,
-                              C::Condition, C::Value,      C::Email,        C::InstallDate,
-                              C::User,     C::Contact,     C::Phone,        C::Title,
-                              C::Custom1,  C::Custom2};
+    static const C order[] = {C::Supplier, C::Location, C::SerialNumber, C::Warranty, C::Condition,
+                              C::Value,    C::Email,    C::InstallDate,  C::User,     C::Contact,
+                              C::Phone,    C::Title,    C::Custom1,      C::Custom2};
     QList<Highlight> result;
     const QString needle = needleOf(text, ignoreCase);
     if (allBlank(needle))

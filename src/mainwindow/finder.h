@@ -26,7 +26,8 @@ using FindResults = QList<FindMatch>;
 
 /// The find list's row for a record at position: its name sort text, or its supplier sort text
 /// when that is blank.
-FindMatch findMatchOf(qint64 position, const QString &titleSortText, const QString &supplierSortText);
+FindMatch findMatchOf(qint64 position, const QString &titleSortText,
+                      const QString &supplierSortText);
 
 /// Where the search text shows in one column of the form. start is 0-based and counts UTF-16
 /// units of the field's text, as QLineEdit::setSelection() takes it.
@@ -60,8 +61,8 @@ FindResults findMatches(platform::RecordFile &file, const QString &text, bool ig
 
 /// The first occurrence of text in each highlighted column of the form, in the order the form
 /// selects them (the last one ends up focused): supplier, location, serial number, warranty,
-/// condition, value, email, install date, user, contact, phone, name, custom1, custom2. A column counts
-/// when its stored text holds text; money and dates are then selected in the text the form
+/// condition, value, email, install date, user, contact, phone, name, custom1, custom2. A column
+/// counts when its stored text holds text; money and dates are then selected in the text the form
 /// shows (their picture), on the found characters where it has them, else as a whole.
 QList<Highlight> highlights(const catalogue::AssetRecord &record, const QString &text,
                             bool ignoreCase);

@@ -39,15 +39,24 @@ struct OrderRow {
 
 // The order-and-range table, in the order its labels are compared.
 const OrderRow kOrder[] = {
-    {1, Key::Title, C::Title},    {3, Key::Supplier, C::Supplier},
-    {4, Key::Location, C::Location},    {5, Key::SerialNumber, C::SerialNumber},
-    {2, Key::Category, C::Category},    {6, Key::Contact, C::Contact},
-    {15, Key::User, C::User},       {9, Key::Email, C::Email},
-    {13, Key::Condition, C::Condition}, {12, Key::Warranty, C::Warranty},
-    {7, Key::Support, C::Support},        {8, Key::Value, C::Value},
-    {10, Key::InstallDate, C::InstallDate},   {11, Key::Phone, C::Phone},
-    {17, Key::Custom1, C::Custom1},     {18, Key::Custom2, C::Custom2},
-    {14, Key::BuyPrice, C::BuyPrice},    {16, Key::BuyDate, C::BuyDate},
+    {1, Key::Title, C::Title},
+    {3, Key::Supplier, C::Supplier},
+    {4, Key::Location, C::Location},
+    {5, Key::SerialNumber, C::SerialNumber},
+    {2, Key::Category, C::Category},
+    {6, Key::Contact, C::Contact},
+    {15, Key::User, C::User},
+    {9, Key::Email, C::Email},
+    {13, Key::Condition, C::Condition},
+    {12, Key::Warranty, C::Warranty},
+    {7, Key::Support, C::Support},
+    {8, Key::Value, C::Value},
+    {10, Key::InstallDate, C::InstallDate},
+    {11, Key::Phone, C::Phone},
+    {17, Key::Custom1, C::Custom1},
+    {18, Key::Custom2, C::Custom2},
+    {14, Key::BuyPrice, C::BuyPrice},
+    {16, Key::BuyDate, C::BuyDate},
 };
 
 // Code points order above every surrogate; UTF-16 units put U+E000..U+FFFF above them.

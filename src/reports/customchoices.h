@@ -16,12 +16,12 @@ namespace reports::custom {
 
 /// A column the custom report can print, in print order.
 struct Choice {
-    const char *variable; ///< the print variable and its check box: "PRINTTITLE"
-    int label;            ///< k of the label shown and printed; 0 for the notes and extras
-    const char *text;     ///< the check box's own text and the band's caption for label 0
+    const char *variable;       ///< the print variable and its check box: "PRINTTITLE"
+    int label;                  ///< k of the label shown and printed; 0 for the notes and extras
+    const char *text;           ///< the check box's own text and the band's caption for label 0
     catalogue::ColumnId column; ///< the record column printed
-    const char *picture;  ///< its picture; null for the growing text boxes
-    int band;             ///< its detail band
+    const char *picture;        ///< its picture; null for the growing text boxes
+    int band;                   ///< its detail band
 };
 
 constexpr int ChoiceCount = 20;

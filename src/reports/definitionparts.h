@@ -44,7 +44,7 @@ std::function<QString()> labelledMenuText(const char *name);
 /// Where a procedure stands in the window's menus.
 struct MenuPlace {
     Procedure::Menu menu;
-    const char *item;             ///< object name of the menu item
+    const char *item; ///< object name of the menu item
     bool separatorBefore = false;
 };
 

@@ -160,8 +160,8 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
                         .arg(run.laidOut),
                     Exit::Failed);
     if (!written || !run.out->finish())
-        return fail(tr("cannot write %1: %2").arg(QFileInfo(pdf).absoluteFilePath(),
-                                                  run.out->errorString()),
+        return fail(tr("cannot write %1: %2")
+                        .arg(QFileInfo(pdf).absoluteFilePath(), run.out->errorString()),
                     Exit::Failed);
     if (run.missing > 0 && error)
         *error = codesMissingText(run.missing);
@@ -183,8 +183,8 @@ int writeSheet(const report::ReportDefinition &definition,
         written = written && out.add(page);
     if (!written || !out.finish()) {
         if (error)
-            *error = tr("cannot write %1: %2")
-                         .arg(QFileInfo(pdf).absoluteFilePath(), out.errorString());
+            *error =
+                tr("cannot write %1: %2").arg(QFileInfo(pdf).absoluteFilePath(), out.errorString());
         return Exit::Failed;
     }
     return Exit::Ok;

@@ -75,14 +75,15 @@ bool writeLabelOptions(const QString &stock, const LabelOptions &options)
                           inchesText(options.offsetAcross) + QLatin1Char(',') +
                               inchesText(options.offsetDown)) &&
            settings.write(kSection, entry(stock, "Code"), labelCodeName(options.code)) &&
-           settings.write(kSection, entry(stock, "Code Field"),
-                          QString::number(options.codeField));
+           settings.write(kSection, entry(stock, "Code Field"), QString::number(options.codeField));
 }
 
 bool labelOffsetsInMillimetres()
 {
-    return platform::IniFile().read(kSection, QStringLiteral("Units")).trimmed().compare(
-               QLatin1String("mm"), Qt::CaseInsensitive) == 0;
+    return platform::IniFile()
+               .read(kSection, QStringLiteral("Units"))
+               .trimmed()
+               .compare(QLatin1String("mm"), Qt::CaseInsensitive) == 0;
 }
 
 bool setLabelOffsetsInMillimetres(bool millimetres)

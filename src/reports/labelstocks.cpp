@@ -134,8 +134,7 @@ void addCode(const Stock &s, const report::LabelGrid &grid, const LabelOptions &
                 c.at.width = c.at.width == Auto ? room : qMin(c.at.width, room);
             }
         }
-        band.controls << report::code(square, report::CodeKind::QrCode,
-                                      field->column,
+        band.controls << report::code(square, report::CodeKind::QrCode, field->column,
                                       QString::fromLatin1(field->picture));
         return;
     }
@@ -144,10 +143,9 @@ void addCode(const Stock &s, const report::LabelGrid &grid, const LabelOptions &
     const int barHeight =
         qBound(kBarHeightLeast, height - kBarBottom - (last ? last->at.top : 0), kBarHeightMost);
     band.controls.removeLast(); // the last line's place is the code's
-    band.controls << report::code(
-        {0, qMax(0, height - kBarBottom - barHeight), width, barHeight},
-        report::CodeKind::Code128, field->column,
-        QString::fromLatin1(field->picture));
+    band.controls << report::code({0, qMax(0, height - kBarBottom - barHeight), width, barHeight},
+                                  report::CodeKind::Code128, field->column,
+                                  QString::fromLatin1(field->picture));
 }
 
 ReportJob build(const Stock &s, const LabelOptions &options)
@@ -272,8 +270,7 @@ QList<StockChoice> labelStocks()
     return stocks;
 }
 
-std::optional<report::ReportDefinition> testSheet(const QString &stock,
-                                                  const LabelOptions &options)
+std::optional<report::ReportDefinition> testSheet(const QString &stock, const LabelOptions &options)
 {
     const Stock *s = stockNamed(stock);
     if (!s)

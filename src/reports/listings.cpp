@@ -2,7 +2,6 @@
 
 #include "reports/definitionparts.h"
 
-
 namespace reports {
 
 using report::Area;
@@ -53,8 +52,7 @@ report::Font notesCaption()
 // The second notes box, 8 by 8: too small for a legible line.
 report::Control tinyNotesBox()
 {
-    return report::textBox({1021, 1000, 8, 8}, C::Notes,
-                           report::arial(8, false, true), false);
+    return report::textBox({1021, 1000, 8, 8}, C::Notes, report::arial(8, false, true), false);
 }
 
 // Live assets in name order, with the listings' page footer.
@@ -87,8 +85,7 @@ ReportJob titleReport()
         if (c.label == 7)
             heading.background = report::Transparent;
         header.controls << heading;
-        band.controls << report::columnText(c.at, c.column,
-                                            QString::fromLatin1(c.picture),
+        band.controls << report::columnText(c.at, c.column, QString::fromLatin1(c.picture),
                                             report::arial(9, c.bold), c.justify);
     }
     const report::Font notes = report::arial(8, false, true);
@@ -118,8 +115,7 @@ ReportJob titleReviewReport()
         report::columnText({3354, 52, 2635, 208}, C::Supplier, QStringLiteral("s35"),
                            report::arial(9)),
         report::fixedText({219, 250}, QStringLiteral("Notes:"), notesCaption()),
-        report::textBox({208, 427, 5646, 52}, C::Notes,
-                        report::arial(8, false, true), true),
+        report::textBox({208, 427, 5646, 52}, C::Notes, report::arial(8, false, true), true),
         tinyNotesBox(),
     };
     return listingJob({1000, 2000, 6000, 8000}, header, band);

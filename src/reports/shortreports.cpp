@@ -2,7 +2,6 @@
 
 #include "reports/definitionparts.h"
 
-
 #include <QList>
 
 namespace reports {
@@ -51,11 +50,11 @@ const Frame kTitleRow{1063,
                       {{52, 844}, {3354, 844}, {}, {}},
                       240};
 const Frame kSupplierRow{1063,
-                       {1031, 354, 2875, 313},
-                       {3896, 365, 1083, 323},
-                       {10, 844, 5979, 260},
-                       {{52, 875}, {2740, 875}, {}, {}},
-                       240};
+                         {1031, 354, 2875, 313},
+                         {3896, 365, 1083, 323},
+                         {10, 844, 5979, 260},
+                         {{52, 875}, {2740, 875}, {}, {}},
+                         240};
 
 struct Column {
     std::optional<catalogue::ColumnId> column; ///< none: no column here

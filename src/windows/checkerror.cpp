@@ -12,8 +12,8 @@ void checkError(const QString &caption)
     const platform::ErrorState &state = platform::lastError();
     if (state.code == 0)
         return;
-    platform::messageBox().show(QString(10, QLatin1Char(' ')) + platform::shownText(state),
-                                caption, platform::Icon::Exclamation, platform::Button::Ok,
+    platform::messageBox().show(QString(10, QLatin1Char(' ')) + platform::shownText(state), caption,
+                                platform::Icon::Exclamation, platform::Button::Ok,
                                 platform::Button::Ok);
 }
 
@@ -22,10 +22,9 @@ int checkError()
     const platform::ErrorState state = platform::lastError();
     if (state.code == 0)
         return 0;
-    platform::messageBox().show(QCoreApplication::translate("CheckError", "Error: ")
-                                    + platform::shownText(state),
-                                QString(), platform::Icon::None, platform::Button::Ok,
-                                platform::Button::Ok);
+    platform::messageBox().show(
+        QCoreApplication::translate("CheckError", "Error: ") + platform::shownText(state),
+        QString(), platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
     return state.code;
 }
 

@@ -26,8 +26,8 @@ bool openCatalogue(platform::RecordFile &file);
 
 /// Refused: a bool would turn false into "another value" (warning 4). Pass 1 or leave it out.
 template <typename T>
-    requires std::same_as<T, bool>
-void checkOpen(platform::RecordFile &, T, platform::OpenMode = platform::OpenMode::Standard) =
-    delete;
+requires std::same_as<T, bool>
+void checkOpen(platform::RecordFile &, T,
+               platform::OpenMode = platform::OpenMode::Standard) = delete;
 
 } // namespace windows

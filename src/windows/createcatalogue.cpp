@@ -8,7 +8,10 @@ namespace windows {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("windows", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("windows", text);
+}
 
 } // namespace
 

@@ -11,7 +11,10 @@ namespace windows {
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("windows", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("windows", text);
+}
 
 // The warnings that end the program: the box, then the halt box.
 int warnThenHalt(const QString &caption, const QString &text, const QString &haltText)
@@ -70,8 +73,7 @@ int standardWarning(int id, const QString &text)
     case 5:
         return warnThenHalt(
             tr("File Creation Error"),
-            tr("Error: (%1) opening created file:%2.  Press OK to end this application.")
-                .arg(e, t),
+            tr("Error: (%1) opening created file:%2.  Press OK to end this application.").arg(e, t),
             tr("File Creation Error!"));
     case 30:
         return box.show(tr("File (%1) could not be opened.  Error: %2.").arg(t, e),

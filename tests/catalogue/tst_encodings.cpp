@@ -42,7 +42,10 @@ namespace {
 const QString kEmoji = QStringLiteral("\U0001F4BB"); // two UTF-16 units, one character
 
 // True when text survives the trip through UTF-8, as the catalogue file stores it.
-bool validUtf8(const QString &text) { return QString::fromUtf8(text.toUtf8()) == text; }
+bool validUtf8(const QString &text)
+{
+    return QString::fromUtf8(text.toUtf8()) == text;
+}
 
 } // namespace
 
@@ -250,12 +253,14 @@ void TestEncodings::oneLineTexts_data()
     QTest::newRow("CR LF is one break") << QStringLiteral("a\r\nb") << QStringLiteral("a b");
     QTest::newRow("two line feeds") << QStringLiteral("a\n\nb") << QStringLiteral("a  b");
     QTest::newRow("lone CR") << QStringLiteral("a\rb") << QStringLiteral("a b");
-    QTest::newRow("NUL, ESC, DEL go") << QString::fromUtf16(u"a\0b\x1B[1m\x7F", 8) << QStringLiteral("ab[1m");
+    QTest::newRow("NUL, ESC, DEL go")
+        << QString::fromUtf16(u"a\0b\x1B[1m\x7F", 8) << QStringLiteral("ab[1m");
     QTest::newRow("C1 control goes") << QString::fromUtf16(u"a\u0090b") << QStringLiteral("ab");
     QTest::newRow("next line breaks") << QString::fromUtf16(u"a\u0085b") << QStringLiteral("a b");
     QTest::newRow("line separator breaks")
         << QString::fromUtf16(u"a\u2028b\u2029c") << QStringLiteral("a b c");
-    QTest::newRow("letters and pairs stay") << QString::fromUtf16(u"\u00e9\U0001F600") << QString::fromUtf16(u"\u00e9\U0001F600");
+    QTest::newRow("letters and pairs stay")
+        << QString::fromUtf16(u"\u00e9\U0001F600") << QString::fromUtf16(u"\u00e9\U0001F600");
 }
 
 void TestEncodings::oneLineTexts()
@@ -304,8 +309,8 @@ void TestEncodings::windows1252()
     QCOMPARE(text.left(0x80), QString::fromLatin1(all.left(0x80)));
 
     // Characters it has no byte for.
-    for (const QString &missing : {QStringLiteral("\u0080"), QStringLiteral("\u0100"),
-                                   QStringLiteral("a\u2603"), kEmoji})
+    for (const QString &missing :
+         {QStringLiteral("\u0080"), QStringLiteral("\u0100"), QStringLiteral("a\u2603"), kEmoji})
         QCOMPARE(toWindows1252(missing), std::nullopt);
 }
 

@@ -13,10 +13,10 @@ using testsupport::writeFile;
 
 namespace {
 
-const char *const kDefaults[] = {"Asset",     "Category", "Supplier", "Location",  "Serial #",
-                                 "Contact",   "Support",  "Value",    "Email",     "Install Date",
-                                 "Phone",     "Warranty", "Condition", "Buy Price", "User",
-                                 "Buy Date",  "Custom1",  "Custom2"};
+const char *const kDefaults[] = {"Asset",    "Category", "Supplier",  "Location",  "Serial #",
+                                 "Contact",  "Support",  "Value",     "Email",     "Install Date",
+                                 "Phone",    "Warranty", "Condition", "Buy Price", "User",
+                                 "Buy Date", "Custom1",  "Custom2"};
 
 } // namespace
 
@@ -47,7 +47,10 @@ void TestFieldLabels::init()
     platform::IniFile::setConfigFolder(m_dir->path());
 }
 
-void TestFieldLabels::cleanup() { platform::IniFile::setConfigFolder(QString()); }
+void TestFieldLabels::cleanup()
+{
+    platform::IniFile::setConfigFolder(QString());
+}
 
 void TestFieldLabels::defaults()
 {
@@ -175,14 +178,14 @@ void TestFieldLabels::queues()
 {
     FieldLabels labels;
     labels.load();
-    labels.setLabel(1, QStringLiteral("asset"));   // lower case sorts after every capital
+    labels.setLabel(1, QStringLiteral("asset"));  // lower case sorts after every capital
     labels.setLabel(17, QStringLiteral("Value")); // equal to label 8
     labels.buildFieldQueue();
     labels.buildTempFieldQueue();
 
-    const QStringList all = {"Buy Date", "Buy Price", "Category", "Condition", "Contact",
-                             "Custom2",  "Email",     "Install Date", "Location", "Phone",
-                             "Serial #", "Supplier",  "Support",  "User",      "Value",
+    const QStringList all = {"Buy Date", "Buy Price", "Category",     "Condition", "Contact",
+                             "Custom2",  "Email",     "Install Date", "Location",  "Phone",
+                             "Serial #", "Supplier",  "Support",      "User",      "Value",
                              "Value",    "Warranty",  "asset"};
     QCOMPARE(labels.fieldQueue(), all);
 

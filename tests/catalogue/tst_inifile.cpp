@@ -51,25 +51,52 @@ void TestIniFile::init()
     IniFile::setConfigFolder(m_dir->path());
 }
 
-void TestIniFile::cleanup() { IniFile::setConfigFolder(QString()); }
+void TestIniFile::cleanup()
+{
+    IniFile::setConfigFolder(QString());
+}
 
 void TestIniFile::reads_data()
 {
     QTest::addColumn<QString>("section");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("value");
-    QTest::newRow("exact") << "field3" << "f3" << "Vendor";
-    QTest::newRow("section case") << "FIELD3" << "f3" << "Vendor";
-    QTest::newRow("entry case") << "field3" << "F3" << "Vendor";
-    QTest::newRow("mixed case") << "currentfile" << "DORVANEFILE" << "C:\\data\\my assets.zty";
-    QTest::newRow("blanks around name") << "field4" << "f4" << "Room";
-    QTest::newRow("empty value") << "field5" << "f5" << "";
-    QTest::newRow("equals in value") << "field6" << "f6" << "a=b";
-    QTest::newRow("first of duplicates") << "field7" << "f7" << "first";
-    QTest::newRow("missing entry") << "field3" << "f4" << "<def>";
-    QTest::newRow("missing section") << "field9" << "f9" << "<def>";
-    QTest::newRow("entry before any section") << "" << "stray" << "<def>";
-    QTest::newRow("commented out") << "field8" << "f8" << "<def>";
+    QTest::newRow("exact") << "field3"
+                           << "f3"
+                           << "Vendor";
+    QTest::newRow("section case") << "FIELD3"
+                                  << "f3"
+                                  << "Vendor";
+    QTest::newRow("entry case") << "field3"
+                                << "F3"
+                                << "Vendor";
+    QTest::newRow("mixed case") << "currentfile"
+                                << "DORVANEFILE"
+                                << "C:\\data\\my assets.zty";
+    QTest::newRow("blanks around name") << "field4"
+                                        << "f4"
+                                        << "Room";
+    QTest::newRow("empty value") << "field5"
+                                 << "f5"
+                                 << "";
+    QTest::newRow("equals in value") << "field6"
+                                     << "f6"
+                                     << "a=b";
+    QTest::newRow("first of duplicates") << "field7"
+                                         << "f7"
+                                         << "first";
+    QTest::newRow("missing entry") << "field3"
+                                   << "f4"
+                                   << "<def>";
+    QTest::newRow("missing section") << "field9"
+                                     << "f9"
+                                     << "<def>";
+    QTest::newRow("entry before any section") << ""
+                                              << "stray"
+                                              << "<def>";
+    QTest::newRow("commented out") << "field8"
+                                   << "f8"
+                                   << "<def>";
 }
 
 void TestIniFile::reads()
@@ -91,17 +118,15 @@ void TestIniFile::reads()
 
 void TestIniFile::readsSeveralAtOnce()
 {
-    QVERIFY(writeFile(m_dir->filePath("zentory.ini"),
-                      "[field1]\nf1=Asset\n[FIELD2]\nF2 = Kind \n"
-                      "[field3]\nf3=first\n[field3]\nf3=second\n"));
+    QVERIFY(writeFile(m_dir->filePath("zentory.ini"), "[field1]\nf1=Asset\n[FIELD2]\nF2 = Kind \n"
+                                                      "[field3]\nf3=first\n[field3]\nf3=second\n"));
     const QList<std::pair<QString, QString>> entries = {
         {"field1", "f1"}, {"field2", "f2"}, {"field3", "f3"}, {"field4", "f4"}, {"field1", "f9"}};
     const IniFile ini;
     const QStringList values = ini.read(entries, QStringLiteral("<def>"));
     QCOMPARE(values, QStringList({"Asset", "Kind", "first", "<def>", "<def>"}));
     for (qsizetype i = 0; i < entries.size(); ++i)
-        QCOMPARE(ini.read(entries[i].first, entries[i].second, QStringLiteral("<def>")),
-                 values[i]);
+        QCOMPARE(ini.read(entries[i].first, entries[i].second, QStringLiteral("<def>")), values[i]);
     QCOMPARE(IniFile(QStringLiteral("none.ini")).read(entries), QStringList(5, QString()));
 }
 
@@ -122,25 +147,31 @@ void TestIniFile::writeKeepsTheRest_data()
     QTest::addColumn<QByteArray>("after");
     const QByteArray file = "; labels\n[Field1]\nF1=Asset\n\n[other]\nkeep = me\n";
     QTest::newRow("replace, spelling kept")
-        << file << "field1" << "f1" << "Thing"
-        << QByteArray("; labels\n[Field1]\nF1=Thing\n\n[other]\nkeep = me\n");
+        << file << "field1"
+        << "f1"
+        << "Thing" << QByteArray("; labels\n[Field1]\nF1=Thing\n\n[other]\nkeep = me\n");
     QTest::newRow("add to section")
-        << file << "FIELD1" << "f2" << "Kind"
-        << QByteArray("; labels\n[Field1]\nF1=Asset\nf2=Kind\n\n[other]\nkeep = me\n");
+        << file << "FIELD1"
+        << "f2"
+        << "Kind" << QByteArray("; labels\n[Field1]\nF1=Asset\nf2=Kind\n\n[other]\nkeep = me\n");
     QTest::newRow("new section at the end")
-        << file << "CurrentFile" << "DorvaneFile" << "Newfile.zty"
-        << QByteArray(
-               "; labels\n[Field1]\nF1=Asset\n\n[other]\nkeep = me\n\n[CurrentFile]\n"
-               "DorvaneFile=Newfile.zty\n");
-    QTest::newRow("line ends kept")
-        << QByteArray("[a]\r\nx=1\r\n[b]\r\ny=2\r\n") << "b" << "y" << "3"
-        << QByteArray("[a]\r\nx=1\r\n[b]\r\ny=3\r\n");
-    QTest::newRow("no final line end")
-        << QByteArray("[a]\nx=1") << "a" << "x" << "2" << QByteArray("[a]\nx=2");
-    QTest::newRow("empty value")
-        << QByteArray("[a]\nx=1\n") << "a" << "x" << "" << QByteArray("[a]\nx=\n");
-    QTest::newRow("new file") << QByteArray() << "field1" << "f1" << "Asset"
-                              << QByteArray("[field1]\nf1=Asset\n");
+        << file << "CurrentFile"
+        << "DorvaneFile"
+        << "Newfile.zty"
+        << QByteArray("; labels\n[Field1]\nF1=Asset\n\n[other]\nkeep = me\n\n[CurrentFile]\n"
+                      "DorvaneFile=Newfile.zty\n");
+    QTest::newRow("line ends kept") << QByteArray("[a]\r\nx=1\r\n[b]\r\ny=2\r\n") << "b"
+                                    << "y"
+                                    << "3" << QByteArray("[a]\r\nx=1\r\n[b]\r\ny=3\r\n");
+    QTest::newRow("no final line end") << QByteArray("[a]\nx=1") << "a"
+                                       << "x"
+                                       << "2" << QByteArray("[a]\nx=2");
+    QTest::newRow("empty value") << QByteArray("[a]\nx=1\n") << "a"
+                                 << "x"
+                                 << "" << QByteArray("[a]\nx=\n");
+    QTest::newRow("new file") << QByteArray() << "field1"
+                              << "f1"
+                              << "Asset" << QByteArray("[field1]\nf1=Asset\n");
 }
 
 void TestIniFile::writeKeepsTheRest()
@@ -165,10 +196,11 @@ void TestIniFile::oldEncoding_data()
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("after");
     // "Café" in typographic quotes, then the euro sign: Windows-1252, not UTF-8.
-    const QByteArray old = "[a]\nname=\x93" "Caf\xe9\x94 \x80\n";
+    const QByteArray old = "[a]\nname=\x93"
+                           "Caf\xe9\x94 \x80\n";
     QTest::newRow("kept") << old << "1" << old + "\n[b]\nx=1\n";
-    QTest::newRow("written in it") << old << "\u2013\u00ff\u0178"
-                                   << old + "\n[b]\nx=\x96\xff\x9f\n";
+    QTest::newRow("written in it")
+        << old << "\u2013\u00ff\u0178" << old + "\n[b]\nx=\x96\xff\x9f\n";
     QTest::newRow("beyond it: UTF-8, the old line kept")
         << old << "\u0100" << old + "\n[b]\nx=\u0100\n";
 }
@@ -181,11 +213,13 @@ void TestIniFile::oldEncoding()
     const QString path = m_dir->filePath("zentory.ini");
     QVERIFY(writeFile(path, before));
     IniFile ini;
-    QCOMPARE(ini.read("a", "name"), QStringLiteral("\u201c" "Caf\u00e9\u201d \u20ac"));
+    QCOMPARE(ini.read("a", "name"), QStringLiteral("\u201c"
+                                                   "Caf\u00e9\u201d \u20ac"));
     QVERIFY(ini.write("b", "x", value));
     QCOMPARE(readFile(path), after);
     QCOMPARE(ini.read("b", "x"), value);
-    QCOMPARE(ini.read("a", "name"), QStringLiteral("\u201c" "Caf\u00e9\u201d \u20ac"));
+    QCOMPARE(ini.read("a", "name"), QStringLiteral("\u201c"
+                                                   "Caf\u00e9\u201d \u20ac"));
 }
 
 void TestIniFile::encodingPerLine_data()
@@ -198,17 +232,19 @@ void TestIniFile::encodingPerLine_data()
     const QByteArray mixed = "[field1]\r\nf1=Ger\xc3\xa4t\r\n[field2]\r\nf2=Caf\xe9\r\n"
                              "[field3]\r\nf3=\xe2\x82\xac-Wert\r\n";
     QTest::newRow("another line changed")
-        << mixed << "f3" << "Pr\u00fcfer"
+        << mixed << "f3"
+        << "Pr\u00fcfer"
         << QByteArray("[field1]\r\nf1=Ger\xc3\xa4t\r\n[field2]\r\nf2=Caf\xe9\r\n"
-                      "[field3]\r\nf3=Pr\xc3\xbc" "fer\r\n");
+                      "[field3]\r\nf3=Pr\xc3\xbc"
+                      "fer\r\n");
     QTest::newRow("the stray line changed")
-        << mixed << "f2" << "Caf\u00e9"
+        << mixed << "f2"
+        << "Caf\u00e9"
         << QByteArray("[field1]\r\nf1=Ger\xc3\xa4t\r\n[field2]\r\nf2=Caf\xc3\xa9\r\n"
                       "[field3]\r\nf3=\xe2\x82\xac-Wert\r\n");
     QTest::newRow("mixed line ends and a BOM kept")
-        << QByteArray("\xef\xbb\xbf[field1]\nf1=Ger\xc3\xa4t\r\n[field2]\nf2=Caf\xe9")
-        << "f1" << "Ding"
-        << QByteArray("\xef\xbb\xbf[field1]\nf1=Ding\r\n[field2]\nf2=Caf\xe9");
+        << QByteArray("\xef\xbb\xbf[field1]\nf1=Ger\xc3\xa4t\r\n[field2]\nf2=Caf\xe9") << "f1"
+        << "Ding" << QByteArray("\xef\xbb\xbf[field1]\nf1=Ding\r\n[field2]\nf2=Caf\xe9");
 }
 
 void TestIniFile::encodingPerLine()
@@ -311,14 +347,30 @@ void TestIniFile::refusesWhatWouldNotReadBack_data()
     QTest::newRow("value with CR LF") << s << e << "/tmp/a\r\n[field1]\r\nf1=Hacked";
     QTest::newRow("value with CR") << s << e << "/tmp/a\r[field1]";
     QTest::newRow("value with NUL") << s << e << QString("a") + QChar(0) + "b";
-    QTest::newRow("section with LF") << "x\n[field1]" << "f1" << "Hacked";
-    QTest::newRow("section with ]") << "field1]x" << "f1" << "Hacked";
-    QTest::newRow("section with [") << "[field1" << "f1" << "Hacked";
-    QTest::newRow("entry with =") << "field1" << "f1=Hacked" << "x";
-    QTest::newRow("entry with LF") << "field1" << "x\nf1" << "Hacked";
-    QTest::newRow("entry as a section") << "other" << "[field1]" << "x";
-    QTest::newRow("entry as a comment") << "field1" << ";f1" << "Hacked";
-    QTest::newRow("empty entry") << "field1" << "  " << "Hacked";
+    QTest::newRow("section with LF") << "x\n[field1]"
+                                     << "f1"
+                                     << "Hacked";
+    QTest::newRow("section with ]") << "field1]x"
+                                    << "f1"
+                                    << "Hacked";
+    QTest::newRow("section with [") << "[field1"
+                                    << "f1"
+                                    << "Hacked";
+    QTest::newRow("entry with =") << "field1"
+                                  << "f1=Hacked"
+                                  << "x";
+    QTest::newRow("entry with LF") << "field1"
+                                   << "x\nf1"
+                                   << "Hacked";
+    QTest::newRow("entry as a section") << "other"
+                                        << "[field1]"
+                                        << "x";
+    QTest::newRow("entry as a comment") << "field1"
+                                        << ";f1"
+                                        << "Hacked";
+    QTest::newRow("empty entry") << "field1"
+                                 << "  "
+                                 << "Hacked";
 }
 
 void TestIniFile::refusesWhatWouldNotReadBack()
@@ -354,7 +406,8 @@ void TestIniFile::unwritableFolder()
 
 void TestIniFile::fullDiskKeepsTheFile()
 {
-    const QByteArray before = "[CurrentFile]\nDorvaneFile=/home/a/Office.zty\n[field1]\nf1=Machine\n";
+    const QByteArray before =
+        "[CurrentFile]\nDorvaneFile=/home/a/Office.zty\n[field1]\nf1=Machine\n";
     QVERIFY(writeFile(m_dir->filePath("zentory.ini"), before));
     {
         const testsupport::FileSizeLimit full(0);

@@ -18,8 +18,8 @@ private slots:
         QTest::newRow("empty") << QString() << QString();
         const QString hebrew = QStringLiteral("\u05de\u05d7\u05e9\u05d1");
         QTest::newRow("right to left letters") << hebrew << fsi + hebrew + pdi;
-        QTest::newRow("override never closed") << rlo + QStringLiteral("abc")
-                                               << fsi + rlo + QStringLiteral("abc") + pdi;
+        QTest::newRow("override never closed")
+            << rlo + QStringLiteral("abc") << fsi + rlo + QStringLiteral("abc") + pdi;
         QTest::newRow("stray closing isolate left out")
             << QStringLiteral("a") + pdi + rlo + QStringLiteral("b")
             << fsi + QStringLiteral("a") + rlo + QStringLiteral("b") + pdi;
@@ -39,7 +39,8 @@ private slots:
         QTest::addColumn<QString>("sortText");
         QTest::addColumn<QString>("shown");
         const QString fsi(QChar(0x2068)), pdi(QChar(0x2069)), rlo(QChar(0x202E));
-        QTest::newRow("plain") << QStringLiteral("Router (Acme)") << QStringLiteral("Router (Acme)");
+        QTest::newRow("plain") << QStringLiteral("Router (Acme)")
+                               << QStringLiteral("Router (Acme)");
         QTest::newRow("override in the name")
             << rlo + QStringLiteral("Router (Acme)")
             << fsi + rlo + QStringLiteral("Router") + pdi + QStringLiteral(" (Acme)");

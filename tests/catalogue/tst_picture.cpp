@@ -70,16 +70,13 @@ void TestPicture::formatNumbers_data()
     QTest::newRow("money") << "N$14.2B" << qint64(123450) << "$1,234.50";
     QTest::newRow("money million") << "N$14.2B" << qint64(100000000) << "$1,000,000.00";
     QTest::newRow("money negative") << "N$14.2B" << qint64(-300) << "-$3.00";
-    QTest::newRow("money fills its width") << "N$14.2B" << qint64(1000000000)
-                                           << "$10,000,000.00";
-    QTest::newRow("money past its width") << "N$14.2B" << qint64(10000000000)
-                                          << "$100000000.00";
-    QTest::newRow("money negative past its width") << "N$14.2B" << qint64(-1000000000)
-                                                   << "-$10000000.00";
-    QTest::newRow("money 15 digits") << "N$14.2B" << qint64(999999999999999)
-                                     << "$9999999999999.99";
-    QTest::newRow("money -15 digits") << "N$14.2B" << qint64(-999999999999999)
-                                      << "-$9999999999999.99";
+    QTest::newRow("money fills its width") << "N$14.2B" << qint64(1000000000) << "$10,000,000.00";
+    QTest::newRow("money past its width") << "N$14.2B" << qint64(10000000000) << "$100000000.00";
+    QTest::newRow("money negative past its width")
+        << "N$14.2B" << qint64(-1000000000) << "-$10000000.00";
+    QTest::newRow("money 15 digits") << "N$14.2B" << qint64(999999999999999) << "$9999999999999.99";
+    QTest::newRow("money -15 digits")
+        << "N$14.2B" << qint64(-999999999999999) << "-$9999999999999.99";
     QTest::newRow("n6 zero shows") << "n6" << qint64(0) << "0";
     QTest::newRow("n6") << "n6" << qint64(99999) << "99,999";
     QTest::newRow("n6 past its width") << "n6" << qint64(999999) << "999999";
@@ -129,11 +126,16 @@ void TestPicture::parseNumbers_data()
     QTest::newRow("two signs") << m << "--3" << false << qint64(0) << "";
     QTest::newRow("comma first") << m << ",123" << false << qint64(0) << "";
     QTest::newRow("sign alone") << m << "-" << false << qint64(0) << "";
-    QTest::newRow("n6 grouped") << "n6" << "12,345" << true << qint64(12345) << "12345";
-    QTest::newRow("n6 six digits") << "n6" << "999999" << true << qint64(999999) << "999999";
-    QTest::newRow("n6 seven digits") << "n6" << "1000000" << false << qint64(0) << "";
-    QTest::newRow("n6 leading zeros") << "n6" << "0000012" << true << qint64(12) << "12";
-    QTest::newRow("n8 rounds") << "n8" << "2.5" << true << qint64(3) << "3";
+    QTest::newRow("n6 grouped") << "n6"
+                                << "12,345" << true << qint64(12345) << "12345";
+    QTest::newRow("n6 six digits") << "n6"
+                                   << "999999" << true << qint64(999999) << "999999";
+    QTest::newRow("n6 seven digits") << "n6"
+                                     << "1000000" << false << qint64(0) << "";
+    QTest::newRow("n6 leading zeros") << "n6"
+                                      << "0000012" << true << qint64(12) << "12";
+    QTest::newRow("n8 rounds") << "n8"
+                               << "2.5" << true << qint64(3) << "3";
 }
 
 void TestPicture::parseNumbers()
@@ -188,15 +190,24 @@ void TestPicture::dates_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("install date") << "73052" << "12/31/2000";
-    QTest::newRow("first day") << "4" << "01/01/1801";
-    QTest::newRow("leap day") << "72746" << "02/29/2000";
-    QTest::newRow("last day") << "2994626" << "12/31/9999";
-    QTest::newRow("blank") << "" << "";
-    QTest::newRow("spaces") << "     " << "";
-    QTest::newRow("zero") << "0" << "";
-    QTest::newRow("not a day number") << "next week" << "next week";
-    QTest::newRow("out of range") << "3" << "3";
+    QTest::newRow("install date") << "73052"
+                                  << "12/31/2000";
+    QTest::newRow("first day") << "4"
+                               << "01/01/1801";
+    QTest::newRow("leap day") << "72746"
+                              << "02/29/2000";
+    QTest::newRow("last day") << "2994626"
+                              << "12/31/9999";
+    QTest::newRow("blank") << ""
+                           << "";
+    QTest::newRow("spaces") << "     "
+                            << "";
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("not a day number") << "next week"
+                                      << "next week";
+    QTest::newRow("out of range") << "3"
+                                  << "3";
 }
 
 void TestPicture::dates()
@@ -256,7 +267,8 @@ void TestPicture::texts()
     const Picture s15(u"s15");
     QCOMPARE(s15.parseText(QString(20, u'x')), QString(15, u'x'));
     QCOMPARE(s15.parseText(u"abc   "), QStringLiteral("abc"));
-    QCOMPARE(s15.formatText(QStringLiteral("Zentory sorted by")), QStringLiteral("Zentory sorted "));
+    QCOMPARE(s15.formatText(QStringLiteral("Zentory sorted by")),
+             QStringLiteral("Zentory sorted "));
     QCOMPARE(s15.parse(u" 42 "), std::optional<qint64>(42));
     QCOMPARE(s15.parse(u"4x"), std::nullopt);
     QCOMPARE(Picture().formatText(QStringLiteral("x")), QString());

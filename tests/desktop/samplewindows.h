@@ -3,6 +3,7 @@
 #include "report/pagefixture.h"
 
 #include "catalogue/fieldlabels.h"
+#include "exchange/csvlayout.h"
 #include "platform/recordfile/recordfile.h"
 #include "reports/customchoices.h"
 #include "reports/ui/customoptionswindow.h"
@@ -16,7 +17,6 @@
 #include "windows/ui/getfindstring.h"
 #include "windows/ui/graphicwindow.h"
 #include "windows/ui/importcolumns.h"
-#include "exchange/csvlayout.h"
 #include "windows/ui/notewindow.h"
 #include "windows/ui/notices.h"
 #include "windows/ui/splashwindow.h"
@@ -39,9 +39,9 @@ public:
     static const char *name(int n)
     {
         static const char *names[Count] = {
-            "about",      "splash",          "new file notice", "press add notice",
-            "find",       "graphic",         "notes",           "field names",
-            "page range", "report progress", "jump to page",    "pages across",
+            "about",          "splash",          "new file notice", "press add notice",
+            "find",           "graphic",         "notes",           "field names",
+            "page range",     "report progress", "jump to page",    "pages across",
             "custom options", "preview",         "import columns"};
         return names[n];
     }
@@ -56,21 +56,32 @@ public:
     std::unique_ptr<QWidget> make(int n)
     {
         switch (n) {
-        case 0: return std::make_unique<windows::AboutBox>();
-        case 1: return std::make_unique<windows::SplashWindow>();
-        case 2: return std::unique_ptr<QWidget>(windows::Notice::newFileOpened());
-        case 3: return std::unique_ptr<QWidget>(windows::Notice::pressAdd());
-        case 4: return std::make_unique<windows::GetFindStringDialog>(QStringLiteral("Acme"), true);
-        case 5: return std::make_unique<windows::GraphicDialog>(QString());
+        case 0:
+            return std::make_unique<windows::AboutBox>();
+        case 1:
+            return std::make_unique<windows::SplashWindow>();
+        case 2:
+            return std::unique_ptr<QWidget>(windows::Notice::newFileOpened());
+        case 3:
+            return std::unique_ptr<QWidget>(windows::Notice::pressAdd());
+        case 4:
+            return std::make_unique<windows::GetFindStringDialog>(QStringLiteral("Acme"), true);
+        case 5:
+            return std::make_unique<windows::GraphicDialog>(QString());
         case 6:
             return std::make_unique<windows::NoteDialog>(
                 QCoreApplication::translate("windows::NoteDialog", "Zentory Notes Page"),
                 QStringLiteral("Laser printer"), QString(), 3000, QStringLiteral("notes"));
-        case 7: return std::make_unique<windows::CustomNamesDialog>();
-        case 8: return std::make_unique<reports::PrintPagesWindow>(reports::PageRange{true, 1, 1});
-        case 9: return std::make_unique<reports::ProgressWindow>();
-        case 10: return std::make_unique<reports::JumpWindow>(2, 5);
-        case 11: return std::make_unique<reports::SelectWindow>(2, 2);
+        case 7:
+            return std::make_unique<windows::CustomNamesDialog>();
+        case 8:
+            return std::make_unique<reports::PrintPagesWindow>(reports::PageRange{true, 1, 1});
+        case 9:
+            return std::make_unique<reports::ProgressWindow>();
+        case 10:
+            return std::make_unique<reports::JumpWindow>(2, 5);
+        case 11:
+            return std::make_unique<reports::SelectWindow>(2, 2);
         case 12:
             if (!m_file.isOpen()) {
                 catalogue::AssetRecord header;
@@ -80,8 +91,8 @@ public:
             return std::make_unique<reports::custom::CustomOptionsWindow>(m_options, m_labels,
                                                                           m_file, [] {});
         case 13:
-            return std::make_unique<reports::ReportPreviewWindow>(
-                writePages(QDir(m_folder), 3), m_files);
+            return std::make_unique<reports::ReportPreviewWindow>(writePages(QDir(m_folder), 3),
+                                                                  m_files);
         case 14: {
             QFile csv(QDir(m_folder).filePath(QStringLiteral("unknown.csv")));
             if (!csv.open(QIODevice::WriteOnly) ||
@@ -90,15 +101,15 @@ public:
             csv.close();
             return std::make_unique<windows::ImportColumns>(exchange::inspectCsv(csv.fileName()));
         }
-        default: return nullptr;
+        default:
+            return nullptr;
         }
     }
 
 private:
     class NoFiles final : public reports::SaveFileDialog {
     public:
-        std::optional<QString> saveFile(const QString &, const QString &,
-                                        const QString &) override
+        std::optional<QString> saveFile(const QString &, const QString &, const QString &) override
         {
             return std::nullopt;
         }

@@ -1,5 +1,5 @@
-#include "support/windowfakes.h"
 #include "desktop/samplewindows.h"
+#include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/ui/mainwindow.h"

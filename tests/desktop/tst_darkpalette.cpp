@@ -34,10 +34,9 @@ QPalette paletteOn(const QColor &window)
     return p;
 }
 
-const QStringList navyControls = {"ADDPIC",      "COPYPIC",     "DELETEPIC",   "SAVEPIC",
-                               "UNDOPIC",     "FINDPIC",     "REVIEWPIC",    "CASTPIC",
-                               "LISTBYSTARS", "TOTMOV",      "TOTALENTRIES", "IMAGEBUTTON",
-                               "ADDBUTTON"};
+const QStringList navyControls = {
+    "ADDPIC",  "COPYPIC",     "DELETEPIC", "SAVEPIC",      "UNDOPIC",     "FINDPIC",  "REVIEWPIC",
+    "CASTPIC", "LISTBYSTARS", "TOTMOV",    "TOTALENTRIES", "IMAGEBUTTON", "ADDBUTTON"};
 
 /// The colour a control's text is drawn in and what it stands on.
 std::pair<QColor, QColor> inkAndPaper(QWidget *w)
@@ -96,7 +95,10 @@ void TestDarkPalette::initTestCase()
     m_original = QApplication::palette();
 }
 
-void TestDarkPalette::cleanup() { QApplication::setPalette(m_original); }
+void TestDarkPalette::cleanup()
+{
+    QApplication::setPalette(m_original);
+}
 
 void TestDarkPalette::cleanupTestCase()
 {

@@ -79,13 +79,13 @@ void TestDesktopFiles::mimeTypeByContentAndName_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("byContent");
     QTest::addColumn<QString>("type");
-    QTest::newRow("catalogue under another name") << "office.dat" << true
-                                                  << "application/x-zentory-catalogue";
-    QTest::newRow("catalogue, name in capitals") << "Office.ZTY" << false
-                                                 << "application/x-zentory-catalogue";
+    QTest::newRow("catalogue under another name")
+        << "office.dat" << true << "application/x-zentory-catalogue";
+    QTest::newRow("catalogue, name in capitals")
+        << "Office.ZTY" << false << "application/x-zentory-catalogue";
     QTest::newRow("empty, by its name") << "NEW.ZTY" << false << "application/x-zentory-catalogue";
-    QTest::newRow("another program's SQLite file") << "plain.dat" << true
-                                                   << "application/vnd.sqlite3";
+    QTest::newRow("another program's SQLite file")
+        << "plain.dat" << true << "application/vnd.sqlite3";
 }
 
 void TestDesktopFiles::mimeTypeByContentAndName()
@@ -95,8 +95,8 @@ void TestDesktopFiles::mimeTypeByContentAndName()
     QFETCH(QString, type);
     QMimeDatabase db;
     const QString path = m_dir.filePath(file);
-    const QMimeType found =
-        db.mimeTypeForFile(path, byContent ? QMimeDatabase::MatchContent : QMimeDatabase::MatchDefault);
+    const QMimeType found = db.mimeTypeForFile(path, byContent ? QMimeDatabase::MatchContent
+                                                               : QMimeDatabase::MatchDefault);
     QCOMPARE(found.name(), type);
     if (type == QLatin1String("application/x-zentory-catalogue"))
         QVERIFY(found.inherits(QStringLiteral("application/vnd.sqlite3")));
@@ -119,8 +119,8 @@ void TestDesktopFiles::desktopEntryTakesCatalogues()
 
 void TestDesktopFiles::manualPageNamesEveryOption()
 {
-    const QString page = readText(source("docs/man/zentory.1")).replace(QStringLiteral("\\-"),
-                                                                        QStringLiteral("-"));
+    const QString page =
+        readText(source("docs/man/zentory.1")).replace(QStringLiteral("\\-"), QStringLiteral("-"));
     QVERIFY(!page.isEmpty());
     reports::registerReports(); // their own options too
     const QString help = app::helpText();

@@ -2,9 +2,9 @@
 
 #include "app/commandline.h"
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/recentfiles.h"
 #include "mainwindow/session.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
 #include "support/step.h"
@@ -113,8 +113,14 @@ private:
     std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
-void TestDesktopStart::initTestCase() { platform::setMessageBox(&m_box); }
-void TestDesktopStart::cleanupTestCase() { platform::setMessageBox(nullptr); }
+void TestDesktopStart::initTestCase()
+{
+    platform::setMessageBox(&m_box);
+}
+void TestDesktopStart::cleanupTestCase()
+{
+    platform::setMessageBox(nullptr);
+}
 
 void TestDesktopStart::init()
 {
@@ -231,13 +237,13 @@ void TestDesktopStart::recentListNewestFirstSixAtMost()
     for (const QString &n : names.mid(1))
         openByMenu(*w, n + ".zty");
     QCOMPARE(lines(*w), QStringList({"G asset"}));
-    QCOMPARE(recentShown(*w), QStringList({"&1 G.zty", "&2 F.zty", "&3 E.zty", "&4 D.zty",
-                                           "&5 C.zty", "&6 B.zty"}));
+    QCOMPARE(recentShown(*w),
+             QStringList({"&1 G.zty", "&2 F.zty", "&3 E.zty", "&4 D.zty", "&5 C.zty", "&6 B.zty"}));
     // Chosen again, one moves to the front and is there once.
     w->action(QStringLiteral("RECENT4"))->trigger();
     QCOMPARE(lines(*w), QStringList({"D asset"}));
-    QCOMPARE(recentShown(*w), QStringList({"&1 D.zty", "&2 G.zty", "&3 F.zty", "&4 E.zty",
-                                           "&5 C.zty", "&6 B.zty"}));
+    QCOMPARE(recentShown(*w),
+             QStringList({"&1 D.zty", "&2 G.zty", "&3 F.zty", "&4 E.zty", "&5 C.zty", "&6 B.zty"}));
     QCOMPARE(w->action(QStringLiteral("RECENT1"))->data().toString(), path("D.zty"));
     QCOMPARE(rememberedCatalogue(), path("D.zty"));
 }
@@ -321,8 +327,10 @@ void TestDesktopStart::openExitAndHelpKeys()
 {
     ZT_STEP(makeCatalogue(path("A.zty"), {"Router"}));
     auto w = start(path("A.zty"));
-    QCOMPARE(w->action(QStringLiteral("FILEOPEN"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-    QCOMPARE(w->action(QStringLiteral("FILEEXIT"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(w->action(QStringLiteral("FILEOPEN"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(w->action(QStringLiteral("FILEEXIT"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+Q")));
     QCOMPARE(w->action(QStringLiteral("HELPCONTENTS"))->shortcut(), QKeySequence(Qt::Key_F1));
     // No key does two things.
     QHash<QKeySequence, QString> owners;

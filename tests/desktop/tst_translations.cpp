@@ -217,7 +217,8 @@ void TestTranslations::mainWindowTextsFit()
     auto german = startWindow(enlarged);
     QCoreApplication::removeTranslator(m_german.get());
     QCOMPARE(german->size(), english->size());
-    QCOMPARE(qobject_cast<QLabel *>(german->control("DELETEPIC"))->text(), QStringLiteral("LÖSCHEN"));
+    QCOMPARE(qobject_cast<QLabel *>(german->control("DELETEPIC"))->text(),
+             QStringLiteral("LÖSCHEN"));
     // Nothing crowds that did not in English; each caption ends before the next begins.
     QCOMPARE(crowded(german.get()), crowded(english.get()));
     const QStringList captions = {"ADDPIC",  "COPYPIC", "DELETEPIC", "SAVEPIC",
@@ -232,7 +233,8 @@ void TestTranslations::mainWindowTextsFit()
     for (int k = 1; k <= 18; ++k) {
         auto *prompt = qobject_cast<QLabel *>(german->control(QStringLiteral("FC%1").arg(k)));
         QWidget *entry = prompt->buddy();
-        QVERIFY2(prompt->x() + prompt->sizeHint().width() <= entry->x(), qPrintable(prompt->text()));
+        QVERIFY2(prompt->x() + prompt->sizeHint().width() <= entry->x(),
+                 qPrintable(prompt->text()));
     }
 }
 

@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    for (auto encoding : {platform::CsvReader::Encoding::Utf8,
-                          platform::CsvReader::Encoding::Windows1252}) {
+    for (auto encoding :
+         {platform::CsvReader::Encoding::Utf8, platform::CsvReader::Encoding::Windows1252}) {
         QBuffer buffer;
         buffer.setData(bytes);
         buffer.open(QIODevice::ReadOnly);

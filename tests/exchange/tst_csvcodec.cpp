@@ -19,8 +19,9 @@ using platform::CsvWriter;
 namespace {
 
 // The line of a record with every text blank and every number zero.
-const QByteArray kBlankLine = "\"\",\"\",0.00,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0.00,\"\",\"\","
-                              "\"\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,0,\"\",\"\",0,\"\",\"\",\"\"\r\n";
+const QByteArray kBlankLine =
+    "\"\",\"\",0.00,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0.00,\"\",\"\","
+    "\"\",\"\",\"\",\"\",\"\",\"\",0,0,0,0,0,\"\",\"\",0,\"\",\"\",\"\"\r\n";
 
 QList<AssetRecord> readAll(const QByteArray &bytes, CsvReader::Encoding encoding,
                            platform::ErrorState *end = nullptr)
@@ -45,8 +46,7 @@ QList<AssetRecord> readAll(const QByteArray &bytes)
 
 QString randomText(QRandomGenerator &rng, int maxSize)
 {
-    static const QString alphabet =
-        QStringLiteral("abcXYZ 019\",\r\n;'\\\téüß€漢字");
+    static const QString alphabet = QStringLiteral("abcXYZ 019\",\r\n;'\\\téüß€漢字");
     QString s;
     const int n = rng.bounded(maxSize + 1);
     for (int i = 0; i < n; ++i)
@@ -83,8 +83,7 @@ AssetRecord randomRecord(QRandomGenerator &rng)
 class GeneratedDevice final : public QIODevice {
 public:
     GeneratedDevice(QByteArray prefix, char filler, qint64 size, QByteArray suffix = {})
-        : m_prefix(std::move(prefix)), m_suffix(std::move(suffix)), m_filler(filler),
-          m_size(size)
+        : m_prefix(std::move(prefix)), m_suffix(std::move(suffix)), m_filler(filler), m_size(size)
     {
         open(QIODevice::ReadOnly);
     }
@@ -197,7 +196,10 @@ private slots:
     void mangledExports();
 };
 
-void TestCsvCodec::blankRecordLine() { QCOMPARE(CsvWriter::line(AssetRecord()), kBlankLine); }
+void TestCsvCodec::blankRecordLine()
+{
+    QCOMPARE(CsvWriter::line(AssetRecord()), kBlankLine);
+}
 
 void TestCsvCodec::money_data()
 {
@@ -208,10 +210,8 @@ void TestCsvCodec::money_data()
     QTest::newRow("-3") << qint64(-300) << QByteArray("-3.00");
     QTest::newRow("cents only") << qint64(7) << QByteArray("0.07");
     QTest::newRow("minus cents") << qint64(-5) << QByteArray("-0.05");
-    QTest::newRow("15 digits") << qint64(999'999'999'999'999)
-                               << QByteArray("9999999999999.99");
-    QTest::newRow("-15 digits") << qint64(-123'456'789'012'345)
-                                << QByteArray("-1234567890123.45");
+    QTest::newRow("15 digits") << qint64(999'999'999'999'999) << QByteArray("9999999999999.99");
+    QTest::newRow("-15 digits") << qint64(-123'456'789'012'345) << QByteArray("-1234567890123.45");
 }
 
 void TestCsvCodec::money()
@@ -246,7 +246,8 @@ void TestCsvCodec::textField_data()
     QTest::newRow("CRLF") << QStringLiteral("one\r\ntwo\r\n") << QByteArray("\"one\r\ntwo\r\n\"");
     QTest::newRow("trailing blanks") << QStringLiteral("  lead  ") << QByteArray("\"  lead\"");
     QTest::newRow("blank") << QStringLiteral("   ") << QByteArray("\"\"");
-    QTest::newRow("accents") << QStringLiteral("Café €") << QByteArray("\"Caf\xc3\xa9 \xe2\x82\xac\"");
+    QTest::newRow("accents") << QStringLiteral("Café €")
+                             << QByteArray("\"Caf\xc3\xa9 \xe2\x82\xac\"");
     QTest::newRow("outside the BMP") << QString::fromUtf8("\xf0\x9f\x96\xa8 printer")
                                      << QByteArray("\"\xf0\x9f\x96\xa8 printer\"");
 }
@@ -275,7 +276,8 @@ void TestCsvCodec::loneSurrogateBecomesReplacement()
 {
     AssetRecord r;
     r.title = QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b");
-    QVERIFY(CsvWriter::line(r).startsWith("\"a\xef\xbf\xbd" "b\","));
+    QVERIFY(CsvWriter::line(r).startsWith("\"a\xef\xbf\xbd"
+                                          "b\","));
     QVERIFY(CsvReader::isUtf8(CsvWriter::line(r)));
 }
 
@@ -289,7 +291,8 @@ void TestCsvCodec::numbersOfEveryKind()
     r.changedTime = std::numeric_limits<qint32>::min();
     r.reservedByte = 255;
     const QByteArray line = CsvWriter::line(r);
-    QVERIFY2(line.contains(",\"\",1,73052,8640000,-1,-2147483648,\"\",\"\",255,"), line.constData());
+    QVERIFY2(line.contains(",\"\",1,73052,8640000,-1,-2147483648,\"\",\"\",255,"),
+             line.constData());
     QCOMPARE(readAll(line).value(0), r);
 }
 
@@ -321,30 +324,27 @@ void TestCsvCodec::lines_data()
     QTest::newRow("empty file") << QByteArray() << QStringList();
     QTest::newRow("only CRLF") << QByteArray("\r\n") << QStringList{""};
     QTest::newRow("only a byte order mark") << QByteArray("\xEF\xBB\xBF") << QStringList();
-    QTest::newRow("empty first line") << QByteArray("\r\n\"Printer\"\r\n")
-                                      << QStringList{"", "Printer"};
-    QTest::newRow("partial last line") << QByteArray("\"a\",1\r\n\"b\",2")
-                                       << QStringList{"a", "b"};
-    QTest::newRow("only a partial line") << QByteArray("\"Printer\",\"73052\",12.5")
-                                         << QStringList{"Printer"};
+    QTest::newRow("empty first line")
+        << QByteArray("\r\n\"Printer\"\r\n") << QStringList{"", "Printer"};
+    QTest::newRow("partial last line") << QByteArray("\"a\",1\r\n\"b\",2") << QStringList{"a", "b"};
+    QTest::newRow("only a partial line")
+        << QByteArray("\"Printer\",\"73052\",12.5") << QStringList{"Printer"};
     QTest::newRow("bare LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-    QTest::newRow("empty lines are records") << QByteArray("a\r\n\r\n\nb\r\n\r\n")
-                                             << QStringList{"a", "", "", "b", ""};
-    QTest::newRow("nothing after the last CRLF") << QByteArray("a\r\nb\r\n")
-                                                 << QStringList{"a", "b"};
-    QTest::newRow("blank field line is a record") << QByteArray("\"\"\r\nb\r\n")
-                                                  << QStringList{"", "b"};
+    QTest::newRow("empty lines are records")
+        << QByteArray("a\r\n\r\n\nb\r\n\r\n") << QStringList{"a", "", "", "b", ""};
+    QTest::newRow("nothing after the last CRLF")
+        << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("blank field line is a record")
+        << QByteArray("\"\"\r\nb\r\n") << QStringList{"", "b"};
     QTest::newRow("comma line is a record") << QByteArray(",\r\n") << QStringList{""};
-    QTest::newRow("quoted line breaks") << QByteArray("\"a\r\nb\",x\r\n\"c\nd\"\r\n")
-                                        << QStringList{"a\r\nb", "c\nd"};
-    QTest::newRow("lone CR is data") << QByteArray("a\rb\r\nc\r")
-                                     << QStringList{"a\rb", "c"};
-    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF\"a\"\r\n")
-                                     << QStringList{"a"};
-    QTest::newRow("unterminated quote") << QByteArray("\"a,b\r\nc,d\r\n")
-                                        << QStringList{"a,b\r\nc,d\r\n"};
-    QTest::newRow("text after closing quote") << QByteArray("\"a\"b\"c,x\r\n")
-                                              << QStringList{"ab\"c"};
+    QTest::newRow("quoted line breaks")
+        << QByteArray("\"a\r\nb\",x\r\n\"c\nd\"\r\n") << QStringList{"a\r\nb", "c\nd"};
+    QTest::newRow("lone CR is data") << QByteArray("a\rb\r\nc\r") << QStringList{"a\rb", "c"};
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF\"a\"\r\n") << QStringList{"a"};
+    QTest::newRow("unterminated quote")
+        << QByteArray("\"a,b\r\nc,d\r\n") << QStringList{"a,b\r\nc,d\r\n"};
+    QTest::newRow("text after closing quote")
+        << QByteArray("\"a\"b\"c,x\r\n") << QStringList{"ab\"c"};
     QTest::newRow("quote inside unquoted") << QByteArray("a\"b,x\r\n") << QStringList{"a\"b"};
 }
 
@@ -368,48 +368,62 @@ void TestCsvCodec::fields_data()
     QTest::addColumn<QString>("expected");
 
     const QByteArray longName(120, 'N');
-    QTest::newRow("120-char name cut to 100")
-        << "\"" + longName + "\"\r\n" << "title" << QString(100, QLatin1Char('N'));
+    QTest::newRow("120-char name cut to 100") << "\"" + longName + "\"\r\n"
+                                              << "title" << QString(100, QLatin1Char('N'));
     QTest::newRow("unquoted text cut") << QByteArray(30, 'x') + ",,,,,,,,,,,,,,,,,,,,,,,,,,,,,"
                                        << "rating" << QString();
-    QTest::newRow("cut then trimmed") << "\"" + QByteArray(99, 'a') + "  b\"" << "title"
-                                      << QString(99, QLatin1Char('a'));
+    QTest::newRow("cut then trimmed") << "\"" + QByteArray(99, 'a') + "  b\""
+                                      << "title" << QString(99, QLatin1Char('a'));
     QTest::newRow("accents count as characters")
-        << "\"" + QByteArray(100, 'a').replace("a", "\xc3\xa9") + "zz\"" << "title"
-        << QString(100, QChar(0xe9));
-    QTest::newRow("short line: text blank") << QByteArray("\"a\",\"1\"\r\n") << "category"
-                                            << QString();
-    QTest::newRow("short line: money zero") << QByteArray("\"a\"\r\n") << "buyprice" << "0";
-    QTest::newRow("field 21 is 1") << QByteArray(",,,,,,,,,,,,,,,,,,,,1\r\n") << "deleted" << "1";
-    QTest::newRow("bad money") << QByteArray("a,b,12x,34\r\n") << "buyprice" << "0";
+        << "\"" + QByteArray(100, 'a').replace("a", "\xc3\xa9") + "zz\""
+        << "title" << QString(100, QChar(0xe9));
+    QTest::newRow("short line: text blank")
+        << QByteArray("\"a\",\"1\"\r\n") << "category" << QString();
+    QTest::newRow("short line: money zero") << QByteArray("\"a\"\r\n") << "buyprice"
+                                            << "0";
+    QTest::newRow("field 21 is 1") << QByteArray(",,,,,,,,,,,,,,,,,,,,1\r\n") << "deleted"
+                                   << "1";
+    QTest::newRow("bad money") << QByteArray("a,b,12x,34\r\n") << "buyprice"
+                               << "0";
     QTest::newRow("money with thousands") << QByteArray("a,b,\"1,234.50\"\r\n") << "buyprice"
                                           << "123450";
-    QTest::newRow("quoted money") << QByteArray("a,b,\"12.30\"\r\n") << "buyprice" << "1230";
-    QTest::newRow("money blanks around") << QByteArray("a,b, 7.5 \r\n") << "buyprice" << "750";
-    QTest::newRow("money no decimals") << QByteArray("a,b,-42\r\n") << "buyprice" << "-4200";
+    QTest::newRow("quoted money") << QByteArray("a,b,\"12.30\"\r\n") << "buyprice"
+                                  << "1230";
+    QTest::newRow("money blanks around") << QByteArray("a,b, 7.5 \r\n") << "buyprice"
+                                         << "750";
+    QTest::newRow("money no decimals") << QByteArray("a,b,-42\r\n") << "buyprice"
+                                       << "-4200";
     QTest::newRow("money rounds third place") << QByteArray("a,b,1.235\r\n") << "buyprice"
                                               << "124";
     QTest::newRow("money 16 digits") << QByteArray("a,b,12345678901234.00\r\n") << "buyprice"
                                      << "0";
     QTest::newRow("money 15 digits") << QByteArray("a,b,1234567890123.45\r\n") << "buyprice"
                                      << "123456789012345";
-    QTest::newRow("money leading zeros") << QByteArray("a,b,0000000000000000012.00\r\n")
-                                         << "buyprice" << "1200";
-    QTest::newRow("byte too big") << QByteArray(",,,,,,,,,,,,,,,,,,,,256\r\n") << "deleted" << "0";
-    QTest::newRow("byte negative") << QByteArray(",,,,,,,,,,,,,,,,,,,,-1\r\n") << "deleted" << "0";
+    QTest::newRow("money leading zeros")
+        << QByteArray("a,b,0000000000000000012.00\r\n") << "buyprice"
+        << "1200";
+    QTest::newRow("byte too big") << QByteArray(",,,,,,,,,,,,,,,,,,,,256\r\n") << "deleted"
+                                  << "0";
+    QTest::newRow("byte negative") << QByteArray(",,,,,,,,,,,,,,,,,,,,-1\r\n") << "deleted"
+                                   << "0";
     QTest::newRow("stamp not a number")
-        << QByteArray(",,,,,,,,,,,,,,,,,,,,,7x\r\n") << "createddate" << "0";
+        << QByteArray(",,,,,,,,,,,,,,,,,,,,,7x\r\n") << "createddate"
+        << "0";
     QTest::newRow("stamp too big")
-        << QByteArray(",,,,,,,,,,,,,,,,,,,,,2147483648\r\n") << "createddate" << "0";
+        << QByteArray(",,,,,,,,,,,,,,,,,,,,,2147483648\r\n") << "createddate"
+        << "0";
     QTest::newRow("stamp negative")
-        << QByteArray(",,,,,,,,,,,,,,,,,,,,,-2147483648\r\n") << "createddate" << "-2147483648";
-    QTest::newRow("stamp huge digits")
-        << ",,,,,,,,,,,,,,,,,,,,," + QByteArray(5000, '9') + "\r\n" << "createddate" << "0";
+        << QByteArray(",,,,,,,,,,,,,,,,,,,,,-2147483648\r\n") << "createddate"
+        << "-2147483648";
+    QTest::newRow("stamp huge digits") << ",,,,,,,,,,,,,,,,,,,,," + QByteArray(5000, '9') + "\r\n"
+                                       << "createddate"
+                                       << "0";
     QTest::newRow("fields after 31 ignored")
         << QByteArray(",,,,,,,,,,,,,,,,,,,,,,,,,,,,,,\"last\",\"extra\",9\r\n") << "songs"
         << "last";
     QTest::newRow("field 28 read as written")
-        << QByteArray(",,,,,,,,,,,,,,,,,,,,,,,,,,,7\r\n") << "listbystars" << "7";
+        << QByteArray(",,,,,,,,,,,,,,,,,,,,,,,,,,,7\r\n") << "listbystars"
+        << "7";
 }
 
 void TestCsvCodec::fields()
@@ -474,10 +488,9 @@ void TestCsvCodec::parseMoney_data()
     QTest::newRow(".5") << QByteArray(".5") << true << qint64(50);
     QTest::newRow("+3") << QByteArray("+3") << true << qint64(300);
     QTest::newRow("3.") << QByteArray("3.") << true << qint64(300);
-    QTest::newRow("-9999999999999.99") << QByteArray("-9999999999999.99") << true
-                                       << qint64(-999'999'999'999'999);
-    QTest::newRow("rounds past 15 digits") << QByteArray("9999999999999.995") << false
-                                           << qint64(0);
+    QTest::newRow("-9999999999999.99")
+        << QByteArray("-9999999999999.99") << true << qint64(-999'999'999'999'999);
+    QTest::newRow("rounds past 15 digits") << QByteArray("9999999999999.995") << false << qint64(0);
     QTest::newRow("empty") << QByteArray("") << false << qint64(0);
     QTest::newRow("dot") << QByteArray(".") << false << qint64(0);
     QTest::newRow("minus") << QByteArray("-") << false << qint64(0);
@@ -506,29 +519,27 @@ void TestCsvCodec::spreadsheetMoney_data()
     QTest::addColumn<qint64>("cents");
     QTest::newRow("thousands") << QByteArray("1,234.50") << false << true << qint64(123450);
     QTest::newRow("dollars") << QByteArray("$1,234.50") << false << true << qint64(123450);
-    QTest::newRow("minus dollars") << QByteArray("-$1,234,567.5") << false << true
-                                   << qint64(-123456750);
+    QTest::newRow("minus dollars")
+        << QByteArray("-$1,234,567.5") << false << true << qint64(-123456750);
     QTest::newRow("dollars minus") << QByteArray("$ -7") << false << true << qint64(-700);
     QTest::newRow("plain") << QByteArray("1234.5") << false << true << qint64(123450);
     QTest::newRow("pounds after") << QByteArray("12 \xC2\xA3") << false << true << qint64(1200);
     QTest::newRow("bad grouping") << QByteArray("1,23.50") << false << false << qint64(0);
     QTest::newRow("group after point") << QByteArray("1.234,5") << false << false << qint64(0);
-    QTest::newRow("comma alone is the point") << QByteArray("12,5") << false << true
-                                              << qint64(1250);
+    QTest::newRow("comma alone is the point")
+        << QByteArray("12,5") << false << true << qint64(1250);
     QTest::newRow("text") << QByteArray("n/a") << false << false << qint64(0);
     QTest::newRow("two signs") << QByteArray("$$5") << false << false << qint64(0);
     QTest::newRow("decimal comma") << QByteArray("1.234,50") << true << true << qint64(123450);
-    QTest::newRow("euros") << QByteArray("1.234,50 \xE2\x82\xAC") << true << true
-                           << qint64(123450);
+    QTest::newRow("euros") << QByteArray("1.234,50 \xE2\x82\xAC") << true << true << qint64(123450);
     QTest::newRow("euros in 1252") << QByteArray("\x80 -3,2") << true << true << qint64(-320);
-    QTest::newRow("decimal comma, no grouping") << QByteArray("1234,5") << true << true
-                                                << qint64(123450);
-    QTest::newRow("point alone is the point") << QByteArray("7.25") << true << true
-                                              << qint64(725);
-    QTest::newRow("point groups thousands") << QByteArray("1.234") << true << true
-                                            << qint64(123400);
-    QTest::newRow("US form in a decimal-comma file") << QByteArray("1,234.50") << true << false
-                                                     << qint64(0);
+    QTest::newRow("decimal comma, no grouping")
+        << QByteArray("1234,5") << true << true << qint64(123450);
+    QTest::newRow("point alone is the point") << QByteArray("7.25") << true << true << qint64(725);
+    QTest::newRow("point groups thousands")
+        << QByteArray("1.234") << true << true << qint64(123400);
+    QTest::newRow("US form in a decimal-comma file")
+        << QByteArray("1,234.50") << true << false << qint64(0);
 }
 
 void TestCsvCodec::spreadsheetMoney()
@@ -548,18 +559,18 @@ void TestCsvCodec::dates_data()
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("decimalComma");
     QTest::addColumn<QDate>("date"); // invalid: no date
-    QTest::newRow("as the form shows it") << QByteArray("03/15/2024") << false
-                                          << QDate(2024, 3, 15);
-    QTest::newRow("one-digit month and day") << QByteArray("3/5/2024") << false
-                                             << QDate(2024, 3, 5);
+    QTest::newRow("as the form shows it")
+        << QByteArray("03/15/2024") << false << QDate(2024, 3, 15);
+    QTest::newRow("one-digit month and day")
+        << QByteArray("3/5/2024") << false << QDate(2024, 3, 5);
     QTest::newRow("ISO") << QByteArray(" 2024-03-15 ") << false << QDate(2024, 3, 15);
-    QTest::newRow("ISO with a decimal comma") << QByteArray("2024-03-15") << true
-                                              << QDate(2024, 3, 15);
+    QTest::newRow("ISO with a decimal comma")
+        << QByteArray("2024-03-15") << true << QDate(2024, 3, 15);
     QTest::newRow("dotted") << QByteArray("15.03.2024") << true << QDate(2024, 3, 15);
-    QTest::newRow("dotted, day first anywhere") << QByteArray("15.03.2024") << false
-                                                << QDate(2024, 3, 15);
-    QTest::newRow("slashes with a decimal comma") << QByteArray("15/03/2024") << true
-                                                  << QDate(2024, 3, 15);
+    QTest::newRow("dotted, day first anywhere")
+        << QByteArray("15.03.2024") << false << QDate(2024, 3, 15);
+    QTest::newRow("slashes with a decimal comma")
+        << QByteArray("15/03/2024") << true << QDate(2024, 3, 15);
     QTest::newRow("no 13th month") << QByteArray("13/01/2024") << false << QDate();
     QTest::newRow("no 30 February") << QByteArray("02/30/2024") << false << QDate();
     QTest::newRow("two-digit year") << QByteArray("03/15/24") << false << QDate();
@@ -684,7 +695,8 @@ void TestCsvCodec::utf8Check()
 void TestCsvCodec::windows1252File()
 {
     // "Café Müller", "Größe € 5 – „ok“" written by an old Windows program.
-    const QByteArray bytes = "\"Caf\xe9 M\xfcller\",\"\",0.00,\"\",\"\",\"Gr\xf6\xdf" "e \x80 5 "
+    const QByteArray bytes = "\"Caf\xe9 M\xfcller\",\"\",0.00,\"\",\"\",\"Gr\xf6\xdf"
+                             "e \x80 5 "
                              "\x96 \x84ok\x93\"\r\n\"na\xefve\"\r\n";
     QBuffer buffer;
     buffer.setData(bytes);
@@ -826,8 +838,8 @@ void TestCsvCodec::mangledExports()
                 break;
             }
         }
-        const auto encoding = CsvReader::isUtf8(bytes) ? CsvReader::Encoding::Utf8
-                                                       : CsvReader::Encoding::Windows1252;
+        const auto encoding =
+            CsvReader::isUtf8(bytes) ? CsvReader::Encoding::Utf8 : CsvReader::Encoding::Windows1252;
         platform::ErrorState end;
         const QList<AssetRecord> records = readAll(bytes, encoding, &end);
         QCOMPARE(end.code, platform::Error::NoRecord);

@@ -1,19 +1,19 @@
 #include "catalogue/assetrecord.h"
+#include "catalogue/fieldlabels.h"
 #include "platform/csv/csvwriter.h"
 #include "platform/ui/messagebox.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
 #include "windows/ui/csvconversion.h"
 #include "windows/ui/importcolumns.h"
-#include "catalogue/fieldlabels.h"
 
 #include "catalogues.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -142,7 +142,10 @@ void TestCsvConversion::init()
     platform::setMessageBox(&m_box);
 }
 
-void TestCsvConversion::cleanup() { platform::setMessageBox(nullptr); }
+void TestCsvConversion::cleanup()
+{
+    platform::setMessageBox(nullptr);
+}
 
 void TestCsvConversion::exportThroughWindow()
 {
@@ -184,9 +187,9 @@ void TestCsvConversion::importThroughWindow()
     const QString csv = m_dir.filePath(QStringLiteral("STOCK.CSV"));
     AssetRecord desk = asset(QStringLiteral("Desk"));
     desk.deleted = 1;
-    QVERIFY(testsupport::writeFile(csv, platform::CsvWriter::line(asset(QString()))
-                                            + platform::CsvWriter::line(asset("Printer"))
-                                            + platform::CsvWriter::line(desk)));
+    QVERIFY(testsupport::writeFile(csv, platform::CsvWriter::line(asset(QString())) +
+                                            platform::CsvWriter::line(asset("Printer")) +
+                                            platform::CsvWriter::line(desk)));
     // The previous conversion's file is where the dialog starts.
     const QString previous = windows::sourceName();
     m_files.answers = {csv};
@@ -361,8 +364,8 @@ void TestCsvConversion::replacingAsksFirst()
     if (exporting)
         QVERIFY(testsupport::writeFile(csv, "edited in a spreadsheet\r\n"));
     else
-        QVERIFY(testsupport::writeFile(csv, platform::CsvWriter::line(asset(QString()))
-                                                + platform::CsvWriter::line(asset("Other"))));
+        QVERIFY(testsupport::writeFile(csv, platform::CsvWriter::line(asset(QString())) +
+                                                platform::CsvWriter::line(asset("Other"))));
     const QByteArray before = testsupport::readFile(target);
     m_box.answers = {answer};
     m_files.answers = {exporting ? zty : csv};
@@ -457,14 +460,13 @@ void TestCsvConversion::summarySaysWhatWasLeftOut()
     m_files.answers = {csv};
     windows::fromCsv(m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
-    QCOMPARE(m_box.shown.first().text,
-             QStringLiteral("3 assets were converted into %1.\n"
-                            "Columns not known, left out: Colour.\n"
-                            "1 line was skipped.\n"
-                            "1 line had values that could not be read.\n"
-                            "Line 3: no name.\n"
-                            "Line 4: Value \"cheap\" is not an amount.")
-                 .arg(m_dir.filePath(QStringLiteral("SHEET.ZTY"))));
+    QCOMPARE(m_box.shown.first().text, QStringLiteral("3 assets were converted into %1.\n"
+                                                      "Columns not known, left out: Colour.\n"
+                                                      "1 line was skipped.\n"
+                                                      "1 line had values that could not be read.\n"
+                                                      "Line 3: no name.\n"
+                                                      "Line 4: Value \"cheap\" is not an amount.")
+                                           .arg(m_dir.filePath(QStringLiteral("SHEET.ZTY"))));
     QCOMPARE(m_box.shown.first().icon, platform::Icon::Exclamation);
     QCOMPARE(testsupport::readCatalogue(m_dir.filePath(QStringLiteral("SHEET.ZTY"))).size(), 4);
 }
@@ -476,7 +478,8 @@ void onColumnsWindow(const std::function<void(windows::ImportColumns *)> &body, 
 {
     QTimer::singleShot(0, [body, seen] {
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *window = qobject_cast<windows::ImportColumns *>(w); window && w->isVisible()) {
+            if (auto *window = qobject_cast<windows::ImportColumns *>(w);
+                window && w->isVisible()) {
                 *seen = true;
                 body(window);
                 return;
@@ -536,11 +539,7 @@ void TestCsvConversion::columnsWindowCancelWritesNothing()
     const QString csv = m_dir.filePath(QStringLiteral("GONE.CSV"));
     QVERIFY(testsupport::writeFile(csv, unknownLayout()));
     bool seen = false;
-    onColumnsWindow(
-        [](windows::ImportColumns *w) {
-            QTest::keyClick(w, Qt::Key_Escape);
-        },
-        &seen);
+    onColumnsWindow([](windows::ImportColumns *w) { QTest::keyClick(w, Qt::Key_Escape); }, &seen);
     m_files.answers = {csv};
     windows::fromCsv(m_files.chooser());
     QVERIFY(seen);

@@ -151,13 +151,27 @@ void TestCsvExchange::targetName_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QString>("target");
-    QTest::newRow("replaced") << "/data/ASSETS.ZTY" << "CSV" << "/data/ASSETS.CSV";
-    QTest::newRow("lower case") << "/data/assets.zty" << "CSV" << "/data/assets.CSV";
-    QTest::newRow("last dot") << "/data/a.b.csv" << "ZTY" << "/data/a.b.ZTY";
-    QTest::newRow("no extension") << "/data/assets" << "CSV" << "/data/assets.CSV";
-    QTest::newRow("dot in folder only") << "/data.v2/assets" << "ZTY" << "/data.v2/assets.ZTY";
-    QTest::newRow("trailing dot") << "/data/assets." << "CSV" << "/data/assets.CSV";
-    QTest::newRow("bare name") << "Example.zty" << "CSV" << "Example.CSV";
+    QTest::newRow("replaced") << "/data/ASSETS.ZTY"
+                              << "CSV"
+                              << "/data/ASSETS.CSV";
+    QTest::newRow("lower case") << "/data/assets.zty"
+                                << "CSV"
+                                << "/data/assets.CSV";
+    QTest::newRow("last dot") << "/data/a.b.csv"
+                              << "ZTY"
+                              << "/data/a.b.ZTY";
+    QTest::newRow("no extension") << "/data/assets"
+                                  << "CSV"
+                                  << "/data/assets.CSV";
+    QTest::newRow("dot in folder only") << "/data.v2/assets"
+                                        << "ZTY"
+                                        << "/data.v2/assets.ZTY";
+    QTest::newRow("trailing dot") << "/data/assets."
+                                  << "CSV"
+                                  << "/data/assets.CSV";
+    QTest::newRow("bare name") << "Example.zty"
+                               << "CSV"
+                               << "Example.CSV";
 }
 
 void TestCsvExchange::targetName()
@@ -209,9 +223,10 @@ void TestCsvExchange::emptyCatalogueIsOneLine()
     QVERIFY(makeCatalogue(zty, {header()}));
     const QString csv = dir.filePath(QStringLiteral("Newfile.CSV"));
     QVERIFY(exchange::exportToCsv(zty, csv).error.ok());
-    QCOMPARE(readFile(csv), QByteArray("\"\",\"\",0.00,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0.00,"
-                                       "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0,82000,4500001,"
-                                       "82000,4500001,\"\",\"\",0,\"\",\"\",\"\"\r\n"));
+    QCOMPARE(readFile(csv),
+             QByteArray("\"\",\"\",0.00,\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0.00,"
+                        "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",0,82000,4500001,"
+                        "82000,4500001,\"\",\"\",0,\"\",\"\",\"\"\r\n"));
 }
 
 void TestCsvExchange::exportWritesStorageOrderWithProgress()
@@ -320,12 +335,14 @@ void TestCsvExchange::exportFailures_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("target");
     QTest::addColumn<int>("code");
-    QTest::newRow("missing source") << "missing.zty" << "missing.CSV" << platform::Error::NotFound;
-    QTest::newRow("not a catalogue") << "plain.zty" << "plain.CSV" << platform::Error::NotCatalogue;
-    QTest::newRow("target folder missing") << "good.zty" << "nofolder/good.CSV"
-                                           << platform::Error::NotFound;
-    QTest::newRow("target is source") << "good.zty" << "good.zty"
-                                      << platform::Error::AccessDenied;
+    QTest::newRow("missing source") << "missing.zty"
+                                    << "missing.CSV" << platform::Error::NotFound;
+    QTest::newRow("not a catalogue") << "plain.zty"
+                                     << "plain.CSV" << platform::Error::NotCatalogue;
+    QTest::newRow("target folder missing") << "good.zty"
+                                           << "nofolder/good.CSV" << platform::Error::NotFound;
+    QTest::newRow("target is source") << "good.zty"
+                                      << "good.zty" << platform::Error::AccessDenied;
 }
 
 void TestCsvExchange::exportFailures()
@@ -427,9 +444,9 @@ void TestCsvExchange::exportThroughALinkReplacesTheFileItLeadsTo()
     QVERIFY(QFileInfo(csv).isSymLink());
     QCOMPARE(readFile(sheet).count("\r\n"), 2);
     // The new file keeps the permissions of the one it replaced.
-    QCOMPARE(QFileInfo(sheet).permissions(),
-             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
-                 | QFile::ReadGroup);
+    QCOMPARE(QFileInfo(sheet).permissions(), QFile::ReadOwner | QFile::WriteOwner |
+                                                 QFile::ReadUser | QFile::WriteUser |
+                                                 QFile::ReadGroup);
 }
 
 void TestCsvExchange::importLines_data()
@@ -445,8 +462,8 @@ void TestCsvExchange::importLines_data()
         << QByteArray("\r\n\"Printer\",\"\",250.00\r\n") << QStringList{"", "Printer"}
         << QList<int>{0, 0} << QList<qint64>{0, 25000};
     QTest::newRow("empty lines between")
-        << QByteArray("\"\"\r\n\"Desk\"\r\n\r\n\"Lamp\",,-3\r\n")
-        << QStringList{"", "Desk", "Lamp"} << QList<int>{0, 0, 0} << QList<qint64>{0, 0, -300};
+        << QByteArray("\"\"\r\n\"Desk\"\r\n\r\n\"Lamp\",,-3\r\n") << QStringList{"", "Desk", "Lamp"}
+        << QList<int>{0, 0, 0} << QList<qint64>{0, 0, -300};
     QTest::newRow("first line not a header")
         << QByteArray("\"Scanner\",\"\",10.00\r\n\"Plotter\"\r\n")
         << QStringList{"", "Scanner", "Plotter"} << QList<int>{0, 0, 0}
@@ -455,15 +472,14 @@ void TestCsvExchange::importLines_data()
         << QByteArray("\"Router\",\"73052\",99.99,\"\",\"\",\"Network\"")
         << QStringList{"", "Router"} << QList<int>{0, 0} << QList<qint64>{0, 9999};
     QTest::newRow("field 21 is 1")
-        << QByteArray("\"\"\r\n\"Gone\",,1234.5,,,,,,,,,,,,,,,,,,1\r\n")
-        << QStringList{"", "Gone"} << QList<int>{0, 1} << QList<qint64>{0, 123450};
+        << QByteArray("\"\"\r\n\"Gone\",,1234.5,,,,,,,,,,,,,,,,,,1\r\n") << QStringList{"", "Gone"}
+        << QList<int>{0, 1} << QList<qint64>{0, 123450};
     QTest::newRow("120-char name") << "\"" + longName + "\",\"\",9999999999999.99\r\n"
                                    << QStringList{"", QString(100, QLatin1Char('L'))}
                                    << QList<int>{0, 0} << QList<qint64>{0, 999'999'999'999'999};
     QTest::newRow("short lines and bad numbers")
         << QByteArray("a\r\nb,,12..0,x\r\nc,,7,,,,,,,,,,,,,,,,,,yes,abc\r\n")
-        << QStringList{"", "a", "b", "c"} << QList<int>{0, 0, 0, 0}
-        << QList<qint64>{0, 0, 0, 700};
+        << QStringList{"", "a", "b", "c"} << QList<int>{0, 0, 0, 0} << QList<qint64>{0, 0, 0, 700};
 }
 
 void TestCsvExchange::importLines()
@@ -578,8 +594,9 @@ void TestCsvExchange::importWindows1252()
     QTemporaryDir dir;
     const QString source = dir.filePath(QStringLiteral("old.CSV"));
     const QString target = dir.filePath(QStringLiteral("old.ZTY"));
-    QVERIFY(writeFile(source, "\"\"\r\n\"Caf\xe9tier\",\"\",0.00,\"\",\"\",\"B\xfcro\",\"Soci\xe9t\xe9 "
-                              "G\xe9n\xe9rale\"\r\n\"\x80 100 \x96 \x93quote\x94\"\r\n"));
+    QVERIFY(writeFile(source,
+                      "\"\"\r\n\"Caf\xe9tier\",\"\",0.00,\"\",\"\",\"B\xfcro\",\"Soci\xe9t\xe9 "
+                      "G\xe9n\xe9rale\"\r\n\"\x80 100 \x96 \x93quote\x94\"\r\n"));
     QVERIFY(exchange::importFromCsv(source, target).error.ok());
     const QList<AssetRecord> records = readCatalogue(target);
     QCOMPARE(records.size(), 3);
@@ -691,19 +708,28 @@ void TestCsvExchange::refusedAtOnce_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<int>("systemCode");
     const int system = platform::Error::SystemError;
-    QTest::newRow("export onto a FIFO") << true << "good.zty" << "pipe.CSV" << system << EINVAL;
-    QTest::newRow("export onto a device") << true << "good.zty" << "/dev/null" << system << EINVAL;
-    QTest::newRow("export onto a folder") << true << "good.zty" << "folder.CSV" << system << EISDIR;
+    QTest::newRow("export onto a FIFO") << true << "good.zty"
+                                        << "pipe.CSV" << system << EINVAL;
+    QTest::newRow("export onto a device") << true << "good.zty"
+                                          << "/dev/null" << system << EINVAL;
+    QTest::newRow("export onto a folder") << true << "good.zty"
+                                          << "folder.CSV" << system << EISDIR;
     QTest::newRow("export into a file taken for a folder")
-        << true << "good.zty" << "plain.txt/good.CSV" << system << ENOTDIR;
+        << true << "good.zty"
+        << "plain.txt/good.CSV" << system << ENOTDIR;
     QTest::newRow("export into a read-only folder")
-        << true << "good.zty" << "readonly/good.CSV" << platform::Error::AccessDenied << EACCES;
-    QTest::newRow("export from a FIFO") << true << "pipe.zty" << "pipe.CSV" << system << EINVAL;
-    QTest::newRow("export from a device") << true << "/dev/zero" << "zero.CSV" << system << EINVAL;
-    QTest::newRow("import from a FIFO") << false << "pipe.CSV" << "pipe.ZTY" << system << EINVAL;
-    QTest::newRow("import from a device") << false << "/dev/zero" << "zero.ZTY" << system << EINVAL;
-    QTest::newRow("import from a folder") << false << "folder.CSV" << "folder.ZTY" << system
-                                          << EISDIR;
+        << true << "good.zty"
+        << "readonly/good.CSV" << platform::Error::AccessDenied << EACCES;
+    QTest::newRow("export from a FIFO") << true << "pipe.zty"
+                                        << "pipe.CSV" << system << EINVAL;
+    QTest::newRow("export from a device") << true << "/dev/zero"
+                                          << "zero.CSV" << system << EINVAL;
+    QTest::newRow("import from a FIFO") << false << "pipe.CSV"
+                                        << "pipe.ZTY" << system << EINVAL;
+    QTest::newRow("import from a device") << false << "/dev/zero"
+                                          << "zero.ZTY" << system << EINVAL;
+    QTest::newRow("import from a folder") << false << "folder.CSV"
+                                          << "folder.ZTY" << system << EISDIR;
 }
 
 void TestCsvExchange::refusedAtOnce()

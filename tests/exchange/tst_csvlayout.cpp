@@ -17,9 +17,15 @@ using testsupport::writeFile;
 
 namespace {
 
-int index(const char *name) { return int(catalogue::column(name) - catalogue::columns().data()); }
+int index(const char *name)
+{
+    return int(catalogue::column(name) - catalogue::columns().data());
+}
 
-QString day(int y, int m, int d) { return catalogue::dayToText(catalogue::dayNumber(y, m, d)); }
+QString day(int y, int m, int d)
+{
+    return catalogue::dayToText(catalogue::dayNumber(y, m, d));
+}
 
 } // namespace
 
@@ -77,8 +83,8 @@ void TestCsvLayout::inspection_data()
         << true << true << true;
     QTest::newRow("semicolons and as many commas")
         << QByteArray("Desk;1,5;2,5\r\nLamp;3,5;4,5\r\n") << ';' << true << false << false;
-    QTest::newRow("tabs") << QByteArray("asset\tCATEGORY \r\nDesk\tFurniture\r\n") << '\t'
-                          << false << true << true;
+    QTest::newRow("tabs") << QByteArray("asset\tCATEGORY \r\nDesk\tFurniture\r\n") << '\t' << false
+                          << true << true;
     QTest::newRow("names with one unknown")
         << QByteArray("Supplier,Asset,Colour\r\nHP,Printer,grey\r\n") << ',' << false << true
         << true;
@@ -88,8 +94,7 @@ void TestCsvLayout::inspection_data()
         << QByteArray("Asset,Colour,Weight\r\nPrinter,grey,5 kg\r\n") << ',' << false << false
         << false;
     QTest::newRow("a few columns, no names")
-        << QByteArray("Printer,HP,120.00\r\nDesk,IKEA,80.00\r\n") << ',' << false << false
-        << false;
+        << QByteArray("Printer,HP,120.00\r\nDesk,IKEA,80.00\r\n") << ',' << false << false << false;
     QTest::newRow("one column") << QByteArray("Printer\r\nDesk\r\n") << ',' << false << false
                                 << false;
     QTest::newRow("empty") << QByteArray() << ',' << false << false << true;
@@ -123,8 +128,8 @@ void TestCsvLayout::namesMatchLabelsThenDefaultsThenStoredNames()
          QStringLiteral("media"), QStringLiteral("Notes"), QString(), QStringLiteral("Asset")});
     QVERIFY(match.namesLine);
     QVERIFY(match.ambiguous.isEmpty());
-    const std::vector<int> expected{index("title"), index("custom1"), -1, index("media"),
-                                    index("contents"), -1, -1};
+    const std::vector<int> expected{
+        index("title"), index("custom1"), -1, index("media"), index("contents"), -1, -1};
     QCOMPARE(match.columns, expected);
     // Custom1 names the column the label now calls Location; the second Asset is one too many.
     QCOMPARE(match.unknown, (QStringList{"Custom1", "Asset"}));
@@ -185,7 +190,8 @@ void TestCsvLayout::semicolonFileWithDecimalComma()
 {
     // As a spreadsheet writes it where the decimal separator is a comma, in Windows-1252.
     QVERIFY(writeFile(m_source, "Asset;Category;Value;Buy Date;Location\r\n"
-                                "B\xfcrostuhl;M\xf6""bel;1.234,50;15.03.2024;\"Raum 1; links\"\r\n"
+                                "B\xfcrostuhl;M\xf6"
+                                "bel;1.234,50;15.03.2024;\"Raum 1; links\"\r\n"
                                 ";;0;;\r\n"
                                 "Lampe;;\x80 3,5;;\r\n"));
     const exchange::CsvInspection found = exchange::inspectCsv(m_source);

@@ -17,7 +17,8 @@ inline QStringList zbarRead(const QString &imagePath)
         return {QStringLiteral("zbarimg did not finish")};
     QStringList codes;
     // Each code is one record: a value may hold no new line, so lines split them.
-    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+    for (const QString &line :
+         QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
         if (!line.isEmpty())
             codes << line;
     return codes;
@@ -33,8 +34,8 @@ inline QStringList zbarRead(const QImage &image)
 }
 
 /// The pages of pdf rendered at dpi into dir as PNG files, in page order.
-inline QStringList renderPages(const QString &pdf, const QString &dir, int dpi = 300,
-                               int first = 1, int last = 1)
+inline QStringList renderPages(const QString &pdf, const QString &dir, int dpi = 300, int first = 1,
+                               int last = 1)
 {
     QProcess p;
     p.start(QStringLiteral("pdftoppm"),

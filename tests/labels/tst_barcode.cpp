@@ -64,8 +64,8 @@ private slots:
             QVERIFY(r.left() >= -1e-3 && r.right() <= symbol.width + 1e-3);
             QVERIFY(r.top() >= -1e-3 && r.bottom() <= symbol.height + 1e-3);
         }
-        const QString prefix = kind == Symbology::QrCode ? QStringLiteral("QR-Code:")
-                                                         : QStringLiteral("CODE-128:");
+        const QString prefix =
+            kind == Symbology::QrCode ? QStringLiteral("QR-Code:") : QStringLiteral("CODE-128:");
         QCOMPARE(testsupport::zbarRead(drawn(symbol, kind)), QStringList{prefix + value});
     }
 

@@ -36,8 +36,8 @@ public:
         answer.startLabel = startLabel;
         return answer;
     }
-    bool reportPreview(const QStringList &pageFiles, int,
-                       const std::function<bool()> &print, const QString &) override
+    bool reportPreview(const QStringList &pageFiles, int, const std::function<bool()> &print,
+                       const QString &) override
     {
         previewed = int(pageFiles.size());
         return print();
@@ -116,8 +116,8 @@ private slots:
         for (QAction *a : labels->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
         QCOMPARE(items, (QStringList{"AVERY5160", "BUSINESSCARDS5371", "DISKETTE5196",
-                                     "NOTECARD5315", "RETURNADDRESS5167", "FILEFOLDER5066",
-                                     "L7160", "L7163", "L7651", "-", "LABELOPTIONS"}));
+                                     "NOTECARD5315", "RETURNADDRESS5167", "FILEFOLDER5066", "L7160",
+                                     "L7163", "L7651", "-", "LABELOPTIONS"}));
         QCOMPARE(w.action(QStringLiteral("L7160"))->text(),
                  QStringLiteral("Print Address Labels A4 (63.5 x 38.1 mm)"));
         QCOMPARE(w.action(QStringLiteral("LABELOPTIONS"))->text(),

@@ -2,8 +2,8 @@
 // window's first label, driven through the real windows offscreen.
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
-#include "reports/ui/desktopreportwindows.h"
 #include "reports/labeloptions.h"
+#include "reports/ui/desktopreportwindows.h"
 #include "reports/ui/labeloptionswindow.h"
 #include "reports/ui/printpages.h"
 #include "support/step.h"
@@ -81,8 +81,7 @@ reports::PageRange askPages(const reports::PageRange &previous,
                             std::function<void(reports::PrintPagesWindow *)> act)
 {
     QTimer::singleShot(0, [&] {
-        auto *window =
-            qobject_cast<reports::PrintPagesWindow *>(QApplication::activeModalWidget());
+        auto *window = qobject_cast<reports::PrintPagesWindow *>(QApplication::activeModalWidget());
         QVERIFY(window);
         act(window);
         if (window->isVisible())

@@ -3,11 +3,11 @@
 #include "app/commandline.h"
 #include "exchange/catalogues.h"
 #include "labels/codereader.h"
-#include "support/pdftext.h"
 #include "platform/report/layout.h"
 #include "reports/labelsheets.h"
 #include "reports/reportdefinitions.h"
 #include "reports/ui/reportprocedures.h"
+#include "support/pdftext.h"
 #include "support/step.h"
 
 #include <QProcess>
@@ -147,7 +147,7 @@ private slots:
         check(pages.at(0), 1, 5);
         check(pages.at(0), 2, 6);
         check(pages.at(0), 26, 30);
-        check(pages.at(1), 27, 1); // later sheets start at 1
+        check(pages.at(1), 27, 1);        // later sheets start at 1
         for (const Word &w : pages.at(0)) // nothing in positions 1 to 4
             QVERIFY(w.y > g.label(3).bottom() || w.x > g.label(4).left() - 10);
     }
@@ -167,11 +167,13 @@ private slots:
         QFETCH(QString, stock);
         QFETCH(bool, fromSettings);
         const QString catalogue = numberedCatalogue(12);
-        const QStringList run{QStringLiteral("--report"), stock, catalogue, QStringLiteral("--pdf")};
+        const QStringList run{QStringLiteral("--report"), stock, catalogue,
+                              QStringLiteral("--pdf")};
         QCOMPARE(zentory(run + QStringList{pdf(QStringLiteral("plain"))}).code, 0);
         QStringList moved = run + QStringList{pdf(QStringLiteral("moved"))};
         if (fromSettings)
-            ZT_STEP(writeSettings(QStringLiteral("[Label Options]\n%1 Offset=0.10,-0.05\n").arg(stock.toUpper())));
+            ZT_STEP(writeSettings(
+                QStringLiteral("[Label Options]\n%1 Offset=0.10,-0.05\n").arg(stock.toUpper())));
         else
             moved << QStringLiteral("--offset") << QStringLiteral("0.10,-0.05");
         QCOMPARE(zentory(moved).code, 0);
@@ -183,8 +185,10 @@ private slots:
         for (qsizetype i = 0; i < before.at(0).size(); ++i) {
             const Word &a = before.at(0).at(i), &b = after.at(0).at(i);
             QCOMPARE(b.text, a.text);
-            QVERIFY2(qAbs(b.x - a.x - 100) <= 2 && qAbs(b.y - a.y + 50) <= 2,
-                     qPrintable(QStringLiteral("%1 moved by %2,%3").arg(a.text).arg(b.x - a.x).arg(b.y - a.y)));
+            QVERIFY2(
+                qAbs(b.x - a.x - 100) <= 2 && qAbs(b.y - a.y + 50) <= 2,
+                qPrintable(
+                    QStringLiteral("%1 moved by %2,%3").arg(a.text).arg(b.x - a.x).arg(b.y - a.y)));
         }
     }
 
@@ -195,9 +199,12 @@ private slots:
         QTest::addColumn<QString>("stock");
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<double>("step");
-        QTest::newRow("L7160") << "l7160" << "L7160" << 5.0;
-        QTest::newRow("L7163") << "l7163" << "L7163" << 5.0;
-        QTest::newRow("L7651") << "l7651" << "L7651" << 4.0;
+        QTest::newRow("L7160") << "l7160"
+                               << "L7160" << 5.0;
+        QTest::newRow("L7163") << "l7163"
+                               << "L7163" << 5.0;
+        QTest::newRow("L7651") << "l7651"
+                               << "L7651" << 4.0;
     }
     void a4StocksLieOnTheirGrid()
     {
@@ -210,7 +217,10 @@ private slots:
         const int perSheet = table->grid.perSheet();
         const QString catalogue = numberedCatalogue(perSheet + 1);
         const QString out = pdf(stock);
-        QCOMPARE(zentory({QStringLiteral("--report"), stock, QStringLiteral("--pdf"), out, catalogue}).code, 0);
+        QCOMPARE(
+            zentory({QStringLiteral("--report"), stock, QStringLiteral("--pdf"), out, catalogue})
+                .code,
+            0);
         QCOMPARE(pageSize(out), QStringLiteral("595 x 842")); // A4, 210 x 297 mm
         const auto pages = pdfWords(out);
         QCOMPARE(pages.size(), 2);
@@ -222,11 +232,17 @@ private slots:
             const double left = g.left + n % g.across * g.pitchAcross + 2 * mm;
             const double top = g.top + n / g.across * g.pitchDown + 2 * mm;
             const Word *name = find(words, numbered(i + 1));
-            const Word *serial = find(words, QStringLiteral("SN-%1").arg(i + 1, 3, 10, QLatin1Char('0')));
+            const Word *serial =
+                find(words, QStringLiteral("SN-%1").arg(i + 1, 3, 10, QLatin1Char('0')));
             QVERIFY2(name && serial, qPrintable(numbered(i + 1)));
-            QVERIFY2(qAbs(name->x - left) <= kSheetTolerance && qAbs(name->y - top) <= kSheetTolerance,
+            QVERIFY2(qAbs(name->x - left) <= kSheetTolerance &&
+                         qAbs(name->y - top) <= kSheetTolerance,
                      qPrintable(QStringLiteral("%1 at %2,%3, the table says %4,%5")
-                                    .arg(name->text).arg(name->x).arg(name->y).arg(left).arg(top)));
+                                    .arg(name->text)
+                                    .arg(name->x)
+                                    .arg(name->y)
+                                    .arg(left)
+                                    .arg(top)));
             QVERIFY(qAbs(serial->x - left) <= kSheetTolerance);
             QVERIFY(qAbs(serial->y - (top + step * mm)) <= kSheetTolerance);
         }
@@ -239,10 +255,14 @@ private slots:
         QTest::addColumn<QString>("stock");
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QPoint>("offset");
-        QTest::newRow("5160") << "AVERY5160" << "5160" << QPoint(0, 0);
-        QTest::newRow("5160 moved") << "avery5160" << "5160" << QPoint(100, -50);
-        QTest::newRow("5066") << "FILEFOLDER5066" << "5066" << QPoint(0, 0);
-        QTest::newRow("L7651 moved") << "L7651" << "L7651" << QPoint(-30, 20);
+        QTest::newRow("5160") << "AVERY5160"
+                              << "5160" << QPoint(0, 0);
+        QTest::newRow("5160 moved") << "avery5160"
+                                    << "5160" << QPoint(100, -50);
+        QTest::newRow("5066") << "FILEFOLDER5066"
+                              << "5066" << QPoint(0, 0);
+        QTest::newRow("L7651 moved") << "L7651"
+                                     << "L7651" << QPoint(-30, 20);
     }
     void testSheetFollowsTheTable()
     {
@@ -255,7 +275,8 @@ private slots:
         // The outlines, as laid out.
         const auto definition = reports::testSheet(stock.toUpper(), {offset.x(), offset.y()});
         QVERIFY(definition);
-        const QList<report::Page> laid = report::layOut(*definition, reports::testSheetLabels(stock.toUpper()));
+        const QList<report::Page> laid =
+            report::layOut(*definition, reports::testSheetLabels(stock.toUpper()));
         QCOMPARE(laid.size(), 1);
         int n = 0;
         for (const report::PlacedBand &band : laid.at(0).bands) {
@@ -272,7 +293,9 @@ private slots:
         const QString out = pdf(QStringLiteral("test-") + sheet);
         QStringList args{QStringLiteral("--test-sheet"), stock, QStringLiteral("--pdf"), out};
         if (!offset.isNull())
-            args << QStringLiteral("--offset=%1,%2").arg(offset.x() / 1000.0).arg(offset.y() / 1000.0);
+            args << QStringLiteral("--offset=%1,%2")
+                        .arg(offset.x() / 1000.0)
+                        .arg(offset.y() / 1000.0);
         QCOMPARE(zentory(args).code, 0);
         const auto pages = pdfWords(out);
         QCOMPARE(pages.size(), 1);
@@ -300,12 +323,24 @@ private slots:
                                   QString(), qr + longValue};
         const QStringList barCodes{bar + "SN-0001", bar + "Rack 4 shelf 2", QString(), QString(),
                                    QString()};
-        QTest::newRow("5160 qr") << "avery5160" << "5160" << "qr" << qrCodes << 0;
-        QTest::newRow("5160 code128") << "avery5160" << "5160" << "code128" << barCodes << 2;
-        QTest::newRow("L7160 qr") << "l7160" << "L7160" << "qr" << qrCodes << 0;
-        QTest::newRow("L7163 code128") << "l7163" << "L7163" << "code128" << barCodes << 2;
-        QTest::newRow("5371 code128") << "businesscards5371" << "5371" << "code128" << barCodes << 2;
-        QTest::newRow("5167 qr") << "returnaddress5167" << "5167" << "qr" << qrCodes << 0;
+        QTest::newRow("5160 qr") << "avery5160"
+                                 << "5160"
+                                 << "qr" << qrCodes << 0;
+        QTest::newRow("5160 code128") << "avery5160"
+                                      << "5160"
+                                      << "code128" << barCodes << 2;
+        QTest::newRow("L7160 qr") << "l7160"
+                                  << "L7160"
+                                  << "qr" << qrCodes << 0;
+        QTest::newRow("L7163 code128") << "l7163"
+                                       << "L7163"
+                                       << "code128" << barCodes << 2;
+        QTest::newRow("5371 code128") << "businesscards5371"
+                                      << "5371"
+                                      << "code128" << barCodes << 2;
+        QTest::newRow("5167 qr") << "returnaddress5167"
+                                 << "5167"
+                                 << "qr" << qrCodes << 0;
     }
     void codesReadBack()
     {
@@ -314,16 +349,16 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QStringList, expected);
         QFETCH(int, missing);
-        const QString catalogue = catalogueOf(
-            QStringLiteral("codes"),
-            {asset(QStringLiteral("A"), QStringLiteral("SN-0001")),
-             asset(QStringLiteral("B"), QStringLiteral("Rack 4 shelf 2")),
-             asset(QStringLiteral("C"), QStringLiteral("Café é Ærø")),
-             asset(QStringLiteral("D")), // no serial number: no code
-             asset(QStringLiteral("E"), QStringLiteral("X") + QString(39, u'y'))});
+        const QString catalogue =
+            catalogueOf(QStringLiteral("codes"),
+                        {asset(QStringLiteral("A"), QStringLiteral("SN-0001")),
+                         asset(QStringLiteral("B"), QStringLiteral("Rack 4 shelf 2")),
+                         asset(QStringLiteral("C"), QStringLiteral("Café é Ærø")),
+                         asset(QStringLiteral("D")), // no serial number: no code
+                         asset(QStringLiteral("E"), QStringLiteral("X") + QString(39, u'y'))});
         const QString out = pdf(QStringLiteral("codes"));
-        const Result run = zentory({QStringLiteral("--report"), stock, QStringLiteral("--code"), code,
-                                    QStringLiteral("--pdf"), out, catalogue});
+        const Result run = zentory({QStringLiteral("--report"), stock, QStringLiteral("--code"),
+                                    code, QStringLiteral("--pdf"), out, catalogue});
         QCOMPARE(run.code, 0);
         if (missing)
             QVERIFY2(run.err.contains(QStringLiteral("%1 labels have no code").arg(missing)),
@@ -355,9 +390,15 @@ private slots:
         QTest::addColumn<QString>("stock");
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QString>("code");
-        QTest::newRow("5160 qr") << "avery5160" << "5160" << "QR-Code";
-        QTest::newRow("5160 code128") << "avery5160" << "5160" << "CODE-128";
-        QTest::newRow("L7651 qr") << "l7651" << "L7651" << "QR-Code";
+        QTest::newRow("5160 qr") << "avery5160"
+                                 << "5160"
+                                 << "QR-Code";
+        QTest::newRow("5160 code128") << "avery5160"
+                                      << "5160"
+                                      << "CODE-128";
+        QTest::newRow("L7651 qr") << "l7651"
+                                  << "L7651"
+                                  << "QR-Code";
     }
     void everyLabelOfASheetHasItsCode()
     {
@@ -377,8 +418,9 @@ private slots:
             const QRect label = g.label(n);
             const QRect pixels(label.left() * 3 / 10, label.top() * 3 / 10, label.width() * 3 / 10,
                                label.height() * 3 / 10);
-            QCOMPARE(testsupport::zbarRead(page.copy(pixels)),
-                     QStringList{code + QStringLiteral(":SN-%1").arg(n + 1, 3, 10, QLatin1Char('0'))});
+            QCOMPARE(
+                testsupport::zbarRead(page.copy(pixels)),
+                QStringList{code + QStringLiteral(":SN-%1").arg(n + 1, 3, 10, QLatin1Char('0'))});
         }
     }
 
@@ -388,14 +430,16 @@ private slots:
         const QString catalogue = catalogueOf(
             QStringLiteral("field"), {asset(QStringLiteral("Router one"), QStringLiteral("SN-1")),
                                       asset(QStringLiteral("Switch two"), QStringLiteral("SN-2"))});
-        ZT_STEP(writeSettings(QStringLiteral("[Label Options]\nAVERY5160 Code=code128\nAVERY5160 Code Field=5\n")));
+        ZT_STEP(writeSettings(
+            QStringLiteral("[Label Options]\nAVERY5160 Code=code128\nAVERY5160 Code Field=5\n")));
         const QString out = pdf(QStringLiteral("field"));
         QCOMPARE(zentory({QStringLiteral("--report"), QStringLiteral("avery5160"),
-                          QStringLiteral("--code-field"), QStringLiteral("1"), QStringLiteral("--pdf"),
-                          out, catalogue})
+                          QStringLiteral("--code-field"), QStringLiteral("1"),
+                          QStringLiteral("--pdf"), out, catalogue})
                      .code,
                  0);
-        QStringList read = testsupport::zbarRead(testsupport::renderPages(out, m_dir.path(), 300).value(0));
+        QStringList read =
+            testsupport::zbarRead(testsupport::renderPages(out, m_dir.path(), 300).value(0));
         read.sort();
         QCOMPARE(read, (QStringList{QStringLiteral("CODE-128:Router one"),
                                     QStringLiteral("CODE-128:Switch two")}));
@@ -405,16 +449,26 @@ private slots:
     {
         QTest::addColumn<QString>("args");
         QTest::addColumn<QString>("error");
-        QTest::newRow("start 0") << "--report avery5160 --start 0" << "bad --start \"0\": give a label from 1 to 30";
-        QTest::newRow("start 31") << "--report avery5160 --start 31" << "bad --start \"31\"";
-        QTest::newRow("start L7651 66") << "--report l7651 --start 66" << "from 1 to 65";
-        QTest::newRow("offset too far") << "--report avery5160 --offset 0.6,0" << "bad --offset";
-        QTest::newRow("offset one") << "--report avery5160 --offset 0.1" << "bad --offset";
-        QTest::newRow("code") << "--report avery5160 --code ean13" << "bad --code";
-        QTest::newRow("field 19") << "--report avery5160 --code-field 19" << "bad --code-field";
-        QTest::newRow("not a stock") << "--report printtitlelist --start 2" << "unknown option --start";
-        QTest::newRow("test sheet stock") << "--test-sheet nothing" << "unknown label stock";
-        QTest::newRow("test sheet code") << "--test-sheet avery5160 --code qr" << "--test-sheet takes";
+        QTest::newRow("start 0") << "--report avery5160 --start 0"
+                                 << "bad --start \"0\": give a label from 1 to 30";
+        QTest::newRow("start 31") << "--report avery5160 --start 31"
+                                  << "bad --start \"31\"";
+        QTest::newRow("start L7651 66") << "--report l7651 --start 66"
+                                        << "from 1 to 65";
+        QTest::newRow("offset too far") << "--report avery5160 --offset 0.6,0"
+                                        << "bad --offset";
+        QTest::newRow("offset one") << "--report avery5160 --offset 0.1"
+                                    << "bad --offset";
+        QTest::newRow("code") << "--report avery5160 --code ean13"
+                              << "bad --code";
+        QTest::newRow("field 19") << "--report avery5160 --code-field 19"
+                                  << "bad --code-field";
+        QTest::newRow("not a stock") << "--report printtitlelist --start 2"
+                                     << "unknown option --start";
+        QTest::newRow("test sheet stock") << "--test-sheet nothing"
+                                          << "unknown label stock";
+        QTest::newRow("test sheet code") << "--test-sheet avery5160 --code qr"
+                                         << "--test-sheet takes";
     }
     void badLabelOptionsAreRefused()
     {
@@ -433,8 +487,8 @@ private slots:
     void helpNamesTheLabelOptions()
     {
         const QString help = app::helpText();
-        for (const char *option : {"--start N", "--offset X,Y", "--code KIND", "--code-field N",
-                                   "--test-sheet STOCK"})
+        for (const char *option :
+             {"--start N", "--offset X,Y", "--code KIND", "--code-field N", "--test-sheet STOCK"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
     }
 };

@@ -149,8 +149,8 @@ private slots:
         QVERIFY(testsupport::writeFile(path("Office.CSV"), lines));
         run("CONVERTFROMCSV", path("Office.CSV"));
         QCOMPARE(m_box.shown.size(), 1);
-        QCOMPARE(m_box.shown.first().text, QStringLiteral("3 assets were converted into %1.")
-                                               .arg(path("Office.ZTY")));
+        QCOMPARE(m_box.shown.first().text,
+                 QStringLiteral("3 assets were converted into %1.").arg(path("Office.ZTY")));
 
         run("FILEOPEN", path("Office.ZTY"));
         QCOMPARE(this->lines(), (QStringList{"Desk (IKEA)", "Lamp ()", "Printer (HP)"}));

@@ -252,9 +252,8 @@ private slots:
         for (const AssetRecord &r : liveRecords())
             locations << r.title + ':' + r.location;
         locations.sort();
-        const QStringList expected =
-            bySupplier ? QStringList{"Alpha:", "Bravo:Desk 3", "Charlie:"}
-                       : QStringList{"Alpha:", "Alpha:Desk 3", "Charlie:"};
+        const QStringList expected = bySupplier ? QStringList{"Alpha:", "Bravo:Desk 3", "Charlie:"}
+                                                : QStringList{"Alpha:", "Alpha:Desk 3", "Charlie:"};
         QCOMPARE(locations, expected);
         QCOMPARE(field("MOV:TITLE")->text(), shown);
     }
@@ -292,16 +291,30 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("held"); // what the field took
         QTest::addColumn<bool>("refused"); // by Save
-        QTest::newRow("letters in an amount") << "MOV:VALUE" << "12abc" << "12" << false;
-        QTest::newRow("an exponent") << "MOV:BUYPRICE" << "1e3" << "13" << false;
-        QTest::newRow("16 digits") << "MOV:VALUE" << "1234567890123456" << "1234567890123456"
-                                   << true;
-        QTest::newRow("30 February") << "MOV:LENDDATE" << "02/30/2020" << "02/30/2020" << true;
-        QTest::newRow("month 13") << "MOV:COPYDATE" << "13/01/2020" << "13/01/2020" << true;
-        QTest::newRow("year 1800") << "MOV:LENDDATE" << "12/31/1800" << "12/31/1800" << true;
-        QTest::newRow("year 10000") << "MOV:LENDDATE" << "1/1/10000" << "1/1/10000" << true;
-        QTest::newRow("letters in a date") << "MOV:COPYDATE" << "1/x2/2001" << "1/2/2001"
-                                           << false;
+        QTest::newRow("letters in an amount") << "MOV:VALUE"
+                                              << "12abc"
+                                              << "12" << false;
+        QTest::newRow("an exponent") << "MOV:BUYPRICE"
+                                     << "1e3"
+                                     << "13" << false;
+        QTest::newRow("16 digits") << "MOV:VALUE"
+                                   << "1234567890123456"
+                                   << "1234567890123456" << true;
+        QTest::newRow("30 February") << "MOV:LENDDATE"
+                                     << "02/30/2020"
+                                     << "02/30/2020" << true;
+        QTest::newRow("month 13") << "MOV:COPYDATE"
+                                  << "13/01/2020"
+                                  << "13/01/2020" << true;
+        QTest::newRow("year 1800") << "MOV:LENDDATE"
+                                   << "12/31/1800"
+                                   << "12/31/1800" << true;
+        QTest::newRow("year 10000") << "MOV:LENDDATE"
+                                    << "1/1/10000"
+                                    << "1/1/10000" << true;
+        QTest::newRow("letters in a date") << "MOV:COPYDATE"
+                                           << "1/x2/2001"
+                                           << "1/2/2001" << false;
     }
     void unreadableAmountsAndDates()
     {

@@ -14,7 +14,8 @@ using mainwindow::FindResults;
 
 namespace {
 
-AssetRecord asset(const QString &title, const QString &supplier, quint8 deleted = 0) {
+AssetRecord asset(const QString &title, const QString &supplier, quint8 deleted = 0)
+{
     AssetRecord r;
     r.title = title;
     r.supplier = supplier;
@@ -42,12 +43,14 @@ private slots:
 
 private:
     /// Adds the record and returns its position.
-    qint64 add(AssetRecord r) {
+    qint64 add(AssetRecord r)
+    {
         if (!m_file->add(r))
             qFatal("add failed: %s", qPrintable(m_file->error().text));
         return m_file->position();
     }
-    QList<qint64> positions(const FindResults &results) const {
+    QList<qint64> positions(const FindResults &results) const
+    {
         QList<qint64> p;
         for (const FindMatch &m : results)
             p << m.position;
@@ -58,7 +61,8 @@ private:
     std::unique_ptr<platform::RecordFile> m_file;
 };
 
-void TestFinderFile::init() {
+void TestFinderFile::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_file = std::make_unique<platform::RecordFile>(m_dir->filePath(QStringLiteral("find.zty")));
@@ -69,13 +73,15 @@ void TestFinderFile::init() {
     add(header);
 }
 
-void TestFinderFile::cleanup() {
+void TestFinderFile::cleanup()
+{
     m_file->close();
     m_file.reset();
     m_dir.reset();
 }
 
-void TestFinderFile::caseAndColumns_data() {
+void TestFinderFile::caseAndColumns_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("ignoreCase");
     QTest::addColumn<QStringList>("found"); // sort texts
@@ -95,7 +101,8 @@ void TestFinderFile::caseAndColumns_data() {
     QTest::newRow("nothing") << "Commodore" << true << QStringList{};
 }
 
-void TestFinderFile::caseAndColumns() {
+void TestFinderFile::caseAndColumns()
+{
     QFETCH(QString, text);
     QFETCH(bool, ignoreCase);
     QFETCH(QStringList, found);
@@ -123,7 +130,8 @@ void TestFinderFile::caseAndColumns() {
     QCOMPARE(keys, found);
 }
 
-void TestFinderFile::headerAndDeletedNeverFound() {
+void TestFinderFile::headerAndDeletedNeverFound()
+{
     // A header that holds the text (it never should) is still passed over as the first record.
     AssetRecord header;
     QVERIFY(m_file->fetch(m_file->position(), header));
@@ -142,7 +150,8 @@ void TestFinderFile::headerAndDeletedNeverFound() {
     QCOMPARE(results.at(0).keyType, 1);
 }
 
-void TestFinderFile::sortedBySortText() {
+void TestFinderFile::sortedBySortText()
+{
     const qint64 router = add(asset(QStringLiteral("Router"), QStringLiteral("Acme")));
     const qint64 printerLower = add(asset(QStringLiteral("Printer"), QStringLiteral("acme")));
     const qint64 keyboard = add(asset(QStringLiteral("Keyboard"), QStringLiteral("Acme")));
@@ -160,7 +169,8 @@ void TestFinderFile::sortedBySortText() {
         QCOMPARE(m.keyType, 1);
 }
 
-void TestFinderFile::nameless() {
+void TestFinderFile::nameless()
+{
     // A record whose name sort text is blank sorts by its supplier sort text, key type 2.
     AssetRecord r;
     r.supplier = QStringLiteral("Zeta");
@@ -176,7 +186,8 @@ void TestFinderFile::nameless() {
     QCOMPARE(results.at(1).keyType, 1);
 }
 
-void TestFinderFile::closedFile() {
+void TestFinderFile::closedFile()
+{
     add(asset(QStringLiteral("Dell"), QString()));
     QVERIFY(m_file->close());
     // A walk that cannot start finds nothing, and does not crash.
@@ -185,7 +196,8 @@ void TestFinderFile::closedFile() {
     QCOMPARE(mainwindow::findMatches(*m_file, QStringLiteral("Dell"), false).size(), 1);
 }
 
-void TestFinderFile::agreesWithImage_data() {
+void TestFinderFile::agreesWithImage_data()
+{
     QTest::addColumn<bool>("ignoreCase");
     QTest::addColumn<QString>("alphabet");
     const QString letters = QStringLiteral("aAbBzZ  éÉßq");
@@ -199,7 +211,8 @@ void TestFinderFile::agreesWithImage_data() {
 
 // Mixed-case texts, some beyond ASCII, long and short: the walk's in-place upper-casing and
 // column-wise search must find exactly the records whose upper-cased image holds the text.
-void TestFinderFile::agreesWithImage() {
+void TestFinderFile::agreesWithImage()
+{
     QFETCH(bool, ignoreCase);
     QFETCH(QString, alphabet);
     QRandomGenerator rng(7);

@@ -1,13 +1,13 @@
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "catalogue/picture.h"
-#include "mainwindow/ui/entrylistmodel.h"
 #include "catalogue/fieldprintmenu.h"
+#include "catalogue/picture.h"
+#include "mainwindow/session.h"
+#include "mainwindow/ui/entrylistmodel.h"
 #include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/ui/realdialogs.h"
 #include "mainwindow/ui/screenlayout.h"
-#include "mainwindow/session.h"
 #include "platform/settings/inifile.h"
 #include "platform/shell/shell.h"
 
@@ -23,8 +23,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QtTest>
 
@@ -121,7 +121,10 @@ void TestMainWindow::cleanup()
     m_dialogs = nullptr;
 }
 
-void TestMainWindow::cleanupTestCase() { platform::setMessageBox(nullptr); }
+void TestMainWindow::cleanupTestCase()
+{
+    platform::setMessageBox(nullptr);
+}
 
 void TestMainWindow::controls_data()
 {
@@ -358,7 +361,7 @@ void TestMainWindow::formKeepsUntouchedValuesWhole()
     catalogue::AssetRecord r;
     r.title = QStringLiteral("Router");
     r.contact = QStringLiteral("Jane Longname-Of-Support Desk"); // 29 characters
-    r.value = 1; // one cent
+    r.value = 1;                                                 // one cent
     m_window->showRecord(r);
     auto *contact = qobject_cast<QLineEdit *>(m_window->control("MOV:RATING"));
     QCOMPARE(contact->text(), r.contact);
@@ -393,7 +396,7 @@ void TestMainWindow::formRejectsWhatIsNoAmountOrDate()
     QCOMPARE(m_window->unreadableField(), nullptr);
     // What reads as no amount or no date stays as typed, with a beep, and is named.
     const QList<std::pair<QLineEdit *, QString>> typed{{value, "1234567890123456"},
-                                                      {date, "02/30/2020"}};
+                                                       {date, "02/30/2020"}};
     for (const auto &[e, text] : typed) {
         e->setFocus();
         e->selectAll();
@@ -424,8 +427,8 @@ void TestMainWindow::formCutsWholeCharacters_data()
         << QString(28, QLatin1Char('1')) + face;
     QTest::newRow("pair as the last character of the column")
         << "MOV:TITLE" << QString(99, QLatin1Char('x')) + face << QString(99, QLatin1Char('x'));
-    QTest::newRow("pair in the middle") << "MOV:CATEGORY" << QStringLiteral("Desk") + face
-                                        << QStringLiteral("Desk") + face;
+    QTest::newRow("pair in the middle")
+        << "MOV:CATEGORY" << QStringLiteral("Desk") + face << QStringLiteral("Desk") + face;
 }
 
 void TestMainWindow::formCutsWholeCharacters()
@@ -480,41 +483,60 @@ void TestMainWindow::menuItems_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QKeySequence>("shortcut");
     const QKeySequence none;
-    QTest::newRow("file new") << "FILENEW" << "&New Zentory File..." << none;
-    QTest::newRow("file open") << "FILEOPEN" << "&Open Zentory File ..."
-                               << QKeySequence(Qt::CTRL | Qt::Key_O);
-    QTest::newRow("save as") << "FILESAVEAS" << "&Save Zentory File As ..." << none;
-    QTest::newRow("to csv") << "CONVERTTOCSV" << "Convert To .CSV (comma-delimited) File..."
-                            << none;
+    QTest::newRow("file new") << "FILENEW"
+                              << "&New Zentory File..." << none;
+    QTest::newRow("file open") << "FILEOPEN"
+                               << "&Open Zentory File ..." << QKeySequence(Qt::CTRL | Qt::Key_O);
+    QTest::newRow("save as") << "FILESAVEAS"
+                             << "&Save Zentory File As ..." << none;
+    QTest::newRow("to csv") << "CONVERTTOCSV"
+                            << "Convert To .CSV (comma-delimited) File..." << none;
     QTest::newRow("from csv") << "CONVERTFROMCSV"
                               << "Convert From .CSV (comma-delimited) File..." << none;
-    QTest::newRow("exit") << "FILEEXIT" << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
-    QTest::newRow("new") << "FILMNEW" << "&New" << QKeySequence(Qt::CTRL | Qt::Key_N);
-    QTest::newRow("duplicate") << "FILMDUPLICATE" << "Duplicate"
-                               << QKeySequence(Qt::CTRL | Qt::Key_M);
-    QTest::newRow("delete") << "FILMDELETE" << "&Delete" << QKeySequence(Qt::CTRL | Qt::Key_D);
-    QTest::newRow("save") << "FILMSAVE" << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
-    QTest::newRow("undo") << "FILMUNDO" << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_U);
-    QTest::newRow("find") << "FILMFIND" << "&Find" << QKeySequence(Qt::CTRL | Qt::Key_F);
-    QTest::newRow("view graphic") << "GRAPHICVIEW" << "View Graphic"
-                                  << QKeySequence(Qt::CTRL | Qt::Key_I);
-    QTest::newRow("new graphic") << "GRAPHICNEW" << "New Graphic"
-                                 << QKeySequence(Qt::CTRL | Qt::Key_G);
-    QTest::newRow("5160") << "AVERY5160" << "Print Address Labels (1\" x 2.63\")" << none;
-    QTest::newRow("5371") << "BUSINESSCARDS5371" << "Print Business Cards (2\" x 3.5\")" << none;
-    QTest::newRow("5196") << "DISKETTE5196" << "Print Diskette Labels (2.75\" x 2.75\")" << none;
-    QTest::newRow("5315") << "NOTECARD5315" << "Print Note Cards (3.75\" x 5\")" << none;
+    QTest::newRow("exit") << "FILEEXIT"
+                          << "E&xit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+    QTest::newRow("new") << "FILMNEW"
+                         << "&New" << QKeySequence(Qt::CTRL | Qt::Key_N);
+    QTest::newRow("duplicate") << "FILMDUPLICATE"
+                               << "Duplicate" << QKeySequence(Qt::CTRL | Qt::Key_M);
+    QTest::newRow("delete") << "FILMDELETE"
+                            << "&Delete" << QKeySequence(Qt::CTRL | Qt::Key_D);
+    QTest::newRow("save") << "FILMSAVE"
+                          << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+    QTest::newRow("undo") << "FILMUNDO"
+                          << "&Undo" << QKeySequence(Qt::CTRL | Qt::Key_U);
+    QTest::newRow("find") << "FILMFIND"
+                          << "&Find" << QKeySequence(Qt::CTRL | Qt::Key_F);
+    QTest::newRow("view graphic") << "GRAPHICVIEW"
+                                  << "View Graphic" << QKeySequence(Qt::CTRL | Qt::Key_I);
+    QTest::newRow("new graphic") << "GRAPHICNEW"
+                                 << "New Graphic" << QKeySequence(Qt::CTRL | Qt::Key_G);
+    QTest::newRow("5160") << "AVERY5160"
+                          << "Print Address Labels (1\" x 2.63\")" << none;
+    QTest::newRow("5371") << "BUSINESSCARDS5371"
+                          << "Print Business Cards (2\" x 3.5\")" << none;
+    QTest::newRow("5196") << "DISKETTE5196"
+                          << "Print Diskette Labels (2.75\" x 2.75\")" << none;
+    QTest::newRow("5315") << "NOTECARD5315"
+                          << "Print Note Cards (3.75\" x 5\")" << none;
     QTest::newRow("5167") << "RETURNADDRESS5167"
                           << "Print Return Address Labels (.5\" x 1.75\")" << none;
-    QTest::newRow("5066") << "FILEFOLDER5066" << "Print File Folder Labels (.5\" x 3\")" << none;
-    QTest::newRow("custom report") << "CUSTOMREPORT" << "Custom Report" << none;
-    QTest::newRow("custom fields") << "CUSTOMFIELDS" << "Set up Custom Field Names" << none;
-    QTest::newRow("help contents") << "HELPCONTENTS" << "How to Use Zentory ..."
-                                   << QKeySequence(Qt::Key_F1);
-    QTest::newRow("help search") << "HELPSEARCH" << "Search Zentory Help..." << none;
-    QTest::newRow("home page") << "ZENTORY" << "Go to Zentory Home Page..." << none;
-    QTest::newRow("maker") << "QUENBRYSOFTWARE" << "Go to Quenbry Software..." << none;
-    QTest::newRow("about") << "HELPABOUT" << "About Zentory ..." << none;
+    QTest::newRow("5066") << "FILEFOLDER5066"
+                          << "Print File Folder Labels (.5\" x 3\")" << none;
+    QTest::newRow("custom report") << "CUSTOMREPORT"
+                                   << "Custom Report" << none;
+    QTest::newRow("custom fields") << "CUSTOMFIELDS"
+                                   << "Set up Custom Field Names" << none;
+    QTest::newRow("help contents") << "HELPCONTENTS"
+                                   << "How to Use Zentory ..." << QKeySequence(Qt::Key_F1);
+    QTest::newRow("help search") << "HELPSEARCH"
+                                 << "Search Zentory Help..." << none;
+    QTest::newRow("home page") << "ZENTORY"
+                               << "Go to Zentory Home Page..." << none;
+    QTest::newRow("maker") << "QUENBRYSOFTWARE"
+                           << "Go to Quenbry Software..." << none;
+    QTest::newRow("about") << "HELPABOUT"
+                           << "About Zentory ..." << none;
 }
 
 void TestMainWindow::menuItems()
@@ -549,13 +571,27 @@ void TestMainWindow::menuOrder()
     QCOMPARE(texts("FILM"), QStringList({"FILMNEW", "FILMDUPLICATE", "FILMDELETE", "FILMSAVE",
                                          "FILMUNDO", "FILMFIND"}));
     QCOMPARE(texts("GRAPHICS"), QStringList({"GRAPHICVIEW", "-", "GRAPHICNEW"}));
-    QCOMPARE(texts("REPORTS"),
-             QStringList({"CUSTOMREPORT", "-", "PRINTTITLELIST", "-", "JUSTTITLEREPORT",
-                          "JUSTARTISTREPORT", "JUSTCATEGORYREPORT", "JUSTRATINGREPORT",
-                          "JUSTLOCATIONREPORT", "JUSTDATEREPORT", "JUSTMEDIAREPORT",
-                          "JUSTLABELREPORT", "JUSTCUSTOM1REPORT", "JUSTCUSTOM2REPORT",
-                          "JUSTLENTTOREPORT", "JUSTLENTDATEREPORT", "-", "JUSTVALUEREPORT", "-",
-                          "TITLEREPORT", "TITLEREVIEWREPORT"}));
+    QCOMPARE(texts("REPORTS"), QStringList({"CUSTOMREPORT",
+                                            "-",
+                                            "PRINTTITLELIST",
+                                            "-",
+                                            "JUSTTITLEREPORT",
+                                            "JUSTARTISTREPORT",
+                                            "JUSTCATEGORYREPORT",
+                                            "JUSTRATINGREPORT",
+                                            "JUSTLOCATIONREPORT",
+                                            "JUSTDATEREPORT",
+                                            "JUSTMEDIAREPORT",
+                                            "JUSTLABELREPORT",
+                                            "JUSTCUSTOM1REPORT",
+                                            "JUSTCUSTOM2REPORT",
+                                            "JUSTLENTTOREPORT",
+                                            "JUSTLENTDATEREPORT",
+                                            "-",
+                                            "JUSTVALUEREPORT",
+                                            "-",
+                                            "TITLEREPORT",
+                                            "TITLEREVIEWREPORT"}));
     QCOMPARE(texts("HELP"), QStringList({"HELPCONTENTS", "HELPSEARCH", "-", "ZENTORY", "-",
                                          "QUENBRYSOFTWARE", "-", "HELPABOUT"}));
 }
@@ -570,7 +606,8 @@ void TestMainWindow::reportTextsFollowLabels()
     auto text = [this](const char *name) {
         return m_window->action(QString::fromLatin1(name))->text();
     };
-    QCOMPARE(text("JUSTLOCATIONREPORT"), QStringLiteral("Print Sorted by Warehouse - Short Report"));
+    QCOMPARE(text("JUSTLOCATIONREPORT"),
+             QStringLiteral("Print Sorted by Warehouse - Short Report"));
     QCOMPARE(text("JUSTCATEGORYREPORT"), QStringLiteral("Print Sorted by  - Short Report"));
     // Label 1 names four items.
     QCOMPARE(text("PRINTTITLELIST"), QStringLiteral("Print Gadget List"));
@@ -804,9 +841,11 @@ void TestMainWindow::longLabelsShowWholeInTheirPrompts()
     labels.setLabel(10, QStringLiteral("Commissioned On"));
     labels.setLabel(6, QStringLiteral("WWWWWWWWW"));
     labels.fieldComma();
-    const QList<std::pair<const char *, const char *>> prompts = {
-        {"FC4", "MOV:LOCATION"}, {"FC10", "MOV:COPYDATE"}, {"FC6", "MOV:RATING"},
-        {"FC1", "MOV:TITLE"},    {"FC15", "MOV:LENTTO"}};
+    const QList<std::pair<const char *, const char *>> prompts = {{"FC4", "MOV:LOCATION"},
+                                                                  {"FC10", "MOV:COPYDATE"},
+                                                                  {"FC6", "MOV:RATING"},
+                                                                  {"FC1", "MOV:TITLE"},
+                                                                  {"FC15", "MOV:LENTTO"}};
     for (bool enlarged : {false, true}) {
         if (enlarged)
             m_window->resolution();
@@ -814,8 +853,8 @@ void TestMainWindow::longLabelsShowWholeInTheirPrompts()
         for (const auto &[prompt, entry] : prompts) {
             auto *label = qobject_cast<QLabel *>(m_window->control(prompt));
             const QString name = QStringLiteral("%1 %2").arg(prompt).arg(enlarged);
-            QCOMPARE(label->text(), labels.trimmed(QString::fromLatin1(prompt).mid(2).toInt())
-                                        + QLatin1Char(':'));
+            QCOMPARE(label->text(),
+                     labels.trimmed(QString::fromLatin1(prompt).mid(2).toInt()) + QLatin1Char(':'));
             // The whole text fits its box, and the box ends before the entry.
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
             QVERIFY2(label->geometry().right() < m_window->control(entry)->x(), qPrintable(name));
@@ -876,9 +915,8 @@ void TestMainWindow::listIsolatesWhatWasTyped()
     mainwindow::EntryListModel model([] { return 1; },
                                      [&rlo](int) { return rlo + QStringLiteral("Router (Acme)"); });
     model.refresh();
-    QCOMPARE(model.data(model.index(0)).toString(),
-             QChar(0x2068) + rlo + QStringLiteral("Router") + QChar(0x2069) +
-                 QStringLiteral(" (Acme)"));
+    QCOMPARE(model.data(model.index(0)).toString(), QChar(0x2068) + rlo + QStringLiteral("Router") +
+                                                        QChar(0x2069) + QStringLiteral(" (Acme)"));
 }
 
 void TestMainWindow::listModelFollowsInsertsAndRemovals()
@@ -941,9 +979,9 @@ void TestMainWindow::fileDialogs()
         });
     };
     look(true);
-    const auto chosen = dialogs.openFile(QStringLiteral("Open a Different Zentory File"),
-                                         QStringLiteral("Zentory|*.zty|ALL|*.*"),
-                                         existing.fileName());
+    const auto chosen =
+        dialogs.openFile(QStringLiteral("Open a Different Zentory File"),
+                         QStringLiteral("Zentory|*.zty|ALL|*.*"), existing.fileName());
     QCOMPARE(seen.title, QStringLiteral("Open a Different Zentory File"));
     QCOMPARE(seen.mode, QFileDialog::AcceptOpen);
     QCOMPARE(seen.fileMode, QFileDialog::ExistingFile);
@@ -952,9 +990,9 @@ void TestMainWindow::fileDialogs()
     QCOMPARE(QFileInfo(*chosen).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
 
     look(false);
-    const auto cancelled = dialogs.saveFile(QStringLiteral("Save Zentory File As ..."),
-                                            QStringLiteral("Zentory|*.zty|ALL|*.*"),
-                                            QStringLiteral("Copy.zty"));
+    const auto cancelled =
+        dialogs.saveFile(QStringLiteral("Save Zentory File As ..."),
+                         QStringLiteral("Zentory|*.zty|ALL|*.*"), QStringLiteral("Copy.zty"));
     QVERIFY(!cancelled);
     QCOMPARE(seen.title, QStringLiteral("Save Zentory File As ..."));
     QCOMPARE(seen.mode, QFileDialog::AcceptSave);
@@ -965,13 +1003,15 @@ void TestMainWindow::fileFilterConversion_data()
 {
     QTest::addColumn<QString>("pairs");
     QTest::addColumn<QString>("filter");
-    QTest::newRow("catalogue") << "Zentory|*.zty|ALL|*.*" << "Zentory (*.zty);;ALL (*.*)";
+    QTest::newRow("catalogue") << "Zentory|*.zty|ALL|*.*"
+                               << "Zentory (*.zty);;ALL (*.*)";
     QTest::newRow("pictures")
         << "Gif|*.GIF|JPEG|*.jpg|Bitmap|*.BMP|Paintbrush|*.PCX|Windows Metafile|*.WMF|Icon|*.ICO|"
            "ALL|*.*"
         << "Gif (*.GIF);;JPEG (*.jpg);;Bitmap (*.BMP);;Paintbrush (*.PCX);;"
            "Windows Metafile (*.WMF);;Icon (*.ICO);;ALL (*.*)";
-    QTest::newRow("odd piece dropped") << "CSV|*.csv|broken" << "CSV (*.csv)";
+    QTest::newRow("odd piece dropped") << "CSV|*.csv|broken"
+                                       << "CSV (*.csv)";
 }
 
 void TestMainWindow::fileFilterConversion()

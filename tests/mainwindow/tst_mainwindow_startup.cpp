@@ -1,8 +1,8 @@
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
 #include "support/step.h"
@@ -113,8 +113,14 @@ private:
     std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
-void TestMainWindowStartup::initTestCase() { platform::setMessageBox(&m_box); }
-void TestMainWindowStartup::cleanupTestCase() { platform::setMessageBox(nullptr); }
+void TestMainWindowStartup::initTestCase()
+{
+    platform::setMessageBox(&m_box);
+}
+void TestMainWindowStartup::cleanupTestCase()
+{
+    platform::setMessageBox(nullptr);
+}
 
 void TestMainWindowStartup::init()
 {
@@ -183,7 +189,7 @@ void TestMainWindowStartup::rememberedFileThatIsGone()
 void TestMainWindowStartup::exampleIsOpenedWhenPresent()
 {
     ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme")}}));
+                          {{QStringLiteral("Desktop PC"), QStringLiteral("Acme")}}));
     auto w = start();
     QVERIFY(m_dialogs->calls.isEmpty());
     QCOMPARE(w->windowTitle(), expectedTitle(QStringLiteral("Example.zty")));
@@ -194,10 +200,11 @@ void TestMainWindowStartup::exampleIsOpenedWhenPresent()
 
 void TestMainWindowStartup::sheetLettersAndSortReachTheSession()
 {
-    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
-                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")},
-                   {QStringLiteral("Laptop"), QStringLiteral("Bolt"), QStringLiteral("Computers")}}));
+    ZT_STEP(makeCatalogue(
+        m_dir->filePath(QStringLiteral("Example.zty")),
+        {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
+         {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")},
+         {QStringLiteral("Laptop"), QStringLiteral("Bolt"), QStringLiteral("Computers")}}));
     auto w = start();
     QCOMPARE(w->tabCount(), 3);
     QCOMPARE(w->tabText(1), QStringLiteral("Computers"));
@@ -234,7 +241,7 @@ void TestMainWindowStartup::manyCategoriesGetTrueTabs()
     }
     ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")), assets));
     ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Other.zty")),
-                  {{QStringLiteral("Desk"), QString(), QStringLiteral("Furniture")}}));
+                          {{QStringLiteral("Desk"), QString(), QStringLiteral("Furniture")}}));
     auto w = start();
     auto *bar = w->control("SHEET")->findChild<QTabBar *>();
     QCOMPARE(w->tabCount(), 301);
@@ -277,9 +284,10 @@ void TestMainWindowStartup::manyCategoriesGetTrueTabs()
 
 void TestMainWindowStartup::dropListsTakeOneChoiceAtATime()
 {
-    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
-                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}}));
+    ZT_STEP(makeCatalogue(
+        m_dir->filePath(QStringLiteral("Example.zty")),
+        {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
+         {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}}));
     auto w = start();
     auto *suppliers = qobject_cast<QComboBox *>(w->control("MOV:ARTIST"));
     auto *categories = qobject_cast<QComboBox *>(w->control("MOV:CATEGORY"));
@@ -337,7 +345,7 @@ void TestMainWindowStartup::hiddenPictureIsReadWhenShown()
     picture.fill(Qt::red);
     QVERIFY(picture.save(red));
     ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QString(), red}}));
+                          {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QString(), red}}));
     auto w = start();
     QVERIFY(!w->isEnlarged());
     auto *box = qobject_cast<QLabel *>(w->control("IMAGE"));
@@ -358,9 +366,10 @@ void TestMainWindowStartup::hiddenPictureIsReadWhenShown()
 
 void TestMainWindowStartup::viewCallsDoNotReachTheSession()
 {
-    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
-                   {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}}));
+    ZT_STEP(makeCatalogue(
+        m_dir->filePath(QStringLiteral("Example.zty")),
+        {{QStringLiteral("Desktop PC"), QStringLiteral("Acme"), QStringLiteral("Computers")},
+         {QStringLiteral("Monitor"), QStringLiteral("Zeta"), QStringLiteral("Screens")}}));
     auto w = start();
     // Setting the tab or the line as the session does changes nothing in the session.
     auto *title = qobject_cast<QLineEdit *>(w->control("MOV:TITLE"));
@@ -403,9 +412,10 @@ void TestMainWindowStartup::userTextsShowAsTyped()
     catalogue::labels().setLabel(4, QStringLiteral("R&D"));
     catalogue::labels().setLabel(1, QStringLiteral("<u>Asset"));
     catalogue::labels().setLabel(10, QStringLiteral("<img src=x.png>"));
-    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Scope"), QStringLiteral("Acme"), QStringLiteral("R&D Lab")},
-                   {QStringLiteral("Desk"), QStringLiteral("Zeta"), QStringLiteral("Office")}}));
+    ZT_STEP(makeCatalogue(
+        m_dir->filePath(QStringLiteral("Example.zty")),
+        {{QStringLiteral("Scope"), QStringLiteral("Acme"), QStringLiteral("R&D Lab")},
+         {QStringLiteral("Desk"), QStringLiteral("Zeta"), QStringLiteral("Office")}}));
     auto w = start();
 
     QAction *location = w->action("JUSTLOCATIONREPORT");
@@ -415,8 +425,7 @@ void TestMainWindowStartup::userTextsShowAsTyped()
     auto *sheet = qobject_cast<QTabWidget *>(w->control("SHEET"));
     QCOMPARE(w->tabText(2), QStringLiteral("R&D Lab")); // after "Office"
     QVERIFY(QKeySequence::mnemonic(sheet->tabText(2)).isEmpty());
-    QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {},
-                      sheet->tabBar()->tabRect(2).center());
+    QTest::mouseClick(sheet->tabBar(), Qt::LeftButton, {}, sheet->tabBar()->tabRect(2).center());
     QCOMPARE(w->currentTab(), 2);
     QCOMPARE(lines(*w), QStringList({"Scope (Acme)"}));
     // Renamed in place, the text stays literal.
@@ -528,8 +537,8 @@ void TestMainWindowStartup::notesOnEmptyCatalogueAsksForAdd()
 void TestMainWindowStartup::shortcutsWorkInsideFields()
 {
     ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Scanner"), QStringLiteral("Acme")},
-                   {QStringLiteral("Printer"), QStringLiteral("Bolt")}}));
+                          {{QStringLiteral("Scanner"), QStringLiteral("Acme")},
+                           {QStringLiteral("Printer"), QStringLiteral("Bolt")}}));
     auto w = start();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -546,19 +555,21 @@ void TestMainWindowStartup::reportItemsReload_data()
 {
     QTest::addColumn<QString>("item");
     for (const char *item :
-         {"AVERY5160", "BUSINESSCARDS5371", "DISKETTE5196", "NOTECARD5315", "RETURNADDRESS5167",
-          "FILEFOLDER5066", "PRINTTITLELIST", "TITLEREPORT", "TITLEREVIEWREPORT", "JUSTTITLEREPORT",
-          "JUSTARTISTREPORT", "JUSTCATEGORYREPORT", "JUSTRATINGREPORT", "JUSTLOCATIONREPORT",
-          "JUSTDATEREPORT", "JUSTMEDIAREPORT", "JUSTLABELREPORT", "JUSTCUSTOM1REPORT",
-          "JUSTCUSTOM2REPORT", "JUSTLENTTOREPORT", "JUSTLENTDATEREPORT", "JUSTVALUEREPORT"})
+         {"AVERY5160",          "BUSINESSCARDS5371",  "DISKETTE5196",      "NOTECARD5315",
+          "RETURNADDRESS5167",  "FILEFOLDER5066",     "PRINTTITLELIST",    "TITLEREPORT",
+          "TITLEREVIEWREPORT",  "JUSTTITLEREPORT",    "JUSTARTISTREPORT",  "JUSTCATEGORYREPORT",
+          "JUSTRATINGREPORT",   "JUSTLOCATIONREPORT", "JUSTDATEREPORT",    "JUSTMEDIAREPORT",
+          "JUSTLABELREPORT",    "JUSTCUSTOM1REPORT",  "JUSTCUSTOM2REPORT", "JUSTLENTTOREPORT",
+          "JUSTLENTDATEREPORT", "JUSTVALUEREPORT"})
         QTest::newRow(item) << QString::fromLatin1(item);
 }
 
 void TestMainWindowStartup::reportItemsReload()
 {
     QFETCH(QString, item);
-    ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QStringLiteral("Office")}}));
+    ZT_STEP(makeCatalogue(
+        m_dir->filePath(QStringLiteral("Example.zty")),
+        {{QStringLiteral("Scanner"), QStringLiteral("Acme"), QStringLiteral("Office")}}));
     auto w = start();
     QAction *action = w->action(item);
     QVERIFY(action);
@@ -580,7 +591,7 @@ void TestMainWindowStartup::reportItemsReload()
 void TestMainWindowStartup::viewGraphicFromMenuSavesFromButtonNot()
 {
     ZT_STEP(makeCatalogue(m_dir->filePath(QStringLiteral("Example.zty")),
-                  {{QStringLiteral("Scanner"), QStringLiteral("Acme")}}));
+                          {{QStringLiteral("Scanner"), QStringLiteral("Acme")}}));
     auto w = start();
     w->resolution(); // the button shows in the enlarged layout
     QCOMPARE(w->session().file().records(), qint64(2));

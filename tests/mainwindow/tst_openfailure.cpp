@@ -1,8 +1,8 @@
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
 #include "support/files.h"

@@ -5,8 +5,8 @@
 #include "mainwindow/ui/screenlayout.h"
 #include "platform/images/pictureloader.h"
 #include "platform/settings/inifile.h"
-#include "support/testdata.h"
 #include "support/step.h"
+#include "support/testdata.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -81,7 +81,10 @@ void TestResolution::initTestCase()
     catalogue::labels().fieldComma();
 }
 
-void TestResolution::cleanupTestCase() { platform::setMessageBox(nullptr); }
+void TestResolution::cleanupTestCase()
+{
+    platform::setMessageBox(nullptr);
+}
 
 void TestResolution::decision_data()
 {
@@ -275,13 +278,12 @@ void TestResolution::layouts()
         QCOMPARE(w.control(name)->font().stretch(), int(QFont::Unstretched));
     // The prompts keep their tall boxes; their text is centred on the entries.
     w.showPrompts();
-    for (const auto &[prompt, entry] : {std::pair{"FC1", "MOV:TITLE"}, {"FC8", "MOV:VALUE"},
-                                        {"FC16", "MOV:LENDDATE"}}) {
+    for (const auto &[prompt, entry] :
+         {std::pair{"FC1", "MOV:TITLE"}, {"FC8", "MOV:VALUE"}, {"FC16", "MOV:LENDDATE"}}) {
         auto *label = qobject_cast<QLabel *>(w.control(prompt));
         QCOMPARE(label->height(), du.y(18));
         const QRect text = label->contentsRect().translated(label->pos());
-        QVERIFY2(qAbs(text.center().y() - w.control(entry)->geometry().center().y()) <= 1,
-                 prompt);
+        QVERIFY2(qAbs(text.center().y() - w.control(entry)->geometry().center().y()) <= 1, prompt);
     }
 }
 
@@ -327,10 +329,11 @@ void TestResolution::openOnEveryScreen()
     QVERIFY(qAbs(frame.center().x() - area.center().x()) <= 1);
     QVERIFY(qAbs(frame.center().y() - area.center().y()) <= 1);
     // Nothing of the layout is cut off.
-    QStringList names = {"SHEET", "SONGSWINDOW", "CASTPIC", "Z", "MOV:LENDDATE", "MOV:TITLE",
-                         "LISTBYSTARS", "TOTALENTRIES"};
+    QStringList names = {"SHEET",        "SONGSWINDOW", "CASTPIC",     "Z",
+                         "MOV:LENDDATE", "MOV:TITLE",   "LISTBYSTARS", "TOTALENTRIES"};
     if (enlarged)
-        names << "IMAGEBUTTON" << "ADDBUTTON";
+        names << "IMAGEBUTTON"
+              << "ADDBUTTON";
     for (const QString &name : names)
         QVERIFY2(client.contains(w.control(name)->geometry()), qPrintable(name));
 }
@@ -384,8 +387,8 @@ void TestResolution::pictureBox()
     QVERIFY(shown.width() <= room.width() && shown.height() <= room.height());
     if (placeholder) {
         const QImage none = platform::noImagePicture();
-        QCOMPARE(shown.size(), none.size().scaled(room, Qt::KeepAspectRatio).boundedTo(
-                                   none.size()));
+        QCOMPARE(shown.size(),
+                 none.size().scaled(room, Qt::KeepAspectRatio).boundedTo(none.size()));
         return;
     }
     QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));

@@ -1,5 +1,5 @@
-#include "support/sessionfakes.h"
 #include "support/filesizelimit.h"
+#include "support/sessionfakes.h"
 
 #include "catalogue/dates.h"
 #include "catalogue/fieldlabels.h"
@@ -324,8 +324,9 @@ private slots:
         AssetRecord gone = asset("Old version", "", "Gone");
         gone.deleted = 1;
         AssetRecord nameless = asset("", "Acme", "Nameless");
-        ZT_STEP(start({asset("printer", "zeta", "printer"), gone, asset("Printer", "acme", "Printer"),
-               nameless, asset("Printer", "Acme", "Printer")}));
+        ZT_STEP(
+            start({asset("printer", "zeta", "printer"), gone, asset("Printer", "acme", "Printer"),
+                   nameless, asset("Printer", "Acme", "Printer")}));
         QCOMPARE(m_view.lines(),
                  (QStringList{"Printer (Acme)", "Printer (acme)", "printer (zeta)"}));
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Printer", "printer"}));
@@ -344,23 +345,25 @@ private slots:
     void loadTakesForeignTextsAsARecordHoldsThem()
     {
         // Written by other means: blanks and overlong texts as stored, not as fitted.
-        QVERIFY(writeCatalogue(path("cat.zty"),
-                               {asset("Keep1", "Acme", "Printer"), asset("Keep2", "Acme", "Printer"),
-                                asset("Keep3", "Acme", "Printer"), asset("Keep4", "Acme", "Printer"),
-                                asset("Blank", "Acme", "Printer"), asset("Spaced", "Acme", "Printer")}));
-        QVERIFY(tamper(path("cat.zty"),
-                       "UPDATE asset SET title = '   ' WHERE title = 'Blank';"
-                       "UPDATE asset SET title = printf('%.*c', 100, ' ') || 'x' WHERE title = 'Spaced';"
-                       "UPDATE asset SET category = 'Printer   ', artist = 'Acme  ' WHERE title = 'Keep2';"
-                       "UPDATE asset SET category = 'Caf\xc3\xa9' WHERE title = 'Keep3';"
-                       "UPDATE asset SET category = 'Printer' || printf('%.*c', 1000000, 'x')"
-                       " WHERE title = 'Keep4';"));
+        QVERIFY(writeCatalogue(
+            path("cat.zty"),
+            {asset("Keep1", "Acme", "Printer"), asset("Keep2", "Acme", "Printer"),
+             asset("Keep3", "Acme", "Printer"), asset("Keep4", "Acme", "Printer"),
+             asset("Blank", "Acme", "Printer"), asset("Spaced", "Acme", "Printer")}));
+        QVERIFY(tamper(
+            path("cat.zty"),
+            "UPDATE asset SET title = '   ' WHERE title = 'Blank';"
+            "UPDATE asset SET title = printf('%.*c', 100, ' ') || 'x' WHERE title = 'Spaced';"
+            "UPDATE asset SET category = 'Printer   ', artist = 'Acme  ' WHERE title = 'Keep2';"
+            "UPDATE asset SET category = 'Caf\xc3\xa9' WHERE title = 'Keep3';"
+            "UPDATE asset SET category = 'Printer' || printf('%.*c', 1000000, 'x')"
+            " WHERE title = 'Keep4';"));
         platform::IniFile().write("CurrentFile", "DorvaneFile", path("cat.zty"));
         startSession();
-        QCOMPARE(m_view.lines(), (QStringList{"Keep1 (Acme)", "Keep2 (Acme)", "Keep3 (Acme)",
-                                             "Keep4 (Acme)"}));
+        QCOMPARE(m_view.lines(),
+                 (QStringList{"Keep1 (Acme)", "Keep2 (Acme)", "Keep3 (Acme)", "Keep4 (Acme)"}));
         QCOMPARE(m_view.tabs, (QStringList{"ALL", QStringLiteral("Caf\u00e9"), "Printer",
-                                          "Printer" + QString(73, 'x')}));
+                                           "Printer" + QString(73, 'x')}));
         QCOMPARE(m_view.supplierChoices, QStringList{"Acme"});
         m_session->tabChosen(2);
         QCOMPARE(m_view.lines(), (QStringList{"Keep1 (Acme)", "Keep2 (Acme)"}));
@@ -480,7 +483,7 @@ private slots:
     void categoryTabs()
     {
         ZT_STEP(start({asset("Laser", "B", "Printers"), asset("Desk", "", "Furniture"),
-               asset("Inkjet", "A", "Printers")}));
+                       asset("Inkjet", "A", "Printers")}));
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Furniture", "Printers"}));
         m_view.current = 2;
         m_session->tabChosen(2);
@@ -990,7 +993,7 @@ private slots:
     void findMakesAndRemovesItsTab()
     {
         ZT_STEP(start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers"),
-               asset("Dell monitor", "", "Computers")}));
+                       asset("Dell monitor", "", "Computers")}));
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         QCOMPARE(m_view.tabs, (QStringList{"ALL", "Computers", "Printers", "Has \"Dell\""}));
@@ -1091,7 +1094,8 @@ private slots:
 
     void categoryChosenWhileANewEntryIsPendingOnTheFindTab()
     {
-        ZT_STEP(start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers")}));
+        ZT_STEP(
+            start({asset("Dell laptop", "", "Computers"), asset("HP printer", "", "Printers")}));
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
         m_session->pressNew();
@@ -1108,7 +1112,8 @@ private slots:
 
     void sortBySupplierOnTheFindTabGoesToAll()
     {
-        ZT_STEP(start({asset("Dell laptop", "Zeta"), asset("HP printer", "Acme"), asset("Router")}));
+        ZT_STEP(
+            start({asset("Dell laptop", "Zeta"), asset("HP printer", "Acme"), asset("Router")}));
         m_session->pressSave();
         m_dialogs.findText = QStringLiteral("Dell");
         m_session->find();
@@ -1190,7 +1195,8 @@ private slots:
                           QStringLiteral("C%1").arg(i, 5, 10, QLatin1Char('0')));
         AssetRecord full = asset(QString(100, 'W'), QString(80, 'S'), QString(80, 'C'));
         for (const catalogue::Column &c : catalogue::columns())
-            if (c.text && c.text != &AssetRecord::titleSortText && c.text != &AssetRecord::supplierSortText)
+            if (c.text && c.text != &AssetRecord::titleSortText &&
+                c.text != &AssetRecord::supplierSortText)
                 full.*(c.text) = QString(c.width, 'x');
         full.title = QString(100, 'W');
         catalogue::buildKeys(full);

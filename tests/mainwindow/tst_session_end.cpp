@@ -86,8 +86,8 @@ private slots:
         const QString other = m_dir->filePath("other.zty");
         QVERIFY(writeCatalogue(other, stored));
         m_dialogs->fileAnswers = {other};
-        QMetaObject::invokeMethod(m_window.get(), [this] { m_window->endSession(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m_window.get(), [this] { m_window->endSession(); }, Qt::QueuedConnection);
         m_window->action("FILEOPEN")->trigger();
         QVERIFY(m_messages.shown.isEmpty());
         QCOMPARE(readCatalogue(other).size(), qsizetype(2));

@@ -4,13 +4,14 @@
 
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
-#include "support/filesizelimit.h"
 #include "support/fakemessagebox.h"
+#include "support/filesizelimit.h"
 #include "support/step.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDir>
@@ -22,7 +23,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QCloseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -274,11 +274,14 @@ private slots:
         QTest::addColumn<QString>("entry"); // an edit of Alpha, or a blank new entry
         QTest::addColumn<QString>("search");
         QTest::addColumn<QStringList>("shownLines");
-        QTest::newRow("edit, found") << "edit" << "Shelf" << QStringList{"Alpha (Acme)"};
+        QTest::newRow("edit, found") << "edit"
+                                     << "Shelf" << QStringList{"Alpha (Acme)"};
         QTest::newRow("edit, nothing found")
-            << "edit" << "Nowhere" << QStringList{"Alpha (Acme)", "Quill (Zeta)", "Zed (Beta)"};
+            << "edit"
+            << "Nowhere" << QStringList{"Alpha (Acme)", "Quill (Zeta)", "Zed (Beta)"};
         QTest::newRow("blank new entry, nothing found")
-            << "blank" << "Nowhere" << QStringList{"Alpha (Acme)", "Quill (Zeta)", "Zed (Beta)"};
+            << "blank"
+            << "Nowhere" << QStringList{"Alpha (Acme)", "Quill (Zeta)", "Zed (Beta)"};
     }
     void findSavesWhatWasTypedFirst()
     {
@@ -372,9 +375,15 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("leaveTo");
-        QTest::newRow("letter") << "letter" << "Quill" << "Zed ()";
-        QTest::newRow("tab") << "tab" << "Alpha" << "Quill ()";
-        QTest::newRow("save") << "save" << "Alpha" << "Zed ()";
+        QTest::newRow("letter") << "letter"
+                                << "Quill"
+                                << "Zed ()";
+        QTest::newRow("tab") << "tab"
+                             << "Alpha"
+                             << "Quill ()";
+        QTest::newRow("save") << "save"
+                              << "Alpha"
+                              << "Zed ()";
     }
     void typingIntoTheFocusedFieldIsAChange()
     {
@@ -415,7 +424,7 @@ private slots:
         start({asset("Alpha")});
         const QString picture = m_dir->filePath("alpha.gif");
         auto column = [&](const AssetRecord &r) {
-            return command == "COMMENT" ? r.notes
+            return command == "COMMENT"       ? r.notes
                    : command == "SONGSWINDOW" ? r.peripherals
                                               : r.graphicFile;
         };
@@ -445,10 +454,14 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("byTab");
-        QTest::newRow("other case, Tab") << "MOV:CATEGORY" << "peripherals" << true;
-        QTest::newRow("start of a word, Tab") << "MOV:CATEGORY" << "Net" << true;
-        QTest::newRow("supplier, Tab") << "MOV:ARTIST" << "logitech" << true;
-        QTest::newRow("supplier, Ctrl+S") << "MOV:ARTIST" << "logitech" << false;
+        QTest::newRow("other case, Tab") << "MOV:CATEGORY"
+                                         << "peripherals" << true;
+        QTest::newRow("start of a word, Tab") << "MOV:CATEGORY"
+                                              << "Net" << true;
+        QTest::newRow("supplier, Tab") << "MOV:ARTIST"
+                                       << "logitech" << true;
+        QTest::newRow("supplier, Ctrl+S") << "MOV:ARTIST"
+                                          << "logitech" << false;
     }
     void dropListsKeepWhatWasTyped()
     {
@@ -721,17 +734,39 @@ private slots:
         QTest::addColumn<QString>("step");
         QTest::addColumn<QString>("entry"); // an edit of Alpha, or a new entry named or blank
         QTest::addColumn<QString>("shown"); // afterwards; empty when the window closed
-        QTest::newRow("tab") << "tab" << "edit" << "Alpha";
-        QTest::newRow("sort by supplier") << "sort" << "edit" << "Alpha";
-        QTest::newRow("letter") << "letter" << "edit" << "Quill";
-        QTest::newRow("label") << "AVERY5160" << "edit" << "Alpha";
-        QTest::newRow("report") << "JUSTTITLEREPORT" << "new" << "Alpha";
-        QTest::newRow("exit") << "FILEEXIT" << "edit" << "";
-        QTest::newRow("close box") << "close box" << "new" << "";
-        QTest::newRow("exit, blank new entry") << "FILEEXIT" << "blank" << "";
-        QTest::newRow("file new") << "FILENEW" << "edit" << "";
-        QTest::newRow("file open") << "FILEOPEN" << "new" << "Other";
-        QTest::newRow("save as") << "FILESAVEAS" << "edit" << "Alpha";
+        QTest::newRow("tab") << "tab"
+                             << "edit"
+                             << "Alpha";
+        QTest::newRow("sort by supplier") << "sort"
+                                          << "edit"
+                                          << "Alpha";
+        QTest::newRow("letter") << "letter"
+                                << "edit"
+                                << "Quill";
+        QTest::newRow("label") << "AVERY5160"
+                               << "edit"
+                               << "Alpha";
+        QTest::newRow("report") << "JUSTTITLEREPORT"
+                                << "new"
+                                << "Alpha";
+        QTest::newRow("exit") << "FILEEXIT"
+                              << "edit"
+                              << "";
+        QTest::newRow("close box") << "close box"
+                                   << "new"
+                                   << "";
+        QTest::newRow("exit, blank new entry") << "FILEEXIT"
+                                               << "blank"
+                                               << "";
+        QTest::newRow("file new") << "FILENEW"
+                                  << "edit"
+                                  << "";
+        QTest::newRow("file open") << "FILEOPEN"
+                                   << "new"
+                                   << "Other";
+        QTest::newRow("save as") << "FILESAVEAS"
+                                 << "edit"
+                                 << "Alpha";
     }
     void whatWasTypedSavedBeforeTheEntryGoes()
     {

@@ -1,7 +1,7 @@
 #pragma once
 // Drives the real main window offscreen as a user would and reads the catalogue file back.
-#include "support/sessionfakes.h"
 #include "mainwindow/ui/mainwindow.h"
+#include "support/sessionfakes.h"
 
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"

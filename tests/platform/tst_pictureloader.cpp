@@ -23,11 +23,13 @@ using namespace platform;
 
 namespace {
 
-QString fixture(const QString &name) {
+QString fixture(const QString &name)
+{
     return testsupport::testData() + QStringLiteral("/pictures/") + name;
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
     const QString path = dir.filePath(name);
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
@@ -35,15 +37,18 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-bool near(QRgb a, QRgb b, int tolerance) {
+bool near(QRgb a, QRgb b, int tolerance)
+{
     return qAbs(qRed(a) - qRed(b)) <= tolerance && qAbs(qGreen(a) - qGreen(b)) <= tolerance &&
            qAbs(qBlue(a) - qBlue(b)) <= tolerance;
 }
 
-void put16(QByteArray &b, int at, int v) {
+void put16(QByteArray &b, int at, int v)
+{
     qToLittleEndian<quint16>(quint16(v), b.data() + at);
 }
-void put32(QByteArray &b, int at, quint32 v) {
+void put32(QByteArray &b, int at, quint32 v)
+{
     qToLittleEndian<quint32>(v, b.data() + at);
 }
 
@@ -56,7 +61,8 @@ struct PcxOptions {
 
 /// Our own PCX writer, so that every depth the decoder claims is checked against a known
 /// source. source holds palette indexes (Indexed8) or colours (RGB32).
-QByteArray encodePcx(const QImage &source, const PcxOptions &o) {
+QByteArray encodePcx(const QImage &source, const PcxOptions &o)
+{
     const int w = source.width(), h = source.height();
     int bytesPerLine = (w * o.bitsPerPixel + 7) / 8;
     bytesPerLine += bytesPerLine % 2; // lines are padded to even lengths
@@ -135,7 +141,8 @@ QByteArray encodePcx(const QImage &source, const PcxOptions &o) {
 }
 
 /// A picture with stripes of every palette entry, so a wrong bit order or plane shows.
-QImage indexedSource(int colours, int w = 37, int h = 11) {
+QImage indexedSource(int colours, int w = 37, int h = 11)
+{
     QImage image(w, h, QImage::Format_Indexed8);
     QList<QRgb> table;
     for (int i = 0; i < colours; ++i)
@@ -147,7 +154,8 @@ QImage indexedSource(int colours, int w = 37, int h = 11) {
     return image;
 }
 
-QImage rgbSource(bool alpha) {
+QImage rgbSource(bool alpha)
+{
     QImage image(29, 9, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -155,7 +163,8 @@ QImage rgbSource(bool alpha) {
     return image;
 }
 
-quint32 crc32(const QByteArray &data) {
+quint32 crc32(const QByteArray &data)
+{
     quint32 crc = 0xFFFFFFFFu;
     for (char ch : data) {
         crc ^= quint8(ch);
@@ -165,7 +174,8 @@ quint32 crc32(const QByteArray &data) {
     return ~crc;
 }
 
-QByteArray pngChunk(const char *type, const QByteArray &body) {
+QByteArray pngChunk(const char *type, const QByteArray &body)
+{
     QByteArray c(4, '\0');
     qToBigEndian<quint32>(quint32(body.size()), c.data());
     const QByteArray typed = QByteArray(type) + body;
@@ -174,7 +184,8 @@ QByteArray pngChunk(const char *type, const QByteArray &body) {
     return c + typed + crc;
 }
 
-QByteArray hugePng() {
+QByteArray hugePng()
+{
     QByteArray ihdr(13, '\0');
     qToBigEndian<quint32>(20000, ihdr.data());
     qToBigEndian<quint32>(10000, ihdr.data() + 4);
@@ -184,7 +195,8 @@ QByteArray hugePng() {
            pngChunk("IDAT", QByteArray::fromHex("789c030000000001")) + pngChunk("IEND", {});
 }
 
-QByteArray hugeBmp() {
+QByteArray hugeBmp()
+{
     QByteArray b(54 + 64, '\0');
     b[0] = 'B';
     b[1] = 'M';
@@ -198,7 +210,8 @@ QByteArray hugeBmp() {
     return b;
 }
 
-QByteArray hugeGif() {
+QByteArray hugeGif()
+{
     QByteArray b("GIF89a");
     QByteArray screen(7, '\0');
     put16(screen, 0, 20000);
@@ -213,7 +226,8 @@ QByteArray hugeGif() {
     return b;
 }
 
-QByteArray hugeJpeg() {
+QByteArray hugeJpeg()
+{
     QImage small(16, 16, QImage::Format_RGB32);
     small.fill(Qt::green);
     QByteArray b;
@@ -229,7 +243,8 @@ QByteArray hugeJpeg() {
     return b; // the scan then ends long before the picture does
 }
 
-QByteArray hugePcx() {
+QByteArray hugePcx()
+{
     QByteArray b(128 + 64, '\0');
     b[0] = 0x0A;
     b[1] = 5;
@@ -242,7 +257,8 @@ QByteArray hugePcx() {
     return b;
 }
 
-QByteArray hugeWmf() {
+QByteArray hugeWmf()
+{
     QFile f(fixture(QStringLiteral("red-blue.wmf")));
     if (!f.open(QIODevice::ReadOnly))
         qFatal("no WMF fixture");
@@ -286,7 +302,8 @@ private slots:
     void boxRefresh();
 };
 
-void TestPictureLoader::formats_data() {
+void TestPictureLoader::formats_data()
+{
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("tolerance");
     QTest::newRow("GIF") << "red-blue.gif" << 0;
@@ -299,7 +316,8 @@ void TestPictureLoader::formats_data() {
     QTest::newRow("WMF") << "red-blue.wmf" << 0;
 }
 
-void TestPictureLoader::formats() {
+void TestPictureLoader::formats()
+{
     QFETCH(QString, file);
     QFETCH(int, tolerance);
     const QString path = fixture(file);
@@ -317,7 +335,8 @@ void TestPictureLoader::formats() {
                  qPrintable(QString::number(image.pixel(p), 16)));
 }
 
-void TestPictureLoader::pcxDepths_data() {
+void TestPictureLoader::pcxDepths_data()
+{
     QTest::addColumn<QImage>("source");
     QTest::addColumn<int>("bitsPerPixel");
     QTest::addColumn<int>("planes");
@@ -335,7 +354,8 @@ void TestPictureLoader::pcxDepths_data() {
     QTest::newRow("32-bit") << rgbSource(true) << 8 << 4 << true << false;
 }
 
-void TestPictureLoader::pcxDepths() {
+void TestPictureLoader::pcxDepths()
+{
     QFETCH(QImage, source);
     QFETCH(int, bitsPerPixel);
     QFETCH(int, planes);
@@ -356,7 +376,8 @@ void TestPictureLoader::pcxDepths() {
                                      .arg(source.pixel(x, y), 8, 16)));
 }
 
-void TestPictureLoader::unreadable_data() {
+void TestPictureLoader::unreadable_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("missing") << "missing.gif" << QByteArray();
@@ -378,7 +399,8 @@ void TestPictureLoader::unreadable_data() {
     QTest::newRow("blank name") << "" << QByteArray();
 }
 
-void TestPictureLoader::unreadable() {
+void TestPictureLoader::unreadable()
+{
     QFETCH(QString, name);
     QFETCH(QByteArray, bytes);
     QTemporaryDir dir;
@@ -403,7 +425,8 @@ void TestPictureLoader::unreadable() {
     QCOMPARE(picturebox::pictureFor(path, QSize(90, 120)), noImagePicture());
 }
 
-void TestPictureLoader::hugeHeaders_data() {
+void TestPictureLoader::hugeHeaders_data()
+{
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("name");
     QTest::newRow("PNG") << hugePng() << "huge.png";
@@ -414,7 +437,8 @@ void TestPictureLoader::hugeHeaders_data() {
     QTest::newRow("WMF") << hugeWmf() << "huge.wmf";
 }
 
-void TestPictureLoader::hugeHeaders() {
+void TestPictureLoader::hugeHeaders()
+{
     QFETCH(QByteArray, bytes);
     QFETCH(QString, name);
     QTemporaryDir dir;
@@ -428,7 +452,8 @@ void TestPictureLoader::hugeHeaders() {
     QVERIFY(shown.width() <= 90 && shown.height() <= 120);
 }
 
-void TestPictureLoader::scaledRead_data() {
+void TestPictureLoader::scaledRead_data()
+{
     QTest::addColumn<QString>("format");
     QTest::addColumn<QSize>("natural");
     QTest::addColumn<QSize>("maxSize");
@@ -440,7 +465,8 @@ void TestPictureLoader::scaledRead_data() {
     QTest::newRow("no bound") << "PNG" << QSize(400, 300) << QSize() << QSize(400, 300);
 }
 
-void TestPictureLoader::scaledRead() {
+void TestPictureLoader::scaledRead()
+{
     QFETCH(QString, format);
     QFETCH(QSize, natural);
     QFETCH(QSize, maxSize);
@@ -455,7 +481,8 @@ void TestPictureLoader::scaledRead() {
     QVERIFY(near(image.pixel(expected.width() / 2, expected.height() / 2), qRgb(10, 200, 30), 12));
 }
 
-void TestPictureLoader::orientation() {
+void TestPictureLoader::orientation()
+{
     // A photograph stored on its side with the orientation tag shows upright.
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("side.jpg"));
@@ -477,7 +504,8 @@ void TestPictureLoader::orientation() {
     QCOMPARE(loadPicture(path, QSize(20, 80)).size(), QSize(20, 40));
 }
 
-void TestPictureLoader::pcxFuzz() {
+void TestPictureLoader::pcxFuzz()
+{
     QRandomGenerator random(20261220);
     QList<QByteArray> seeds;
     seeds << encodePcx(indexedSource(2), {1, 1, true, false})
@@ -522,7 +550,8 @@ void TestPictureLoader::pcxFuzz() {
     }
 }
 
-void TestPictureLoader::wmfText() {
+void TestPictureLoader::wmfText()
+{
     // Text needs the renderer's fonts: a metafile with a word must still show, word and all.
     const QImage image = loadPicture(fixture(QStringLiteral("red-blue-text.wmf")));
     QCOMPARE(image.size(), QSize(40, 30));
@@ -535,7 +564,8 @@ void TestPictureLoader::wmfText() {
     QCOMPARE(image.pixel(10, 5), qRgb(255, 0, 0));
 }
 
-void TestPictureLoader::wmfMutations() {
+void TestPictureLoader::wmfMutations()
+{
     QFile f(fixture(QStringLiteral("red-blue.wmf")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray seed = f.readAll();
@@ -556,14 +586,16 @@ void TestPictureLoader::wmfMutations() {
 
 // The header's record and object sizes decide what the library allocates: they must fit in
 // the file before it gets the file.
-void TestPictureLoader::wmfHeaderSizesAreChecked() {
+void TestPictureLoader::wmfHeaderSizesAreChecked()
+{
     const QByteArray whole = hugeWmf();
     QVERIFY(wmf::looksLikeWmf(whole));
     QVERIFY(!wmf::looksLikeWmf(QByteArray(whole).replace(22 + 12, 4, "\xff\xff\xff\x7f")));
     QVERIFY(!wmf::looksLikeWmf(QByteArray(whole).replace(22 + 10, 2, "\xff\xff")));
 }
 
-void TestPictureLoader::placeholder() {
+void TestPictureLoader::placeholder()
+{
     const QImage image = noImagePicture();
     QCOMPARE(image.size(), QSize(60, 80));
     int red = 0, other = 0;
@@ -585,7 +617,8 @@ void TestPictureLoader::placeholder() {
     QCOMPARE(image.pixel(59, 79), qRgb(255, 255, 255));
 }
 
-void TestPictureLoader::boxCap_data() {
+void TestPictureLoader::boxCap_data()
+{
     QTest::addColumn<QSize>("readBack");
     QTest::addColumn<QSize>("expected");
     QTest::newRow("as given") << QSize(60, 80) << QSize(60, 80);
@@ -595,13 +628,15 @@ void TestPictureLoader::boxCap_data() {
     QTest::newRow("both") << QSize(4000, 3000) << QSize(80, 100);
 }
 
-void TestPictureLoader::boxCap() {
+void TestPictureLoader::boxCap()
+{
     QFETCH(QSize, readBack);
     QFETCH(QSize, expected);
     QCOMPARE(picturebox::cappedUnits(readBack), expected);
 }
 
-void TestPictureLoader::boxPicture() {
+void TestPictureLoader::boxPicture()
+{
     const QSize box(90, 120);
     QCOMPARE(picturebox::pictureFor(QString(), box), noImagePicture());
     QCOMPARE(picturebox::pictureFor(QStringLiteral("   "), box), noImagePicture());
@@ -618,7 +653,8 @@ void TestPictureLoader::boxPicture() {
     QCOMPARE(picturebox::pictureFor(QString(), QSize(30, 80)).size(), QSize(30, 40));
 }
 
-void TestPictureLoader::boxRefresh() {
+void TestPictureLoader::boxRefresh()
+{
     QLabel box;
     const DialogUnits du(windowFont());
     QCOMPARE(picturebox::refresh(box, QString(), du), QSize(60, 80));

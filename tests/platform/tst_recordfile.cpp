@@ -422,8 +422,10 @@ void TestRecordFile::listingWalkReadsOnlyTheListColumns()
         QCOMPARE(got.title, want.title);
         QCOMPARE(got.category, want.category);
         QCOMPARE(got.supplier, want.supplier);
-        QCOMPARE(got.titleSortText, titleSortText ? want.titleSortText : QStringLiteral("left alone"));
-        QCOMPARE(got.supplierSortText, supplierSortText ? want.supplierSortText : QStringLiteral("left alone"));
+        QCOMPARE(got.titleSortText,
+                 titleSortText ? want.titleSortText : QStringLiteral("left alone"));
+        QCOMPARE(got.supplierSortText,
+                 supplierSortText ? want.supplierSortText : QStringLiteral("left alone"));
         QCOMPARE(got.notes, QString());
         QCOMPARE(got.value, 0);
         QCOMPARE(got.peripherals, QStringLiteral("left alone"));
@@ -478,9 +480,9 @@ void TestRecordFile::transactionEndsItselfAndReportsAFailedCommit()
 
     // A reader in the middle of a read keeps the commit from writing.
     sqlite3 *reader = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(p).constData(), &reader, SQLITE_OPEN_READONLY,
-                             nullptr),
-             SQLITE_OK);
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(p).constData(), &reader, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
     sqlite3_stmt *st = nullptr;
     QCOMPARE(sqlite3_prepare_v2(reader, "SELECT title FROM asset", -1, &st, nullptr), SQLITE_OK);
     QCOMPARE(sqlite3_step(st), SQLITE_ROW);
@@ -895,8 +897,8 @@ void TestRecordFile::damagedKeysAreReportedAndRebuilt_data()
     QTest::addColumn<QByteArray>("damage");
     QTest::addColumn<QByteArray>("index");
     QTest::addColumn<int>("count");
-    QTest::newRow("index pages overwritten") << QByteArray("pages") << QByteArray("locationkey")
-                                             << 300;
+    QTest::newRow("index pages overwritten")
+        << QByteArray("pages") << QByteArray("locationkey") << 300;
     // Thousands of entries: the root is an interior page above the leaves.
     QTest::newRow("root of a deep index overwritten")
         << QByteArray("pages") << QByteArray("titlekeykey") << 3000;
@@ -1001,7 +1003,8 @@ void TestRecordFile::damagedPagesAreRefusedUntouched()
     const QString p = newCatalogue(names);
     QVERIFY(testsupport::damageCatalogue(p, damage));
     const QByteArray before = fileBytes(p);
-    for (const platform::OpenMode mode : {platform::OpenMode::Standard, platform::OpenMode::ReadOnly}) {
+    for (const platform::OpenMode mode :
+         {platform::OpenMode::Standard, platform::OpenMode::ReadOnly}) {
         RecordFile f(p);
         QVERIFY(!f.open(mode));
         QCOMPARE(f.error().code, code);
@@ -1087,9 +1090,9 @@ void TestRecordFile::failedCommitLeavesNoLockBehind()
     RecordFile f(p);
     QVERIFY(f.open());
     sqlite3 *reader = nullptr;
-    QCOMPARE(sqlite3_open_v2(QFile::encodeName(p).constData(), &reader, SQLITE_OPEN_READONLY,
-                             nullptr),
-             SQLITE_OK);
+    QCOMPARE(
+        sqlite3_open_v2(QFile::encodeName(p).constData(), &reader, SQLITE_OPEN_READONLY, nullptr),
+        SQLITE_OK);
     QCOMPARE(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM asset", nullptr, nullptr, nullptr),
              SQLITE_OK);
     QVERIFY(f.begin(1));
@@ -1175,9 +1178,8 @@ void TestRecordFile::viewFilter()
     const QStringList live =
         viewTitles(f, Key::Category, [](const AssetRecord &r) { return r.deleted == 0; });
     QCOMPARE(live, QStringList({"charlie", "delta"}));
-    const QStringList withA = viewTitles(f, Key::Title, [&](const AssetRecord &r) {
-        return r.upper().title.contains(needle);
-    });
+    const QStringList withA = viewTitles(
+        f, Key::Title, [&](const AssetRecord &r) { return r.upper().title.contains(needle); });
     QCOMPARE(withA, QStringList({"Alpha", "charlie", "delta"}));
 
     QVERIFY(f.sendOption(QStringLiteral("QUICKSCAN=on")));
@@ -1206,7 +1208,7 @@ void TestRecordFile::viewFilter()
 void TestRecordFile::storedTextsDecodeAsThePlainDecoderDoes()
 {
     const QList<QByteArray> others = {"\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
-                                      "\xFF", "\xE2\x82", "\x7F"};
+                                      "\xFF",     "\xE2\x82",     "\x7F"};
     QString text; // kept from one case to the next, as the load keeps it
     int cases = 0;
     for (int length = 0; length <= 40; ++length) {

@@ -4,9 +4,9 @@
 // sent, to be measured.
 #include "exchange/catalogues.h"
 #include "reports/reportdefinitions.h"
+#include "reports/titlelist.h"
 #include "reports/ui/desktopreportwindows.h"
 #include "reports/ui/reportrun.h"
-#include "reports/titlelist.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
 #include "support/pdftext.h"
@@ -27,8 +27,8 @@ namespace {
 
 QString findTool(const QString &name)
 {
-    return QStandardPaths::findExecutable(name, {QStringLiteral("/usr/sbin"),
-                                                 QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
+    return QStandardPaths::findExecutable(
+        name, {QStringLiteral("/usr/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/sbin")});
 }
 
 // The run's windows: every page, the preview's Print at once, the real print dialog answered
@@ -91,20 +91,21 @@ class TestCupsPrinting : public QObject {
                                   "    Order deny,allow\n  </Limit>\n</Policy>\n")
                        .arg(m_socket)
                        .toUtf8());
-        files.write(QStringLiteral("ServerRoot %1/root\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
-                                   "CacheDir %1/cache\nStateDir %1/state\n"
-                                   "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
-                                   "PageLog %1/log/page_log\nSandboxing Relaxed\n")
-                        .arg(d)
-                        .toUtf8());
+        files.write(
+            QStringLiteral("ServerRoot %1/root\nRequestRoot %1/spool\nTempDir %1/spool/tmp\n"
+                           "CacheDir %1/cache\nStateDir %1/state\n"
+                           "ErrorLog %1/log/error_log\nAccessLog %1/log/access_log\n"
+                           "PageLog %1/log/page_log\nSandboxing Relaxed\n")
+                .arg(d)
+                .toUtf8());
         return true;
     }
 
     bool serverRunning()
     {
         QProcess lpstat;
-        lpstat.start(findTool(QStringLiteral("lpstat")), {QStringLiteral("-h"), m_socket,
-                                                          QStringLiteral("-r")});
+        lpstat.start(findTool(QStringLiteral("lpstat")),
+                     {QStringLiteral("-h"), m_socket, QStringLiteral("-r")});
         return lpstat.waitForFinished() &&
                lpstat.readAllStandardOutput().contains("scheduler is running");
     }
@@ -168,14 +169,16 @@ private slots:
         m_cupsd.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"),
                               m_dir.filePath(QStringLiteral("cupsd.conf")), QStringLiteral("-s"),
                               m_dir.filePath(QStringLiteral("cups-files.conf"))});
-        const bool up = m_cupsd.waitForStarted() &&
-                        QTest::qWaitFor([this] {
-                            return m_cupsd.state() != QProcess::Running || serverRunning();
-                        }, 20000) &&
-                        m_cupsd.state() == QProcess::Running;
+        const bool up =
+            m_cupsd.waitForStarted() &&
+            QTest::qWaitFor(
+                [this] { return m_cupsd.state() != QProcess::Running || serverRunning(); },
+                20000) &&
+            m_cupsd.state() == QProcess::Running;
         if (!up) {
-            const QByteArray log = m_cupsd.readAll() +
-                                   testsupport::readFile(m_dir.filePath(QStringLiteral("log/error_log")));
+            const QByteArray log =
+                m_cupsd.readAll() +
+                testsupport::readFile(m_dir.filePath(QStringLiteral("log/error_log")));
             QSKIP(qPrintable(QStringLiteral("cupsd could not start: ") + QString::fromUtf8(log)));
         }
         qputenv("CUPS_SERVER", m_socket.toLocal8Bit());
@@ -228,7 +231,8 @@ private slots:
         const QStringList pages = testsupport::pdfPageTexts(job);
         QCOMPARE(pages.size(), 1);
         for (int i = 1; i <= 30; ++i)
-            QVERIFY(pages.at(0).contains(QStringLiteral("Asset %1").arg(i, 2, 10, QLatin1Char('0'))));
+            QVERIFY(
+                pages.at(0).contains(QStringLiteral("Asset %1").arg(i, 2, 10, QLatin1Char('0'))));
     }
 
     // Another paper chosen for a label sheet: a word that the sheet is Letter, printed on it.

@@ -46,8 +46,7 @@ void TestCustomRange::firstEqualLabelChoosesTheOrder_data()
     // Label 4 comes before label 2 in the table.
     QTest::newRow("first equal wins") << "Place" << 2 << 4 << 4 << int(platform::Key::Location);
     // The value list compares only the label's nine characters.
-    QTest::newRow("value list on nine characters")
-        << "Category  more" << 0 << 0 << 2 << 0;
+    QTest::newRow("value list on nine characters") << "Category  more" << 0 << 0 << 2 << 0;
 }
 
 void TestCustomRange::firstEqualLabelChoosesTheOrder()
@@ -77,12 +76,24 @@ void TestCustomRange::rangeComparesCapitalisedText_data()
     QTest::addColumn<QString>("high");
     QTest::addColumn<bool>("inside");
 
-    QTest::newRow("low bound") << "printer" << "Printer" << "Scanner" << true;
-    QTest::newRow("high bound") << "SCANNER" << "Printer" << "Scanner" << true;
-    QTest::newRow("between") << "Router" << "Printer" << "Scanner" << true;
-    QTest::newRow("longer than high") << "Scanners" << "Printer" << "Scanner" << false;
-    QTest::newRow("below") << "Monitor" << "Printer" << "Scanner" << false;
-    QTest::newRow("trailing blanks") << "Printer  " << "Printer" << "Scanner" << true;
+    QTest::newRow("low bound") << "printer"
+                               << "Printer"
+                               << "Scanner" << true;
+    QTest::newRow("high bound") << "SCANNER"
+                                << "Printer"
+                                << "Scanner" << true;
+    QTest::newRow("between") << "Router"
+                             << "Printer"
+                             << "Scanner" << true;
+    QTest::newRow("longer than high") << "Scanners"
+                                      << "Printer"
+                                      << "Scanner" << false;
+    QTest::newRow("below") << "Monitor"
+                           << "Printer"
+                           << "Scanner" << false;
+    QTest::newRow("trailing blanks") << "Printer  "
+                                     << "Printer"
+                                     << "Scanner" << true;
     // Blank bounds: no range, whatever the first character.
     const QString none;
     QTest::newRow("digit") << "9 volt" << none << none << true;
@@ -90,19 +101,27 @@ void TestCustomRange::rangeComparesCapitalisedText_data()
     QTest::newRow("blank first") << " Laptop" << none << none << true;
     QTest::newRow("bracket first") << "(spare)" << none << none << true;
     QTest::newRow("tilde first") << "~old" << none << none << true;
-    QTest::newRow("accented first") << QString::fromUtf8("\xC3\x89" "mile") << none << none << true;
+    QTest::newRow("accented first") << QString::fromUtf8("\xC3\x89"
+                                                         "mile")
+                                    << none << none << true;
     QTest::newRow("CJK first") << QString::fromUtf8("\xE6\x9C\xBA\xE5\x99\xA8") << none << "  "
                                << true;
     QTest::newRow("past twelve Z") << "ZZZZZZZZZZZZA" << none << none << true;
     // One blank bound: that side is open.
-    QTest::newRow("open above") << "Zebra" << "M" << none << true;
-    QTest::newRow("open above, below low") << "Apple" << "M" << none << false;
+    QTest::newRow("open above") << "Zebra"
+                                << "M" << none << true;
+    QTest::newRow("open above, below low") << "Apple"
+                                           << "M" << none << false;
     QTest::newRow("open below") << " Laptop" << none << "M" << true;
-    QTest::newRow("open below, above high") << QString::fromUtf8("\xC3\x9C" "ber") << none << "M"
-                                            << false;
-    QTest::newRow("1000 below 500") << "1000.00" << "500" << none << false;
-    QTest::newRow("600 above 500") << "600.00" << "500" << none << true;
-    QTest::newRow("negative below digits") << "-5.00" << "0" << none << false;
+    QTest::newRow("open below, above high") << QString::fromUtf8("\xC3\x9C"
+                                                                 "ber")
+                                            << none << "M" << false;
+    QTest::newRow("1000 below 500") << "1000.00"
+                                    << "500" << none << false;
+    QTest::newRow("600 above 500") << "600.00"
+                                   << "500" << none << true;
+    QTest::newRow("negative below digits") << "-5.00"
+                                           << "0" << none << false;
     // Code points: U+1F600 lies above U+FFFD, though its UTF-16 units do not.
     QTest::newRow("code point order") << QString::fromUtf8("\xF0\x9F\x98\x80") << none
                                       << QString::fromUtf8("\xEF\xBF\xBD") << false;
@@ -184,12 +203,26 @@ void TestCustomRange::dateBoundsBecomeDayNumbers_data()
     QTest::addColumn<QString>("lowAfter");
     QTest::addColumn<QString>("highAfter");
 
-    QTest::newRow("install date") << "Install Date" << "2000/12/31" << "2001/1/2" << "73052"
+    QTest::newRow("install date") << "Install Date"
+                                  << "2000/12/31"
+                                  << "2001/1/2"
+                                  << "73052"
                                   << "73054";
-    QTest::newRow("buy date, blank high") << "Buy Date" << "1801/01/01" << "" << "4" << "";
-    QTest::newRow("no such day stays") << "Buy Date" << "2001/02/29" << "soon" << "2001/02/29"
+    QTest::newRow("buy date, blank high") << "Buy Date"
+                                          << "1801/01/01"
+                                          << ""
+                                          << "4"
+                                          << "";
+    QTest::newRow("no such day stays") << "Buy Date"
+                                       << "2001/02/29"
+                                       << "soon"
+                                       << "2001/02/29"
                                        << "soon";
-    QTest::newRow("other label untouched") << "Asset" << "2000/12/31" << "" << "2000/12/31" << "";
+    QTest::newRow("other label untouched") << "Asset"
+                                           << "2000/12/31"
+                                           << ""
+                                           << "2000/12/31"
+                                           << "";
 }
 
 void TestCustomRange::dateBoundsBecomeDayNumbers()

@@ -36,7 +36,6 @@ QStringList printed(platform::RecordFile &file, reports::ReportJob job)
     return names;
 }
 
-
 std::array<bool, ChoiceCount> fields(const QString &list)
 {
     const auto print = parseFieldList(list);
@@ -86,22 +85,32 @@ void TestCustomReport::assetsPassInTheChosenOrder_data()
 
     const QStringList storageOrder{"Laser", "inkjet", "Flatbed",  " Spare",
                                    "(old)", "~temp",  "Router X", "9 Volt"};
-    QTest::newRow("no sort by, no range") << "" << "" << "" << storageOrder;
-    QTest::newRow("unknown sort by: storage order, range unused")
-        << "Kind" << "x" << "y" << storageOrder;
+    QTest::newRow("no sort by, no range") << ""
+                                          << ""
+                                          << "" << storageOrder;
+    QTest::newRow("unknown sort by: storage order, range unused") << "Kind"
+                                                                  << "x"
+                                                                  << "y" << storageOrder;
     QTest::newRow("by name, no range: every name")
-        << "Asset" << "" << ""
-        << QStringList{" Spare", "(old)", "9 Volt", "Flatbed", "inkjet", "Laser", "Router X",
-                       "~temp"};
+        << "Asset"
+        << ""
+        << "" << QStringList{" Spare", "(old)", "9 Volt",   "Flatbed",
+                             "inkjet", "Laser", "Router X", "~temp"};
     QTest::newRow("by name from I: the low side only")
-        << "Asset" << "i" << "" << QStringList{"inkjet", "Laser", "Router X", "~temp"};
+        << "Asset"
+        << "i"
+        << "" << QStringList{"inkjet", "Laser", "Router X", "~temp"};
     QTest::newRow("by name to I: the high side only")
-        << "Asset" << "" << "I" << QStringList{" Spare", "(old)", "9 Volt", "Flatbed"};
+        << "Asset"
+        << ""
+        << "I" << QStringList{" Spare", "(old)", "9 Volt", "Flatbed"};
     QTest::newRow("by category from Printer to Scanner")
-        << "Category" << "Printer" << "Scanner"
-        << QStringList{"inkjet", "Laser", "(old)", "Router X", "Flatbed"};
-    QTest::newRow("typed money label, 1000 below 500")
-        << "Value" << "500" << "" << QStringList{"inkjet", "Flatbed"};
+        << "Category"
+        << "Printer"
+        << "Scanner" << QStringList{"inkjet", "Laser", "(old)", "Router X", "Flatbed"};
+    QTest::newRow("typed money label, 1000 below 500") << "Value"
+                                                       << "500"
+                                                       << "" << QStringList{"inkjet", "Flatbed"};
 }
 
 void TestCustomReport::assetsPassInTheChosenOrder()
@@ -144,8 +153,8 @@ void TestCustomReport::layoutMatchesTheReviewedDump()
     AssetRecord laser = asset("Laser", "Printer", 123456);
     laser.installDate = QStringLiteral("73052");
     laser.notes = QStringLiteral("Toner replaced in March; the fuser makes a noise when it "
-                                    "warms up, so keep an eye on it and order a spare fuser unit "
-                                    "before the warranty runs out.");
+                                 "warms up, so keep an eye on it and order a spare fuser unit "
+                                 "before the warranty runs out.");
     AssetRecord flatbed = asset("Flatbed", "Scanner");
 
     report::Layout layout(customReportDefinition());
@@ -175,9 +184,8 @@ void TestCustomReport::headlessOptions_data()
     QTest::addColumn<QStringList>("printed");
 
     QTest::newRow("none: storage order")
-        << QStringList() << true
-        << QStringList{"Laser", "inkjet", "Flatbed", " Spare", "(old)", "~temp", "Router X",
-                       "9 Volt"};
+        << QStringList() << true << QStringList{"Laser", "inkjet", "Flatbed",  " Spare",
+                                                "(old)", "~temp",  "Router X", "9 Volt"};
     QTest::newRow("sort, range and fields")
         << QStringList{"sort", "Category", "from", "Printer", "to", "Printer", "fields", "1,2"}
         << true << QStringList{"inkjet", "Laser"};
@@ -216,10 +224,14 @@ void TestCustomReport::headlessDateBoundsAreYearMonthDay()
 // range given they are printed all the same, every one of them on the page.
 void TestCustomReport::blankBoundsPrintEveryName()
 {
-    const QStringList names{QString::fromUtf8("\xC3\x89" "tag\xC3\xA8re"), // Étagère
-                            QString::fromUtf8("\xC3\x9C" "berwachung"),     // Überwachung
-                            QString::fromUtf8("\xC3\x85" "rhus"),           // Århus
-                            QString::fromUtf8("\xC3\x98" "resund"),         // Øresund
+    const QStringList names{QString::fromUtf8("\xC3\x89"
+                                              "tag\xC3\xA8re"), // Étagère
+                            QString::fromUtf8("\xC3\x9C"
+                                              "berwachung"), // Überwachung
+                            QString::fromUtf8("\xC3\x85"
+                                              "rhus"), // Århus
+                            QString::fromUtf8("\xC3\x98"
+                                              "resund"),                               // Øresund
                             QString::fromUtf8("\xE6\x89\x93\xE5\x8D\xB0\xE6\x9C\xBA"), // 打印机
                             QStringLiteral(" Blank"),
                             QStringLiteral("(Bracket)"),

@@ -4,8 +4,8 @@
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
-#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "platform/settings/inifile.h"
 #include "report/customfixtures.h"
 #include "reports/ui/customoptionswindow.h"

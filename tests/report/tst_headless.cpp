@@ -1,11 +1,11 @@
 #include "app/commandline.h"
-#include "reports/ui/reportprocedures.h"
 #include "exchange/catalogues.h"
+#include "reports/ui/reportprocedures.h"
 #include "support/files.h"
 #include "support/sqlitefile.h"
 
-#include <QProcess>
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -389,9 +389,9 @@ private slots:
         const int fd = ::open(QFile::encodeName(held).constData(), O_RDONLY);
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
-        const Result r =
-            zentory({QStringLiteral("--report"), QStringLiteral("printtitlelist"),
-                     QStringLiteral("--pdf"), dir.filePath(QStringLiteral("new.pdf")), m_catalogue});
+        const Result r = zentory({QStringLiteral("--report"), QStringLiteral("printtitlelist"),
+                                  QStringLiteral("--pdf"), dir.filePath(QStringLiteral("new.pdf")),
+                                  m_catalogue});
         ::close(fd);
         QCOMPARE(r.code, 0);
         QVERIFY(!QFile::exists(old));

@@ -275,16 +275,19 @@ private slots:
                 if (band.kind != PlacedBand::Kind::Detail)
                     continue;
                 QVERIFY(band.clip.isNull());
-                QVERIFY2(band.rect.top() >= 2000 && band.rect.bottom() < 10000, qPrintable(dump(page)));
+                QVERIFY2(band.rect.top() >= 2000 && band.rect.bottom() < 10000,
+                         qPrintable(dump(page)));
                 for (const PlacedControl &c : band.controls) {
-                    QVERIFY2(c.rect.top() >= band.rect.top() && c.rect.bottom() <= band.rect.bottom(),
+                    QVERIFY2(c.rect.top() >= band.rect.top() &&
+                                 c.rect.bottom() <= band.rect.bottom(),
                              qPrintable(dump(page)));
                     if (c.control->kind != ControlKind::TextBox || c.lines.isEmpty())
                         continue;
                     printed += c.lines;
                     // Whole lines only: the piece holds as many as its height.
                     QCOMPARE(c.rect.height(),
-                             int(std::ceil((c.lines.size() - 1) * fm.lineSpacing() + fm.height() - 1e-6)));
+                             int(std::ceil((c.lines.size() - 1) * fm.lineSpacing() + fm.height() -
+                                           1e-6)));
                 }
             }
         }
@@ -366,10 +369,10 @@ private slots:
             << qint64(999999999999999) << 1010 << "$9,999,999,999,999.99" << true;
         QTest::newRow("a billion keeps its commas")
             << qint64(123456789012) << 1010 << "$1,234,567,890.12" << true;
-        QTest::newRow("negative") << qint64(-999999999999999) << 1010
-                                  << "-$9,999,999,999,999.99" << true;
-        QTest::newRow("too narrow even at 6 point") << qint64(999999999999999) << 500 << "#"
-                                                    << false;
+        QTest::newRow("negative") << qint64(-999999999999999) << 1010 << "-$9,999,999,999,999.99"
+                                  << true;
+        QTest::newRow("too narrow even at 6 point")
+            << qint64(999999999999999) << 500 << "#" << false;
     }
     void amountsNeverLoseADigit()
     {

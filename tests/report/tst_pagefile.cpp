@@ -128,12 +128,12 @@ private slots:
         QVERIFY(run.waitForFinished());
         const QString html = QString::fromUtf8(run.readAllStandardOutput());
         QCOMPARE(html.count(QStringLiteral("<page ")), 2);
-        const QRegularExpression word(QStringLiteral(
-            "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">First<"));
+        const QRegularExpression word(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                     "xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">First<"));
         const auto m = word.match(html);
         QVERIFY2(m.hasMatch(), qPrintable(html));
-        QVERIFY(qAbs(m.captured(1).toDouble() - 72.0) < 1.5);   // 1" from the left edge
-        QVERIFY(qAbs(m.captured(3).toDouble() - 216.0) < 4.0);  // baseline near 3" down
+        QVERIFY(qAbs(m.captured(1).toDouble() - 72.0) < 1.5);  // 1" from the left edge
+        QVERIFY(qAbs(m.captured(3).toDouble() - 216.0) < 4.0); // baseline near 3" down
         const double height = m.captured(3).toDouble() - m.captured(2).toDouble();
         QVERIFY2(height > 8.0 && height < 13.0, qPrintable(QString::number(height)));
         QVERIFY(html.contains(QStringLiteral(">Second<")));

@@ -84,8 +84,9 @@ private slots:
         // At least its width in units, and wide enough for its whole title.
         QCOMPARE(window.height(), du.y(130));
         QCOMPARE(window.width(), qMax(du.x(150), platform::titleBarWidth(window.windowTitle())));
-        QVERIFY(window.width() > QFontMetrics(platform::windowFont(10, true))
-                                     .horizontalAdvance(window.windowTitle()));
+        QVERIFY(
+            window.width() >
+            QFontMetrics(platform::windowFont(10, true)).horizontalAdvance(window.windowTitle()));
 
         QLabel *heading = nullptr;
         for (QLabel *label : window.findChildren<QLabel *>())

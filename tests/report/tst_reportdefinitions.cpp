@@ -12,8 +12,8 @@
 #include "platform/report/textfont.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
-#include "support/testdata.h"
 #include "support/step.h"
+#include "support/testdata.h"
 
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
@@ -40,7 +40,8 @@ AssetRecord asset(const QString &title, const QString &category = {}, const QStr
 
 AssetRecord asset(const char *title, const char *category = "", const char *supplier = "")
 {
-    return asset(QString::fromUtf8(title), QString::fromUtf8(category), QString::fromUtf8(supplier));
+    return asset(QString::fromUtf8(title), QString::fromUtf8(category),
+                 QString::fromUtf8(supplier));
 }
 
 QList<AssetRecord> numbered(int count)
@@ -88,8 +89,7 @@ const report::PlacedControl *placed(const PlacedBand &band, const QString &textO
 
 QString goldenPath(const QString &name)
 {
-    return testsupport::testData() + QStringLiteral("/reports/") + name +
-           QStringLiteral(".dump");
+    return testsupport::testData() + QStringLiteral("/reports/") + name + QStringLiteral(".dump");
 }
 
 // Takes every page and leaves the preview without printing; counts what it was shown.
@@ -192,9 +192,9 @@ class TestReportDefinitions : public QObject {
         if (!run.waitForFinished())
             return {};
         QList<QList<QPair<QString, QRect>>> pages;
-        const QRegularExpression word(QStringLiteral(
-            "<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
-            "yMax=\"([0-9.]+)\">([^<]*)<"));
+        const QRegularExpression word(
+            QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                           "yMax=\"([0-9.]+)\">([^<]*)<"));
         auto it = word.globalMatch(QString::fromUtf8(run.readAllStandardOutput()));
         auto at = [](const QString &points) { return qRound(points.toDouble() * 1000 / 72); };
         while (it.hasNext()) {
@@ -382,8 +382,8 @@ private slots:
         QFETCH(int, pages);
         QList<AssetRecord> assets = numbered(11);
         for (AssetRecord &r : assets) {
-            r.category = r.supplier = r.contact = r.location = r.serialNumber = r.email = r.custom1 =
-                r.custom2 = r.user = QStringLiteral("Filled");
+            r.category = r.supplier = r.contact = r.location = r.serialNumber = r.email =
+                r.custom1 = r.custom2 = r.user = QStringLiteral("Filled");
             r.installDate = r.buyDate = QStringLiteral("73052");
             r.value = 100;
         }
@@ -605,19 +605,20 @@ private slots:
         QTest::addColumn<int>("assets");
         QTest::addColumn<QList<int>>("perPage");
         QTest::addColumn<int>("lastLabel"); // on the last page, from 0
-        QTest::newRow("7 address labels") << "AVERY5160" << "5160" << 7 << QList<int>{7} << 6;
-        QTest::newRow("31 address labels")
-            << "AVERY5160" << "5160" << 31 << QList<int>{30, 1} << 0;
-        QTest::newRow("12 business cards")
-            << "BUSINESSCARDS5371" << "5371" << 12 << QList<int>{10, 2} << 1;
-        QTest::newRow("10 note cards")
-            << "NOTECARD5315" << "5315" << 10 << QList<int>{4, 4, 2} << 1;
-        QTest::newRow("10 diskette labels")
-            << "DISKETTE5196" << "5196" << 10 << QList<int>{9, 1} << 0;
-        QTest::newRow("85 return-address labels")
-            << "RETURNADDRESS5167" << "5167" << 85 << QList<int>{80, 5} << 4;
-        QTest::newRow("32 file-folder labels")
-            << "FILEFOLDER5066" << "5066" << 32 << QList<int>{30, 2} << 1;
+        QTest::newRow("7 address labels") << "AVERY5160"
+                                          << "5160" << 7 << QList<int>{7} << 6;
+        QTest::newRow("31 address labels") << "AVERY5160"
+                                           << "5160" << 31 << QList<int>{30, 1} << 0;
+        QTest::newRow("12 business cards") << "BUSINESSCARDS5371"
+                                           << "5371" << 12 << QList<int>{10, 2} << 1;
+        QTest::newRow("10 note cards") << "NOTECARD5315"
+                                       << "5315" << 10 << QList<int>{4, 4, 2} << 1;
+        QTest::newRow("10 diskette labels") << "DISKETTE5196"
+                                            << "5196" << 10 << QList<int>{9, 1} << 0;
+        QTest::newRow("85 return-address labels") << "RETURNADDRESS5167"
+                                                  << "5167" << 85 << QList<int>{80, 5} << 4;
+        QTest::newRow("32 file-folder labels") << "FILEFOLDER5066"
+                                               << "5066" << 32 << QList<int>{30, 2} << 1;
     }
     void labelStocksFillTheirGrid()
     {
@@ -654,12 +655,18 @@ private slots:
         QTest::addColumn<QString>("stock");
         QTest::addColumn<QString>("sheet");
         QTest::addColumn<QPoint>("name"); // the name's place inside the label
-        QTest::newRow("5160") << "avery5160" << "5160" << QPoint(73, 135);
-        QTest::newRow("5371") << "businesscards5371" << "5371" << QPoint(219, 385);
-        QTest::newRow("5196") << "diskette5196" << "5196" << QPoint(125, 896);
-        QTest::newRow("5315") << "notecard5315" << "5315" << QPoint(302, 302);
-        QTest::newRow("5167") << "returnaddress5167" << "5167" << QPoint(73, 73);
-        QTest::newRow("5066") << "filefolder5066" << "5066" << QPoint(198, 31);
+        QTest::newRow("5160") << "avery5160"
+                              << "5160" << QPoint(73, 135);
+        QTest::newRow("5371") << "businesscards5371"
+                              << "5371" << QPoint(219, 385);
+        QTest::newRow("5196") << "diskette5196"
+                              << "5196" << QPoint(125, 896);
+        QTest::newRow("5315") << "notecard5315"
+                              << "5315" << QPoint(302, 302);
+        QTest::newRow("5167") << "returnaddress5167"
+                              << "5167" << QPoint(73, 73);
+        QTest::newRow("5066") << "filefolder5066"
+                              << "5066" << QPoint(198, 31);
     }
     void labelsLieWhereTheSheetsHaveThem()
     {
@@ -714,7 +721,8 @@ private slots:
         QFETCH(QString, sheet);
         const reports::LabelSheet *table = reports::labelSheet(qPrintable(sheet));
         AssetRecord wide = asset(QStringLiteral("W").repeated(45));
-        wide.serialNumber = wide.location = wide.user = wide.support = QStringLiteral("M").repeated(80);
+        wide.serialNumber = wide.location = wide.user = wide.support =
+            QStringLiteral("M").repeated(80);
         const QList<Page> pages = pagesOf(stock, {wide, wide});
         const QList<PlacedBand> labels = details(pages.at(0));
         QCOMPARE(labels.size(), 2);
@@ -764,11 +772,15 @@ private slots:
             return t.startsWith(u"0.") ? t.mid(1) : t;
         };
         // A4 sheets are measured in millimetres, and their help says so.
-        auto mmText = [](double thousandths) { return QString::number(thousandths * 0.0254, 'f', 1); };
+        auto mmText = [](double thousandths) {
+            return QString::number(thousandths * 0.0254, 'f', 1);
+        };
         for (const reports::LabelSheet &s : reports::labelSheets()) {
             const bool a4 = s.paper == reports::A4;
-            const QString size = a4 ? QStringLiteral("%1 x %2 mm").arg(mmText(s.grid.height), mmText(s.grid.width))
-                                    : QStringLiteral("%1\" x %2\"").arg(inchText(s.grid.height), inchText(s.grid.width));
+            const QString size =
+                a4 ? QStringLiteral("%1 x %2 mm").arg(mmText(s.grid.height), mmText(s.grid.width))
+                   : QStringLiteral("%1\" x %2\"")
+                         .arg(inchText(s.grid.height), inchText(s.grid.width));
             const QString row = QStringLiteral("<td>%1</td><td>%2 across, %3 down</td><td>%4</td>")
                                     .arg(QLatin1String(s.stock))
                                     .arg(s.grid.across)
@@ -811,8 +823,7 @@ private slots:
     {
         QFETCH(QString, procedure);
         AssetRecord first = asset(QStringLiteral("First"));
-        first.notes =
-            QStringLiteral("A note that goes on and on about the asset. ").repeated(12);
+        first.notes = QStringLiteral("A note that goes on and on about the asset. ").repeated(12);
         first.peripherals = QStringLiteral("Mouse, keyboard");
         const QList<Page> pages = pagesOf(procedure, {first, asset(QStringLiteral("Second"))});
         const QList<PlacedBand> bands = details(pages.at(0));
@@ -848,7 +859,9 @@ private slots:
         auto words = [](const char *prefix, int length) {
             QStringList out;
             for (int i = 1; out.join(QLatin1Char(' ')).size() + 7 <= length; ++i)
-                out << QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(i, 4, 10, QLatin1Char('0'));
+                out << QStringLiteral("%1%2")
+                           .arg(QLatin1String(prefix))
+                           .arg(i, 4, 10, QLatin1Char('0'));
             return out;
         };
         const QStringList notes = words("n", 3000), extras = words("p", 5000);
@@ -944,13 +957,11 @@ private slots:
         QTest::addColumn<int>("left");          // where left-justified amounts start, or -1
         QTest::addColumn<int>("right");         // where right-justified ones end, or -1
         QTest::newRow("all fields")
-            << "titlereport"
-            << QStringList{"$1.00", "$1,234.56", "$9,999,999,999,999.99"} << -1
+            << "titlereport" << QStringList{"$1.00", "$1,234.56", "$9,999,999,999,999.99"} << -1
             << 1000 + 4927 + 1010;
         QTest::newRow("value report")
             << "justvaluereport"
-            << QStringList{"$1.00", "$1,234.56", "$9,999,999,999,999.99",
-                           "$10,000,000,001,235.55"}
+            << QStringList{"$1.00", "$1,234.56", "$9,999,999,999,999.99", "$10,000,000,001,235.55"}
             << 1000 + 63 << -1;
     }
     void amountsPrintWholeAndLineUp()
@@ -970,9 +981,8 @@ private slots:
         const auto printed = printedBoxes(procedure, records);
         QCOMPARE(printed.size(), 1);
         for (qsizetype i = 0; i < words.size(); ++i) {
-            const auto found =
-                std::find_if(printed.at(0).cbegin(), printed.at(0).cend(),
-                             [&](const auto &w) { return w.first == words.at(i); });
+            const auto found = std::find_if(printed.at(0).cbegin(), printed.at(0).cend(),
+                                            [&](const auto &w) { return w.first == words.at(i); });
             QVERIFY2(found != printed.at(0).cend(), qPrintable(words.at(i)));
             if (i == 3) // the total is right-justified on its own edge
                 continue;
@@ -1017,7 +1027,7 @@ private slots:
         AssetRecord b = asset(QStringLiteral("Scanner"), QString(), QStringLiteral("Globex"));
         b.location = QStringLiteral("Room 3");
         ZT_STEP(compareWithGolden(QStringLiteral("justlocationreport"),
-                          pagesOf(QStringLiteral("JUSTLOCATIONREPORT"), {a, b})));
+                                  pagesOf(QStringLiteral("JUSTLOCATIONREPORT"), {a, b})));
     }
 
     void valueReportLayout()
@@ -1031,7 +1041,7 @@ private slots:
         AssetRecord c = asset(QStringLiteral("Old cable"));
         c.buyPrice = 50000;
         ZT_STEP(compareWithGolden(QStringLiteral("justvaluereport"),
-                          pagesOf(QStringLiteral("JUSTVALUEREPORT"), {a, b, c})));
+                                  pagesOf(QStringLiteral("JUSTVALUEREPORT"), {a, b, c})));
     }
 
     void titleReportLayout()
@@ -1042,12 +1052,12 @@ private slots:
         a.installDate = QStringLiteral("73052");
         a.support = QStringLiteral("+1 555 0100");
         a.notes = QStringLiteral("Toner replaced in spring; the paper tray sticks when it is "
-                                    "full, so fill it to the line only. ")
-                         .repeated(4);
+                                 "full, so fill it to the line only. ")
+                      .repeated(4);
         a.peripherals = QStringLiteral("Duplex unit\nSecond tray");
         AssetRecord b = asset(QStringLiteral("Mouse"));
         ZT_STEP(compareWithGolden(QStringLiteral("titlereport"),
-                          pagesOf(QStringLiteral("TITLEREPORT"), {a, b})));
+                                  pagesOf(QStringLiteral("TITLEREPORT"), {a, b})));
     }
 
     void labelStockLayout()
@@ -1058,7 +1068,7 @@ private slots:
         assets[0].location = QStringLiteral("Room 12");
         assets[11].location = QStringLiteral("Store");
         ZT_STEP(compareWithGolden(QStringLiteral("businesscards5371"),
-                          pagesOf(QStringLiteral("BUSINESSCARDS5371"), assets)));
+                                  pagesOf(QStringLiteral("BUSINESSCARDS5371"), assets)));
     }
 };
 

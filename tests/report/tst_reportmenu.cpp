@@ -1,11 +1,11 @@
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
-#include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/session.h"
+#include "mainwindow/ui/mainwindow.h"
 #include "platform/settings/inifile.h"
-#include "reports/ui/reportrun.h"
 #include "reports/titlelist.h"
+#include "reports/ui/reportrun.h"
 #include "support/files.h"
 
 #include <QAction>

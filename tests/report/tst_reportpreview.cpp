@@ -19,21 +19,21 @@
 #include <QMenuBar>
 #include <QPagedPaintDevice>
 #include <QPrintDialog>
-#include <QRadioButton>
-#include <QSpinBox>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <functional>
 #include <optional>
@@ -225,7 +225,8 @@ private slots:
             QVERIFY(g.width() >= b.at.width());
             previousRight = g.right();
             QLineEdit *edit = b.box->findChild<QLineEdit *>();
-            QVERIFY(edit->width() >= edit->fontMetrics().horizontalAdvance(QLatin1String(b.widest)));
+            QVERIFY(edit->width() >=
+                    edit->fontMetrics().horizontalAdvance(QLatin1String(b.widest)));
         }
         QCOMPARE(w->pageBox()->maximum(), 3);
         QCOMPARE(w->acrossBox()->maximum(), 10);
@@ -656,8 +657,8 @@ private slots:
         auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
             QWidget *target = w->zoomControl() ? w->zoomControl()->viewport() : w->pageArea();
             const QPointF at(target->width() / 2.0, target->height() / 2.0);
-            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta),
-                              Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+            QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              modifiers, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &event);
         };
         wheel(120);
@@ -718,8 +719,9 @@ private slots:
         w.show();
         trigger(w, "SAVEPDF");
         QCOMPARE(m_files.asked.value(2), QStringLiteral("Address Labels (1 x 2.63).pdf"));
-        QVERIFY(run("pdfinfo", {pdf}).contains(
-            QRegularExpression(QStringLiteral("Title:\\s+Address Labels \\(1\" x 2.63\"\\)\n"))));
+        QVERIFY(run("pdfinfo", {pdf})
+                    .contains(QRegularExpression(
+                        QStringLiteral("Title:\\s+Address Labels \\(1\" x 2.63\"\\)\n"))));
         QCOMPARE(reports::pdfFileName(QStringLiteral(" a/b: c? ")), QStringLiteral("ab c.pdf"));
     }
 

@@ -1,8 +1,8 @@
 #include "exchange/catalogues.h"
 #include "platform/report/pagefile.h"
+#include "reports/titlelist.h"
 #include "reports/ui/progresswindow.h"
 #include "reports/ui/reportrun.h"
-#include "reports/titlelist.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
 #include "support/filesizelimit.h"
@@ -158,8 +158,7 @@ private slots:
         QTest::newRow("all 12") << qint64(12) << qint64(12) << 100;
         QTest::newRow("999 of 1000") << qint64(1000) << qint64(999) << 99;
         QTest::newRow("more than counted") << qint64(10) << qint64(11) << 100;
-        QTest::newRow("past 32 bits")
-            << qint64(3000000000) << qint64(2999999999) << 99;
+        QTest::newRow("past 32 bits") << qint64(3000000000) << qint64(2999999999) << 99;
         QTest::newRow("unknown count") << qint64(0) << qint64(5) << 0;
     }
     void percentageSteps()
@@ -196,7 +195,8 @@ private slots:
         QVERIFY(testsupport::writeFile(m_path, QByteArray("not a catalogue\n").repeated(100)));
         m_file.setName(m_path);
         const QByteArray before = testsupport::readFile(m_path);
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Cancelled);
         QVERIFY(m_box.halts.isEmpty());
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("File Access Error")});
         QCOMPARE(m_windows->rangeAsked, 0);
@@ -212,7 +212,8 @@ private slots:
         m_path = m_dir.filePath(QStringLiteral("gone.zty"));
         QFile::remove(m_path);
         m_file.setName(m_path);
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Cancelled);
         QVERIFY(m_box.halts.isEmpty());
         QVERIFY(QFile::exists(m_path));
     }
@@ -222,7 +223,8 @@ private slots:
     {
         openCatalogue(0, 3);
         const QByteArray before = testsupport::readFile(m_path);
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Cancelled);
         QCOMPARE(m_windows->rangeAsked, 0);
         QCOMPARE(m_windows->previews, 0);
         QVERIFY(m_box.shown.isEmpty());
@@ -284,7 +286,8 @@ private slots:
             QCOMPARE(static_cast<QPushButton *>(progressControl("PROGRESS:CANCEL"))->text(),
                      QStringLiteral("Cancel"));
         };
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Completed);
     }
 
     // Cancel in the range window: ends as cancelled, the use given back, the answer kept.
@@ -293,7 +296,8 @@ private slots:
         openCatalogue(5);
         m_context.lastRange = {true, 2, 3};
         m_windows->range = {false, -1, -1};
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Cancelled);
         QCOMPARE(m_windows->previous, (reports::PageRange{true, 2, 3}));
         QCOMPARE(m_windows->previews, 0);
         QCOMPARE(m_context.lastRange.ok, false);
@@ -308,7 +312,8 @@ private slots:
         m_windows->range = {true, 2, 3};
         m_windows->print = true;
         m_windows->printTo = m_dir.filePath(QStringLiteral("range.pdf"));
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Completed);
         QCOMPARE(m_windows->previewed.size(), 2);
         const QStringList pages = testsupport::pdfPageTexts(m_windows->printTo);
         QCOMPARE(pages.size(), 2);
@@ -322,7 +327,8 @@ private slots:
         openCatalogue(30);
         m_windows->print = true;
         m_windows->printTo = m_dir.filePath(QStringLiteral("printed.pdf"));
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Completed);
         QCOMPARE(m_windows->printersChosen, 1);
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {m_windows->printTo});
@@ -341,7 +347,8 @@ private slots:
         m_windows->printCancels = 1;
         m_windows->printTo = m_dir.filePath(QStringLiteral("page3.pdf"));
         m_windows->printFrom = m_windows->printUpTo = 3;
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Completed);
         QCOMPARE(m_windows->previews, 1);
         QCOMPARE(m_windows->previewFirst, 2);
         QCOMPARE(m_windows->previewTitle, QString()); // a job of its own has none
@@ -374,7 +381,8 @@ private slots:
         openCatalogue(3);
         m_windows->print = true;
         m_windows->printTo = m_dir.filePath(QStringLiteral("no-such-folder/printed.pdf"));
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Completed);
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Report Error")});
         QCOMPARE(m_box.shown.first().text, QStringLiteral("The pages could not be printed."));
     }
@@ -471,7 +479,8 @@ private slots:
     {
         openCatalogue(3);
         m_context.used = 1;
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Completed);
         QCOMPARE(m_context.used, 1);
         QVERIFY(m_file.isOpen());
     }
@@ -483,7 +492,8 @@ private slots:
         openCatalogue(3);
         m_file.close();
         m_context.used = 1; // another use holds the file: no CHECKOPEN
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Cancelled);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Cancelled);
         QCOMPARE(m_box.captions(), (QStringList{QStringLiteral("View Open Error"),
                                                 QStringLiteral("Record Retrieval Error")}));
         QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
@@ -491,8 +501,8 @@ private slots:
         QCOMPARE(m_context.used, 1);
     }
 
-    // A record that cannot be read after the first (the file damaged while open): warning 35, and the pages printed so far
-    // are previewed.
+    // A record that cannot be read after the first (the file damaged while open): warning 35, and
+    // the pages printed so far are previewed.
     void failedReadEndsTheRecords()
     {
         m_file.close();
@@ -505,7 +515,8 @@ private slots:
         QVERIFY(m_file.open());
         // Damaged under the open file: the open's check found it whole.
         QVERIFY(testsupport::damageRecordPage(m_path));
-        QCOMPARE(reports::runReport(m_context, reports::printTitleList()), reports::Response::Completed);
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Completed);
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Record Retrieval Error")});
         QCOMPARE(m_windows->previews, 1);
         QVERIFY(!m_windows->previewed.isEmpty());

@@ -49,15 +49,15 @@ bool isFreshHeader(RecordFile &file, qint32 before)
     catalogue::AssetRecord blank;
     blank.createdDate = blank.changedDate = header.createdDate;
     blank.createdTime = blank.changedTime = header.createdTime;
-    return header == blank && header.createdDate >= before
-           && header.createdDate <= catalogue::today() && header.createdTime >= catalogue::Midnight;
+    return header == blank && header.createdDate >= before &&
+           header.createdDate <= catalogue::today() && header.createdTime >= catalogue::Midnight;
 }
 
 bool runSql(const QString &path, const char *sql)
 {
     sqlite3 *db = nullptr;
-    bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK
-              && sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open(QFile::encodeName(path).constData(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
 }
@@ -110,7 +110,10 @@ void TestCheckOpen::init()
     platform::setMessageBox(&m_box);
 }
 
-void TestCheckOpen::cleanup() { platform::setMessageBox(nullptr); }
+void TestCheckOpen::cleanup()
+{
+    platform::setMessageBox(nullptr);
+}
 
 QString TestCheckOpen::makeCatalogue(const char *name, int assets)
 {
@@ -190,8 +193,9 @@ void TestCheckOpen::missingWithoutCreate()
     QVERIFY(!file.isOpen());
     QVERIFY(!QFile::exists(name));
     QCOMPARE(m_box.captions(), QStringList{"File Access Error"});
-    QCOMPARE(m_box.shown.first().text,
-             QStringLiteral("File (%1) could not be opened.  Error: File Not Found (2).").arg(name));
+    QCOMPARE(
+        m_box.shown.first().text,
+        QStringLiteral("File (%1) could not be opened.  Error: File Not Found (2).").arg(name));
     QCOMPARE(m_box.halts, QStringList{"Disk Error"});
 }
 
@@ -234,8 +238,8 @@ void TestCheckOpen::creationFails()
     QCOMPARE(m_box.captions(), QStringList{"File Creation Error"});
     const QString text = m_box.shown.first().text;
     QVERIFY2(text.startsWith(QLatin1String("Error: (")), qPrintable(text));
-    QVERIFY2(text.endsWith(QStringLiteral(") creating %1.  Press OK to end this application.")
-                               .arg(name)),
+    QVERIFY2(text.endsWith(
+                 QStringLiteral(") creating %1.  Press OK to end this application.").arg(name)),
              qPrintable(text));
     QCOMPARE(m_box.halts, QStringList{"File Creation Error!"});
 }

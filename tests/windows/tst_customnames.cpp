@@ -4,8 +4,8 @@
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
 #include "platform/ui/messagebox.h"
-#include "windows/ui/customnames.h"
 #include "support/step.h"
+#include "windows/ui/customnames.h"
 
 #include <QApplication>
 #include <QFile>
@@ -28,7 +28,8 @@ namespace {
 /// Counts beeps; no box is ever expected here.
 class FakeBox final : public platform::MessageBox {
 public:
-    int show(const QString &, const QString &, platform::Icon, int, int) override {
+    int show(const QString &, const QString &, platform::Icon, int, int) override
+    {
         ++shown;
         return platform::Button::Ok;
     }
@@ -39,7 +40,8 @@ public:
 };
 
 /// Runs customNames() and lets act() work the window once it is up.
-void runWindow(std::function<void(CustomNamesDialog *)> act) {
+void runWindow(std::function<void(CustomNamesDialog *)> act)
+{
     bool acted = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<CustomNamesDialog *>(QApplication::activeModalWidget());
@@ -55,7 +57,8 @@ void runWindow(std::function<void(CustomNamesDialog *)> act) {
 }
 
 /// Replaces what entry k shows and leaves it by Tab, as a user would.
-void retype(CustomNamesDialog *d, int k, const QString &text) {
+void retype(CustomNamesDialog *d, int k, const QString &text)
+{
     QLineEdit *edit = d->entry(k);
     edit->setFocus();
     QCoreApplication::processEvents();
@@ -89,11 +92,13 @@ private slots:
 private:
     /// The settings file as the program finds it, whatever the letter case of its name.
     QString iniPath() const { return platform::IniFile(QStringLiteral("zentory.ini")).path(); }
-    QByteArray iniBytes() const {
+    QByteArray iniBytes() const
+    {
         QFile f(iniPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    void writeIni(const QByteArray &bytes) const {
+    void writeIni(const QByteArray &bytes) const
+    {
         QFile f(iniPath());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
@@ -102,14 +107,16 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestCustomNames::init() {
+void TestCustomNames::init()
+{
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     platform::IniFile::setConfigFolder(m_dir->path());
     labels().load();
 }
 
-void TestCustomNames::layout() {
+void TestCustomNames::layout()
+{
     labels().setLabel(4, QStringLiteral("Room"));
     CustomNamesDialog d;
     QCOMPARE(d.windowTitle(), QStringLiteral("Set Field Names"));
@@ -153,7 +160,8 @@ void TestCustomNames::layout() {
     QVERIFY(d.rect().contains(d.okButton()->geometry()));
 }
 
-void TestCustomNames::tabOrder() {
+void TestCustomNames::tabOrder()
+{
     ZT_STEP(runWindow([](CustomNamesDialog *d) {
         QCOMPARE(QApplication::focusWidget(), d->entry(1));
         QList<QWidget *> expected;
@@ -167,7 +175,8 @@ void TestCustomNames::tabOrder() {
     }));
 }
 
-void TestCustomNames::okSavesAll() {
+void TestCustomNames::okSavesAll()
+{
     ZT_STEP(runWindow([](CustomNamesDialog *d) {
         ZT_STEP(retype(d, 4, QStringLiteral("Room")));
         ZT_STEP(retype(d, 10, QStringLiteral("Installed on")));
@@ -199,7 +208,8 @@ void TestCustomNames::okSavesAll() {
     QCOMPARE(labels().trimmed(4), QStringLiteral("Room"));
 }
 
-void TestCustomNames::resetThenCancel() {
+void TestCustomNames::resetThenCancel()
+{
     ZT_STEP(writeIni("[field4]\nf4=Room\n"));
     labels().load();
     labels().setLabel(2, QStringLiteral("Kind"));
@@ -220,7 +230,8 @@ void TestCustomNames::resetThenCancel() {
     QCOMPARE(iniBytes(), before);
 }
 
-void TestCustomNames::resetThenOk() {
+void TestCustomNames::resetThenOk()
+{
     ZT_STEP(writeIni("[field4]\nf4=Room\n[CurrentFile]\nDorvaneFile=/tmp/a.zty\n"));
     labels().load();
     ZT_STEP(runWindow([](CustomNamesDialog *d) {
@@ -236,7 +247,8 @@ void TestCustomNames::resetThenOk() {
              QStringLiteral("/tmp/a.zty"));
 }
 
-void TestCustomNames::blankLabelStoredEmpty() {
+void TestCustomNames::blankLabelStoredEmpty()
+{
     ZT_STEP(runWindow([](CustomNamesDialog *d) {
         ZT_STEP(retype(d, 5, QString()));
         QCOMPARE(labels().label(5), QString());
@@ -252,14 +264,16 @@ void TestCustomNames::blankLabelStoredEmpty() {
     QCOMPARE(labels().label(5), QStringLiteral("Serial #"));
 }
 
-void TestCustomNames::editKeptWithoutSaving_data() {
+void TestCustomNames::editKeptWithoutSaving_data()
+{
     QTest::addColumn<int>("closing");
     QTest::newRow("Cancel") << 0;
     QTest::newRow("close box") << 1;
     QTest::newRow("Escape") << 2;
 }
 
-void TestCustomNames::editKeptWithoutSaving() {
+void TestCustomNames::editKeptWithoutSaving()
+{
     QFETCH(int, closing);
     ZT_STEP(writeIni("[field1]\nf1=Thing\n"));
     labels().load();
@@ -290,7 +304,8 @@ void TestCustomNames::editKeptWithoutSaving() {
     QCOMPARE(labels().label(3), QStringLiteral("Supplier"));
 }
 
-void TestCustomNames::widthLimits_data() {
+void TestCustomNames::widthLimits_data()
+{
     QTest::addColumn<int>("k");
     QTest::addColumn<QString>("kept");
     QTest::newRow("label 1: 9") << 1 << "Equipment";
@@ -298,7 +313,8 @@ void TestCustomNames::widthLimits_data() {
     QTest::newRow("label 18: 9") << 18 << "Equipment";
 }
 
-void TestCustomNames::widthLimits() {
+void TestCustomNames::widthLimits()
+{
     QFETCH(int, k);
     QFETCH(QString, kept);
     FakeBox box;

@@ -1,6 +1,6 @@
 // "Find Matching Entries", driven through the real window offscreen.
-#include "windows/ui/getfindstring.h"
 #include "support/step.h"
+#include "windows/ui/getfindstring.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,7 +17,8 @@ using windows::GetFindStringDialog;
 namespace {
 
 /// Runs getFindString() and lets act() work the window once it is up.
-void runWindow(QString &text, bool &ignoreCase, std::function<void(GetFindStringDialog *)> act) {
+void runWindow(QString &text, bool &ignoreCase, std::function<void(GetFindStringDialog *)> act)
+{
     bool acted = false;
     QTimer::singleShot(0, [&] {
         auto *dialog = qobject_cast<GetFindStringDialog *>(QApplication::activeModalWidget());
@@ -32,7 +33,8 @@ void runWindow(QString &text, bool &ignoreCase, std::function<void(GetFindString
 }
 
 /// On the box itself: the widget is wider than its text.
-void clickBox(QCheckBox *box) {
+void clickBox(QCheckBox *box)
+{
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
 }
 
@@ -50,7 +52,8 @@ private slots:
     void twentyCharacters();
 };
 
-void TestGetFindString::layout() {
+void TestGetFindString::layout()
+{
     QApplication::setWindowIcon(QIcon(QPixmap(16, 16)));
     GetFindStringDialog dialog(QStringLiteral("Dell"), true);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Find Matching Entries"));
@@ -90,13 +93,15 @@ void TestGetFindString::layout() {
         QVERIFY(dialog.rect().contains(w->geometry()));
 }
 
-void TestGetFindString::okKeepsEdits_data() {
+void TestGetFindString::okKeepsEdits_data()
+{
     QTest::addColumn<bool>("byEnter");
     QTest::newRow("OK clicked") << false;
     QTest::newRow("Enter in the entry") << true;
 }
 
-void TestGetFindString::okKeepsEdits() {
+void TestGetFindString::okKeepsEdits()
+{
     QFETCH(bool, byEnter);
     QString text = QStringLiteral("old");
     bool ignoreCase = false;
@@ -116,13 +121,15 @@ void TestGetFindString::okKeepsEdits() {
     QVERIFY(ignoreCase);
 }
 
-void TestGetFindString::cancelBlanksText_data() {
+void TestGetFindString::cancelBlanksText_data()
+{
     QTest::addColumn<bool>("byEscape");
     QTest::newRow("Cancel clicked") << false;
     QTest::newRow("Escape") << true;
 }
 
-void TestGetFindString::cancelBlanksText() {
+void TestGetFindString::cancelBlanksText()
+{
     QFETCH(bool, byEscape);
     QString text = QStringLiteral("Dell");
     bool ignoreCase = false;
@@ -148,7 +155,8 @@ void TestGetFindString::cancelBlanksText() {
     QVERIFY(text.isEmpty());
 }
 
-void TestGetFindString::twentyCharacters() {
+void TestGetFindString::twentyCharacters()
+{
     QString text;
     bool ignoreCase = false;
     ZT_STEP(runWindow(text, ignoreCase, [](GetFindStringDialog *d) {

@@ -35,14 +35,16 @@ private:
     platform::DialogUnits du{platform::windowFont()};
 };
 
-void TestGraphicWindow::initTestCase() {
+void TestGraphicWindow::initTestCase()
+{
     QVERIFY(m_dir.isValid());
     QPixmap icon(16, 16);
     icon.fill(QColor(200, 10, 10));
     QApplication::setWindowIcon(QIcon(icon));
 }
 
-void TestGraphicWindow::geometry_data() {
+void TestGraphicWindow::geometry_data()
+{
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QSize>("window");
@@ -69,7 +71,8 @@ void TestGraphicWindow::geometry_data() {
         << QSize(500, 500) << QSize(50, 50) << QSize(100, 90) << QSize(100, 60) << QPoint(35, 68);
 }
 
-void TestGraphicWindow::geometry() {
+void TestGraphicWindow::geometry()
+{
     QFETCH(QSize, picture);
     QFETCH(QSize, screen);
     QFETCH(QSize, window);
@@ -81,7 +84,8 @@ void TestGraphicWindow::geometry() {
     QCOMPARE(g.ok, ok);
 }
 
-void TestGraphicWindow::withoutPicture_data() {
+void TestGraphicWindow::withoutPicture_data()
+{
     QTest::addColumn<QString>("path");
     QTest::newRow("blank") << QString();
     QTest::newRow("blanks") << QStringLiteral("      ");
@@ -89,7 +93,8 @@ void TestGraphicWindow::withoutPicture_data() {
     QTest::newRow("directory") << QDir::tempPath();
 }
 
-void TestGraphicWindow::withoutPicture() {
+void TestGraphicWindow::withoutPicture()
+{
     QFETCH(QString, path);
     GraphicDialog d(path);
     QCOMPARE(d.windowTitle(), QStringLiteral("Display Graphic"));
@@ -101,7 +106,8 @@ void TestGraphicWindow::withoutPicture() {
     QCOMPARE(d.okButton()->text(), QStringLiteral("OK"));
 }
 
-void TestGraphicWindow::naturalSize() {
+void TestGraphicWindow::naturalSize()
+{
     // 300 x 200 pixels, shown in its natural size with the window fitted around it.
     QImage image(300, 200, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -124,7 +130,8 @@ void TestGraphicWindow::naturalSize() {
     QCOMPARE(d.scrollArea()->verticalScrollBar()->maximum(), 0);
 }
 
-void TestGraphicWindow::hugePictureFitsScreen() {
+void TestGraphicWindow::hugePictureFitsScreen()
+{
     QImage image(6000, 4500, QImage::Format_RGB32);
     image.fill(Qt::yellow);
     const QString path = m_dir.filePath(QStringLiteral("big.png"));
@@ -144,7 +151,8 @@ void TestGraphicWindow::hugePictureFitsScreen() {
     QVERIFY(d.okButton()->y() >= d.scrollArea()->geometry().bottom());
 }
 
-void TestGraphicWindow::viewGraphicRunsModal() {
+void TestGraphicWindow::viewGraphicRunsModal()
+{
     bool seen = false;
     QTimer::singleShot(0, [&] {
         auto *d = qobject_cast<GraphicDialog *>(QApplication::activeModalWidget());
@@ -152,8 +160,7 @@ void TestGraphicWindow::viewGraphicRunsModal() {
         seen = true;
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     });
-    viewGraphic(testsupport::testData() +
-                QStringLiteral("/pictures/red-blue.gif"));
+    viewGraphic(testsupport::testData() + QStringLiteral("/pictures/red-blue.gif"));
     QVERIFY(seen);
     QVERIFY(!QApplication::activeModalWidget());
 }

@@ -20,7 +20,8 @@ namespace {
 
 using Window = void (*)(catalogue::AssetRecord &, QWidget *);
 
-catalogue::AssetRecord sampleRecord() {
+catalogue::AssetRecord sampleRecord()
+{
     catalogue::AssetRecord r;
     r.title = QStringLiteral("Printer");
     r.supplier = QStringLiteral("Acme");
@@ -31,12 +32,14 @@ catalogue::AssetRecord sampleRecord() {
     return r;
 }
 
-QString &column(catalogue::AssetRecord &r, bool notes) {
+QString &column(catalogue::AssetRecord &r, bool notes)
+{
     return notes ? r.notes : r.peripherals;
 }
 
 /// Runs action on the modal window once it is open.
-void whenOpen(std::function<void(NoteDialog *)> action) {
+void whenOpen(std::function<void(NoteDialog *)> action)
+{
     QTimer::singleShot(0, [action] {
         auto *dialog = qobject_cast<NoteDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
@@ -66,13 +69,15 @@ private slots:
     void pairsAreNeverSplit();
 };
 
-void TestNoteWindow::initTestCase() {
+void TestNoteWindow::initTestCase()
+{
     QPixmap icon(16, 16);
     icon.fill(QColor(12, 34, 56));
     QApplication::setWindowIcon(QIcon(icon));
 }
 
-void TestNoteWindow::windows_data() {
+void TestNoteWindow::windows_data()
+{
     QTest::addColumn<bool>("notes");
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("limit");
@@ -81,7 +86,8 @@ void TestNoteWindow::windows_data() {
     QTest::newRow("peripherals") << false << "Zentory Peripherals Page" << 5000 << "MOV:SONGS";
 }
 
-void TestNoteWindow::layout() {
+void TestNoteWindow::layout()
+{
     QFETCH(bool, notes);
     QFETCH(QString, title);
     QFETCH(QString, name);
@@ -112,7 +118,8 @@ void TestNoteWindow::layout() {
     QCOMPARE(seen, title);
 }
 
-void TestNoteWindow::typingStopsAtLimit() {
+void TestNoteWindow::typingStopsAtLimit()
+{
     QFETCH(bool, notes);
     QFETCH(int, limit);
     catalogue::AssetRecord record = sampleRecord();
@@ -149,7 +156,8 @@ void TestNoteWindow::typingStopsAtLimit() {
     QVERIFY(text.endsWith(QLatin1String("xabc")));
 }
 
-void TestNoteWindow::pasteStopsAtLimit() {
+void TestNoteWindow::pasteStopsAtLimit()
+{
     QFETCH(bool, notes);
     QFETCH(int, limit);
     catalogue::AssetRecord record = sampleRecord();
@@ -180,7 +188,8 @@ void TestNoteWindow::pasteStopsAtLimit() {
     QCOMPARE(column(record, notes), QString(limit, QLatin1Char('p')));
 }
 
-void TestNoteWindow::closingKeepsText_data() {
+void TestNoteWindow::closingKeepsText_data()
+{
     QTest::addColumn<bool>("notes");
     QTest::addColumn<int>("how");
     QTest::newRow("notes, OK") << true << 0;
@@ -190,7 +199,8 @@ void TestNoteWindow::closingKeepsText_data() {
     QTest::newRow("peripherals, Escape") << false << 2;
 }
 
-void TestNoteWindow::closingKeepsText() {
+void TestNoteWindow::closingKeepsText()
+{
     QFETCH(bool, notes);
     QFETCH(int, how);
     catalogue::AssetRecord record = sampleRecord();
@@ -209,7 +219,8 @@ void TestNoteWindow::closingKeepsText() {
                                           : QStringLiteral("old peripherals and more"));
 }
 
-void TestNoteWindow::editsOnlyItsColumn() {
+void TestNoteWindow::editsOnlyItsColumn()
+{
     catalogue::AssetRecord record = sampleRecord();
     const catalogue::AssetRecord before = record;
     ZT_STEP(whenOpen([](NoteDialog *d) {
@@ -226,7 +237,8 @@ void TestNoteWindow::editsOnlyItsColumn() {
     QCOMPARE(record, expected);
 }
 
-void TestNoteWindow::longHeadingIsCut() {
+void TestNoteWindow::longHeadingIsCut()
+{
     // The heading shows at most 80 characters of the display name.
     const QString name = QString(70, QLatin1Char('n')) + QStringLiteral(" (") +
                          QString(40, QLatin1Char('s')) + QLatin1Char(')');
@@ -239,7 +251,8 @@ void TestNoteWindow::longHeadingIsCut() {
     QCOMPARE(e.heading()->text(), wide.left(81));
 }
 
-void TestNoteWindow::pairsAreNeverSplit_data() {
+void TestNoteWindow::pairsAreNeverSplit_data()
+{
     QTest::addColumn<QString>("how");
     QTest::newRow("stored text") << "open";
     QTest::newRow("typed") << "type";
@@ -247,7 +260,8 @@ void TestNoteWindow::pairsAreNeverSplit_data() {
     QTest::newRow("input method") << "compose";
 }
 
-void TestNoteWindow::pairsAreNeverSplit() {
+void TestNoteWindow::pairsAreNeverSplit()
+{
     QFETCH(QString, how);
     const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two units
     const int limit = 3000;

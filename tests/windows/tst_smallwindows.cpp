@@ -1,15 +1,15 @@
 #include "platform/shell/shell.h"
 #include "platform/ui/dialogunits.h"
+#include "support/fakemessagebox.h"
 #include "windows/ui/aboutbox.h"
 #include "windows/ui/artwork.h"
-#include "windows/ui/splashwindow.h"
 #include "windows/ui/notices.h"
-#include "support/fakemessagebox.h"
+#include "windows/ui/splashwindow.h"
 
 #include <QLabel>
-#include <QPushButton>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyleOption>
@@ -18,8 +18,8 @@
 #include <functional>
 #include <memory>
 
-using windows::SplashWindow;
 using windows::Notice;
+using windows::SplashWindow;
 
 class TestSmallWindows : public QObject {
     Q_OBJECT
@@ -221,7 +221,8 @@ void TestSmallWindows::notices_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("new file opened")
-        << true << "NEWFILEOPENED" << "New File Opened"
+        << true << "NEWFILEOPENED"
+        << "New File Opened"
         << QStringList({"First Time User", "A New Zentory File was opened using the",
                         "name 'NewFile.zty'.", "If you would like to rename this file, use the",
                         "File Menu command 'Save Zentory File As..'",
@@ -230,7 +231,8 @@ void TestSmallWindows::notices_data()
                         "File Menu command 'Open Zentory File'.",
                         "When you open this program in the future, it will",
                         "automatically open the last Zentory file you", "used."});
-    QTest::newRow("press add") << false << "PRESSADD" << "How to Add Asset Entries"
+    QTest::newRow("press add") << false << "PRESSADD"
+                               << "How to Add Asset Entries"
                                << QStringList({"Please press ADD to enter a new Asset."});
 }
 
@@ -274,7 +276,8 @@ void TestSmallWindows::artwork()
 {
     namespace a = windows::artwork;
     QVERIFY(!a::applicationIcon().isNull());
-    for (const char *name : {"tower", "towercop", "cancel", "save", "undo", "gFind", "write", "key"})
+    for (const char *name :
+         {"tower", "towercop", "cancel", "save", "undo", "gFind", "write", "key"})
         QVERIFY2(!a::toolbarIcon(QString::fromLatin1(name)).pixmap(32).isNull(), name);
     for (int n = 0; n < 26; ++n)
         QVERIFY(!a::letterIcon(n).pixmap(16).isNull());

@@ -38,7 +38,10 @@ void TestWarnings::init()
     platform::clearLastError();
 }
 
-void TestWarnings::cleanup() { platform::setMessageBox(nullptr); }
+void TestWarnings::cleanup()
+{
+    platform::setMessageBox(nullptr);
+}
 
 void TestWarnings::warnings_data()
 {
@@ -81,8 +84,8 @@ void TestWarnings::warnings_data()
         << Icon::Exclamation << Button::Ok << Button::Ok << 0 << "File Creation Error!";
     QTest::newRow("30 access error")
         << 30 << 2 << "Assets.zty" << 0 << "File Access Error"
-        << "File (Assets.zty) could not be opened.  Error: File Not Found (2)."
-        << Icon::Exclamation << Button::Ok << Button::Ok << 1 << "";
+        << "File (Assets.zty) could not be opened.  Error: File Not Found (2)." << Icon::Exclamation
+        << Button::Ok << Button::Ok << 1 << "";
     QTest::newRow("35 record retrieval")
         << 35 << 37 << "Dorvane" << 0 << "Record Retrieval Error"
         << "Error: (File Not Open (37)) attempting to access a record from the Dorvane file.  "
@@ -155,10 +158,12 @@ void TestWarnings::checkErrorWithCaption_data()
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
-    QTest::newRow("success shows nothing") << 0 << "Can't Create File" << "";
-    QTest::newRow("access denied") << 5 << "Can't Copy Zentory" << "          Access Denied";
-    QTest::newRow("system error shows engine text")
-        << 90 << "Can't Add Saved Record" << "          File System Error";
+    QTest::newRow("success shows nothing") << 0 << "Can't Create File"
+                                           << "";
+    QTest::newRow("access denied") << 5 << "Can't Copy Zentory"
+                                   << "          Access Denied";
+    QTest::newRow("system error shows engine text") << 90 << "Can't Add Saved Record"
+                                                    << "          File System Error";
 }
 
 void TestWarnings::checkErrorWithCaption()

@@ -91,8 +91,7 @@ void TestMessageBox::shows_data()
     QTest::addColumn<QMessageBox::StandardButton>("qtDefault");
     QTest::newRow("exclamation ok")
         << Icon::Exclamation << Button::Ok << Button::Ok << int(QMessageBox::Ok)
-        << QMessageBox::Warning << QMessageBox::StandardButtons(QMessageBox::Ok)
-        << QMessageBox::Ok;
+        << QMessageBox::Warning << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok;
     QTest::newRow("question yes no, no pressed")
         << Icon::Question << (Button::Yes | Button::No) << Button::Yes << int(QMessageBox::No)
         << QMessageBox::Question << (QMessageBox::Yes | QMessageBox::No) << QMessageBox::Yes;
@@ -101,11 +100,11 @@ void TestMessageBox::shows_data()
         << int(QMessageBox::Cancel) << QMessageBox::Question
         << (QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) << QMessageBox::No;
     QTest::newRow("no icon") << Icon::None << Button::Ok << Button::Ok << int(QMessageBox::Ok)
-                             << QMessageBox::NoIcon
-                             << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok;
+                             << QMessageBox::NoIcon << QMessageBox::StandardButtons(QMessageBox::Ok)
+                             << QMessageBox::Ok;
     QTest::newRow("stop") << Icon::Stop << Button::Ok << Button::Ok << int(QMessageBox::Ok)
-                          << QMessageBox::Critical
-                          << QMessageBox::StandardButtons(QMessageBox::Ok) << QMessageBox::Ok;
+                          << QMessageBox::Critical << QMessageBox::StandardButtons(QMessageBox::Ok)
+                          << QMessageBox::Ok;
 }
 
 void TestMessageBox::shows()
@@ -141,8 +140,7 @@ void TestMessageBox::closingAnswersTheSafeButton_data()
     QTest::addColumn<int>("answer");
     QTest::newRow("ok") << Button::Ok << Button::Ok;
     QTest::newRow("yes no") << (Button::Yes | Button::No) << Button::No;
-    QTest::newRow("yes no cancel") << (Button::Yes | Button::No | Button::Cancel)
-                                   << Button::Cancel;
+    QTest::newRow("yes no cancel") << (Button::Yes | Button::No | Button::Cancel) << Button::Cancel;
 }
 
 void TestMessageBox::closingAnswersTheSafeButton()
@@ -151,8 +149,8 @@ void TestMessageBox::closingAnswersTheSafeButton()
     QFETCH(int, answer);
     Seen seen;
     answerNextBox(seen, QMessageBox::NoButton);
-    QCOMPARE(platform::messageBox().show(QStringLiteral("text"), QString(), Icon::Question,
-                                         buttons, Button::Yes),
+    QCOMPARE(platform::messageBox().show(QStringLiteral("text"), QString(), Icon::Question, buttons,
+                                         Button::Yes),
              answer);
 }
 

@@ -172,9 +172,8 @@ void EditForm::create(Field &f, QWidget *client, const Keep &keep)
     if (f.entry == Entry::Text || f.entry == Entry::Combo)
         f.edit->setValidator(new OneLine(f.edit));
     else
-        f.edit->setValidator(new PictureChars(f.entry == Entry::Money ? QStringLiteral("$,.-() ")
-                                                                      : QStringLiteral("/-. "),
-                                              f.edit));
+        f.edit->setValidator(new PictureChars(
+            f.entry == Entry::Money ? QStringLiteral("$,.-() ") : QStringLiteral("/-. "), f.edit));
     f.edit->installEventFilter(this);
     connect(f.edit, &QLineEdit::editingFinished, this, [this, &f] { tidy(f); });
     // Typing, pasting and choosing from the drop list are changes; text the program sets is not.

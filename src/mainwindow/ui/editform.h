@@ -67,7 +67,7 @@ private:
         const char *control; // "MOV:TITLE"
         const char *column;  // "title"
         Entry entry;
-        int limit;           // sN
+        int limit; // sN
         QLabel *promptLabel = nullptr;
         QWidget *widget = nullptr; // the control itself
         QLineEdit *edit = nullptr; // where the text is typed

@@ -63,8 +63,7 @@ void EntryListView::choose(int row)
     emit chosen(row);
 }
 
-template <typename Handler>
-void EntryListView::holding(Handler handler)
+template <typename Handler> void EntryListView::holding(Handler handler)
 {
     ++m_mouse;
     handler();
@@ -107,11 +106,9 @@ void IndentDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     style->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
     painter->save();
     painter->setFont(o.font);
-    painter->setPen(o.state & QStyle::State_Selected
-                        ? o.palette.color(QPalette::HighlightedText)
-                        : o.palette.color(QPalette::Text));
-    painter->drawText(o.rect.adjusted(m_indent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                      text);
+    painter->setPen(o.state & QStyle::State_Selected ? o.palette.color(QPalette::HighlightedText)
+                                                     : o.palette.color(QPalette::Text));
+    painter->drawText(o.rect.adjusted(m_indent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
     painter->restore();
 }
 

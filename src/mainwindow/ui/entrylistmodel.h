@@ -55,10 +55,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
-    template <typename Handler>
-    void holding(Handler handler);
+    template <typename Handler> void holding(Handler handler);
 
-    int m_mouse = 0;   // mouse handlers in progress
+    int m_mouse = 0;    // mouse handlers in progress
     int m_pending = -1; // row chosen meanwhile
 };
 

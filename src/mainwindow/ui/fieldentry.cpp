@@ -4,7 +4,10 @@
 
 namespace mainwindow::fieldentry {
 
-QString formatMoney(qint64 cents) { return catalogue::Picture::money().format(cents); }
+QString formatMoney(qint64 cents)
+{
+    return catalogue::Picture::money().format(cents);
+}
 
 std::optional<qint64> parseMoney(const QString &typed)
 {

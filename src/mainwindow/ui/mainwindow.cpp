@@ -1,11 +1,11 @@
 #include "mainwindow/ui/mainwindow.h"
 
 #include "catalogue/fieldlabels.h"
+#include "catalogue/fieldprintmenu.h"
 #include "mainwindow/dialogs.h"
+#include "mainwindow/session.h"
 #include "mainwindow/ui/editform.h"
 #include "mainwindow/ui/entrylistmodel.h"
-#include "catalogue/fieldprintmenu.h"
-#include "mainwindow/session.h"
 #include "platform/images/picturebox.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/centring.h"
@@ -86,10 +86,6 @@ MainWindow::~MainWindow()
     m_session.reset();
 }
 
-
-
-
-
 void MainWindow::fitCrowdedTexts(bool narrow)
 {
     QList<QPair<QString, QString>> neighbours;
@@ -144,8 +140,7 @@ QRect MainWindow::availableArea() const
 
 QSize MainWindow::layoutSize(bool enlarged) const
 {
-    return ScreenLayout::windowSize(enlarged, m_units, menuBar()->sizeHint().height(),
-                                    QSize(0, 0));
+    return ScreenLayout::windowSize(enlarged, m_units, menuBar()->sizeHint().height(), QSize(0, 0));
 }
 
 void MainWindow::openWindow()
@@ -210,8 +205,10 @@ void MainWindow::resolution()
     showPicture(m_session->record().graphicFile);
 }
 
-
-void MainWindow::showPrompts() { m_form->showPrompts(m_enlarged); }
+void MainWindow::showPrompts()
+{
+    m_form->showPrompts(m_enlarged);
+}
 
 void MainWindow::startUp(const QString &catalogue)
 {
@@ -331,10 +328,16 @@ void MainWindow::colourTexts()
 // ---------------------------------------------------------------- dispatch
 
 // A report prints what the form shows: it is saved first, and a failed save runs nothing.
-void MainWindow::graphicView() { m_session->viewGraphic(true); }
+void MainWindow::graphicView()
+{
+    m_session->viewGraphic(true);
+}
 
 // The session runs FIELDCOMMA and BUILDFIELDQUEUE and calls labelsChanged().
-void MainWindow::customFields() { m_session->customNames(); }
+void MainWindow::customFields()
+{
+    m_session->customNames();
+}
 
 void MainWindow::labelsChanged()
 {
@@ -342,8 +345,14 @@ void MainWindow::labelsChanged()
     showPrompts();
 }
 
-void MainWindow::graphicNew() { m_session->newGraphic(); }
-void MainWindow::imageButton() { m_session->viewGraphic(false); }
+void MainWindow::graphicNew()
+{
+    m_session->newGraphic();
+}
+void MainWindow::imageButton()
+{
+    m_session->viewGraphic(false);
+}
 
 void MainWindow::convertToCsv()
 {
@@ -367,8 +376,14 @@ void MainWindow::convertFromCsv()
     });
 }
 
-void MainWindow::comment() { m_session->comment(); }
-void MainWindow::peripheralsWindow() { m_session->peripherals(); }
+void MainWindow::comment()
+{
+    m_session->comment();
+}
+void MainWindow::peripheralsWindow()
+{
+    m_session->peripherals();
+}
 
 void MainWindow::reportRun(const QString &procedure)
 {
@@ -387,16 +402,49 @@ void MainWindow::reportRun(const QString &procedure)
         m_session->openCatalogue();
 }
 
-void MainWindow::fileNew() { m_session->fileNew(); }
-void MainWindow::fileOpen() { m_session->fileOpen(); }
-void MainWindow::fileSaveAs() { m_session->fileSaveAs(); }
-void MainWindow::fileExit() { close(); }
-void MainWindow::pressNew() { m_session->pressNew(); }
-void MainWindow::pressDuplicate() { m_session->pressDuplicate(); }
-void MainWindow::pressDelete() { m_session->pressDelete(); }
-void MainWindow::pressSave() { m_session->pressSave(); }
-void MainWindow::pressUndo() { m_session->undo(); }
-void MainWindow::pressFind() { m_session->find(); }
-void MainWindow::helpAbout() { m_dialogs.about(); }
+void MainWindow::fileNew()
+{
+    m_session->fileNew();
+}
+void MainWindow::fileOpen()
+{
+    m_session->fileOpen();
+}
+void MainWindow::fileSaveAs()
+{
+    m_session->fileSaveAs();
+}
+void MainWindow::fileExit()
+{
+    close();
+}
+void MainWindow::pressNew()
+{
+    m_session->pressNew();
+}
+void MainWindow::pressDuplicate()
+{
+    m_session->pressDuplicate();
+}
+void MainWindow::pressDelete()
+{
+    m_session->pressDelete();
+}
+void MainWindow::pressSave()
+{
+    m_session->pressSave();
+}
+void MainWindow::pressUndo()
+{
+    m_session->undo();
+}
+void MainWindow::pressFind()
+{
+    m_session->find();
+}
+void MainWindow::helpAbout()
+{
+    m_dialogs.about();
+}
 
 } // namespace mainwindow

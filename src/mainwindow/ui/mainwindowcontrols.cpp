@@ -96,8 +96,8 @@ void MainWindow::createTools(QWidget *client)
     };
     // Over the buttons, in their order.
     static const char *const captions[] = {
-        QT_TR_NOOP("ADD"),  QT_TR_NOOP("COPY"),  QT_TR_NOOP("DELETE"), QT_TR_NOOP("SAVE"),
-        QT_TR_NOOP("UNDO"), QT_TR_NOOP("FIND"),  QT_TR_NOOP("NOTES"),  QT_TR_NOOP("EXTRAS")};
+        QT_TR_NOOP("ADD"),  QT_TR_NOOP("COPY"), QT_TR_NOOP("DELETE"), QT_TR_NOOP("SAVE"),
+        QT_TR_NOOP("UNDO"), QT_TR_NOOP("FIND"), QT_TR_NOOP("NOTES"),  QT_TR_NOOP("EXTRAS")};
     for (const Tool &t : tools) {
         auto *b = new QToolButton(client);
         keep(b, QString::fromLatin1(t.name));

@@ -35,7 +35,8 @@ constexpr QKeyCombination kNone{};
 QAction *MainWindow::addItem(QMenu *menu, const QString &name, const QString &text,
                              const QKeySequence &shortcut, void (MainWindow::*handler)())
 {
-    return addItem(menu, name, text, [this, handler] { (this->*handler)(); }, shortcut);
+    return addItem(
+        menu, name, text, [this, handler] { (this->*handler)(); }, shortcut);
 }
 
 QAction *MainWindow::addItem(QMenu *menu, const QString &name, const QString &text,
@@ -86,16 +87,14 @@ void MainWindow::createMenus()
     };
     addItems(addMenu(QStringLiteral("FILM"), tr("&Asset")), asset);
     static const MenuItem graphics[] = {
-        {"GRAPHICVIEW", QT_TR_NOOP("View Graphic"), Qt::CTRL | Qt::Key_I,
-         &MainWindow::graphicView},
+        {"GRAPHICVIEW", QT_TR_NOOP("View Graphic"), Qt::CTRL | Qt::Key_I, &MainWindow::graphicView},
         {nullptr, nullptr, kNone, nullptr},
         {"GRAPHICNEW", QT_TR_NOOP("New Graphic"), Qt::CTRL | Qt::Key_G, &MainWindow::graphicNew},
     };
     addItems(addMenu(QStringLiteral("GRAPHICS"), tr("&Graphics")), graphics);
     createReportMenus();
     static const MenuItem custom[] = {
-        {"CUSTOMFIELDS", QT_TR_NOOP("Set up Custom Field Names"), kNone,
-         &MainWindow::customFields},
+        {"CUSTOMFIELDS", QT_TR_NOOP("Set up Custom Field Names"), kNone, &MainWindow::customFields},
     };
     addItems(addMenu(QStringLiteral("CUSTOM"), tr("&Custom Fields")), custom);
     static const MenuItem help[] = {
@@ -105,8 +104,7 @@ void MainWindow::createMenus()
         {nullptr, nullptr, kNone, nullptr},
         {"ZENTORY", QT_TR_NOOP("Go to Zentory Home Page..."), kNone, &MainWindow::homePage},
         {nullptr, nullptr, kNone, nullptr},
-        {"QUENBRYSOFTWARE", QT_TR_NOOP("Go to Quenbry Software..."), kNone,
-         &MainWindow::makerPage},
+        {"QUENBRYSOFTWARE", QT_TR_NOOP("Go to Quenbry Software..."), kNone, &MainWindow::makerPage},
         {nullptr, nullptr, kNone, nullptr},
         {"HELPABOUT", QT_TR_NOOP("About Zentory ..."), kNone, &MainWindow::helpAbout},
     };
@@ -130,9 +128,9 @@ void MainWindow::createFileMenu()
     };
     addItems(file, items);
     for (int n = 1; n <= 6; ++n) {
-        QAction *a = addItem(file, QStringLiteral("RECENT") + QString::number(n), QString(), [this, n] {
-            m_session->openRecent(m_recent.at(n - 1)->data().toString());
-        });
+        QAction *a =
+            addItem(file, QStringLiteral("RECENT") + QString::number(n), QString(),
+                    [this, n] { m_session->openRecent(m_recent.at(n - 1)->data().toString()); });
         a->setVisible(false);
         m_recent << a;
     }
@@ -159,11 +157,10 @@ void MainWindow::createReportMenus()
         addItem(m, p.menuItem, p.menuText(), [this, name = p.name] { reportRun(name); });
     }
     labelsMenu->addSeparator();
-    addItem(labelsMenu, QStringLiteral("LABELOPTIONS"), tr("Label Options..."),
-            [this] {
-                if (m_reports)
-                    reports::openLabelOptions(*m_reports, this);
-            });
+    addItem(labelsMenu, QStringLiteral("LABELOPTIONS"), tr("Label Options..."), [this] {
+        if (m_reports)
+            reports::openLabelOptions(*m_reports, this);
+    });
     // The texts of the definition, until FIELDPRINTMENU sets them from the labels.
     catalogue::FieldLabels defaults;
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
@@ -199,9 +196,21 @@ void MainWindow::setRecentFiles(const QStringList &paths)
     }
 }
 
-void MainWindow::helpContents() { platform::showHelpContents(this); }
-void MainWindow::helpSearch() { platform::showHelpSearch(this); }
-void MainWindow::homePage() { platform::openWebPage(platform::productHomePage()); }
-void MainWindow::makerPage() { platform::openWebPage(platform::makerHomePage()); }
+void MainWindow::helpContents()
+{
+    platform::showHelpContents(this);
+}
+void MainWindow::helpSearch()
+{
+    platform::showHelpSearch(this);
+}
+void MainWindow::homePage()
+{
+    platform::openWebPage(platform::productHomePage());
+}
+void MainWindow::makerPage()
+{
+    platform::openWebPage(platform::makerHomePage());
+}
 
 } // namespace mainwindow

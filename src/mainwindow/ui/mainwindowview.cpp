@@ -43,13 +43,25 @@ void MainWindow::showRecord(const catalogue::AssetRecord &record)
     m_form->show(record);
 }
 
-void MainWindow::readForm(catalogue::AssetRecord &record) const { m_form->read(record); }
+void MainWindow::readForm(catalogue::AssetRecord &record) const
+{
+    m_form->read(record);
+}
 
-void MainWindow::setFormEditable(bool editable) { m_form->setEditable(editable); }
+void MainWindow::setFormEditable(bool editable)
+{
+    m_form->setEditable(editable);
+}
 
-const char *MainWindow::unreadableField() const { return m_form->unreadable(); }
+const char *MainWindow::unreadableField() const
+{
+    return m_form->unreadable();
+}
 
-QString MainWindow::typedText(const char *column) const { return m_form->typedText(column); }
+QString MainWindow::typedText(const char *column) const
+{
+    return m_form->typedText(column);
+}
 
 void MainWindow::focusField(const char *column)
 {
@@ -65,7 +77,10 @@ void MainWindow::selectInField(const char *column, int start, int length)
 
 // ---------------------------------------------------------------- the rest of MainView
 
-void MainWindow::setTitle(const QString &title) { setWindowTitle(title); }
+void MainWindow::setTitle(const QString &title)
+{
+    setWindowTitle(title);
+}
 
 void MainWindow::setCommandEnabled(Command command, bool enabled)
 {
@@ -105,7 +120,10 @@ void MainWindow::setSortBySupplier(bool ticked)
     m_sortBySupplier->setChecked(ticked);
 }
 
-int MainWindow::tabCount() const { return m_sheet->count(); }
+int MainWindow::tabCount() const
+{
+    return m_sheet->count();
+}
 
 void MainWindow::addTab(const QString &text)
 {
@@ -135,9 +153,8 @@ void MainWindow::batchTabs(const std::function<void()> &change)
     // A visible tab widget lays out and measures its whole bar on each insert, removal or
     // new text; a hidden one waits until it shows again.
     const bool shown = !m_sheet->isHidden();
-    QWidget *focus = m_sheet->isAncestorOf(QApplication::focusWidget())
-                         ? QApplication::focusWidget()
-                         : nullptr;
+    QWidget *focus =
+        m_sheet->isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     if (shown)
         m_sheet->hide();
     change();
@@ -157,8 +174,7 @@ void MainWindow::addTabs(const QStringList &texts)
         QTabBar *bar = m_sheet->tabBar();
         const int first = m_sheet->count();
         for (const QString &t : texts)
-            bar->setTabVisible(
-                m_sheet->addTab(new QWidget, platform::literalAmpersands(t)), false);
+            bar->setTabVisible(m_sheet->addTab(new QWidget, platform::literalAmpersands(t)), false);
         for (int i = first; i < m_sheet->count(); ++i)
             bar->setTabVisible(i, true);
     });
@@ -200,7 +216,10 @@ void MainWindow::setCurrentTab(int index)
     m_sheet->setCurrentIndex(index);
 }
 
-int MainWindow::currentTab() const { return m_sheet->currentIndex(); }
+int MainWindow::currentTab() const
+{
+    return m_sheet->currentIndex();
+}
 
 void MainWindow::refreshList()
 {

@@ -35,7 +35,7 @@ std::optional<QString> runFileDialog(QWidget *parent, QFileDialog::AcceptMode mo
     dialog.setObjectName(QStringLiteral("FILEDIALOG"));
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                        : QFileDialog::AnyFile);
+                                                       : QFileDialog::AnyFile);
     // Replacing an existing file is confirmed by the dialog itself.
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setNameFilters(qtFileFilter(filter).split(QStringLiteral(";;")));
@@ -64,8 +64,14 @@ std::optional<QString> RealDialogs::saveFile(const QString &title, const QString
     return runFileDialog(m_parent, QFileDialog::AcceptSave, title, filter, initial);
 }
 
-void RealDialogs::newFileOpened() { windows::newFileOpened(m_parent); }
-void RealDialogs::pressAdd() { windows::pressAdd(m_parent); }
+void RealDialogs::newFileOpened()
+{
+    windows::newFileOpened(m_parent);
+}
+void RealDialogs::pressAdd()
+{
+    windows::pressAdd(m_parent);
+}
 
 void RealDialogs::commentWindow(catalogue::AssetRecord &record)
 {
@@ -77,15 +83,24 @@ void RealDialogs::peripheralsWindow(catalogue::AssetRecord &record)
     windows::peripheralsWindow(record, m_parent);
 }
 
-void RealDialogs::viewGraphic(const QString &path) { windows::viewGraphic(path, m_parent); }
+void RealDialogs::viewGraphic(const QString &path)
+{
+    windows::viewGraphic(path, m_parent);
+}
 
 void RealDialogs::getFindString(QString &text, bool &ignoreCase)
 {
     windows::getFindString(text, ignoreCase, m_parent);
 }
 
-void RealDialogs::customNames() { windows::customNames(m_parent); }
+void RealDialogs::customNames()
+{
+    windows::customNames(m_parent);
+}
 
-void RealDialogs::about() { windows::showAboutBox(m_parent); }
+void RealDialogs::about()
+{
+    windows::showAboutBox(m_parent);
+}
 
 } // namespace mainwindow

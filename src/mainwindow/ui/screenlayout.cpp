@@ -62,7 +62,10 @@ constexpr int FormHeight = 12;
 
 } // namespace
 
-int ScreenLayout::scale(int base) { return base * FactorHundredths / 100; }
+int ScreenLayout::scale(int base)
+{
+    return base * FactorHundredths / 100;
+}
 
 QSize ScreenLayout::clientSize(bool enlarged, const platform::DialogUnits &units)
 {
@@ -88,19 +91,19 @@ QString ScreenLayout::letterName(int index)
 
 const QList<QString> &ScreenLayout::toolbarNames()
 {
-    static const QList<QString> names = {
-        QStringLiteral("NEW"),  QStringLiteral("DUPLICATE"), QStringLiteral("DELETE"),
-        QStringLiteral("SAVE"), QStringLiteral("UNDO"),      QStringLiteral("FIND"),
-        QStringLiteral("COMMENT"), QStringLiteral("SONGSWINDOW")};
+    static const QList<QString> names = {QStringLiteral("NEW"),     QStringLiteral("DUPLICATE"),
+                                         QStringLiteral("DELETE"),  QStringLiteral("SAVE"),
+                                         QStringLiteral("UNDO"),    QStringLiteral("FIND"),
+                                         QStringLiteral("COMMENT"), QStringLiteral("SONGSWINDOW")};
     return names;
 }
 
 const QList<QString> &ScreenLayout::captionNames()
 {
-    static const QList<QString> names = {
-        QStringLiteral("ADDPIC"),  QStringLiteral("COPYPIC"), QStringLiteral("DELETEPIC"),
-        QStringLiteral("SAVEPIC"), QStringLiteral("UNDOPIC"), QStringLiteral("FINDPIC"),
-        QStringLiteral("REVIEWPIC"), QStringLiteral("CASTPIC")};
+    static const QList<QString> names = {QStringLiteral("ADDPIC"),    QStringLiteral("COPYPIC"),
+                                         QStringLiteral("DELETEPIC"), QStringLiteral("SAVEPIC"),
+                                         QStringLiteral("UNDOPIC"),   QStringLiteral("FINDPIC"),
+                                         QStringLiteral("REVIEWPIC"), QStringLiteral("CASTPIC")};
     return names;
 }
 

@@ -64,7 +64,7 @@ Symbol encode(Symbology symbology, const QString &value)
     if (symbology == Symbology::QrCode) {
         s->symbology = BARCODE_QRCODE;
         s->input_mode = UNICODE_MODE;
-        s->eci = 26; // UTF-8, so readers give back what was stored
+        s->eci = 26;     // UTF-8, so readers give back what was stored
         s->option_1 = 2; // error correction M
     } else {
         s->symbology = BARCODE_CODE128;
@@ -72,9 +72,8 @@ Symbol encode(Symbology symbology, const QString &value)
         s->height = 1;
     }
     if (ZBarcode_Encode(s.get(), reinterpret_cast<const unsigned char *>(data.constData()),
-                        int(data.size()))
-            >= ZINT_ERROR
-        || ZBarcode_Buffer_Vector(s.get(), 0) >= ZINT_ERROR || !s->vector || s->width <= 0)
+                        int(data.size())) >= ZINT_ERROR ||
+        ZBarcode_Buffer_Vector(s.get(), 0) >= ZINT_ERROR || !s->vector || s->width <= 0)
         return {};
 
     Symbol out;

@@ -2,8 +2,8 @@
 
 #include "catalogue/dates.h"
 #include "catalogue/money.h"
-#include "platform/text/windows1252.h"
 #include "platform/csv/csvdevice.h"
+#include "platform/text/windows1252.h"
 
 #include <QIODevice>
 
@@ -78,7 +78,10 @@ struct Utf8Check {
     bool valid() const { return !bad && need == 0; }
 };
 
-bool isBlankByte(char c) { return c == ' ' || c == '\t'; }
+bool isBlankByte(char c)
+{
+    return c == ' ' || c == '\t';
+}
 
 void trim(const char *&p, const char *&end)
 {
@@ -165,8 +168,7 @@ bool isFormDate(const catalogue::Column &c)
 
 } // namespace
 
-CsvReader::CsvReader(QIODevice *device, Encoding encoding)
-    : CsvReader(device, encoding, Format())
+CsvReader::CsvReader(QIODevice *device, Encoding encoding) : CsvReader(device, encoding, Format())
 {
 }
 
@@ -184,8 +186,8 @@ CsvReader::CsvReader(QIODevice *device, Encoding encoding, Format format)
     for (int i = 0; i < kFields; ++i) {
         const catalogue::Column &c = cols[i];
         // A character takes at most four bytes of UTF-8.
-        m_capacity[i] = c.kind == catalogue::ColumnKind::Text ? qsizetype(c.width) * 4
-                                                               : kNumberBytes;
+        m_capacity[i] =
+            c.kind == catalogue::ColumnKind::Text ? qsizetype(c.width) * 4 : kNumberBytes;
         m_offset[i] = total;
         total += m_capacity[i];
     }
@@ -194,7 +196,10 @@ CsvReader::CsvReader(QIODevice *device, Encoding encoding, Format format)
 
 CsvReader::~CsvReader() = default;
 
-qsizetype CsvReader::heldBytes() const { return m_chunk.size() + qsizetype(m_arena.size()); }
+qsizetype CsvReader::heldBytes() const
+{
+    return m_chunk.size() + qsizetype(m_arena.size());
+}
 
 bool CsvReader::fill()
 {
@@ -302,8 +307,7 @@ bool CsvReader::next(catalogue::AssetRecord &record)
                     const qsizetype room = m_capacity[m_slot] - m_length[m_slot];
                     const qsizetype n = std::min<qsizetype>(room, stop - (p - 1));
                     if (n > 0) {
-                        std::memcpy(m_arena.data() + m_offset[m_slot] + m_length[m_slot],
-                                    p - 1, n);
+                        std::memcpy(m_arena.data() + m_offset[m_slot] + m_length[m_slot], p - 1, n);
                         m_length[m_slot] += n;
                     }
                 }
@@ -378,8 +382,8 @@ bool CsvReader::endLine(catalogue::AssetRecord &record, bool atEnd)
     return true;
 }
 
-void CsvReader::readText(const catalogue::Column &c, int column, const char *bytes,
-                         qsizetype size, catalogue::AssetRecord &record)
+void CsvReader::readText(const catalogue::Column &c, int column, const char *bytes, qsizetype size,
+                         catalogue::AssetRecord &record)
 {
     if (isFormDate(c)) {
         const char *p = bytes;

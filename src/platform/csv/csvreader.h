@@ -117,8 +117,8 @@ private:
     QIODevice *m_device;
     Encoding m_encoding;
     Format m_format;
-    int m_fields;      // fields of a line that may fill a column; later ones are dropped
-    int m_slot;        // the column the field being read fills, or kNoColumn
+    int m_fields; // fields of a line that may fill a column; later ones are dropped
+    int m_slot;   // the column the field being read fills, or kNoColumn
     ErrorState m_error;
     QByteArray m_chunk;
     qsizetype m_pos = 0;
@@ -126,8 +126,8 @@ private:
     bool m_atEnd = false;
     bool m_started = false;
     qint64 m_records = 0;
-    qint64 m_lines = 0;      // line breaks read so far
-    qint64 m_lineStart = 1;  // the line the record being read begins on
+    qint64 m_lines = 0;     // line breaks read so far
+    qint64 m_lineStart = 1; // the line the record being read begins on
     qint64 m_recordLine = 0;
     bool m_lastEmpty = false;
     std::vector<Problem> m_problems;

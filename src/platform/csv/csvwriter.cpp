@@ -67,7 +67,10 @@ void appendNumber(QByteArray &out, qint64 value)
 
 } // namespace
 
-CsvWriter::CsvWriter(QIODevice *device) : m_device(device) { m_buffer.reserve(kFlushAt + 16384); }
+CsvWriter::CsvWriter(QIODevice *device) : m_device(device)
+{
+    m_buffer.reserve(kFlushAt + 16384);
+}
 
 CsvWriter::~CsvWriter() = default;
 

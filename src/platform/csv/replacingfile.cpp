@@ -13,7 +13,10 @@ namespace platform {
 
 namespace {
 
-ErrorState failed(int e) { return e == ENOENT ? codeError(Error::NotFound) : errnoError(e); }
+ErrorState failed(int e)
+{
+    return e == ENOENT ? codeError(Error::NotFound) : errnoError(e);
+}
 
 QByteArray folderOf(const QByteArray &path)
 {
@@ -27,8 +30,8 @@ bool linkBeside(int fd, const QByteArray &target, QByteArray &name)
     const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
     for (int tries = 0; tries < 100; ++tries) {
         name = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
-        if (::linkat(AT_FDCWD, proc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW)
-            == 0)
+        if (::linkat(AT_FDCWD, proc.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) ==
+            0)
             return true;
         if (errno != EEXIST)
             break;

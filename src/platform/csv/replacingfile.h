@@ -32,7 +32,7 @@ public:
 private:
     void discard();
 
-    QByteArray m_target; // the name replaced (a link resolved)
+    QByteArray m_target;    // the name replaced (a link resolved)
     QByteArray m_temporary; // the temporary file's name; empty while it has none
     QFile m_file;
     int m_fd = -1;

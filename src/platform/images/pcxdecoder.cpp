@@ -23,14 +23,17 @@ struct Header {
     int bytesPerLine = 0;
 };
 
-int byteAt(const QByteArray &data, qsizetype i) {
+int byteAt(const QByteArray &data, qsizetype i)
+{
     return quint8(data.at(i));
 }
-int word(const QByteArray &data, qsizetype i) {
+int word(const QByteArray &data, qsizetype i)
+{
     return byteAt(data, i) | (byteAt(data, i + 1) << 8);
 }
 
-std::optional<Header> parseHeader(const QByteArray &data) {
+std::optional<Header> parseHeader(const QByteArray &data)
+{
     if (data.size() < kHeaderSize || byteAt(data, 0) != 0x0A)
         return std::nullopt;
     Header h;
@@ -61,9 +64,12 @@ std::optional<Header> parseHeader(const QByteArray &data) {
 class Reader final {
 public:
     Reader(const QByteArray &data, qsizetype begin, qsizetype end, bool rle)
-        : m_data(data), m_pos(begin), m_end(end), m_rle(rle) {}
+        : m_data(data), m_pos(begin), m_end(end), m_rle(rle)
+    {
+    }
 
-    void readLine(QByteArray &line) {
+    void readLine(QByteArray &line)
+    {
         char *out = line.data();
         qsizetype i = 0;
         const qsizetype n = line.size();
@@ -98,7 +104,8 @@ private:
     int m_runValue = 0;
 };
 
-QList<QRgb> headerPalette(const QByteArray &data, const Header &h) {
+QList<QRgb> headerPalette(const QByteArray &data, const Header &h)
+{
     QList<QRgb> table(256, qRgb(0, 0, 0));
     for (int i = 0; i < 16; ++i)
         table[i] =
@@ -113,16 +120,19 @@ QList<QRgb> headerPalette(const QByteArray &data, const Header &h) {
 
 } // namespace
 
-bool canDecode(const QByteArray &data) {
+bool canDecode(const QByteArray &data)
+{
     return parseHeader(data).has_value();
 }
 
-QSize size(const QByteArray &data) {
+QSize size(const QByteArray &data)
+{
     const auto h = parseHeader(data);
     return h ? QSize(h->width, h->height) : QSize();
 }
 
-QImage decode(const QByteArray &data, qint64 maxPixels) {
+QImage decode(const QByteArray &data, qint64 maxPixels)
+{
     const auto parsed = parseHeader(data);
     if (!parsed)
         return {};

@@ -18,21 +18,24 @@ namespace {
 
 enum class Kind { Missing, Pcx, Wmf, Other };
 
-bool usableFile(const QString &path) {
+bool usableFile(const QString &path)
+{
     const QFileInfo info(path);
     // Regular files only: a directory, a pipe or a device never reaches a decoder.
     return !path.isEmpty() && info.isFile() && info.size() > 0;
 }
 
 /// Whole file for our own decoders; empty when too large for them.
-QByteArray readSmallFile(const QString &path) {
+QByteArray readSmallFile(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureFileBytes)
         return {};
     return file.read(kMaxPictureFileBytes);
 }
 
-Kind kindOf(const QString &path, QByteArray *data) {
+Kind kindOf(const QString &path, QByteArray *data)
+{
     if (!usableFile(path))
         return Kind::Missing;
     QFile file(path);
@@ -50,7 +53,8 @@ Kind kindOf(const QString &path, QByteArray *data) {
     return Kind::Other;
 }
 
-void setAllocationLimit() {
+void setAllocationLimit()
+{
     static const bool done = [] {
         QImageReader::setAllocationLimit(int(kMaxPicturePixels * 4 / (1024 * 1024)));
         return true;
@@ -60,7 +64,8 @@ void setAllocationLimit() {
 
 /// Target size for a picture of natural size: within maxSize when given and within the
 /// pixel budget always.
-QSize targetSize(QSize natural, QSize maxSize) {
+QSize targetSize(QSize natural, QSize maxSize)
+{
     QSize target = natural;
     if (maxSize.isValid() && !maxSize.isEmpty())
         target = fitWithin(target, maxSize);
@@ -72,14 +77,16 @@ QSize targetSize(QSize natural, QSize maxSize) {
 
 } // namespace
 
-QSize fitWithin(QSize size, QSize bounds) {
+QSize fitWithin(QSize size, QSize bounds)
+{
     if (size.isEmpty() || bounds.isEmpty() ||
         (size.width() <= bounds.width() && size.height() <= bounds.height()))
         return size;
     return size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
 }
 
-QImage loadPicture(const QString &path, QSize maxSize) {
+QImage loadPicture(const QString &path, QSize maxSize)
+{
     setAllocationLimit();
     QByteArray data;
     switch (kindOf(path, &data)) {
@@ -123,7 +130,8 @@ QImage loadPicture(const QString &path, QSize maxSize) {
     return image;
 }
 
-QSize naturalSize(const QString &path) {
+QSize naturalSize(const QString &path)
+{
     setAllocationLimit();
     QByteArray data;
     switch (kindOf(path, &data)) {
@@ -143,7 +151,8 @@ QSize naturalSize(const QString &path) {
                                                                              : stored;
 }
 
-QImage noImagePicture(const QColor &paper) {
+QImage noImagePicture(const QColor &paper)
+{
     const bool dark = isDark(paper);
     const auto draw = [](const QColor &fill, const QColor &ink) {
         QImage image(60, 80, QImage::Format_RGB32);

@@ -21,24 +21,28 @@ constexpr int kHeaderSize = 18;
 constexpr int kMaxSide = 4096;
 constexpr qint64 kMaxRasterPixels = 4LL * 1024 * 1024;
 
-quint16 word(const QByteArray &data, int i) {
+quint16 word(const QByteArray &data, int i)
+{
     return qFromLittleEndian<quint16>(data.constData() + i);
 }
-quint32 dword(const QByteArray &data, int i) {
+quint32 dword(const QByteArray &data, int i)
+{
     return qFromLittleEndian<quint32>(data.constData() + i);
 }
 
 // The library sizes its record buffer and object table from the header alone: a header must
 // not ask for more than the file can hold. A record is at least three words, so is each
 // record that makes an object.
-bool sizesFit(const QByteArray &data, int offset) {
+bool sizesFit(const QByteArray &data, int offset)
+{
     const qint64 available = data.size() - offset - kHeaderSize;
     const quint16 objects = word(data, offset + 10);
     const quint32 maxRecordWords = dword(data, offset + 12);
     return qint64(maxRecordWords) * 2 <= available && qint64(objects) * 6 <= available;
 }
 
-bool plainHeaderAt(const QByteArray &data, int offset) {
+bool plainHeaderAt(const QByteArray &data, int offset)
+{
     if (data.size() < offset + kHeaderSize)
         return false;
     const quint16 type = word(data, offset);
@@ -50,14 +54,16 @@ bool plainHeaderAt(const QByteArray &data, int offset) {
 
 struct Api {
     wmfAPI *api = nullptr;
-    ~Api() {
+    ~Api()
+    {
         if (api)
             wmf_api_destroy(api);
     }
 };
 
 /// Length of the PNG stream libwmf wrote to memory, found by walking its chunks to IEND.
-qsizetype pngLength(const char *png, qsizetype limit) {
+qsizetype pngLength(const char *png, qsizetype limit)
+{
     static const char signature[] = "\x89PNG\r\n\x1a\n";
     if (std::memcmp(png, signature, 8) != 0)
         return 0;
@@ -74,7 +80,8 @@ qsizetype pngLength(const char *png, qsizetype limit) {
 
 } // namespace
 
-bool looksLikeWmf(const QByteArray &data) {
+bool looksLikeWmf(const QByteArray &data)
+{
     if (data.size() >= kPlaceableSize && dword(data, 0) == kPlaceableKey)
         return plainHeaderAt(data, kPlaceableSize);
     return plainHeaderAt(data, 0);
@@ -82,7 +89,8 @@ bool looksLikeWmf(const QByteArray &data) {
 
 /// Opens and scans the metafile; w and h receive its size at 96 dpi.
 static bool openMetafile(Api &a, QByteArray &copy, wmfD_Rect &bbox, unsigned int &w,
-                         unsigned int &h) {
+                         unsigned int &h)
+{
     if (!looksLikeWmf(copy))
         return false;
     wmfAPI_Options options{};
@@ -98,7 +106,8 @@ static bool openMetafile(Api &a, QByteArray &copy, wmfD_Rect &bbox, unsigned int
            w <= unsigned(INT_MAX) && h <= unsigned(INT_MAX);
 }
 
-QSize size(const QByteArray &data) {
+QSize size(const QByteArray &data)
+{
     Api a;
     QByteArray copy(data);
     wmfD_Rect bbox{};
@@ -108,7 +117,8 @@ QSize size(const QByteArray &data) {
     return QSize(int(w), int(h));
 }
 
-QImage render(const QByteArray &data, QSize maxSize, qint64 maxPixels) {
+QImage render(const QByteArray &data, QSize maxSize, qint64 maxPixels)
+{
     Api a;
     QByteArray copy(data);
     wmfD_Rect bbox{};

@@ -7,15 +7,15 @@ namespace platform {
 /// Error codes of the record-file engine that callers branch on.
 namespace Error {
 constexpr int None = 0;
-constexpr int NotFound = 2;          // "File Not Found"
-constexpr int AccessDenied = 5;      // "Access Denied"
-constexpr int Locked = 32;           // "File Is Already Locked"
-constexpr int NoRecord = 33;         // "Record Not Available"
-constexpr int NotOpen = 37;          // "File Not Open"
-constexpr int KeysDamaged = 46;      // "Key File Must Be Rebuilt"
-constexpr int NotCatalogue = 47;     // "Invalid Record Declaration"
-constexpr int AlreadyOpen = 52;      // "File Already Open"
-constexpr int SystemError = 90;      // "File System Error"
+constexpr int NotFound = 2;      // "File Not Found"
+constexpr int AccessDenied = 5;  // "Access Denied"
+constexpr int Locked = 32;       // "File Is Already Locked"
+constexpr int NoRecord = 33;     // "Record Not Available"
+constexpr int NotOpen = 37;      // "File Not Open"
+constexpr int KeysDamaged = 46;  // "Key File Must Be Rebuilt"
+constexpr int NotCatalogue = 47; // "Invalid Record Declaration"
+constexpr int AlreadyOpen = 52;  // "File Already Open"
+constexpr int SystemError = 90;  // "File System Error"
 } // namespace Error
 
 /// The engine's state after an operation: code 0 is success. For code 90 the system's own

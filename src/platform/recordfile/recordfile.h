@@ -14,9 +14,30 @@ namespace platform {
 
 /// The keys declared on a catalogue file, in declaration order.
 enum class Key {
-    Created, BuyPrice, BuyDate, Delete, NeverBuilt, GivenTo, DateGiven, NeverBuiltToo, Title,
-    Supplier, Location, SerialNumber, InstallDate, Category, User, Custom2, Support, Warranty,
-    Phone, Email, Custom1, Condition, Contact, Value
+    Created,
+    BuyPrice,
+    BuyDate,
+    Delete,
+    NeverBuilt,
+    GivenTo,
+    DateGiven,
+    NeverBuiltToo,
+    Title,
+    Supplier,
+    Location,
+    SerialNumber,
+    InstallDate,
+    Category,
+    User,
+    Custom2,
+    Support,
+    Warranty,
+    Phone,
+    Email,
+    Custom1,
+    Condition,
+    Contact,
+    Value
 };
 
 /// How open() takes the file.

@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kSmallestAmount = 6;
 
-
 int up(qreal v)
 {
     return int(std::ceil(v - 1e-6));
@@ -31,9 +30,8 @@ struct Resolved {
         : text(TextFont::of(c.font)), font(text.font()), metrics(text.metrics()),
           picture(QStringView(c.picture)),
           column(c.column.isEmpty() ? nullptr : catalogue::column(c.column.toLatin1().constData())),
-          amount(c.kind == ControlKind::Sum ||
-                 (c.kind == ControlKind::Variable && column &&
-                  column->kind == catalogue::ColumnKind::Money))
+          amount(c.kind == ControlKind::Sum || (c.kind == ControlKind::Variable && column &&
+                                                column->kind == catalogue::ColumnKind::Money))
     {
     }
     const TextFont &text;
@@ -243,8 +241,8 @@ struct Layout::Impl {
         }
         if (qr) {
             const int side = n * module;
-            p.rect = QRect(c.at.left + w - side - 4 * module, c.at.top + (h - side) / 2, side,
-                           side);
+            p.rect =
+                QRect(c.at.left + w - side - 4 * module, c.at.top + (h - side) / 2, side, side);
         } else {
             const int width = n * module;
             p.rect = QRect(c.at.left + (w - width) / 2, c.at.top, width, h);

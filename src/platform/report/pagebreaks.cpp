@@ -37,8 +37,8 @@ QList<Atom> atomsOf(const QList<PlacedControl> &controls)
         if (p.control->kind == ControlKind::TextBox && p.lines.size() > 1) {
             const QFontMetricsF &fm = metricsOf(p);
             for (int k = 0; k < p.lines.size(); ++k)
-                atoms.push_back({i, k, p.rect.top() + int(std::floor(k * fm.lineSpacing())),
-                                 up(fm.height())});
+                atoms.push_back(
+                    {i, k, p.rect.top() + int(std::floor(k * fm.lineSpacing())), up(fm.height())});
         } else {
             atoms.push_back({i, -1, p.rect.top(), p.rect.height()});
         }

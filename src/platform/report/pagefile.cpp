@@ -43,8 +43,8 @@ bool loadPage(const QString &name, LoadedPage &page)
     quint16 version = 0;
     qint32 width = 0, height = 0;
     in >> magic >> version >> width >> height;
-    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion || width <= 0
-        || height <= 0)
+    if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion || width <= 0 ||
+        height <= 0)
         return false;
     QByteArray data;
     in >> data;
@@ -88,7 +88,10 @@ PageRecorder::PageRecorder(PaperSize paper) : d(std::make_unique<Impl>())
 
 PageRecorder::~PageRecorder() = default;
 
-QPainter &PageRecorder::painter() { return d->painter; }
+QPainter &PageRecorder::painter()
+{
+    return d->painter;
+}
 
 bool PageRecorder::write(QIODevice &device)
 {
@@ -188,8 +191,8 @@ bool printPageFiles(QPagedPaintDevice &device, const QStringList &paths)
         const QRect paint = layout.paintRectPixels(dpiX);
         const QRect full = layout.fullRectPixels(dpiX);
         const QPointF origin(full.left() - paint.left(), full.top() - paint.top());
-        const QRectF target(origin, QSizeF(page.paper.width * dpiX / 1000.0,
-                                           page.paper.height * dpiY / 1000.0));
+        const QRectF target(
+            origin, QSizeF(page.paper.width * dpiX / 1000.0, page.paper.height * dpiY / 1000.0));
         playPage(painter, page, target);
     }
     return !painter.isActive() || painter.end();

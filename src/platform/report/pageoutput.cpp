@@ -119,10 +119,9 @@ void paintPage(QPainter &painter, const Page &page)
                     // On the grid its modules are sized to: each edge on a whole dot of a
                     // 300, 600 or 1200 dpi printer, where a reader sees sharp edges.
                     auto onGrid = [](int v) { return (v + CodeGrid / 2) / CodeGrid * CodeGrid; };
-                    platform::barcode::paint(
-                        painter, *p.symbol,
-                        QRect(onGrid(p.rect.x()), onGrid(p.rect.y()), p.rect.width(),
-                              p.rect.height()));
+                    platform::barcode::paint(painter, *p.symbol,
+                                             QRect(onGrid(p.rect.x()), onGrid(p.rect.y()),
+                                                   p.rect.width(), p.rect.height()));
                 }
                 break;
             case ControlKind::Line:

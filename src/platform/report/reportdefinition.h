@@ -115,8 +115,8 @@ struct Band {
 /// row, then sheet by sheet; nothing of a label is drawn outside its edges. Measures may hold
 /// fractions of a thousandth (2/3" pitches, millimetre sheets); positions are rounded once.
 struct LabelGrid {
-    int across = 1; ///< labels per row
-    int down = 1;   ///< rows per sheet
+    int across = 1;                        ///< labels per row
+    int down = 1;                          ///< rows per sheet
     double left = 0, top = 0;              ///< the first label's left and top edges on the paper
     double pitchAcross = 0, pitchDown = 0; ///< label plus gap
     double width = 0, height = 0;          ///< one label

@@ -127,7 +127,10 @@ bool sectionName(const QString &line, QStringView &name)
     return true;
 }
 
-bool isComment(QStringView t) { return t.startsWith(u';') || t.startsWith(u'#'); }
+bool isComment(QStringView t)
+{
+    return t.startsWith(u';') || t.startsWith(u'#');
+}
 
 // "entry=value": the entry name, trimmed.
 bool entryName(const QString &line, QStringView &name, QStringView &value)
@@ -158,30 +161,30 @@ QString decodeValue(QStringView value)
 
 QString encodeValue(const QString &value)
 {
-    const bool quote = !value.isEmpty()
-                       && (value.front().isSpace() || value.back().isSpace()
-                           || (value.size() >= 2 && value.front() == u'"' && value.back() == u'"'));
+    const bool quote =
+        !value.isEmpty() && (value.front().isSpace() || value.back().isSpace() ||
+                             (value.size() >= 2 && value.front() == u'"' && value.back() == u'"'));
     return quote ? QLatin1Char('"') + value + QLatin1Char('"') : value;
 }
 
 bool breaksLine(const QString &text)
 {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))
-           || text.contains(QChar(0));
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+           text.contains(QChar(0));
 }
 
 // Names that would read back as something else: another line, a section, a comment.
 bool writableSection(const QString &section)
 {
-    return !breaksLine(section) && !section.contains(QLatin1Char('['))
-           && !section.contains(QLatin1Char(']'));
+    return !breaksLine(section) && !section.contains(QLatin1Char('[')) &&
+           !section.contains(QLatin1Char(']'));
 }
 
 bool writableEntry(const QString &entry)
 {
     const QStringView t = QStringView(entry).trimmed();
-    return !t.isEmpty() && !breaksLine(entry) && !entry.contains(QLatin1Char('='))
-           && !t.startsWith(u'[') && !isComment(t);
+    return !t.isEmpty() && !breaksLine(entry) && !entry.contains(QLatin1Char('=')) &&
+           !t.startsWith(u'[') && !isComment(t);
 }
 
 bool isBareName(const QString &name)
@@ -209,7 +212,10 @@ QString chosenName(const QStringList &present, const QString &name)
 
 } // namespace
 
-IniFile::IniFile(const QString &name) : m_name(name) { resolve(); }
+IniFile::IniFile(const QString &name) : m_name(name)
+{
+    resolve();
+}
 
 void IniFile::resolve() const
 {
@@ -228,8 +234,7 @@ void IniFile::resolve() const
 
 namespace {
 
-QString valueIn(const Lines &file, const QString &section, const QString &entry,
-                const QString &def)
+QString valueIn(const Lines &file, const QString &section, const QString &entry, const QString &def)
 {
     bool inSection = false;
     for (const Line &line : file.lines) {
@@ -324,9 +329,8 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
     QSaveFile out(m_path);
     // A write the disk refuses may only show when the buffer is flushed; commit() would
     // still put the short file in place of the whole one.
-    const bool written = QDir().mkpath(info.absolutePath()) &&
-                         out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() &&
-                         out.flush() && out.commit();
+    const bool written = QDir().mkpath(info.absolutePath()) && out.open(QIODevice::WriteOnly) &&
+                         out.write(bytes) == bytes.size() && out.flush() && out.commit();
     if (!written && g_writeFailed)
         g_writeFailed(m_path);
     return written;
@@ -337,7 +341,10 @@ void IniFile::setWriteFailureHandler(std::function<void(const QString &path)> ha
     g_writeFailed = std::move(handler);
 }
 
-void IniFile::setConfigFolder(const QString &folder) { g_configFolder = folder; }
+void IniFile::setConfigFolder(const QString &folder)
+{
+    g_configFolder = folder;
+}
 
 QString IniFile::configFolder()
 {

@@ -8,11 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -51,8 +51,7 @@ public:
     {
         if (type == QTextDocument::HtmlResource && name.hasQuery() &&
             name.adjusted(QUrl::RemoveQuery) == helpPage(QStringLiteral("results.html")))
-            return results(
-                QUrl::fromPercentEncoding(name.query(QUrl::FullyEncoded).toLatin1()));
+            return results(QUrl::fromPercentEncoding(name.query(QUrl::FullyEncoded).toLatin1()));
         return QTextBrowser::loadResource(type, name);
     }
 
@@ -63,13 +62,15 @@ private:
             return QCoreApplication::translate("platform::HelpBrowser", text);
         };
         // The head and the links of every other page.
-        QString html = QStringLiteral(
-            "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" "
-            "type=\"text/css\" href=\"help.css\"><title>%1</title></head><body>"
-            "<p class=\"nav\"><a href=\"index.html\">%2</a> | <a href=\"search.html\">%3</a></p>")
-                           .arg(tr("Search Results"), tr("Contents"), tr("Index"));
-        html += QStringLiteral("<h1>%1</h1>")
-                    .arg(tr("Pages with \"%1\"").arg(words).toHtmlEscaped());
+        QString html =
+            QStringLiteral(
+                "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><link rel=\"stylesheet\" "
+                "type=\"text/css\" href=\"help.css\"><title>%1</title></head><body>"
+                "<p class=\"nav\"><a href=\"index.html\">%2</a> | <a "
+                "href=\"search.html\">%3</a></p>")
+                .arg(tr("Search Results"), tr("Contents"), tr("Index"));
+        html +=
+            QStringLiteral("<h1>%1</h1>").arg(tr("Pages with \"%1\"").arg(words).toHtmlEscaped());
         const QList<HelpHit> hits = searchHelp(words);
         if (hits.isEmpty())
             html += QStringLiteral("<p>%1</p>").arg(tr("No page holds these words."));
@@ -156,8 +157,14 @@ void showHelp(const QString &page, QWidget *parent)
 
 } // namespace
 
-QUrl makerHomePage() { return QUrl(QStringLiteral("https://www.quenbry.example/")); }
-QUrl productHomePage() { return QUrl(QStringLiteral("https://www.quenbry.example/zentory/")); }
+QUrl makerHomePage()
+{
+    return QUrl(QStringLiteral("https://www.quenbry.example/"));
+}
+QUrl productHomePage()
+{
+    return QUrl(QStringLiteral("https://www.quenbry.example/zentory/"));
+}
 
 bool openUrl(const QUrl &url)
 {
@@ -175,18 +182,26 @@ void openWebPage(const QUrl &url)
 {
     if (openUrl(url))
         return;
-    messageBox().show(QCoreApplication::translate("platform",
-                                                  "No web browser could be started.\n\n"
-                                                  "The page's address is:\n%1")
+    messageBox().show(QCoreApplication::translate("platform", "No web browser could be started.\n\n"
+                                                              "The page's address is:\n%1")
                           .arg(url.toString()),
                       QCoreApplication::translate("platform", "Can't Open Web Page"),
                       Icon::Exclamation, Button::Ok, Button::Ok);
 }
 
-void setUrlOpener(std::function<bool(const QUrl &)> f) { opener() = std::move(f); }
+void setUrlOpener(std::function<bool(const QUrl &)> f)
+{
+    opener() = std::move(f);
+}
 
-void setHelpFile(const QString &name) { helpName() = name; }
-QString helpFile() { return helpName(); }
+void setHelpFile(const QString &name)
+{
+    helpName() = name;
+}
+QString helpFile()
+{
+    return helpName();
+}
 
 QString helpFolder()
 {
@@ -244,7 +259,13 @@ QList<HelpHit> searchHelp(const QString &words)
     return hits;
 }
 
-void showHelpContents(QWidget *parent) { showHelp(QStringLiteral("index.html"), parent); }
-void showHelpSearch(QWidget *parent) { showHelp(QStringLiteral("search.html"), parent); }
+void showHelpContents(QWidget *parent)
+{
+    showHelp(QStringLiteral("index.html"), parent);
+}
+void showHelpSearch(QWidget *parent)
+{
+    showHelp(QStringLiteral("search.html"), parent);
+}
 
 } // namespace platform

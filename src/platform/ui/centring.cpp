@@ -16,8 +16,8 @@ QRect centredIn(const QRect &area, const QSize &window)
 void centreOnScreen(QWidget *window)
 {
     // A window without a parent goes where the user is working.
-    const QWidget *near = window->parentWidget() ? window->parentWidget()->window()
-                                                 : QApplication::activeWindow();
+    const QWidget *near =
+        window->parentWidget() ? window->parentWidget()->window() : QApplication::activeWindow();
     const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;

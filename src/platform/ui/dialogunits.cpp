@@ -21,18 +21,33 @@ DialogUnits::DialogUnits(const QFont &font)
         m_baseHeight = 1;
 }
 
-int DialogUnits::x(int units) const { return int(std::lround(units * m_baseWidth / 4.0)); }
-int DialogUnits::y(int units) const { return int(std::lround(units * m_baseHeight / 8.0)); }
+int DialogUnits::x(int units) const
+{
+    return int(std::lround(units * m_baseWidth / 4.0));
+}
+int DialogUnits::y(int units) const
+{
+    return int(std::lround(units * m_baseHeight / 8.0));
+}
 
 QRect DialogUnits::rect(int x0, int y0, int w, int h) const
 {
     return QRect(x(x0), y(y0), x(w), y(h));
 }
 
-QPoint DialogUnits::point(int x0, int y0) const { return QPoint(x(x0), y(y0)); }
+QPoint DialogUnits::point(int x0, int y0) const
+{
+    return QPoint(x(x0), y(y0));
+}
 
-int DialogUnits::unitsX(int pixels) const { return int(pixels * 4.0 / m_baseWidth); }
-int DialogUnits::unitsY(int pixels) const { return int(pixels * 8.0 / m_baseHeight); }
+int DialogUnits::unitsX(int pixels) const
+{
+    return int(pixels * 4.0 / m_baseWidth);
+}
+int DialogUnits::unitsY(int pixels) const
+{
+    return int(pixels * 8.0 / m_baseHeight);
+}
 
 int titleBarWidth(const QString &title)
 {

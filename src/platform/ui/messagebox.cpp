@@ -37,8 +37,14 @@ MessageBox &messageBox()
     return g_installed ? *g_installed : g_standard ? *g_standard : stream;
 }
 
-void setMessageBox(MessageBox *box) { g_installed = box; }
+void setMessageBox(MessageBox *box)
+{
+    g_installed = box;
+}
 
-void setStandardMessageBox(MessageBox *box) { g_standard = box; }
+void setStandardMessageBox(MessageBox *box)
+{
+    g_standard = box;
+}
 
 } // namespace platform

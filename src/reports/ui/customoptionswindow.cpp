@@ -130,7 +130,6 @@ void CustomOptionsWindow::createChecks(const platform::DialogUnits &du)
     };
     addColumn(kLeftColumn, 15);
     addColumn(kRightColumn, 80);
-
 }
 
 void CustomOptionsWindow::createRangeBoxes(const platform::DialogUnits &du)
@@ -149,7 +148,6 @@ void CustomOptionsWindow::createRangeBoxes(const platform::DialogUnits &du)
     m_high = comboBox(this, "RANGEHIGH", du.rect(170, 130, 130, 0), RangeEntryWidth);
     highPrompt->setBuddy(m_high);
     fillRangeLists();
-
 }
 
 void CustomOptionsWindow::createButtons(const platform::DialogUnits &du)
@@ -164,7 +162,6 @@ void CustomOptionsWindow::createButtons(const platform::DialogUnits &du)
     // Return in a box takes what was typed; only a click or Space prints.
     m_print->setAutoDefault(false);
     m_cancel->setAutoDefault(false);
-
 }
 
 void CustomOptionsWindow::connectControls()

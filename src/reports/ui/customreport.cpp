@@ -1,9 +1,9 @@
 #include "reports/ui/customreport.h"
 
-#include "reports/ui/customoptionswindow.h"
 #include "reports/customqueue.h"
 #include "reports/customrange.h"
 #include "reports/definitionparts.h"
+#include "reports/ui/customoptionswindow.h"
 #include "reports/ui/reportrun.h"
 
 #include <QCoreApplication>
@@ -14,7 +14,10 @@ using namespace report;
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("reports::custom", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("reports::custom", text);
+}
 
 constexpr qint32 Navy = 0x800000;
 const Area Caption{100, 63, 2656, 167};
@@ -23,23 +26,27 @@ const Area Value{1500, 63, 2656, 167};
 Band columnBand(const Choice &choice)
 {
     const bool name = choice.label == 1;
-    return Band{choice.band, {0, 0, Auto, Auto}, {
-        variableText(Caption, parts::labelVariable(choice.label),
-                     parts::labelPicture(choice.label), arial(8, true)),
-        columnText(Value, choice.column, QLatin1String(choice.picture),
-                   arial(8, name, name)),
-    }};
+    return Band{
+        choice.band,
+        {0, 0, Auto, Auto},
+        {
+            variableText(Caption, parts::labelVariable(choice.label),
+                         parts::labelPicture(choice.label), arial(8, true)),
+            columnText(Value, choice.column, QLatin1String(choice.picture), arial(8, name, name)),
+        }};
 }
 
 Band textBoxBand(const Choice &choice)
 {
-    return Band{choice.band, {0, 0, Auto, Auto}, {
-        fixedText(Caption,
-                  QCoreApplication::translate("CustomReport", choice.text) + QLatin1Char(':'),
-                  arial(8, true)),
-        textBox({400, 263, 5063, Auto}, choice.column, arial(8, false, true),
-                true),
-    }};
+    return Band{
+        choice.band,
+        {0, 0, Auto, Auto},
+        {
+            fixedText(Caption,
+                      QCoreApplication::translate("CustomReport", choice.text) + QLatin1Char(':'),
+                      arial(8, true)),
+            textBox({400, 263, 5063, Auto}, choice.column, arial(8, false, true), true),
+        }};
 }
 
 } // namespace
@@ -50,16 +57,22 @@ ReportDefinition customReportDefinition()
     def.body = {1000, 1000, 6000, 8000};
     Font title = arial(16, false, false, Navy);
     title.weight = 1400;
-    def.header = Band{0, {1000, 300, 6000, Auto}, {
-        fixedText({73, 0, 6000, Auto}, tr("Zentory - Custom Report"), title, Justify::Centre),
-    }};
+    def.header = Band{
+        0,
+        {1000, 300, 6000, Auto},
+        {
+            fixedText({73, 0, 6000, Auto}, tr("Zentory - Custom Report"), title, Justify::Centre),
+        }};
     def.details = {Band{-1, {0, 0, Auto, Auto}, {line({94, 9, 5792, 0}, Black, 2)}}};
     for (const Choice &choice : choices())
         def.details << (choice.picture ? columnBand(choice) : textBoxBand(choice));
-    def.footer = Band{0, {1000, 10005, 6000, 167}, {
-        fixedText({5177, 21}, tr("Page #"), arial(8)),
-        pageNumber({5552, 9, 375, 208}, QStringLiteral("s5"), arial(8), Justify::Right),
-    }};
+    def.footer =
+        Band{0,
+             {1000, 10005, 6000, 167},
+             {
+                 fixedText({5177, 21}, tr("Page #"), arial(8)),
+                 pageNumber({5552, 9, 375, 208}, QStringLiteral("s5"), arial(8), Justify::Right),
+             }};
     return def;
 }
 
@@ -78,12 +91,12 @@ ReportJob customReportJob(const CustomOptions &state, const catalogue::FieldLabe
     ReportJob job;
     job.definition = customReportDefinition();
     job.title = tr("Custom Report");
-    CustomView view = customView(sortColumn(state.customKey, labels), state.rangeLow,
-                                 state.rangeHigh);
+    CustomView view =
+        customView(sortColumn(state.customKey, labels), state.rangeLow, state.rangeHigh);
     job.key = view.key;
     job.filter = std::move(view.filter);
     job.printRecord = [bands = bandsToPrint(state.print)](Report &report,
-                                                         const catalogue::AssetRecord &r) {
+                                                          const catalogue::AssetRecord &r) {
         for (int band : bands)
             report.printBand(band, r);
     };
@@ -109,24 +122,28 @@ ReportJob customReportJob(const Options &options)
 
 void registerCustomReport()
 {
-    registerProcedure({QStringLiteral("customreport2"), [] { return tr("Custom Report"); },
-                       [](const Options &options) { return customReportJob(options); },
-                       {QStringLiteral("sort"), QStringLiteral("from"), QStringLiteral("to"),
-                        QStringLiteral("fields")},
-                       tr("customreport2, the custom report, also takes:\n"
-                          "  --sort LABEL      order and range by the field labelled LABEL, as the\n"
-                          "                    labels stand (letter case counts); other text: the\n"
-                          "                    order of the file, no range\n"
-                          "  --from TEXT       first value of the range (dates as year/month/day)\n"
-                          "  --to TEXT         last value of the range\n"
-                          "  --fields LIST     columns to print: label numbers 1-18, notes, extras,\n"
-                          "                    comma-separated (e.g. 1,2,8,notes); none: only the\n"
-                          "                    separating lines"),
-                       Procedure::Menu::Reports, QStringLiteral("CUSTOMREPORT"), false,
-                       [](RunContext &context) {
-                           catalogue::labels().buildTempFieldQueue();
-                           return !customOptions(context); // CANCELPRINT
-                       }});
+    registerProcedure(
+        {QStringLiteral("customreport2"),
+         [] { return tr("Custom Report"); },
+         [](const Options &options) { return customReportJob(options); },
+         {QStringLiteral("sort"), QStringLiteral("from"), QStringLiteral("to"),
+          QStringLiteral("fields")},
+         tr("customreport2, the custom report, also takes:\n"
+            "  --sort LABEL      order and range by the field labelled LABEL, as the\n"
+            "                    labels stand (letter case counts); other text: the\n"
+            "                    order of the file, no range\n"
+            "  --from TEXT       first value of the range (dates as year/month/day)\n"
+            "  --to TEXT         last value of the range\n"
+            "  --fields LIST     columns to print: label numbers 1-18, notes, extras,\n"
+            "                    comma-separated (e.g. 1,2,8,notes); none: only the\n"
+            "                    separating lines"),
+         Procedure::Menu::Reports,
+         QStringLiteral("CUSTOMREPORT"),
+         false,
+         [](RunContext &context) {
+             catalogue::labels().buildTempFieldQueue();
+             return !customOptions(context); // CANCELPRINT
+         }});
 }
 
 bool customOptions(RunContext &context, QWidget *parent)

@@ -196,11 +196,10 @@ void LabelOptionsWindow::save()
     if (m_inMillimetres != m_storedMillimetres)
         written = setLabelOffsetsInMillimetres(m_inMillimetres) && written;
     if (!written)
-        platform::messageBox().show(
-            tr("The label options could not be written to %1.")
-                .arg(QDir::toNativeSeparators(platform::IniFile().path())),
-            tr("Label Options"), platform::Icon::Exclamation, platform::Button::Ok,
-            platform::Button::Ok);
+        platform::messageBox().show(tr("The label options could not be written to %1.")
+                                        .arg(QDir::toNativeSeparators(platform::IniFile().path())),
+                                    tr("Label Options"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
     accept();
 }
 

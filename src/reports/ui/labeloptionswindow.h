@@ -25,8 +25,7 @@ class LabelOptionsWindow final : public QDialog {
 public:
     using TestSheet = std::function<void(const QString &stock, const LabelOptions &options)>;
 
-    LabelOptionsWindow(QList<StockChoice> stocks, TestSheet testSheet,
-                       QWidget *parent = nullptr);
+    LabelOptionsWindow(QList<StockChoice> stocks, TestSheet testSheet, QWidget *parent = nullptr);
 
     /// The options as the window holds them for stock (read from the settings at opening).
     LabelOptions options(const QString &stock) const { return m_options.value(stock); }

@@ -77,7 +77,8 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
         m_startLabel->setRange(1, previous.labelsPerSheet);
         m_startLabel->setValue(1);
         m_startLabel->setAlignment(Qt::AlignRight);
-        m_startLabel->setToolTip(tr("Counted across, then down; 1 to %1").arg(previous.labelsPerSheet));
+        m_startLabel->setToolTip(
+            tr("Counted across, then down; 1 to %1").arg(previous.labelsPerSheet));
         m_startLabel->setGeometry(du.rect(80, 107, 40, 12));
         prompt->setBuddy(m_startLabel);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 #include <functional>
 

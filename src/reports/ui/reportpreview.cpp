@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,12 +22,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QKeyEvent>
-#include <QWheelEvent>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -172,10 +172,12 @@ void ReportPreviewWindow::createShortcuts()
     connect(up, &QShortcut::activated, this, [this] { after(&PreviewState::previousPage); });
     auto *down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
     connect(down, &QShortcut::activated, this, [this] { after(&PreviewState::nextPage); });
-    for (const QKeySequence keys : {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)})
+    for (const QKeySequence keys :
+         {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 [this] { after(&PreviewState::firstPage); });
-    for (const QKeySequence keys : {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)})
+    for (const QKeySequence keys :
+         {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 [this] { after(&PreviewState::lastPage); });
 }
@@ -216,9 +218,9 @@ void ReportPreviewWindow::createMenus()
     connect(add(m_viewMenu, "JUMPTOPAGE", tr("&Jump to a page"),
                 tr("Jump to a specific page of the report")),
             &QAction::triggered, this, [this] {
-                const int number = jumpToPage(m_state.number(m_state.currentPage()),
-                                              m_state.number(m_state.imageCount()), this,
-                                              m_state.firstNumber());
+                const int number =
+                    jumpToPage(m_state.number(m_state.currentPage()),
+                               m_state.number(m_state.imageCount()), this, m_state.firstNumber());
                 m_state.setCurrentPage(number - m_state.firstNumber() + 1);
                 changeDisplay();
             });
@@ -412,11 +414,20 @@ void ReportPreviewWindow::keyPressEvent(QKeyEvent *event)
         QScrollBar *bar = nullptr;
         int steps = 0;
         switch (event->key()) {
-        case Qt::Key_Up: bar = m_zoomControl->verticalScrollBar(), steps = -1; break;
-        case Qt::Key_Down: bar = m_zoomControl->verticalScrollBar(), steps = 1; break;
-        case Qt::Key_Left: bar = m_zoomControl->horizontalScrollBar(), steps = -1; break;
-        case Qt::Key_Right: bar = m_zoomControl->horizontalScrollBar(), steps = 1; break;
-        default: break;
+        case Qt::Key_Up:
+            bar = m_zoomControl->verticalScrollBar(), steps = -1;
+            break;
+        case Qt::Key_Down:
+            bar = m_zoomControl->verticalScrollBar(), steps = 1;
+            break;
+        case Qt::Key_Left:
+            bar = m_zoomControl->horizontalScrollBar(), steps = -1;
+            break;
+        case Qt::Key_Right:
+            bar = m_zoomControl->horizontalScrollBar(), steps = 1;
+            break;
+        default:
+            break;
         }
         if (bar) {
             bar->setValue(bar->value() + steps * bar->singleStep());
@@ -440,8 +451,8 @@ bool ReportPreviewWindow::wheelZoom(const QWheelEvent *event)
 
 double ReportPreviewWindow::pageWidthFactor() const
 {
-    const int width = m_zoomControl ? m_zoomControl->maximumViewportSize().width()
-                                    : m_pageArea->width();
+    const int width =
+        m_zoomControl ? m_zoomControl->maximumViewportSize().width() : m_pageArea->width();
     return m_naturalPixels.width() > 0 ? double(width) / m_naturalPixels.width() : 1.0;
 }
 

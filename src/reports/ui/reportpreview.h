@@ -122,7 +122,6 @@ private:
 /// REPORTPREVIEW: shows the page files modally; true when the user chose Print (and print(),
 /// when given, sent the pages).
 bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent = nullptr,
-                   int firstPage = 1, std::function<bool()> print = {},
-                   const QString &title = {});
+                   int firstPage = 1, std::function<bool()> print = {}, const QString &title = {});
 
 } // namespace reports

@@ -134,8 +134,7 @@ void showPages(RunContext &context, const ReportJob &job, const report::Report &
         platform::messageBox().show(codesMissingText(report.codesMissing()), tr("Labels"),
                                     platform::Icon::Exclamation, platform::Button::Ok,
                                     platform::Button::Ok);
-    previewAndPrint(context.shownWindows(), job.definition, files, pageFiles.numbers(),
-                    job.title);
+    previewAndPrint(context.shownWindows(), job.definition, files, pageFiles.numbers(), job.title);
 }
 
 } // namespace
@@ -187,8 +186,7 @@ int runReport(RunContext &context, const ReportJob &job)
             window.finish();
             return;
         }
-        driver.begin(*report, range.from, range.to,
-                     job.labelsPerSheet > 0 ? range.startLabel : 1);
+        driver.begin(*report, range.from, range.to, job.labelsPerSheet > 0 ? range.startLabel : 1);
     });
     // As many records a tick as its slice of time holds.
     window.setTick([&] {

@@ -153,8 +153,7 @@ int bandHeight(const QPainter *painter, const QRect &rect)
 // Each band clipped on the painter: for drawing that keeps to the painter's clip. A line on
 // the rect's edge may reach past it (half its width, once scaled): the outer bands reach a
 // band further, and every band is wider than the rect.
-template <typename Draw>
-void inClippedBands(QPainter *painter, const QRect &rect, Draw draw)
+template <typename Draw> void inClippedBands(QPainter *painter, const QRect &rect, Draw draw)
 {
     const int band = bandHeight(painter, rect);
     if (band == 0) {
@@ -177,8 +176,7 @@ void inClippedBands(QPainter *painter, const QRect &rect, Draw draw)
 // of its own (the scroll bar's groove does), and that begins with an opaque fill of the whole
 // rect, so what lies below does not matter. Only where the painter draws plainly in the
 // device's own pixels (the style picks its pictures by the device's ratio), at whole pixels.
-template <typename Draw>
-void inImageBands(QPainter *painter, const QRect &rect, Draw draw)
+template <typename Draw> void inImageBands(QPainter *painter, const QRect &rect, Draw draw)
 {
     const qreal ratio = painter->device()->devicePixelRatio();
     const QTransform &device = painter->deviceTransform();
@@ -248,11 +246,20 @@ public:
 
 } // namespace
 
-QStyle *newApplicationStyle() { return new ProgramStyle; }
+QStyle *newApplicationStyle()
+{
+    return new ProgramStyle;
+}
 
-QPixmap splashComputer() { return render(QStringLiteral(":/pictures/comp2.svg"), QSize(48, 48)); }
+QPixmap splashComputer()
+{
+    return render(QStringLiteral(":/pictures/comp2.svg"), QSize(48, 48));
+}
 
-QPixmap makerLogo() { return render(QStringLiteral(":/pictures/logo.svg"), QSize(146, 107)); }
+QPixmap makerLogo()
+{
+    return render(QStringLiteral(":/pictures/logo.svg"), QSize(146, 107));
+}
 
 } // namespace artwork
 
@@ -270,8 +277,14 @@ QFont arialFont(int pointSize, bool bold, bool italic)
     return f;
 }
 
-QColor navy() { return QColor(0x00, 0x00, 0x80); }
+QColor navy()
+{
+    return QColor(0x00, 0x00, 0x80);
+}
 
-QColor navyOn(const QColor &background) { return platform::readableOn(navy(), background); }
+QColor navyOn(const QColor &background)
+{
+    return platform::readableOn(navy(), background);
+}
 
 } // namespace windows

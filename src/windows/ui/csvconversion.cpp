@@ -4,18 +4,18 @@
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
 #include "platform/recordfile/errorstate.h"
+#include "platform/recordfile/recordfile.h"
 #include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "platform/ui/messagebox.h"
-#include "platform/recordfile/recordfile.h"
 #include "windows/checkerror.h"
 #include "windows/ui/importcolumns.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QScreen>
 
@@ -38,7 +38,10 @@ QString &target()
     return name;
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("windows", text); }
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("windows", text);
+}
 
 /// The small window that counts records while a conversion runs. It has no buttons: a
 /// conversion cannot be cancelled.
@@ -112,9 +115,15 @@ void report(const exchange::Result &result)
     checkError();
 }
 
-QString count(quint32 n) { return catalogue::Picture::number(13).format(n).trimmed(); }
+QString count(quint32 n)
+{
+    return catalogue::Picture::number(13).format(n).trimmed();
+}
 
-QString shownName(const QString &path) { return QDir::toNativeSeparators(path); }
+QString shownName(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
 
 bool isRegularFile(const QString &path)
 {
@@ -137,29 +146,30 @@ bool mayReplace(const QString &from, const QString &to)
     return platform::messageBox().show(
                tr("%1 already exists.  Do you want to replace it?").arg(shownName(to)),
                tr("Replace File"), platform::Icon::Question, Button::Yes | Button::No,
-               Button::No)
-           == Button::Yes;
+               Button::No) == Button::Yes;
 }
 
 QString exportSummary(const exchange::Result &result, const QString &to)
 {
-    QString text = result.assets == 1
-                       ? tr("1 asset was written to %1.").arg(shownName(to))
-                       : tr("%1 assets were written to %2.").arg(count(result.assets), shownName(to));
+    QString text =
+        result.assets == 1
+            ? tr("1 asset was written to %1.").arg(shownName(to))
+            : tr("%1 assets were written to %2.").arg(count(result.assets), shownName(to));
     // Besides the header line, versions not yet purged go out too.
     const quint32 others = result.records > 0 ? result.records - 1 - result.assets : 0;
     if (others > 0)
-        text += QLatin1Char('\n')
-                + tr("%1 deleted or unnamed entries were written with them.").arg(count(others));
+        text += QLatin1Char('\n') +
+                tr("%1 deleted or unnamed entries were written with them.").arg(count(others));
     return text;
 }
 
 QString importSummary(const exchange::Result &result, const QString &to)
 {
     QStringList lines;
-    lines << (result.assets == 1 ? tr("1 asset was converted into %1.").arg(shownName(to))
-                                 : tr("%1 assets were converted into %2.")
-                                       .arg(count(result.assets), shownName(to)));
+    lines
+        << (result.assets == 1
+                ? tr("1 asset was converted into %1.").arg(shownName(to))
+                : tr("%1 assets were converted into %2.").arg(count(result.assets), shownName(to)));
     if (!result.unknownColumns.isEmpty())
         lines << tr("Columns not known, left out: %1.")
                      .arg(result.unknownColumns.join(QLatin1String(", ")));
@@ -167,10 +177,9 @@ QString importSummary(const exchange::Result &result, const QString &to)
         lines << (result.skipped == 1 ? tr("1 line was skipped.")
                                       : tr("%1 lines were skipped.").arg(count(result.skipped)));
     if (result.unreadable > 0)
-        lines << (result.unreadable == 1
-                      ? tr("1 line had values that could not be read.")
-                      : tr("%1 lines had values that could not be read.")
-                            .arg(count(result.unreadable)));
+        lines << (result.unreadable == 1 ? tr("1 line had values that could not be read.")
+                                         : tr("%1 lines had values that could not be read.")
+                                               .arg(count(result.unreadable)));
     for (const exchange::LineNote &note : result.notes)
         lines << tr("Line %1: %2.").arg(count(quint32(note.line)), note.what);
     if (result.skipped + result.unreadable > quint32(result.notes.size()))
@@ -180,8 +189,14 @@ QString importSummary(const exchange::Result &result, const QString &to)
 
 } // namespace
 
-QString sourceName() { return source(); }
-QString targetName() { return target(); }
+QString sourceName()
+{
+    return source();
+}
+QString targetName()
+{
+    return target();
+}
 
 void toCsv(const FileChooser &choose, const std::function<bool(const QString &)> &ready)
 {
@@ -241,10 +256,9 @@ void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns)
     window.hide();
     if (!result.error.ok())
         return report(result);
-    const bool clean = result.skipped == 0 && result.unreadable == 0
-                       && result.unknownColumns.isEmpty();
-    platform::messageBox().show(importSummary(result, target()),
-                                tr("Converting File from .CSV"),
+    const bool clean =
+        result.skipped == 0 && result.unreadable == 0 && result.unknownColumns.isEmpty();
+    platform::messageBox().show(importSummary(result, target()), tr("Converting File from .CSV"),
                                 clean ? platform::Icon::None : platform::Icon::Exclamation,
                                 platform::Button::Ok, platform::Button::Ok);
 }

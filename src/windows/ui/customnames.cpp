@@ -17,7 +17,8 @@ namespace windows {
 using catalogue::FieldLabels;
 using catalogue::labels;
 
-CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent) {
+CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
+{
     setObjectName(QStringLiteral("CUSTOMNAMES"));
     setWindowTitle(tr("Set Field Names"));
     setWindowIcon(QApplication::windowIcon());
@@ -102,7 +103,8 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent) {
 
 // The entries outlive this part of the dialog: the focus they lose as the base goes must not
 // reach it.
-CustomNamesDialog::~CustomNamesDialog() {
+CustomNamesDialog::~CustomNamesDialog()
+{
     for (QLineEdit *edit : m_entries) {
         if (edit) {
             edit->disconnect(this);
@@ -111,7 +113,8 @@ CustomNamesDialog::~CustomNamesDialog() {
     }
 }
 
-bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event) {
+bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event)
+{
     // A character that does not fit the label is refused: say so with the warning beep.
     if (event->type() == QEvent::KeyPress) {
         auto *edit = qobject_cast<QLineEdit *>(watched);
@@ -125,11 +128,13 @@ bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void CustomNamesDialog::commit(int k) {
+void CustomNamesDialog::commit(int k)
+{
     labels().setLabel(k, entry(k)->text());
 }
 
-void CustomNamesDialog::ok() {
+void CustomNamesDialog::ok()
+{
     // Return in an entry presses OK without leaving it: take what every entry shows.
     for (int k = 1; k <= FieldLabels::Count; ++k)
         commit(k);
@@ -137,21 +142,24 @@ void CustomNamesDialog::ok() {
     accept();
 }
 
-void CustomNamesDialog::done(int result) {
+void CustomNamesDialog::done(int result)
+{
     // Closing leaves the entry being edited, so its edit counts as well.
     for (int k = 1; k <= FieldLabels::Count; ++k)
         commit(k);
     QDialog::done(result);
 }
 
-void CustomNamesDialog::resetToDefaults() {
+void CustomNamesDialog::resetToDefaults()
+{
     for (int k = 1; k <= FieldLabels::Count; ++k) {
         labels().setLabel(k, FieldLabels::defaultLabel(k));
         entry(k)->setText(labels().trimmed(k));
     }
 }
 
-void customNames(QWidget *parent) {
+void customNames(QWidget *parent)
+{
     CustomNamesDialog dialog(parent);
     dialog.exec();
 }

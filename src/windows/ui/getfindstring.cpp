@@ -13,7 +13,8 @@ namespace windows {
 
 GetFindStringDialog::GetFindStringDialog(const QString &findString, bool ignoreCase,
                                          QWidget *parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setObjectName(QStringLiteral("GETFINDSTRING"));
     setWindowTitle(tr("Find Matching Entries"));
     setWindowIcon(QApplication::windowIcon());
@@ -56,15 +57,18 @@ GetFindStringDialog::GetFindStringDialog(const QString &findString, bool ignoreC
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString GetFindStringDialog::findString() const {
+QString GetFindStringDialog::findString() const
+{
     return result() == QDialog::Accepted ? m_findString->text() : QString();
 }
 
-bool GetFindStringDialog::ignoreCase() const {
+bool GetFindStringDialog::ignoreCase() const
+{
     return m_ignoreCase->isChecked();
 }
 
-void getFindString(QString &findString, bool &ignoreCase, QWidget *parent) {
+void getFindString(QString &findString, bool &ignoreCase, QWidget *parent)
+{
     GetFindStringDialog dialog(findString, ignoreCase, parent);
     dialog.exec();
     findString = dialog.findString();

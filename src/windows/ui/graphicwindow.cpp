@@ -23,7 +23,8 @@ constexpr int kOkHeight = 14;
 constexpr int kScreenMargin = 64;
 
 /// Pixels to dialog units, rounded up so that the units hold every pixel.
-QSize unitsHolding(QSize pixels, const platform::DialogUnits &du) {
+QSize unitsHolding(QSize pixels, const platform::DialogUnits &du)
+{
     int w = du.unitsX(pixels.width());
     int h = du.unitsY(pixels.height());
     if (du.x(w) < pixels.width())
@@ -35,7 +36,8 @@ QSize unitsHolding(QSize pixels, const platform::DialogUnits &du) {
 
 } // namespace
 
-GraphicGeometry graphicGeometry(QSize pictureUnits, QSize screenUnits) {
+GraphicGeometry graphicGeometry(QSize pictureUnits, QSize screenUnits)
+{
     int w = std::max(pictureUnits.width(), kMinWidth);
     int h = std::max(pictureUnits.height(), kMinHeight);
     if (screenUnits.isValid()) {
@@ -49,7 +51,8 @@ GraphicGeometry graphicGeometry(QSize pictureUnits, QSize screenUnits) {
     return g;
 }
 
-GraphicDialog::GraphicDialog(const QString &path, QWidget *parent) : QDialog(parent) {
+GraphicDialog::GraphicDialog(const QString &path, QWidget *parent) : QDialog(parent)
+{
     setWindowTitle(tr("Display Graphic"));
     setWindowIcon(QApplication::windowIcon());
     setFont(platform::windowFont());
@@ -99,7 +102,8 @@ GraphicDialog::GraphicDialog(const QString &path, QWidget *parent) : QDialog(par
     }
 }
 
-void viewGraphic(const QString &path, QWidget *parent) {
+void viewGraphic(const QString &path, QWidget *parent)
+{
     GraphicDialog dialog(path, parent);
     dialog.exec();
 }

@@ -26,7 +26,10 @@ constexpr int kShownRows = 10;
 constexpr int kMostColumns = 60;
 const char kSeparators[] = {',', ';', '\t'};
 
-int titleColumn() { return int(catalogue::column("title") - catalogue::columns().data()); }
+int titleColumn()
+{
+    return int(catalogue::column("title") - catalogue::columns().data());
+}
 
 // Scrolls the table to a drop-down that takes the focus from the keyboard.
 class ShowOnFocus final : public QObject {
@@ -67,8 +70,8 @@ ImportColumns::ImportColumns(const exchange::CsvInspection &inspection, QWidget 
     m_separator = new QComboBox(this);
     m_separator->setObjectName(QStringLiteral("SEPARATOR"));
     m_separator->addItems({tr("Comma"), tr("Semicolon"), tr("Tab")});
-    const char *at = std::find(std::begin(kSeparators), std::end(kSeparators),
-                               inspection.layout.separator);
+    const char *at =
+        std::find(std::begin(kSeparators), std::end(kSeparators), inspection.layout.separator);
     m_separator->setCurrentIndex(at == std::end(kSeparators) ? 0 : int(at - kSeparators));
     auto *separatorLabel = new QLabel(tr("&Separator:"), this);
     separatorLabel->setBuddy(m_separator);
@@ -77,8 +80,8 @@ ImportColumns::ImportColumns(const exchange::CsvInspection &inspection, QWidget 
     const QList<QStringList> rows = exchange::splitRows(
         inspection.head, inspection.layout.separator, inspection.layout.encoding, 1);
     const exchange::NameMatch names = exchange::matchNames(rows.value(0));
-    m_namesLine->setChecked(std::any_of(names.columns.begin(), names.columns.end(),
-                                        [](int c) { return c >= 0; }));
+    m_namesLine->setChecked(
+        std::any_of(names.columns.begin(), names.columns.end(), [](int c) { return c >= 0; }));
 
     m_rows = new QTableWidget(this);
     m_rows->setObjectName(QStringLiteral("ROWS"));
@@ -153,8 +156,8 @@ void ImportColumns::showRows()
     }
     m_rows->resizeColumnsToContents();
     for (int i = 0; i < columns; ++i)
-        m_rows->setColumnWidth(i, std::max(m_rows->columnWidth(i),
-                                           m_pickers.at(i)->sizeHint().width()));
+        m_rows->setColumnWidth(
+            i, std::max(m_rows->columnWidth(i), m_pickers.at(i)->sizeHint().width()));
     orderFocus();
     updateOk();
 }
@@ -219,9 +222,15 @@ exchange::CsvLayout ImportColumns::layout() const
     return layout;
 }
 
-QComboBox *ImportColumns::picker(int column) const { return m_pickers.value(column); }
+QComboBox *ImportColumns::picker(int column) const
+{
+    return m_pickers.value(column);
+}
 
-int ImportColumns::columns() const { return int(m_pickers.size()); }
+int ImportColumns::columns() const
+{
+    return int(m_pickers.size());
+}
 
 std::optional<exchange::CsvLayout> ImportColumns::choose(const exchange::CsvInspection &inspection,
                                                          QWidget *parent)

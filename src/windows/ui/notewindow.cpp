@@ -22,7 +22,8 @@ constexpr int kNotesWidth = 3000;
 constexpr int kPeripheralsWidth = 5000;
 constexpr int kHeadingWidth = 80;
 
-int length(const QPlainTextEdit &edit) {
+int length(const QPlainTextEdit &edit)
+{
     // Each line break counts as one character, as the record stores it.
     return edit.document()->characterCount() - 1;
 }
@@ -30,22 +31,25 @@ int length(const QPlainTextEdit &edit) {
 } // namespace
 
 LimitedTextEdit::LimitedTextEdit(int limit, QWidget *parent)
-    : QPlainTextEdit(parent), m_limit(limit) {
+    : QPlainTextEdit(parent), m_limit(limit)
+{
     // Anything that slips past the input paths below (undo of a cut, a drop) is cut back.
     connect(this, &QPlainTextEdit::textChanged, this, &LimitedTextEdit::enforceLimit);
 }
 
-int LimitedTextEdit::room() const {
+int LimitedTextEdit::room() const
+{
     const QTextCursor c = textCursor();
     return m_limit - length(*this) + (c.selectionEnd() - c.selectionStart());
 }
 
-void LimitedTextEdit::keyPressEvent(QKeyEvent *event) {
+void LimitedTextEdit::keyPressEvent(QKeyEvent *event)
+{
     const QString typed = event->text();
-    const bool inserts = !typed.isEmpty() &&
-                         (QChar::isPrint(typed.toUcs4().value(0)) ||
-                          typed == QLatin1String("\r")) &&
-                         !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool inserts =
+        !typed.isEmpty() &&
+        (QChar::isPrint(typed.toUcs4().value(0)) || typed == QLatin1String("\r")) &&
+        !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
     if (inserts && room() < int(typed.size())) {
         event->accept();
         return;
@@ -53,7 +57,8 @@ void LimitedTextEdit::keyPressEvent(QKeyEvent *event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event) {
+void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event)
+{
     const QString commit = event->commitString();
     if (!commit.isEmpty() && commit.size() > room()) {
         QInputMethodEvent cut(event->preeditString(), event->attributes());
@@ -65,7 +70,8 @@ void LimitedTextEdit::inputMethodEvent(QInputMethodEvent *event) {
     QPlainTextEdit::inputMethodEvent(event);
 }
 
-void LimitedTextEdit::insertFromMimeData(const QMimeData *source) {
+void LimitedTextEdit::insertFromMimeData(const QMimeData *source)
+{
     if (!source || !source->hasText())
         return;
     QString text = source->text();
@@ -80,7 +86,8 @@ void LimitedTextEdit::insertFromMimeData(const QMimeData *source) {
     ensureCursorVisible();
 }
 
-void LimitedTextEdit::enforceLimit() {
+void LimitedTextEdit::enforceLimit()
+{
     if (m_enforcing || length(*this) <= m_limit)
         return;
     m_enforcing = true;
@@ -95,7 +102,8 @@ void LimitedTextEdit::enforceLimit() {
 
 NoteDialog::NoteDialog(const QString &title, const QString &heading, const QString &text, int limit,
                        const QString &textName, QWidget *parent)
-    : QDialog(parent) {
+    : QDialog(parent)
+{
     setWindowTitle(title);
     setWindowIcon(QApplication::windowIcon());
     setFont(platform::windowFont());
@@ -146,14 +154,16 @@ NoteDialog::NoteDialog(const QString &title, const QString &heading, const QStri
     }
 }
 
-QString NoteDialog::text() const {
+QString NoteDialog::text() const
+{
     return m_text->toPlainText();
 }
 
 namespace {
 
 void runNoteWindow(const QString &title, const catalogue::AssetRecord &record, QString &column,
-                   int width, const QString &name, QWidget *parent) {
+                   int width, const QString &name, QWidget *parent)
+{
     NoteDialog dialog(title, record.titleSortText, column, width, name, parent);
     dialog.exec();
     // No cancel: the close box keeps the text as well.
@@ -162,12 +172,14 @@ void runNoteWindow(const QString &title, const catalogue::AssetRecord &record, Q
 
 } // namespace
 
-void commentWindow(catalogue::AssetRecord &record, QWidget *parent) {
+void commentWindow(catalogue::AssetRecord &record, QWidget *parent)
+{
     runNoteWindow(NoteDialog::tr("Zentory Notes Page"), record, record.notes, kNotesWidth,
                   QStringLiteral("MOV:CONTENTS"), parent);
 }
 
-void peripheralsWindow(catalogue::AssetRecord &record, QWidget *parent) {
+void peripheralsWindow(catalogue::AssetRecord &record, QWidget *parent)
+{
     runNoteWindow(NoteDialog::tr("Zentory Peripherals Page"), record, record.peripherals,
                   kPeripheralsWidth, QStringLiteral("MOV:SONGS"), parent);
 }

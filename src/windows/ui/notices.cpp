@@ -84,8 +84,8 @@ Notice *Notice::newFileOpened(QWidget *parent)
 
 Notice *Notice::pressAdd(QWidget *parent)
 {
-    auto *n = new Notice(parent, QStringLiteral("PRESSADD"), tr("How to Add Asset Entries"), 155,
-                         65);
+    auto *n =
+        new Notice(parent, QStringLiteral("PRESSADD"), tr("How to Add Asset Entries"), 155, 65);
     const platform::DialogUnits du(n->font());
     auto *l = new QLabel(tr("Please press ADD to enter a new Asset."), n);
     l->adjustSize();

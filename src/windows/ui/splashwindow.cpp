@@ -25,7 +25,10 @@ QFrame *panel(QWidget *parent, const QRect &r, QFrame::Shadow shadow)
 }
 
 // Children ignore the mouse so every click lands on the window itself.
-void passMouse(QWidget *w) { w->setAttribute(Qt::WA_TransparentForMouseEvents); }
+void passMouse(QWidget *w)
+{
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 } // namespace
 
