@@ -1,5 +1,6 @@
 #include "mainwindow/finder.h"
 
+#include "catalogue/isolate.h"
 #include "catalogue/picture.h"
 #include "platform/recordfile/recordfile.h"
 
@@ -408,8 +409,9 @@ QList<Highlight> highlights(const AssetRecord &record, const QString &text, bool
 
 QString findTabText(const QString &text)
 {
+    // What was typed is isolated, so a right-to-left search text cannot turn the tab's text.
     return QCoreApplication::translate("mainwindow::Finder", "Has \"%1\"")
-        .arg(catalogue::rtrim(text));
+        .arg(catalogue::isolated(catalogue::rtrim(text)));
 }
 
 bool sortKeyLess(QStringView a, QStringView b)

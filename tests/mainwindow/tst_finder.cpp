@@ -385,6 +385,10 @@ void TestFinder::tabText_data()
                                      << "Has \"Dell\"";
     QTest::newRow("inner and leading blanks") << " a b"
                                               << "Has \" a b\"";
+    // Hebrew in a first-strong isolate (U+2068 ... U+2069): the quotes stay where they are.
+    QTest::newRow("right to left")
+        << QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD")
+        << QString::fromUtf8("Has \"\u2068\u05E9\u05DC\u05D5\u05DD\u2069\"");
 }
 
 void TestFinder::tabText()
