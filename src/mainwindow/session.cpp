@@ -1,5 +1,7 @@
 #include "mainwindow/sessionimpl.h"
 
+#include "catalogue/isolate.h"
+
 namespace mainwindow {
 
 /// Every command runs inside one of these: a tab change the command asked for follows it.
@@ -126,7 +128,7 @@ void Session::openRecent(const QString &path)
     if (!QFileInfo::exists(path)) {
         d->view.setRecentFiles(RecentFiles::remove(path));
         platform::messageBox().show(tr("%1 is not there any more. It was taken off the list.")
-                                        .arg(QDir::toNativeSeparators(path)),
+                                        .arg(catalogue::isolated(QDir::toNativeSeparators(path))),
                                     tr("File Not Found"), platform::Icon::Exclamation,
                                     platform::Button::Ok, platform::Button::Ok);
         return;

@@ -1,5 +1,6 @@
 #include "reports/ui/reportpreview.h"
 
+#include "catalogue/isolate.h"
 #include "platform/report/pagefile.h"
 #include "platform/ui/dialogunits.h"
 #include "platform/ui/messagebox.h"
@@ -382,9 +383,9 @@ void ReportPreviewWindow::saveAsPdf()
         return;
     if (savePagesAsPdf(m_pages, QDir::fromNativeSeparators(*path), m_title))
         return;
-    platform::messageBox().show(tr("Can't write the PDF file %1").arg(*path), tr("Save as PDF"),
-                                platform::Icon::Exclamation, platform::Button::Ok,
-                                platform::Button::Ok);
+    platform::messageBox().show(tr("Can't write the PDF file %1").arg(catalogue::isolated(*path)),
+                                tr("Save as PDF"), platform::Icon::Exclamation,
+                                platform::Button::Ok, platform::Button::Ok);
 }
 
 bool ReportPreviewWindow::eventFilter(QObject *watched, QEvent *event)

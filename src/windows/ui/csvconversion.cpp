@@ -1,5 +1,6 @@
 #include "windows/ui/csvconversion.h"
 
+#include "catalogue/isolate.h"
 #include "catalogue/picture.h"
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
@@ -120,9 +121,19 @@ QString count(quint32 n)
     return catalogue::Picture::number(13).format(n).trimmed();
 }
 
+// A file name as the messages quote it, isolated from the text around it.
 QString shownName(const QString &path)
 {
-    return QDir::toNativeSeparators(path);
+    return catalogue::isolated(QDir::toNativeSeparators(path));
+}
+
+// Column names from the file, each isolated, joined with commas.
+QString isolatedNames(const QStringList &names)
+{
+    QStringList shown;
+    for (const QString &name : names)
+        shown << catalogue::isolated(name);
+    return shown.join(QLatin1String(", "));
 }
 
 bool isRegularFile(const QString &path)
@@ -171,8 +182,7 @@ QString importSummary(const exchange::Result &result, const QString &to)
                 ? tr("1 asset was converted into %1.").arg(shownName(to))
                 : tr("%1 assets were converted into %2.").arg(count(result.assets), shownName(to)));
     if (!result.unknownColumns.isEmpty())
-        lines << tr("Columns not known, left out: %1.")
-                     .arg(result.unknownColumns.join(QLatin1String(", ")));
+        lines << tr("Columns not known, left out: %1.").arg(isolatedNames(result.unknownColumns));
     if (result.skipped > 0)
         lines << (result.skipped == 1 ? tr("1 line was skipped.")
                                       : tr("%1 lines were skipped.").arg(count(result.skipped)));
@@ -238,7 +248,7 @@ void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns)
     if (!inspection.ambiguousName.isEmpty()) {
         platform::messageBox().show(tr("The column name \"%1\" fits more than one field.  "
                                        "Rename the column and convert again.")
-                                        .arg(inspection.ambiguousName),
+                                        .arg(catalogue::isolated(inspection.ambiguousName)),
                                     tr("Converting File from .CSV"), platform::Icon::Exclamation,
                                     platform::Button::Ok, platform::Button::Ok);
         return;
