@@ -3,7 +3,7 @@ add_library(zt_preview STATIC
   desktopreportwindows.h desktopreportwindows.cpp
   printpages.h printpages.cpp
   previewstate.h previewstate.cpp
-  reportpreview.h reportpreview.cpp
+  reportpreview.h reportpreview.cpp reportpreviewcontrols.cpp previewzooms.h
   previewdialogs.h previewdialogs.cpp
   pageview.h pageview.cpp
   clampspinbox.h clampspinbox.cpp
