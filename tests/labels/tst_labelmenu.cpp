@@ -11,6 +11,7 @@
 #include "reports/labelsheets.h"
 #include "reports/ui/labeloptionswindow.h"
 #include "reports/ui/reportrun.h"
+#include "support/startfolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,10 +81,7 @@ private slots:
     void initTestCase()
     {
         platform::setMessageBox(&m_box);
-        QDir(m_dir.path()).mkdir(QStringLiteral("config"));
-        platform::IniFile::setConfigFolder(m_dir.filePath(QStringLiteral("config")));
-        QDir::setCurrent(m_dir.path());
-        catalogue::labels().load();
+        testsupport::startIn(m_dir.path());
         platform::RecordFile f(m_dir.filePath(QStringLiteral("Example.zty")));
         QVERIFY(f.create() && f.open());
         catalogue::AssetRecord header;

@@ -5,6 +5,7 @@
 #include "mainwindow/ui/mainwindow.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/settings/inifile.h"
+#include "support/startfolder.h"
 #include "support/step.h"
 
 #include <QAbstractButton>
@@ -126,10 +127,7 @@ void TestMainWindowStartup::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    QDir(m_dir->path()).mkdir(QStringLiteral("config"));
-    platform::IniFile::setConfigFolder(m_dir->filePath(QStringLiteral("config")));
-    QDir::setCurrent(m_dir->path());
-    catalogue::labels().load();
+    testsupport::startIn(m_dir->path());
     m_dialogs = std::make_unique<RecordingDialogs>();
 }
 

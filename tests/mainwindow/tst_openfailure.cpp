@@ -7,6 +7,7 @@
 #include "platform/settings/inifile.h"
 #include "support/files.h"
 #include "support/sqlitefile.h"
+#include "support/startfolder.h"
 #include "support/step.h"
 
 #include <QAbstractButton>
@@ -94,10 +95,7 @@ void TestOpenFailure::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    QDir(m_dir->path()).mkdir(QStringLiteral("config"));
-    platform::IniFile::setConfigFolder(path(QStringLiteral("config")));
-    QDir::setCurrent(m_dir->path());
-    catalogue::labels().load();
+    testsupport::startIn(m_dir->path());
     m_dialogs = std::make_unique<RecordingDialogs>();
     m_box.shown.clear();
     m_box.answers.clear();

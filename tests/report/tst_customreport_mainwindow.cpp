@@ -1,5 +1,6 @@
 // The Reports item "Custom Report" from the main window, through the real options window:
 // the window reloads the catalogue afterwards unless the options were left with Cancel.
+#include "support/startfolder.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -71,10 +72,7 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
 {
     QFETCH(QString, leaveBy);
     QTemporaryDir dir;
-    QDir(dir.path()).mkdir(QStringLiteral("config"));
-    platform::IniFile::setConfigFolder(dir.filePath(QStringLiteral("config")));
-    QDir::setCurrent(dir.path());
-    catalogue::labels().load();
+    testsupport::startIn(dir.path());
     QVERIFY(testsupport::makeCatalogue(dir.filePath(QStringLiteral("Example.zty")),
                                        {catalogue::AssetRecord(), named("Laser"), named("Ink")}));
     m_windows.previewedPages = -1;

@@ -1,3 +1,4 @@
+#include "support/startfolder.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -55,10 +56,7 @@ private slots:
     void initTestCase()
     {
         platform::setMessageBox(&m_box);
-        QDir(m_dir.path()).mkdir(QStringLiteral("config"));
-        platform::IniFile::setConfigFolder(m_dir.filePath(QStringLiteral("config")));
-        QDir::setCurrent(m_dir.path());
-        catalogue::labels().load();
+        testsupport::startIn(m_dir.path());
         reports::registerTitleList();
     }
     void cleanupTestCase()

@@ -9,8 +9,8 @@
 #include "reports/ui/clampspinbox.h"
 #include "reports/ui/pageview.h"
 #include "reports/ui/pdfexport.h"
-#include "reports/ui/previewzooms.h"
 #include "reports/ui/previewdialogs.h"
+#include "reports/ui/previewzooms.h"
 #include "reports/ui/statusmessages.h"
 
 #include <QAction>
