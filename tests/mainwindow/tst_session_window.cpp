@@ -931,14 +931,8 @@ private slots:
     void closeDuringAPurgeWaitsForIt()
     {
         startOnAlpha();
-        QList<AssetRecord> stored{asset("Other")};
-        for (int i = 0; i < 600; ++i) {
-            AssetRecord r = asset(QStringLiteral("Old %1").arg(i));
-            r.deleted = 1;
-            stored << r;
-        }
         const QString other = m_dir->filePath("other.zty");
-        QVERIFY(writeCatalogue(other, stored));
+        QVERIFY(writeCatalogueToPurge(other));
         m_dialogs->fileAnswers = {other};
         QCoreApplication::postEvent(m_window.get(), new QCloseEvent);
         m_window->action("FILEOPEN")->trigger();

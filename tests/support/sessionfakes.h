@@ -250,6 +250,19 @@ inline bool writeCatalogue(const QString &path, const QList<catalogue::AssetReco
     return file.close();
 }
 
+/// A catalogue of one live asset, "Other", and 600 deleted versions: its load has a purge long
+/// enough for the window to paint and take events while it runs.
+inline bool writeCatalogueToPurge(const QString &path)
+{
+    QList<catalogue::AssetRecord> stored{asset(QStringLiteral("Other"))};
+    for (int i = 0; i < 600; ++i) {
+        catalogue::AssetRecord r = asset(QStringLiteral("Old %1").arg(i));
+        r.deleted = 1;
+        stored << r;
+    }
+    return writeCatalogue(path, stored);
+}
+
 /// Every record of a catalogue in storage order with its position, header included.
 inline QList<QPair<qint64, catalogue::AssetRecord>> readCatalogue(const QString &path)
 {
