@@ -112,8 +112,7 @@ void report(const exchange::Result &result)
     platform::ErrorState shown = result.error;
     if (shown.code == platform::Error::SystemError && !shown.systemText.isEmpty())
         shown.text = shown.systemText;
-    platform::setLastError(shown);
-    checkError();
+    checkError(shown);
 }
 
 QString count(quint32 n)
