@@ -134,7 +134,7 @@ void Session::Impl::openCatalogue()
     if (file.isOpen())
         file.close();
     file.setName(resolved(catalogueName));
-    windows::openCatalogue(file);
+    windows::openCatalogue(platform::messageBox(), file);
     platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
                               rtrim(catalogueName));
     tabPending.clear();
@@ -163,7 +163,7 @@ void Session::Impl::openCatalogue()
     view.redraw();
     if (!loadError.ok()) {
         platform::setLastError(loadError);
-        windows::standardWarning(30, file.name());
+        windows::standardWarning(platform::messageBox(), 30, file.name());
     }
 }
 

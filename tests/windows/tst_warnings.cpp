@@ -18,7 +18,6 @@ class TestWarnings : public QObject {
 
 private slots:
     void init();
-    void cleanup();
     void warnings_data();
     void warnings();
     void systemErrorInBracket();
@@ -34,13 +33,7 @@ private:
 void TestWarnings::init()
 {
     m_box = FakeBox();
-    platform::setMessageBox(&m_box);
     platform::clearLastError();
-}
-
-void TestWarnings::cleanup()
-{
-    platform::setMessageBox(nullptr);
 }
 
 void TestWarnings::warnings_data()
@@ -119,7 +112,7 @@ void TestWarnings::warnings()
     platform::makeError(code);
     if (answer != 0)
         m_box.answers = {answer};
-    QCOMPARE(windows::standardWarning(id, name), result);
+    QCOMPARE(windows::standardWarning(m_box, id, name), result);
 
     QCOMPARE(m_box.shown.size(), 1);
     const Shown &box = m_box.shown.first();
@@ -134,7 +127,7 @@ void TestWarnings::warnings()
 void TestWarnings::systemErrorInBracket()
 {
     platform::makeSystemError(28, QStringLiteral("No space left on device   "));
-    windows::standardWarning(4, QStringLiteral("Assets.zty"));
+    windows::standardWarning(m_box, 4, QStringLiteral("Assets.zty"));
     QCOMPARE(m_box.shown.first().text,
              QStringLiteral("Error: (No space left on device (28)) creating Assets.zty.  Press OK "
                             "to end this application."));
@@ -148,7 +141,7 @@ void TestWarnings::systemErrorInBracket()
 void TestWarnings::unknownWarning()
 {
     platform::makeError(2);
-    QCOMPARE(windows::standardWarning(99, QStringLiteral("x")), 0);
+    QCOMPARE(windows::standardWarning(m_box, 99, QStringLiteral("x")), 0);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(m_box.halts.isEmpty());
 }
@@ -175,7 +168,7 @@ void TestWarnings::checkErrorWithCaption()
         platform::makeSystemError(28, QStringLiteral("No space left on device"));
     else
         platform::makeError(code);
-    windows::checkError(caption);
+    windows::checkError(m_box, caption);
     if (text.isEmpty()) {
         QVERIFY(m_box.shown.isEmpty());
         return;
@@ -191,11 +184,11 @@ void TestWarnings::checkErrorWithCaption()
 
 void TestWarnings::checkErrorWithoutArguments()
 {
-    QCOMPARE(windows::checkError(), 0);
+    QCOMPARE(windows::checkError(m_box), 0);
     QVERIFY(m_box.shown.isEmpty());
 
     platform::makeError(2);
-    QCOMPARE(windows::checkError(), 2);
+    QCOMPARE(windows::checkError(m_box), 2);
     QCOMPARE(m_box.shown.size(), 1);
     const Shown &box = m_box.shown.first();
     QCOMPARE(box.text, QStringLiteral("Error: File Not Found"));

@@ -113,7 +113,7 @@ void report(const exchange::Result &result)
     if (shown.code == platform::Error::SystemError && !shown.systemText.isEmpty())
         shown.text = shown.systemText;
     platform::setLastError(shown);
-    checkError();
+    checkError(platform::messageBox());
 }
 
 QString count(quint32 n)
