@@ -390,7 +390,7 @@ void Session::newGraphic()
 void Session::customNames()
 {
     Guard g(d.get());
-    d->dialogs.customNames();
+    d->dialogs.customNames(catalogue::labels());
     catalogue::labels().fieldComma();
     d->view.labelsChanged(); // the Reports menu texts, then the prompts shown
     catalogue::labels().buildFieldQueue();

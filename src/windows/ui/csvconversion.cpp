@@ -233,7 +233,8 @@ void toCsv(const FileChooser &choose, const std::function<bool(const QString &)>
                                 platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
 }
 
-void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns)
+void fromCsv(const catalogue::FieldLabels &labels, const FileChooser &choose,
+             const ColumnChooser &chooseColumns)
 {
     ProgressWindow window(tr("Converting File from .CSV"));
     const std::optional<QString> chosen = choose(tr("Select File to Convert from .CSV"),
@@ -242,7 +243,7 @@ void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns)
         return;
     source() = *chosen;
     target() = exchange::targetName(source(), QStringLiteral("ZTY"));
-    const exchange::CsvInspection inspection = exchange::inspectCsv(source());
+    const exchange::CsvInspection inspection = exchange::inspectCsv(source(), labels);
     if (!inspection.error.ok())
         return report({inspection.error});
     if (!inspection.ambiguousName.isEmpty()) {
@@ -257,12 +258,14 @@ void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns)
         return;
     std::optional<exchange::CsvLayout> layout = inspection.layout;
     if (!inspection.recognised) {
-        layout = chooseColumns ? chooseColumns(inspection) : ImportColumns::choose(inspection);
+        layout =
+            chooseColumns ? chooseColumns(inspection) : ImportColumns::choose(inspection, labels);
         if (!layout)
             return;
     }
-    const exchange::Result result = exchange::importFromCsv(
-        source(), target(), *layout, [&window](quint32 written) { window.setCount(written); });
+    const exchange::Result result =
+        exchange::importFromCsv(source(), target(), *layout, labels,
+                                [&window](quint32 written) { window.setCount(written); });
     window.hide();
     if (!result.error.ok())
         return report(result);
