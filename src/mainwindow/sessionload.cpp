@@ -161,10 +161,8 @@ void Session::Impl::openCatalogue()
         displaySelection();
     }
     view.redraw();
-    if (!loadError.ok()) {
-        platform::setLastError(loadError);
-        windows::standardWarning(platform::messageBox(), 30, file.name());
-    }
+    if (!loadError.ok())
+        windows::standardWarning(platform::messageBox(), 30, loadError, file.name());
 }
 
 } // namespace mainwindow

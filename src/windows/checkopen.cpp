@@ -22,15 +22,15 @@ int openCode(platform::RecordFile &file, platform::OpenMode mode)
 void createFile(platform::MessageBox &box, platform::RecordFile &file, platform::OpenMode mode)
 {
     if (!file.create()) {
-        standardWarning(box, 4, file.name());
+        standardWarning(box, 4, file.error(), file.name());
         return;
     }
     if (!file.open()) {
-        standardWarning(box, 5, file.name());
+        standardWarning(box, 5, file.error(), file.name());
         return;
     }
     if (!addHeader(file)) {
-        standardWarning(box, 4, file.name());
+        standardWarning(box, 4, file.error(), file.name());
         file.close();
         return;
     }
@@ -38,7 +38,7 @@ void createFile(platform::MessageBox &box, platform::RecordFile &file, platform:
         return;
     file.close();
     if (!file.open(mode))
-        standardWarning(box, 5, file.name());
+        standardWarning(box, 5, file.error(), file.name());
 }
 
 } // namespace
@@ -62,26 +62,26 @@ void checkOpen(platform::MessageBox &box, platform::RecordFile &file,
         if (*overrideCreate == 1)
             createFile(box, file, mode);
         else
-            standardWarning(box, 4, file.name());
+            standardWarning(box, 4, file.error(), file.name());
         return;
     case platform::Error::KeysDamaged:
-        if (standardWarning(box, 2, file.name()) != platform::Button::Yes)
+        if (standardWarning(box, 2, file.error(), file.name()) != platform::Button::Yes)
             return; // halted
         if (!file.buildKeys()) {
-            standardWarning(box, 3, file.name());
+            standardWarning(box, 3, file.error(), file.name());
             return;
         }
         code = openCode(file, mode);
         break;
     case platform::Error::NotCatalogue:
-        standardWarning(box, 1, file.name());
+        standardWarning(box, 1, file.error(), file.name());
         return;
     default:
         break;
     }
 
     if (code != platform::Error::None && code != platform::Error::AlreadyOpen) {
-        if (standardWarning(box, 30, file.name()) != 0)
+        if (standardWarning(box, 30, file.error(), file.name()) != 0)
             box.halt(QCoreApplication::translate("CheckOpen", "Disk Error"));
     }
 }
@@ -102,7 +102,7 @@ bool openCatalogue(platform::MessageBox &box, platform::RecordFile &file)
     default:
         break;
     }
-    standardWarning(box, 30, file.name());
+    standardWarning(box, 30, file.error(), file.name());
     return false;
 }
 

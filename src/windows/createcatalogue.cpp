@@ -25,12 +25,12 @@ bool createCatalogue(platform::MessageBox &box, platform::RecordFile &file)
 {
     file.close();
     bool done = file.create();
-    checkError(box, tr("Can't Create File"));
+    checkError(box, tr("Can't Create File"), file.error());
     done = file.open() && done;
-    checkError(box, tr("Can't Open New File"));
+    checkError(box, tr("Can't Open New File"), file.error());
 
     done = addHeader(file) && done;
-    checkError(box, tr("Can't Add First Record"));
+    checkError(box, tr("Can't Add First Record"), file.error());
     return file.close() && done;
 }
 

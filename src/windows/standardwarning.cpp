@@ -2,7 +2,6 @@
 
 #include "catalogue/assetrecord.h"
 #include "catalogue/isolate.h"
-#include "platform/recordfile/errorstate.h"
 #include "platform/ui/messagebox.h"
 
 #include <QCoreApplication>
@@ -37,16 +36,17 @@ int askRebuild(platform::MessageBox &box, const QString &text)
                     Button::Yes);
 }
 
-QString warningErrorText()
+QString warningErrorText(const platform::ErrorState &error)
 {
-    return catalogue::fitText(platform::errorStateText(platform::lastError()), 150);
+    return catalogue::fitText(platform::errorStateText(error), 150);
 }
 
-int standardWarning(platform::MessageBox &box, int id, const QString &text)
+int standardWarning(platform::MessageBox &box, int id, const platform::ErrorState &error,
+                    const QString &text)
 {
     namespace Button = platform::Button;
     using platform::Icon;
-    const QString e = warningErrorText();
+    const QString e = warningErrorText(error);
     const QString t = catalogue::isolated(catalogue::rtrim(text));
 
     switch (id) {
