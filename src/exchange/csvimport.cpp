@@ -211,19 +211,19 @@ Result importFromCsv(const QString &source, const QString &target, const CsvLayo
     QFile file(source);
     result.error = platform::openFile(file, QIODevice::ReadOnly);
     if (!result.error.ok())
-        return finish(result);
+        return result;
 
     // Built under a side name: the target's name never holds half an import, whenever it stops.
     platform::RecordFile out(target);
     if (!out.createAside()) {
         result.error = out.error();
-        return finish(result);
+        return result;
     }
     // Closed before install(), the unfinished catalogue goes.
     auto fail = [&](const platform::ErrorState &error) {
         result.error = error;
         out.close();
-        return finish(result);
+        return result;
     };
     if (!out.stream())
         return fail(out.error());
@@ -245,7 +245,7 @@ Result importFromCsv(const QString &source, const QString &target, const CsvLayo
     if (!out.flush() || !out.buildKeys() || !out.install())
         return fail(out.error());
     file.close();
-    return finish(result);
+    return result;
 }
 
 } // namespace exchange

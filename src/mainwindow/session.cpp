@@ -79,8 +79,8 @@ void Session::startupOpen(const QString &named)
     d->openCatalogue();
     // A name the user gave that is not there is said, not shown as an empty catalogue.
     if (!named.isEmpty() && !d->file.isOpen() && !QFileInfo::exists(d->file.name())) {
-        platform::makeError(platform::Error::NotFound);
-        windows::standardWarning(30, d->file.name());
+        windows::standardWarning(30, platform::codeError(platform::Error::NotFound),
+                                 d->file.name());
     }
     d->view.focusNew();
     d->view.redraw();

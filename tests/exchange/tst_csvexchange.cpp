@@ -198,7 +198,6 @@ void TestCsvExchange::roundTrip()
     const exchange::Result out = exchange::exportToCsv(zty, csv);
     QVERIFY2(out.error.ok(), qPrintable(out.error.text));
     QCOMPARE(out.records, quint32(records.size()));
-    QVERIFY(platform::lastError().ok());
 
     const exchange::Result in = exchange::importFromCsv(csv, back, m_labels);
     QVERIFY2(in.error.ok(), qPrintable(in.error.text));
@@ -362,7 +361,6 @@ void TestCsvExchange::exportFailures()
         exchange::exportToCsv(dir.filePath(source), dir.filePath(target));
     QCOMPARE(result.error.code, code);
     QVERIFY(!result.error.text.isEmpty());
-    QCOMPARE(platform::lastError().code, code);
     QCOMPARE(readFile(dir.filePath(source)), before);
     if (code != platform::Error::AccessDenied)
         QVERIFY(!QFile::exists(dir.filePath(target)));
@@ -388,7 +386,6 @@ void TestCsvExchange::exportWriteFailureKeepsThePreviousFile()
 
     QCOMPARE(result.error.code, platform::Error::SystemError);
     QVERIFY(!result.error.systemText.isEmpty());
-    QCOMPARE(platform::lastError().code, result.error.code);
     QCOMPARE(readFile(csv), QByteArray("the previous export\r\n"));
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -630,7 +627,6 @@ void TestCsvExchange::importFailures()
     result =
         exchange::importFromCsv(source, dir.filePath(QStringLiteral("nofolder/ok.ZTY")), m_labels);
     QVERIFY(!result.error.ok());
-    QCOMPARE(platform::lastError().code, result.error.code);
 }
 
 void TestCsvExchange::importOntoOpenCatalogueLeavesIt()
@@ -681,7 +677,6 @@ void TestCsvExchange::importFailedAppendLeavesNoTarget()
     QVERIFY(!result.error.ok());
     QVERIFY(!QFile::exists(target));
     QVERIFY(!QFile::exists(target + QStringLiteral(".zt-new")));
-    QCOMPARE(platform::lastError().code, result.error.code);
     QCOMPARE(readFile(source), csv);
 #endif
 }
@@ -762,9 +757,7 @@ void TestCsvExchange::refusedAtOnce()
                       : exchange::importFromCsv(at(source), at(target), m_labels);
         if (result.error.code != code || result.error.systemCode != systemCode)
             return 1;
-        if (result.error.systemText.isEmpty())
-            return 2;
-        return platform::lastError().code == code ? 0 : 3;
+        return result.error.systemText.isEmpty() ? 2 : 0;
     };
     if (code == platform::Error::AccessDenied) {
         // Root may write anywhere, so this one runs as an ordinary user.

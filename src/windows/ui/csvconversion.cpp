@@ -106,14 +106,13 @@ private:
     QElapsedTimer m_sinceRepaint;
 };
 
-void report(const exchange::Result &result)
+void report(const platform::ErrorState &error)
 {
     // "File System Error" alone does not say what went wrong; the system's own text does.
-    platform::ErrorState shown = result.error;
+    platform::ErrorState shown = error;
     if (shown.code == platform::Error::SystemError && !shown.systemText.isEmpty())
         shown.text = shown.systemText;
-    platform::setLastError(shown);
-    checkError();
+    checkError(shown);
 }
 
 QString count(quint32 n)
@@ -147,7 +146,7 @@ bool isRegularFile(const QString &path)
 bool mayReplace(const QString &from, const QString &to)
 {
     if (platform::RecordFile::isHeld(to)) {
-        report({platform::codeError(platform::Error::Locked)});
+        report(platform::codeError(platform::Error::Locked));
         return false;
     }
     // What cannot be replaced (a folder, a FIFO) and the source itself are refused as always.
@@ -228,7 +227,7 @@ void toCsv(const FileChooser &choose, const std::function<bool(const QString &)>
         });
     window.hide();
     if (!result.error.ok())
-        return report(result);
+        return report(result.error);
     platform::messageBox().show(exportSummary(result, target()), tr("Converting File"),
                                 platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
 }
@@ -245,7 +244,7 @@ void fromCsv(const catalogue::FieldLabels &labels, const FileChooser &choose,
     target() = exchange::targetName(source(), QStringLiteral("ZTY"));
     const exchange::CsvInspection inspection = exchange::inspectCsv(source(), labels);
     if (!inspection.error.ok())
-        return report({inspection.error});
+        return report(inspection.error);
     if (!inspection.ambiguousName.isEmpty()) {
         platform::messageBox().show(tr("The column name \"%1\" fits more than one field.  "
                                        "Rename the column and convert again.")
@@ -268,7 +267,7 @@ void fromCsv(const catalogue::FieldLabels &labels, const FileChooser &choose,
                                 [&window](quint32 written) { window.setCount(written); });
     window.hide();
     if (!result.error.ok())
-        return report(result);
+        return report(result.error);
     const bool clean =
         result.skipped == 0 && result.unreadable == 0 && result.unknownColumns.isEmpty();
     platform::messageBox().show(importSummary(result, target()), tr("Converting File from .CSV"),
