@@ -101,9 +101,9 @@ private slots:
         platform::IniFile::setConfigFolder(path("config"));
         QDir::setCurrent(m_dir.path());
         platform::setMessageBox(&m_box);
-        QVERIFY(testsupport::makeCatalogue(path("Example.zty"),
-                                           {catalogue::AssetRecord(), named("Laser", "Hall"),
-                                            named("Scope", "Lab")}));
+        QVERIFY(testsupport::makeCatalogue(
+            path("Example.zty"),
+            {catalogue::AssetRecord(), named("Laser", "Hall"), named("Scope", "Lab")}));
     }
     void cleanupTestCase()
     {
@@ -172,9 +172,9 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("poppler-utils are not installed");
         const QString pdf = path("rooms.pdf");
-        const app::CommandLine command = app::parseCommandLine(
-            {QStringLiteral("--report"), QStringLiteral("justlocationreport"),
-             QStringLiteral("--pdf"), pdf, path("Example.zty")});
+        const app::CommandLine command =
+            app::parseCommandLine({QStringLiteral("--report"), QStringLiteral("justlocationreport"),
+                                   QStringLiteral("--pdf"), pdf, path("Example.zty")});
         QCOMPARE(app::runWithoutWindow(command), 0);
         const QStringList pages = testsupport::pdfPageTexts(pdf);
         QCOMPARE(pages.size(), qsizetype(1));
