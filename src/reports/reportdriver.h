@@ -13,7 +13,9 @@ namespace reports {
 /// drives it tick by tick under its progress window, the headless run on three threads.
 class ReportDriver final {
 public:
-    ReportDriver(const ReportJob &job, platform::RecordFile &file);
+    /// labels fill the variables FIELD1 .. FIELD18.
+    ReportDriver(const ReportJob &job, platform::RecordFile &file,
+                 const catalogue::FieldLabels &labels);
 
     /// Opens the walk; false (the engine's error in the file's error state) when it fails.
     bool open();
@@ -36,6 +38,7 @@ public:
 private:
     const ReportJob &m_job;
     platform::RecordFile &m_file;
+    const catalogue::FieldLabels &m_labels;
     std::optional<platform::RecordFile::View> m_view;
     bool m_header = false;
     qint64 m_read = 0;

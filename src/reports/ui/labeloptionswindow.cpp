@@ -41,7 +41,8 @@ QDoubleSpinBox *offsetBox(const char *name, QWidget *parent)
 
 } // namespace
 
-LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks, TestSheet testSheet,
+LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks,
+                                       const catalogue::FieldLabels &labels, TestSheet testSheet,
                                        QWidget *parent)
     : QDialog(parent), m_stocks(std::move(stocks)), m_printTestSheet(std::move(testSheet))
 {
@@ -84,7 +85,7 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks, TestSheet test
     m_field = new QComboBox(code);
     m_field->setObjectName(QStringLiteral("CODEFIELD"));
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
-        m_field->addItem(catalogue::labels().trimmed(k), k);
+        m_field->addItem(labels.trimmed(k), k);
     auto *codeForm = new QFormLayout(code);
     codeForm->addRow(tr("&Code:"), m_code);
     codeForm->addRow(tr("&Field:"), m_field);
@@ -205,10 +206,10 @@ void LabelOptionsWindow::save()
     accept();
 }
 
-void labelOptions(const QList<StockChoice> &stocks, const LabelOptionsWindow::TestSheet &testSheet,
-                  QWidget *parent)
+void labelOptions(const QList<StockChoice> &stocks, const catalogue::FieldLabels &labels,
+                  const LabelOptionsWindow::TestSheet &testSheet, QWidget *parent)
 {
-    LabelOptionsWindow window(stocks, testSheet, parent);
+    LabelOptionsWindow window(stocks, labels, testSheet, parent);
     window.exec();
 }
 
@@ -219,7 +220,7 @@ namespace reports {
 void openLabelOptions(RunContext &context, QWidget *parent)
 {
     labelOptions(
-        labelStocks(),
+        labelStocks(), context.labels,
         [&context](const QString &stock, const LabelOptions &options) {
             if (const auto sheet = testSheet(stock, options))
                 previewSheet(context, *sheet, testSheetLabels(stock));

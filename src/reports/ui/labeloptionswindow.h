@@ -13,6 +13,10 @@ class QDoubleSpinBox;
 class QPushButton;
 class QRadioButton;
 
+namespace catalogue {
+class FieldLabels;
+}
+
 namespace reports {
 
 class RunContext;
@@ -25,7 +29,9 @@ class LabelOptionsWindow final : public QDialog {
 public:
     using TestSheet = std::function<void(const QString &stock, const LabelOptions &options)>;
 
-    LabelOptionsWindow(QList<StockChoice> stocks, TestSheet testSheet, QWidget *parent = nullptr);
+    /// The field list offers the labels as they stand.
+    LabelOptionsWindow(QList<StockChoice> stocks, const catalogue::FieldLabels &labels,
+                       TestSheet testSheet, QWidget *parent = nullptr);
 
     /// The options as the window holds them for stock (read from the settings at opening).
     LabelOptions options(const QString &stock) const { return m_options.value(stock); }
@@ -74,7 +80,7 @@ private:
 void openLabelOptions(RunContext &context, QWidget *parent = nullptr);
 
 /// Opens the window modally over the stocks; writes the options on OK.
-void labelOptions(const QList<StockChoice> &stocks, const LabelOptionsWindow::TestSheet &testSheet,
-                  QWidget *parent = nullptr);
+void labelOptions(const QList<StockChoice> &stocks, const catalogue::FieldLabels &labels,
+                  const LabelOptionsWindow::TestSheet &testSheet, QWidget *parent = nullptr);
 
 } // namespace reports

@@ -151,7 +151,7 @@ int runReport(RunContext &context, const ReportJob &job)
     ProgressWindow window;
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
 
-    ReportDriver driver(job, file);
+    ReportDriver driver(job, file, context.labels);
     ProgressCount count(driver.toRead());
     catalogue::AssetRecord current, last;
     std::unique_ptr<report::Report> report;
@@ -220,11 +220,11 @@ int runProcedure(RunContext &context, const QString &name)
     const Procedure *procedure = findProcedure(name);
     if (!procedure || !procedure->job)
         return Response::Cancelled;
-    ReportJob job = procedure->job({});
+    ReportJob job = procedure->job({}, context.labels);
     if (!job.error.isEmpty())
         return Response::Cancelled;
     if (job.title.isEmpty() && procedure->menuText)
-        job.title = titleOfMenuText(procedure->menuText());
+        job.title = titleOfMenuText(procedure->menuText(context.labels));
     return runReport(context, job);
 }
 
