@@ -248,7 +248,8 @@ void TestDesktopStart::recentListNewestFirstSixAtMost()
     const QString hebrew = QStringLiteral("\u05d0\u05d1.zty");
     ZT_STEP(makeCatalogue(path(hebrew), {"H asset"}));
     openByMenu(*w, hebrew);
-    QCOMPARE(recentShown(*w).value(0), "&1 " + QChar(0x2068) + hebrew + QChar(0x2069));
+    QCOMPARE(recentShown(*w).value(0),
+             QStringLiteral("&1 ") + QChar(0x2068) + hebrew + QChar(0x2069));
     QCOMPARE(w->action(QStringLiteral("RECENT1"))->data().toString(), path(hebrew));
 }
 

@@ -75,12 +75,19 @@ QList<AssetRecord> assets()
     return list;
 }
 
-report::Variables labels()
+catalogue::FieldLabels labels()
+{
+    catalogue::FieldLabels labels;
+    for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
+        labels.setLabel(k, (k % 2 ? QString(kOverride) : kHebrew) + QStringLiteral("L%1").arg(k));
+    return labels;
+}
+
+report::Variables variablesOf(const catalogue::FieldLabels &labels)
 {
     report::Variables v;
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
-        v.insert(QStringLiteral("FIELD%1").arg(k),
-                 (k % 2 ? QString(kOverride) : kHebrew) + QStringLiteral("L%1").arg(k));
+        v.insert(QStringLiteral("FIELD%1").arg(k), labels.trimmed(k));
     return v;
 }
 
@@ -138,7 +145,8 @@ private slots:
     {
         QFETCH(QString, procedure);
         report::ReportDefinition definition;
-        report::Variables variables = labels();
+        const catalogue::FieldLabels shownLabels = labels();
+        report::Variables variables = variablesOf(shownLabels);
         if (procedure.startsWith(QLatin1String("sheet:"))) {
             const auto sheet = reports::testSheet(procedure.mid(6), {});
             QVERIFY(sheet);
@@ -153,7 +161,7 @@ private slots:
                                      {QStringLiteral("code"), QStringLiteral("qr")}};
             for (auto it = options.begin(); it != options.end();)
                 it = p->options.contains(it.key()) ? std::next(it) : options.erase(it);
-            const reports::ReportJob job = p->job(options);
+            const reports::ReportJob job = p->job(options, shownLabels);
             QVERIFY2(job.error.isEmpty(), qPrintable(job.error));
             definition = job.definition;
             variables.insert(job.variables);
@@ -167,7 +175,8 @@ private slots:
                 for (const report::PlacedControl &placed : band.controls) {
                     const report::Control &c = *placed.control;
                     for (const QString &line : placed.lines) {
-                        const QString where = QStringLiteral("page %1: %2").arg(page.number).arg(line);
+                        const QString where =
+                            QStringLiteral("page %1: %2").arg(page.number).arg(line);
                         if (c.kind == report::ControlKind::Text) {
                             // The program's own, whole or cut at its end.
                             QVERIFY2(c.text.startsWith(line) && !turnsText(line),
@@ -178,11 +187,10 @@ private slots:
                                          c.kind == report::ControlKind::TextBox ||
                                          c.kind == report::ControlKind::Code,
                                      qPrintable(where));
-                            QVERIFY2(std::any_of(values.cbegin(), values.cend(),
-                                                 [&](const QString &v) {
-                                                     return v.contains(line);
-                                                 }),
-                                     qPrintable(where));
+                            QVERIFY2(
+                                std::any_of(values.cbegin(), values.cend(),
+                                            [&](const QString &v) { return v.contains(line); }),
+                                qPrintable(where));
                             ++users;
                         }
                     }
@@ -195,7 +203,8 @@ private slots:
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("text");
-        const QStringList location{QStringLiteral("--report"), QStringLiteral("justlocationreport")};
+        const QStringList location{QStringLiteral("--report"),
+                                   QStringLiteral("justlocationreport")};
         QTest::newRow("short report title") << location << "Zentory sorted by -";
         QTest::newRow("page footer") << location << "Page #";
         QTest::newRow("totals") << QStringList{"--report", "justvaluereport"}
@@ -213,16 +222,15 @@ private slots:
         QFETCH(QString, text);
         const QString catalogue = m_dir.filePath(QStringLiteral("overrides.zty"));
         if (!QFile::exists(catalogue))
-            QVERIFY(testsupport::makeCatalogue(catalogue,
-                                               QList<AssetRecord>{catalogue::headerRecord()} +
-                                                   assets()));
+            QVERIFY(testsupport::makeCatalogue(
+                catalogue, QList<AssetRecord>{catalogue::headerRecord()} + assets()));
         // Every label begins with an override or Hebrew letters.
         QByteArray ini;
-        const report::Variables v = labels();
+        const catalogue::FieldLabels shownLabels = labels();
         for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
             ini += QStringLiteral("[field%1]\r\nf%1=%2\r\n")
                        .arg(k)
-                       .arg(v.value(QStringLiteral("FIELD%1").arg(k)))
+                       .arg(shownLabels.trimmed(k))
                        .toUtf8();
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("config/zentory"))));
         QVERIFY(testsupport::writeFile(m_dir.filePath(QStringLiteral("config/zentory/Zentory.INI")),
