@@ -78,8 +78,8 @@ void Session::startupOpen(const QString &named)
     d->openCatalogue();
     // A name the user gave that is not there is said, not shown as an empty catalogue.
     if (!named.isEmpty() && !d->file.isOpen() && !QFileInfo::exists(d->file.name())) {
-        platform::makeError(platform::Error::NotFound);
-        windows::standardWarning(30, d->file.name());
+        windows::standardWarning(30, platform::codeError(platform::Error::NotFound),
+                                 d->file.name());
     }
     d->view.focusNew();
     d->view.redraw();
@@ -390,7 +390,7 @@ void Session::newGraphic()
 void Session::customNames()
 {
     Guard g(d.get());
-    d->dialogs.customNames();
+    d->dialogs.customNames(catalogue::labels());
     catalogue::labels().fieldComma();
     d->view.labelsChanged(); // the Reports menu texts, then the prompts shown
     catalogue::labels().buildFieldQueue();

@@ -161,10 +161,8 @@ void Session::Impl::openCatalogue()
         displaySelection();
     }
     view.redraw();
-    if (!loadError.ok()) {
-        platform::setLastError(loadError);
-        windows::standardWarning(30, file.name());
-    }
+    if (!loadError.ok())
+        windows::standardWarning(30, loadError, file.name());
 }
 
 } // namespace mainwindow

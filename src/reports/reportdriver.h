@@ -21,8 +21,9 @@ public:
     bool open();
     /// The next passing record; false at the end (33) or on an error.
     bool next(catalogue::AssetRecord &record);
-    /// The engine's code of the last step.
-    int code() const { return m_file.error().code; }
+    /// The engine's outcome of the last step.
+    const platform::ErrorState &error() const { return m_file.error(); }
+    int code() const { return error().code; }
     /// Records there are to read, passing or not; 0 when the engine cannot say.
     qint64 toRead();
     /// Records read so far, passing or not.

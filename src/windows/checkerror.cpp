@@ -1,15 +1,13 @@
 #include "windows/checkerror.h"
 
-#include "platform/recordfile/errorstate.h"
 #include "platform/ui/messagebox.h"
 
 #include <QCoreApplication>
 
 namespace windows {
 
-void checkError(const QString &caption)
+void checkError(const QString &caption, const platform::ErrorState &state)
 {
-    const platform::ErrorState &state = platform::lastError();
     if (state.code == 0)
         return;
     platform::messageBox().show(QString(10, QLatin1Char(' ')) + platform::shownText(state), caption,
@@ -17,9 +15,8 @@ void checkError(const QString &caption)
                                 platform::Button::Ok);
 }
 
-int checkError()
+int checkError(const platform::ErrorState &state)
 {
-    const platform::ErrorState state = platform::lastError();
     if (state.code == 0)
         return 0;
     platform::messageBox().show(

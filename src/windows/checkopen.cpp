@@ -22,15 +22,15 @@ int openCode(platform::RecordFile &file, platform::OpenMode mode)
 void createFile(platform::RecordFile &file, platform::OpenMode mode)
 {
     if (!file.create()) {
-        standardWarning(4, file.name());
+        standardWarning(4, file.error(), file.name());
         return;
     }
     if (!file.open()) {
-        standardWarning(5, file.name());
+        standardWarning(5, file.error(), file.name());
         return;
     }
     if (!addHeader(file)) {
-        standardWarning(4, file.name());
+        standardWarning(4, file.error(), file.name());
         file.close();
         return;
     }
@@ -38,7 +38,7 @@ void createFile(platform::RecordFile &file, platform::OpenMode mode)
         return;
     file.close();
     if (!file.open(mode))
-        standardWarning(5, file.name());
+        standardWarning(5, file.error(), file.name());
 }
 
 } // namespace
@@ -62,26 +62,26 @@ void checkOpen(platform::RecordFile &file, std::optional<int> overrideCreate,
         if (*overrideCreate == 1)
             createFile(file, mode);
         else
-            standardWarning(4, file.name());
+            standardWarning(4, file.error(), file.name());
         return;
     case platform::Error::KeysDamaged:
-        if (standardWarning(2, file.name()) != platform::Button::Yes)
+        if (standardWarning(2, file.error(), file.name()) != platform::Button::Yes)
             return; // halted
         if (!file.buildKeys()) {
-            standardWarning(3, file.name());
+            standardWarning(3, file.error(), file.name());
             return;
         }
         code = openCode(file, mode);
         break;
     case platform::Error::NotCatalogue:
-        standardWarning(1, file.name());
+        standardWarning(1, file.error(), file.name());
         return;
     default:
         break;
     }
 
     if (code != platform::Error::None && code != platform::Error::AlreadyOpen) {
-        if (standardWarning(30, file.name()) != 0)
+        if (standardWarning(30, file.error(), file.name()) != 0)
             platform::messageBox().halt(QCoreApplication::translate("CheckOpen", "Disk Error"));
     }
 }
@@ -102,7 +102,7 @@ bool openCatalogue(platform::RecordFile &file)
     default:
         break;
     }
-    standardWarning(30, file.name());
+    standardWarning(30, file.error(), file.name());
     return false;
 }
 

@@ -25,12 +25,12 @@ bool createCatalogue(platform::RecordFile &file)
 {
     file.close();
     bool done = file.create();
-    checkError(tr("Can't Create File"));
+    checkError(tr("Can't Create File"), file.error());
     done = file.open() && done;
-    checkError(tr("Can't Open New File"));
+    checkError(tr("Can't Open New File"), file.error());
 
     done = addHeader(file) && done;
-    checkError(tr("Can't Add First Record"));
+    checkError(tr("Can't Add First Record"), file.error());
     return file.close() && done;
 }
 

@@ -2,7 +2,6 @@
 
 #include "catalogue/assetrecord.h"
 #include "catalogue/isolate.h"
-#include "platform/recordfile/errorstate.h"
 #include "platform/ui/messagebox.h"
 
 #include <QCoreApplication>
@@ -36,16 +35,16 @@ int askRebuild(const QString &text)
         tr("Invalid Key"), platform::Icon::Question, Button::Yes | Button::No, Button::Yes);
 }
 
-QString warningErrorText()
+QString warningErrorText(const platform::ErrorState &error)
 {
-    return catalogue::fitText(platform::errorStateText(platform::lastError()), 150);
+    return catalogue::fitText(platform::errorStateText(error), 150);
 }
 
-int standardWarning(int id, const QString &text)
+int standardWarning(int id, const platform::ErrorState &error, const QString &text)
 {
     namespace Button = platform::Button;
     using platform::Icon;
-    const QString e = warningErrorText();
+    const QString e = warningErrorText(error);
     const QString t = catalogue::isolated(catalogue::rtrim(text));
     platform::MessageBox &box = platform::messageBox();
 

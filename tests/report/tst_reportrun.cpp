@@ -500,7 +500,13 @@ private slots:
                  reports::Response::Cancelled);
         QCOMPARE(m_box.captions(), (QStringList{QStringLiteral("View Open Error"),
                                                 QStringLiteral("Record Retrieval Error")}));
-        QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
+        // Each brackets the failure of its own step on the file.
+        QCOMPARE(m_box.shown.at(0).text,
+                 QStringLiteral("Error: (File Not Open (37)) attempting to open the current VIEW. "
+                                "Filter and Range Limits ignored."));
+        QCOMPARE(m_box.shown.at(1).text,
+                 QStringLiteral("Error: (File Not Open (37)) attempting to access a record from "
+                                "the Dorvane file.  Returning to previous window."));
         QCOMPARE(m_windows->rangeAsked, 0);
         QCOMPARE(m_context.used, 1);
     }
@@ -522,6 +528,10 @@ private slots:
         QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
                  reports::Response::Completed);
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Record Retrieval Error")});
+        QCOMPARE(m_box.shown.at(0).text,
+                 QStringLiteral("Error: (database disk image is malformed (11)) attempting to "
+                                "access a record from the Dorvane file.  Returning to previous "
+                                "window."));
         QCOMPARE(m_windows->previews, 1);
         QVERIFY(!m_windows->previewed.isEmpty());
     }

@@ -161,7 +161,7 @@ int runReport(RunContext &context, const ReportJob &job)
     auto fetch = [&]() -> bool {
         const bool fetched = driver.next(current);
         if (!fetched && driver.code() != platform::Error::NoRecord)
-            windows::standardWarning(35, QStringLiteral("Dorvane"));
+            windows::standardWarning(35, driver.error(), QStringLiteral("Dorvane"));
         if (count.update(driver.read()))
             window.setPercent(count.percent());
         return fetched;
@@ -169,7 +169,7 @@ int runReport(RunContext &context, const ReportJob &job)
 
     window.setOpened([&] {
         if (!driver.open())
-            windows::standardWarning(36);
+            windows::standardWarning(36, driver.error());
         if (!fetch()) {
             localResponse = Response::Cancelled;
             window.finish();

@@ -15,9 +15,9 @@
 namespace windows {
 
 using catalogue::FieldLabels;
-using catalogue::labels;
 
-CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
+CustomNamesDialog::CustomNamesDialog(FieldLabels &labels, QWidget *parent)
+    : QDialog(parent), m_labels(labels)
 {
     setObjectName(QStringLiteral("CUSTOMNAMES"));
     setWindowTitle(tr("Set Field Names"));
@@ -63,7 +63,7 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("FIELD%1").arg(k));
         edit->setMaxLength(FieldLabels::width(k));
-        edit->setText(labels().trimmed(k));
+        edit->setText(labels.trimmed(k));
         edit->setGeometry(du.rect(left ? 81 : 269, y, 60, 10));
         def->setBuddy(edit);
         connect(edit, &QLineEdit::editingFinished, this, [this, k] { commit(k); });
@@ -130,7 +130,7 @@ bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event)
 
 void CustomNamesDialog::commit(int k)
 {
-    labels().setLabel(k, entry(k)->text());
+    m_labels.setLabel(k, entry(k)->text());
 }
 
 void CustomNamesDialog::ok()
@@ -138,7 +138,7 @@ void CustomNamesDialog::ok()
     // Return in an entry presses OK without leaving it: take what every entry shows.
     for (int k = 1; k <= FieldLabels::Count; ++k)
         commit(k);
-    labels().save();
+    m_labels.save();
     accept();
 }
 
@@ -153,14 +153,14 @@ void CustomNamesDialog::done(int result)
 void CustomNamesDialog::resetToDefaults()
 {
     for (int k = 1; k <= FieldLabels::Count; ++k) {
-        labels().setLabel(k, FieldLabels::defaultLabel(k));
-        entry(k)->setText(labels().trimmed(k));
+        m_labels.setLabel(k, FieldLabels::defaultLabel(k));
+        entry(k)->setText(m_labels.trimmed(k));
     }
 }
 
-void customNames(QWidget *parent)
+void customNames(FieldLabels &labels, QWidget *parent)
 {
-    CustomNamesDialog dialog(parent);
+    CustomNamesDialog dialog(labels, parent);
     dialog.exec();
 }
 
