@@ -59,7 +59,20 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks,
     m_stock->setObjectName(QStringLiteral("STOCK"));
     for (const StockChoice &s : std::as_const(m_stocks))
         m_stock->addItem(s.menuText, s.name);
+    QGroupBox *offset = createOffsetGroup();
+    QGroupBox *code = createCodeGroup(labels);
+    QDialogButtonBox *buttons = createButtons();
+    layOut(offset, code, buttons);
+    connectControls();
 
+    (m_inMillimetres ? m_millimetres : m_inches)->setChecked(true);
+    setUnits(m_inMillimetres);
+    adjustSize();
+    platform::centreOnScreen(this);
+}
+
+QGroupBox *LabelOptionsWindow::createOffsetGroup()
+{
     auto *offset = new QGroupBox(tr("Printer Offset"), this);
     m_across = offsetBox("OFFSETACROSS", offset);
     m_down = offsetBox("OFFSETDOWN", offset);
@@ -75,7 +88,11 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks,
     offsetForm->addRow(tr("&Across (+ right):"), m_across);
     offsetForm->addRow(tr("&Down (+ down):"), m_down);
     offsetForm->addRow(units);
+    return offset;
+}
 
+QGroupBox *LabelOptionsWindow::createCodeGroup(const catalogue::FieldLabels &labels)
+{
     auto *code = new QGroupBox(tr("Code on Each Label"), this);
     m_code = new QComboBox(code);
     m_code->setObjectName(QStringLiteral("CODE"));
@@ -89,7 +106,11 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks,
     auto *codeForm = new QFormLayout(code);
     codeForm->addRow(tr("&Code:"), m_code);
     codeForm->addRow(tr("&Field:"), m_field);
+    return code;
+}
 
+QDialogButtonBox *LabelOptionsWindow::createButtons()
+{
     m_testSheet = new QPushButton(tr("Print &Test Sheet..."), this);
     m_testSheet->setObjectName(QStringLiteral("TESTSHEET"));
     m_testSheet->setAutoDefault(false);
@@ -99,7 +120,12 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks,
     m_ok->setDefault(true);
     m_cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("CANCEL"));
+    return buttons;
+}
 
+// The stock above the two groups, the test sheet and the buttons below them.
+void LabelOptionsWindow::layOut(QGroupBox *offset, QGroupBox *code, QDialogButtonBox *buttons)
+{
     auto *stockRow = new QFormLayout;
     stockRow->addRow(tr("&Stock:"), m_stock);
     auto *bottom = new QHBoxLayout;
@@ -111,7 +137,10 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks,
     layout->addWidget(offset);
     layout->addWidget(code);
     layout->addLayout(bottom);
+}
 
+void LabelOptionsWindow::connectControls()
+{
     connect(m_stock, &QComboBox::currentIndexChanged, this, [this] { showStock(); });
     connect(m_millimetres, &QRadioButton::toggled, this, [this](bool on) { setUnits(on); });
     connect(m_across, &QDoubleSpinBox::valueChanged, this, [this] { takeOffset(); });
@@ -124,11 +153,6 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks,
     });
     connect(m_ok, &QPushButton::clicked, this, &LabelOptionsWindow::save);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    (m_inMillimetres ? m_millimetres : m_inches)->setChecked(true);
-    setUnits(m_inMillimetres);
-    adjustSize();
-    platform::centreOnScreen(this);
 }
 
 QString LabelOptionsWindow::currentStock() const

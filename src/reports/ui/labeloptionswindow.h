@@ -9,7 +9,9 @@
 #include <functional>
 
 class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
@@ -48,6 +50,11 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
 
 private:
+    QGroupBox *createOffsetGroup();
+    QGroupBox *createCodeGroup(const catalogue::FieldLabels &labels);
+    QDialogButtonBox *createButtons();
+    void layOut(QGroupBox *offset, QGroupBox *code, QDialogButtonBox *buttons);
+    void connectControls();
     QString currentStock() const;
     void showStock();
     void setUnits(bool millimetres);
