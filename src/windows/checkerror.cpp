@@ -6,22 +6,21 @@
 
 namespace windows {
 
-void checkError(const QString &caption, const platform::ErrorState &state)
+void checkError(platform::MessageBox &box, const QString &caption,
+                const platform::ErrorState &state)
 {
     if (state.code == 0)
         return;
-    platform::messageBox().show(QString(10, QLatin1Char(' ')) + platform::shownText(state), caption,
-                                platform::Icon::Exclamation, platform::Button::Ok,
-                                platform::Button::Ok);
+    box.show(QString(10, QLatin1Char(' ')) + platform::shownText(state), caption,
+             platform::Icon::Exclamation, platform::Button::Ok, platform::Button::Ok);
 }
 
-int checkError(const platform::ErrorState &state)
+int checkError(platform::MessageBox &box, const platform::ErrorState &state)
 {
     if (state.code == 0)
         return 0;
-    platform::messageBox().show(
-        QCoreApplication::translate("CheckError", "Error: ") + platform::shownText(state),
-        QString(), platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
+    box.show(QCoreApplication::translate("CheckError", "Error: ") + platform::shownText(state),
+             QString(), platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
     return state.code;
 }
 

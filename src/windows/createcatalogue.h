@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recordfile/recordfile.h"
+#include "platform/ui/messagebox.h"
 
 namespace windows {
 
@@ -13,6 +14,6 @@ bool addHeader(platform::RecordFile &file);
 /// error through checkError() ("Can't Create File", "Can't Open New File", "Can't Add First
 /// Record") and the next step runs anyway. Leaves the file closed. Enabling the window's
 /// buttons is the caller's. True when every step succeeded.
-bool createCatalogue(platform::RecordFile &file);
+bool createCatalogue(platform::MessageBox &box, platform::RecordFile &file);
 
 } // namespace windows

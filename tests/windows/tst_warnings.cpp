@@ -18,7 +18,6 @@ class TestWarnings : public QObject {
 
 private slots:
     void init();
-    void cleanup();
     void warnings_data();
     void warnings();
     void systemErrorInBracket();
@@ -34,12 +33,6 @@ private:
 void TestWarnings::init()
 {
     m_box = FakeBox();
-    platform::setMessageBox(&m_box);
-}
-
-void TestWarnings::cleanup()
-{
-    platform::setMessageBox(nullptr);
 }
 
 void TestWarnings::warnings_data()
@@ -117,7 +110,7 @@ void TestWarnings::warnings()
 
     if (answer != 0)
         m_box.answers = {answer};
-    QCOMPARE(windows::standardWarning(id, platform::codeError(code), name), result);
+    QCOMPARE(windows::standardWarning(m_box, id, platform::codeError(code), name), result);
 
     QCOMPARE(m_box.shown.size(), 1);
     const Shown &box = m_box.shown.first();
@@ -133,7 +126,7 @@ void TestWarnings::systemErrorInBracket()
 {
     const platform::ErrorState full =
         platform::systemError(28, QStringLiteral("No space left on device   "));
-    windows::standardWarning(4, full, QStringLiteral("Assets.zty"));
+    windows::standardWarning(m_box, 4, full, QStringLiteral("Assets.zty"));
     QCOMPARE(m_box.shown.first().text,
              QStringLiteral("Error: (No space left on device (28)) creating Assets.zty.  Press OK "
                             "to end this application."));
@@ -146,7 +139,7 @@ void TestWarnings::systemErrorInBracket()
 
 void TestWarnings::unknownWarning()
 {
-    QCOMPARE(windows::standardWarning(99, platform::codeError(2), QStringLiteral("x")), 0);
+    QCOMPARE(windows::standardWarning(m_box, 99, platform::codeError(2), QStringLiteral("x")), 0);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(m_box.halts.isEmpty());
 }
@@ -169,8 +162,9 @@ void TestWarnings::checkErrorWithCaption()
     QFETCH(int, code);
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    windows::checkError(
-        caption, code == 90 ? platform::systemError(28, QStringLiteral("No space left on device"))
+    windows::checkError(m_box, caption,
+                        code == 90
+                            ? platform::systemError(28, QStringLiteral("No space left on device"))
                             : platform::codeError(code));
     if (text.isEmpty()) {
         QVERIFY(m_box.shown.isEmpty());
@@ -187,10 +181,10 @@ void TestWarnings::checkErrorWithCaption()
 
 void TestWarnings::checkErrorWithoutCaption()
 {
-    QCOMPARE(windows::checkError(platform::ErrorState()), 0);
+    QCOMPARE(windows::checkError(m_box, platform::ErrorState()), 0);
     QVERIFY(m_box.shown.isEmpty());
 
-    QCOMPARE(windows::checkError(platform::codeError(2)), 2);
+    QCOMPARE(windows::checkError(m_box, platform::codeError(2)), 2);
     QCOMPARE(m_box.shown.size(), 1);
     const Shown &box = m_box.shown.first();
     QCOMPARE(box.text, QStringLiteral("Error: File Not Found"));

@@ -103,10 +103,10 @@ CatalogueUse::CatalogueUse(RunContext &context) : m_context(context)
     if (context.used == 0) {
         // A window whose catalogue could not be opened stays usable: the run says why again
         // and ends instead of ending the program. A missing file is made, as a run makes it.
-        if (!file->isOpen() && !windows::openCatalogue(*file) &&
+        if (!file->isOpen() && !windows::openCatalogue(platform::messageBox(), *file) &&
             file->error().code != platform::Error::NotFound)
             return;
-        windows::checkOpen(*file, 1);
+        windows::checkOpen(platform::messageBox(), *file, 1);
     }
     ++context.used; // FILESOPENED
     m_ok = true;
@@ -161,7 +161,8 @@ int runReport(RunContext &context, const ReportJob &job)
     auto fetch = [&]() -> bool {
         const bool fetched = driver.next(current);
         if (!fetched && driver.code() != platform::Error::NoRecord)
-            windows::standardWarning(35, driver.error(), QStringLiteral("Dorvane"));
+            windows::standardWarning(platform::messageBox(), 35, driver.error(),
+                                     QStringLiteral("Dorvane"));
         if (count.update(driver.read()))
             window.setPercent(count.percent());
         return fetched;
@@ -169,7 +170,7 @@ int runReport(RunContext &context, const ReportJob &job)
 
     window.setOpened([&] {
         if (!driver.open())
-            windows::standardWarning(36, driver.error());
+            windows::standardWarning(platform::messageBox(), 36, driver.error());
         if (!fetch()) {
             localResponse = Response::Cancelled;
             window.finish();

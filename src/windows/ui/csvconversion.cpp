@@ -112,7 +112,7 @@ void report(const platform::ErrorState &error)
     platform::ErrorState shown = error;
     if (shown.code == platform::Error::SystemError && !shown.systemText.isEmpty())
         shown.text = shown.systemText;
-    checkError(shown);
+    checkError(platform::messageBox(), shown);
 }
 
 QString count(quint32 n)
