@@ -146,10 +146,4 @@ void FieldLabels::buildTempFieldQueue()
             insertSorted(m_tempFieldQueue, trimmed(k));
 }
 
-FieldLabels &labels()
-{
-    static FieldLabels instance;
-    return instance;
-}
-
 } // namespace catalogue

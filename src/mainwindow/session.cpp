@@ -29,7 +29,8 @@ private:
     Impl *m_d;
 };
 
-Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
+Session::Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &labels)
+    : d(new Impl(view, dialogs, labels))
 {
     d->baseFolder = QDir::currentPath();
     // The next start reads the catalogue's name there: the user is told once when it cannot
@@ -390,10 +391,10 @@ void Session::newGraphic()
 void Session::customNames()
 {
     Guard g(d.get());
-    d->dialogs.customNames(catalogue::labels());
-    catalogue::labels().fieldComma();
+    d->dialogs.customNames(d->labels);
+    d->labels.fieldComma();
     d->view.labelsChanged(); // the Reports menu texts, then the prompts shown
-    catalogue::labels().buildFieldQueue();
+    d->labels.buildFieldQueue();
 }
 
 int Session::activeCount() const

@@ -63,9 +63,10 @@ void TestFieldLabels::defaults()
     }
     QCOMPARE(labels.label(0), QString());
     QCOMPARE(labels.label(19), QString());
-    // The program-wide labels start from the defaults too.
-    QCOMPARE(catalogue::labels().label(10), QStringLiteral("Install Date"));
-    QCOMPARE(catalogue::labels().prompt(10), QStringLiteral("Install Date:"));
+    // Labels made new start from the defaults too, their prompts made.
+    const FieldLabels fresh;
+    QCOMPARE(fresh.label(10), QStringLiteral("Install Date"));
+    QCOMPARE(fresh.prompt(10), QStringLiteral("Install Date:"));
 }
 
 void TestFieldLabels::loadRules_data()

@@ -111,6 +111,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
@@ -127,7 +128,7 @@ void TestDesktopStart::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    testsupport::startIn(m_dir->path());
+    testsupport::startIn(m_dir->path(), m_labels);
     m_dialogs = std::make_unique<RecordingDialogs>();
     m_box.shown.clear();
     m_box.halts.clear();
@@ -142,7 +143,7 @@ void TestDesktopStart::cleanup()
 
 std::unique_ptr<MainWindow> TestDesktopStart::start(const QString &named)
 {
-    auto w = std::make_unique<MainWindow>(*m_dialogs);
+    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels);
     w->startUp(named);
     return w;
 }

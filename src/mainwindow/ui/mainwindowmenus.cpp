@@ -154,8 +154,7 @@ void MainWindow::createReportMenus()
             continue;
         if (p.separatorBefore)
             m->addSeparator();
-        addItem(m, p.menuItem, p.menuText(catalogue::labels()),
-                [this, name = p.name] { reportRun(name); });
+        addItem(m, p.menuItem, p.menuText(m_labels), [this, name = p.name] { reportRun(name); });
     }
     labelsMenu->addSeparator();
     addItem(labelsMenu, QStringLiteral("LABELOPTIONS"), tr("Label Options..."), [this] {
@@ -172,7 +171,7 @@ void MainWindow::createReportMenus()
 
 void MainWindow::fieldPrintMenu()
 {
-    for (const catalogue::MenuText &t : catalogue::fieldPrintMenuTexts(catalogue::labels()))
+    for (const catalogue::MenuText &t : catalogue::fieldPrintMenuTexts(m_labels))
         if (QAction *a = m_actions.value(t.item))
             a->setText(platform::literalAmpersands(t.text));
 }
