@@ -38,10 +38,10 @@ Session::Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &label
     platform::IniFile::setWriteFailureHandler([this](const QString &path) {
         if (d->ending || std::exchange(d->settingsFailShown, true))
             return;
-        platform::messageBox().show(
-            tr("The settings cannot be saved in %1.").arg(QDir::toNativeSeparators(path)),
-            tr("Settings"), platform::Icon::Exclamation, platform::Button::Ok,
-            platform::Button::Ok);
+        platform::messageBox().show(tr("The settings cannot be saved in %1.")
+                                        .arg(catalogue::isolated(QDir::toNativeSeparators(path))),
+                                    tr("Settings"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
     });
 }
 

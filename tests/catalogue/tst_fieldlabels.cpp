@@ -173,6 +173,14 @@ void TestFieldLabels::prompts()
     // Prompts follow the labels only when derived again.
     labels.setLabel(3, QStringLiteral("Maker"));
     QCOMPARE(labels.prompt(3), QStringLiteral("Vendor:"));
+    // A label that could turn text around keeps its colon after it, outside its isolate; the
+    // label itself is kept as typed.
+    const QString rlo(QChar(0x202E));
+    labels.setLabel(5, rlo + QStringLiteral("Serial"));
+    labels.fieldComma();
+    QCOMPARE(labels.prompt(5),
+             QChar(0x2068) + rlo + QStringLiteral("Serial") + QChar(0x2069) + QLatin1Char(':'));
+    QCOMPARE(labels.label(5), rlo + QStringLiteral("Serial"));
 }
 
 void TestFieldLabels::queues()

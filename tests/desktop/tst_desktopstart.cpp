@@ -247,6 +247,13 @@ void TestDesktopStart::recentListNewestFirstSixAtMost()
              QStringList({"&1 D.zty", "&2 G.zty", "&3 F.zty", "&4 E.zty", "&5 C.zty", "&6 B.zty"}));
     QCOMPARE(w->action(QStringLiteral("RECENT1"))->data().toString(), path("D.zty"));
     QCOMPARE(rememberedCatalogue(), path("D.zty"));
+    // A right-to-left name is isolated from the item's number, for display only.
+    const QString hebrew = QStringLiteral("\u05d0\u05d1.zty");
+    ZT_STEP(makeCatalogue(path(hebrew), {"H asset"}));
+    openByMenu(*w, hebrew);
+    QCOMPARE(recentShown(*w).value(0),
+             QStringLiteral("&1 ") + QChar(0x2068) + hebrew + QChar(0x2069));
+    QCOMPARE(w->action(QStringLiteral("RECENT1"))->data().toString(), path(hebrew));
 }
 
 void TestDesktopStart::recentListKeptAcrossStarts()

@@ -4,6 +4,7 @@
 
 #include "catalogue/fieldlabels.h"
 #include "catalogue/fieldprintmenu.h"
+#include "catalogue/isolate.h"
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/literaltext.h"
@@ -189,7 +190,8 @@ void MainWindow::setRecentFiles(const QStringList &paths)
             continue;
         const QString shown =
             names.count(names.at(n)) > 1 ? QDir::toNativeSeparators(paths.at(n)) : names.at(n);
-        a->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(platform::literalAmpersands(shown)));
+        a->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(
+            catalogue::isolated(platform::literalAmpersands(shown))));
         a->setData(paths.at(n));
         a->setStatusTip(QDir::toNativeSeparators(paths.at(n)));
         a->setToolTip(QDir::toNativeSeparators(paths.at(n)));
