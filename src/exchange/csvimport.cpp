@@ -196,9 +196,13 @@ Result importFromCsv(const QString &source, const QString &target,
         return importFromCsv(source, target, CsvLayout(), labels, progress);
     }
     // A file without a known layout is read in the export's order.
-    if (!inspection.recognised)
-        inspection.layout = CsvLayout{inspection.layout.encoding, inspection.layout.separator,
-                                      inspection.layout.decimalComma};
+    if (!inspection.recognised) {
+        CsvLayout plain;
+        plain.encoding = inspection.layout.encoding;
+        plain.separator = inspection.layout.separator;
+        plain.decimalComma = inspection.layout.decimalComma;
+        inspection.layout = plain;
+    }
     return importFromCsv(source, target, inspection.layout, labels, progress);
 }
 
