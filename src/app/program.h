@@ -2,6 +2,7 @@
 
 #include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/ui/realdialogs.h"
+#include "platform/ui/qtmessagebox.h"
 #include "reports/ui/desktopreportwindows.h"
 #include "reports/ui/reportrun.h"
 
@@ -9,8 +10,9 @@ class QLocale;
 
 namespace app {
 
-/// The composition root: the real dialogs, the main window and the report windows, started in
-/// the program's order.
+/// The composition root: the message boxes, the real dialogs, the main window and the report
+/// windows, started in the program's order. Every message of the windowed program goes
+/// through its one box.
 class Program final {
 public:
     Program();
@@ -21,6 +23,7 @@ public:
     mainwindow::MainWindow &window() { return m_window; }
 
 private:
+    platform::QtMessageBox m_messages;
     mainwindow::RealDialogs m_dialogs;
     mainwindow::MainWindow m_window;
     reports::DesktopReportWindows m_reportWindows;

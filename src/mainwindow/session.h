@@ -2,6 +2,7 @@
 
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
+#include "platform/ui/messagebox.h"
 
 #include <QString>
 
@@ -14,10 +15,11 @@ class Dialogs;
 
 /// The main window's state and routines, without widgets: the open catalogue, the record
 /// buffer, the entry lists, pick lists and undo stack. The window forwards every command
-/// and event here; the session updates the window through MainView.
+/// and event here; the session updates the window through MainView and reports through
+/// messages.
 class Session final {
 public:
-    Session(MainView &view, Dialogs &dialogs);
+    Session(MainView &view, Dialogs &dialogs, platform::MessageBox &messages);
     ~Session();
 
     // Start-up and files

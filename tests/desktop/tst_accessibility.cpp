@@ -1,4 +1,5 @@
 #include "desktop/samplewindows.h"
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -54,14 +55,13 @@ private:
     std::unique_ptr<mainwindow::MainWindow> startWindow();
 
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     RecordingDialogs m_dialogs;
 };
 
 void TestAccessibility::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    platform::setMessageBox(&m_box);
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
     catalogue::labels().load();
@@ -70,12 +70,11 @@ void TestAccessibility::initTestCase()
 void TestAccessibility::cleanupTestCase()
 {
     QDir::setCurrent(QDir::tempPath());
-    platform::setMessageBox(nullptr);
 }
 
 std::unique_ptr<mainwindow::MainWindow> TestAccessibility::startWindow()
 {
-    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs);
+    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_box);
     w->startUp();
     return w;
 }

@@ -1,4 +1,5 @@
 #include "desktop/samplewindows.h"
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -80,7 +81,7 @@ private:
     std::unique_ptr<mainwindow::MainWindow> startWindow();
 
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     RecordingDialogs m_dialogs;
     QPalette m_original;
 };
@@ -88,7 +89,6 @@ private:
 void TestDarkPalette::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    platform::setMessageBox(&m_box);
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
     catalogue::labels().load();
@@ -103,12 +103,11 @@ void TestDarkPalette::cleanup()
 void TestDarkPalette::cleanupTestCase()
 {
     QDir::setCurrent(QDir::tempPath());
-    platform::setMessageBox(nullptr);
 }
 
 std::unique_ptr<mainwindow::MainWindow> TestDarkPalette::startWindow()
 {
-    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs);
+    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_box);
     w->startUp();
     w->resolution(); // the picture and its buttons show
     return w;

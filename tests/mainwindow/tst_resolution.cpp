@@ -1,3 +1,4 @@
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -68,7 +69,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
 };
 
 void TestResolution::initTestCase()
@@ -76,15 +77,11 @@ void TestResolution::initTestCase()
     QVERIFY(m_dir.isValid());
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
-    platform::setMessageBox(&m_box);
     catalogue::labels().load();
     catalogue::labels().fieldComma();
 }
 
-void TestResolution::cleanupTestCase()
-{
-    platform::setMessageBox(nullptr);
-}
+void TestResolution::cleanupTestCase() {}
 
 void TestResolution::decision_data()
 {
@@ -231,7 +228,7 @@ void TestResolution::layouts()
     QFETCH(QPoint, newAt);
     QFETCH(QPoint, zAt);
     RecordingDialogs dialogs;
-    MainWindow w(dialogs);
+    MainWindow w(dialogs, m_box);
     ZT_STEP(putOn(w, screen));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -306,7 +303,7 @@ void TestResolution::openOnEveryScreen()
     QFETCH(QString, screen);
     QFETCH(bool, enlarged);
     RecordingDialogs dialogs;
-    MainWindow w(dialogs);
+    MainWindow w(dialogs, m_box);
     ZT_STEP(putOn(w, screen));
     m_box.beeps = 0;
     w.openWindow();
@@ -366,7 +363,7 @@ void TestResolution::pictureBox()
         junk.write("not a picture");
     }
     RecordingDialogs dialogs;
-    MainWindow w(dialogs);
+    MainWindow w(dialogs, m_box);
     ZT_STEP(putOn(w, QStringLiteral("1920x1080")));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

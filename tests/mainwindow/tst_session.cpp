@@ -24,7 +24,7 @@ class TestSession : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldCurrent;
-    FakeMessages m_messages;
+    testsupport::FakeMessageBox m_messages;
     FakeView m_view;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<Session> m_session;
@@ -40,7 +40,7 @@ class TestSession : public QObject {
     void startSession()
     {
         m_view = FakeView();
-        m_session = std::make_unique<Session>(m_view, m_dialogs);
+        m_session = std::make_unique<Session>(m_view, m_dialogs, m_messages);
         m_view.session = m_session.get();
         m_session->startupOpen();
     }
@@ -115,7 +115,6 @@ private slots:
         QDir().mkpath(path("config"));
         platform::IniFile::setConfigFolder(path("config"));
         m_messages.shown.clear();
-        platform::setMessageBox(&m_messages);
         m_dialogs = ScriptedDialogs();
     }
 
@@ -124,7 +123,6 @@ private slots:
         if (m_session)
             m_session->close();
         m_session.reset();
-        platform::setMessageBox(nullptr);
         QDir::setCurrent(m_oldCurrent);
         m_dir.reset();
     }

@@ -24,7 +24,7 @@
 class WindowDriver : public QObject {
 protected:
     std::unique_ptr<QTemporaryDir> m_dir;
-    FakeMessages m_messages;
+    testsupport::FakeMessageBox m_messages;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<mainwindow::MainWindow> m_window;
 
@@ -35,7 +35,6 @@ protected:
         QVERIFY(m_dir->isValid());
         QDir::setCurrent(m_dir->path());
         platform::IniFile::setConfigFolder(m_dir->path());
-        platform::setMessageBox(&m_messages);
         m_messages.shown.clear();
         catalogue::labels().load();
         catalogue::labels().fieldComma();
@@ -46,7 +45,6 @@ protected:
     {
         m_window.reset();
         m_dialogs.reset();
-        platform::setMessageBox(nullptr);
         QDir::setCurrent(QDir::tempPath());
         m_dir.reset();
     }
@@ -59,7 +57,7 @@ protected:
         const QString name = file.isEmpty() ? catalogue() : file;
         QVERIFY(writeCatalogue(name, records));
         platform::IniFile().write("CurrentFile", "DorvaneFile", name);
-        m_window = std::make_unique<mainwindow::MainWindow>(*m_dialogs);
+        m_window = std::make_unique<mainwindow::MainWindow>(*m_dialogs, m_messages);
         m_window->startUp();
         m_window->activateWindow();
         // The activation comes back as a window system event: deliver it now.

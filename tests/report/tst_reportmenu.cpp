@@ -1,3 +1,4 @@
+#include "support/fakemessagebox.h"
 #include "support/startfolder.h"
 #include "support/windowfakes.h"
 
@@ -48,22 +49,17 @@ class TestReportMenu : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     RecordingDialogs m_dialogs;
     FakeWindows m_windows;
 
 private slots:
     void initTestCase()
     {
-        platform::setMessageBox(&m_box);
         testsupport::startIn(m_dir.path());
         reports::registerTitleList();
     }
-    void cleanupTestCase()
-    {
-        platform::setMessageBox(nullptr);
-        QDir::setCurrent(QDir::tempPath());
-    }
+    void cleanupTestCase() { QDir::setCurrent(QDir::tempPath()); }
 
     void titleListRunsFromTheMenu()
     {
@@ -80,8 +76,8 @@ private slots:
         }
         QVERIFY(f.close());
 
-        mainwindow::MainWindow w(m_dialogs);
-        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_box);
+        reports::RunContext context(catalogue::labels(), m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.windowFile = &w.session().file();

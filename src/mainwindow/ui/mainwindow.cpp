@@ -57,13 +57,14 @@ QPalette navyText(const QPalette &around)
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_units(platform::windowFont(8))
+MainWindow::MainWindow(Dialogs &dialogs, platform::MessageBox &messages, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_messages(messages),
+      m_units(platform::windowFont(8))
 {
     setObjectName(QStringLiteral("MAINWINDOW"));
     setFont(platform::windowFont(8));
     setWindowIcon(windows::artwork::applicationIcon());
-    m_session = std::make_unique<Session>(*this, dialogs);
+    m_session = std::make_unique<Session>(*this, dialogs, messages);
     createControls();
     createMenus();
     colourTexts();
@@ -173,7 +174,7 @@ bool MainWindow::applyScreenDecision()
     if (!ScreenLayout::wantsEnlarged(availableArea().size(), need))
         return false;
     resolution();
-    platform::messageBox().beep();
+    m_messages.beep();
     return true;
 }
 
@@ -363,6 +364,7 @@ void MainWindow::convertToCsv()
                m_session->saveShown();
     };
     windows::toCsv(
+        m_messages,
         [this](const QString &title, const QString &filter, const QString &initial) {
             return m_dialogs.openFile(title, filter, initial);
         },
@@ -371,7 +373,7 @@ void MainWindow::convertToCsv()
 
 void MainWindow::convertFromCsv()
 {
-    windows::fromCsv(catalogue::labels(),
+    windows::fromCsv(m_messages, catalogue::labels(),
                      [this](const QString &title, const QString &filter, const QString &initial) {
                          return m_dialogs.openFile(title, filter, initial);
                      });

@@ -3,6 +3,7 @@
 #include "mainwindow/mainview.h"
 #include "mainwindow/ui/screenlayout.h"
 #include "platform/ui/dialogunits.h"
+#include "platform/ui/messagebox.h"
 
 #include <QBasicTimer>
 #include <QHash>
@@ -43,7 +44,8 @@ class Session;
 class MainWindow final : public QMainWindow, public MainView {
     Q_OBJECT
 public:
-    explicit MainWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+    /// Every message of the window and its session goes through messages.
+    MainWindow(Dialogs &dialogs, platform::MessageBox &messages, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Session &session() { return *m_session; }
@@ -194,6 +196,7 @@ private:
     void makerPage();
 
     Dialogs &m_dialogs;
+    platform::MessageBox &m_messages;
     reports::RunContext *m_reports = nullptr;
     QList<QAction *> m_recent; // RECENT1 .. RECENT6, hidden when unused
     std::unique_ptr<Session> m_session;
