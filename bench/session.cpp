@@ -16,6 +16,7 @@
 // The catalogues are changed (purged, saved into): give copies.
 #include "mainwindow/session.h"
 #include "catalogue/assetrecord.h"
+#include "catalogue/fieldlabels.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/entrylist.h"
 #include "mainwindow/mainview.h"
@@ -139,7 +140,8 @@ struct Run {
     NullView view;
     NullDialogs dialogs;
     StderrMessages messages;
-    mainwindow::Session session{view, dialogs, messages};
+    catalogue::FieldLabels labels;
+    mainwindow::Session session{view, dialogs, labels, messages};
 };
 
 /// Seconds of each call of op, after one untimed warm-up; prep runs untimed before each.

@@ -1,6 +1,5 @@
 #include "app/program.h"
 
-#include "catalogue/fieldlabels.h"
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/sessionend.h"
@@ -51,10 +50,10 @@ void initApplication()
         QApplication::setStyle(windows::artwork::newApplicationStyle());
 }
 
-Program::Program()
-    : m_dialogs(m_messages), m_window(m_dialogs, m_messages),
+Program::Program(platform::MessageBox &messages)
+    : m_messages(messages), m_dialogs(m_messages), m_window(m_dialogs, m_labels, m_messages),
       m_reportWindows(m_messages, &m_window),
-      m_reports(catalogue::labels(), m_messages, &m_window.session().file(), &m_reportWindows)
+      m_reports(m_labels, m_messages, &m_window.session().file(), &m_reportWindows)
 {
     m_dialogs.setParent(&m_window);
     platform::setHelpFile(QStringLiteral("asset.hlp"));
@@ -69,7 +68,7 @@ Program::~Program()
 
 void Program::start(bool splash, const QString &catalogue)
 {
-    catalogue::labels().load();
+    m_labels.load();
     if (splash)
         windows::showSplash();
     m_window.startUp(catalogue);

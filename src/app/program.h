@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/fieldlabels.h"
 #include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/ui/realdialogs.h"
 #include "platform/ui/qtmessagebox.h"
@@ -10,12 +11,15 @@ class QLocale;
 
 namespace app {
 
-/// The composition root: the message boxes, the real dialogs, the main window and the report
-/// windows, started in the program's order. Every message of the windowed program goes
-/// through its one box.
+/// The composition root: the field labels, the message boxes, the real dialogs, the main
+/// window and the report windows, started in the program's order. The window, its session and
+/// the report runs all read and edit the one set of labels held here, and every message of the
+/// windowed program goes through its one box: its own message windows, or the box a test
+/// hands in.
 class Program final {
 public:
-    Program();
+    Program() : Program(m_windowBox) {}
+    explicit Program(platform::MessageBox &messages);
     ~Program();
     /// Labels, splash (when asked), then the main window's start-up and first open, on
     /// catalogue when one is named.
@@ -23,7 +27,9 @@ public:
     mainwindow::MainWindow &window() { return m_window; }
 
 private:
-    platform::QtMessageBox m_messages;
+    catalogue::FieldLabels m_labels;
+    platform::QtMessageBox m_windowBox;
+    platform::MessageBox &m_messages;
     mainwindow::RealDialogs m_dialogs;
     mainwindow::MainWindow m_window;
     reports::DesktopReportWindows m_reportWindows;

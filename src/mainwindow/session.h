@@ -8,6 +8,10 @@
 
 #include <memory>
 
+namespace catalogue {
+class FieldLabels;
+}
+
 namespace mainwindow {
 
 class MainView;
@@ -16,10 +20,11 @@ class Dialogs;
 /// The main window's state and routines, without widgets: the open catalogue, the record
 /// buffer, the entry lists, pick lists and undo stack. The window forwards every command
 /// and event here; the session updates the window through MainView and reports through
-/// messages.
+/// messages. labels are the program's, which Set Field Names edits.
 class Session final {
 public:
-    Session(MainView &view, Dialogs &dialogs, platform::MessageBox &messages);
+    Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &labels,
+            platform::MessageBox &messages);
     ~Session();
 
     // Start-up and files

@@ -75,13 +75,14 @@ class TestLabelMenu : public QObject {
 
     QTemporaryDir m_dir;
     testsupport::FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     PdfWindows m_windows;
 
 private slots:
     void initTestCase()
     {
-        testsupport::startIn(m_dir.path());
+        testsupport::startIn(m_dir.path(), m_labels);
         platform::RecordFile f(m_dir.filePath(QStringLiteral("Example.zty")));
         QVERIFY(f.create() && f.open());
         catalogue::AssetRecord header;
@@ -98,8 +99,8 @@ private slots:
 
     void labelsMenuEndsWithTheOptions()
     {
-        mainwindow::MainWindow w(m_dialogs, m_box);
-        reports::RunContext context(catalogue::labels(), m_box, &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels, m_box);
+        reports::RunContext context(m_labels, m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         QMenu *labels = nullptr;
         for (QMenu *m : w.findChildren<QMenu *>())
@@ -122,8 +123,8 @@ private slots:
     // printer, one sheet with every label's number.
     void optionsWindowPrintsTheTestSheet()
     {
-        mainwindow::MainWindow w(m_dialogs, m_box);
-        reports::RunContext context(catalogue::labels(), m_box, &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels, m_box);
+        reports::RunContext context(m_labels, m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.pdf = m_dir.filePath(QStringLiteral("test.pdf"));
@@ -154,8 +155,8 @@ private slots:
     // label 5 of the sheet the printer gets.
     void menuRunStartsOnTheLabelChosen()
     {
-        mainwindow::MainWindow w(m_dialogs, m_box);
-        reports::RunContext context(catalogue::labels(), m_box, &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels, m_box);
+        reports::RunContext context(m_labels, m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.pdf = m_dir.filePath(QStringLiteral("start.pdf"));
@@ -200,8 +201,7 @@ private slots:
         }
         platform::RecordFile file(path);
         QVERIFY(file.open(platform::OpenMode::ReadOnly));
-        catalogue::FieldLabels labels;
-        reports::RunContext context(labels, m_box, &file, &m_windows);
+        reports::RunContext context(m_labels, m_box, &file, &m_windows);
         m_windows.pdf = m_dir.filePath(QStringLiteral("codes.pdf"));
         m_box.shown.clear();
         QCOMPARE(reports::runProcedure(context, QStringLiteral("avery5160")),

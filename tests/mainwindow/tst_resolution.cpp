@@ -70,6 +70,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     testsupport::FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
 };
 
 void TestResolution::initTestCase()
@@ -77,8 +78,8 @@ void TestResolution::initTestCase()
     QVERIFY(m_dir.isValid());
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
-    catalogue::labels().load();
-    catalogue::labels().fieldComma();
+    m_labels.load();
+    m_labels.fieldComma();
 }
 
 void TestResolution::cleanupTestCase() {}
@@ -228,7 +229,7 @@ void TestResolution::layouts()
     QFETCH(QPoint, newAt);
     QFETCH(QPoint, zAt);
     RecordingDialogs dialogs;
-    MainWindow w(dialogs, m_box);
+    MainWindow w(dialogs, m_labels, m_box);
     ZT_STEP(putOn(w, screen));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -303,7 +304,7 @@ void TestResolution::openOnEveryScreen()
     QFETCH(QString, screen);
     QFETCH(bool, enlarged);
     RecordingDialogs dialogs;
-    MainWindow w(dialogs, m_box);
+    MainWindow w(dialogs, m_labels, m_box);
     ZT_STEP(putOn(w, screen));
     m_box.beeps = 0;
     w.openWindow();
@@ -363,7 +364,7 @@ void TestResolution::pictureBox()
         junk.write("not a picture");
     }
     RecordingDialogs dialogs;
-    MainWindow w(dialogs, m_box);
+    MainWindow w(dialogs, m_labels, m_box);
     ZT_STEP(putOn(w, QStringLiteral("1920x1080")));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -50,13 +50,14 @@ class TestReportMenu : public QObject {
 
     QTemporaryDir m_dir;
     testsupport::FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     FakeWindows m_windows;
 
 private slots:
     void initTestCase()
     {
-        testsupport::startIn(m_dir.path());
+        testsupport::startIn(m_dir.path(), m_labels);
         reports::registerTitleList();
     }
     void cleanupTestCase() { QDir::setCurrent(QDir::tempPath()); }
@@ -76,8 +77,8 @@ private slots:
         }
         QVERIFY(f.close());
 
-        mainwindow::MainWindow w(m_dialogs, m_box);
-        reports::RunContext context(catalogue::labels(), m_box, &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels, m_box);
+        reports::RunContext context(m_labels, m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.windowFile = &w.session().file();

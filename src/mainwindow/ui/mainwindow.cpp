@@ -57,14 +57,15 @@ QPalette navyText(const QPalette &around)
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs &dialogs, platform::MessageBox &messages, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_messages(messages),
+MainWindow::MainWindow(Dialogs &dialogs, catalogue::FieldLabels &labels,
+                       platform::MessageBox &messages, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_labels(labels), m_messages(messages),
       m_units(platform::windowFont(8))
 {
     setObjectName(QStringLiteral("MAINWINDOW"));
     setFont(platform::windowFont(8));
     setWindowIcon(windows::artwork::applicationIcon());
-    m_session = std::make_unique<Session>(*this, dialogs, messages);
+    m_session = std::make_unique<Session>(*this, dialogs, labels, messages);
     createControls();
     createMenus();
     colourTexts();
@@ -208,7 +209,7 @@ void MainWindow::resolution()
 
 void MainWindow::showPrompts()
 {
-    m_form->showPrompts(m_enlarged);
+    m_form->showPrompts(m_labels, m_enlarged);
 }
 
 void MainWindow::startUp(const QString &catalogue)
@@ -219,8 +220,8 @@ void MainWindow::startUp(const QString &catalogue)
     setCommandEnabled(Command::UndoButton, false);
     setCommandEnabled(Command::UndoMenu, false);
     fieldPrintMenu();
-    catalogue::labels().buildFieldQueue();
-    catalogue::labels().fieldComma();
+    m_labels.buildFieldQueue();
+    m_labels.fieldComma();
     showPrompts();
     setCurrentTab(0);
     // The notice of a new catalogue appears over a drawn window.
@@ -373,7 +374,7 @@ void MainWindow::convertToCsv()
 
 void MainWindow::convertFromCsv()
 {
-    windows::fromCsv(m_messages, catalogue::labels(),
+    windows::fromCsv(m_messages, m_labels,
                      [this](const QString &title, const QString &filter, const QString &initial) {
                          return m_dialogs.openFile(title, filter, initial);
                      });

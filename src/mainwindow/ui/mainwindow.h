@@ -27,6 +27,10 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
+namespace catalogue {
+class FieldLabels;
+}
+
 namespace reports {
 class RunContext;
 }
@@ -41,11 +45,13 @@ class Session;
 
 /// MAINWINDOW: the program's one window. It places the controls of its definition, turns
 /// every command and event into a call on the session, and shows what the session tells it.
+/// Its prompts, menu texts and CSV import follow labels, which it and its session share.
 class MainWindow final : public QMainWindow, public MainView {
     Q_OBJECT
 public:
     /// Every message of the window and its session goes through messages.
-    MainWindow(Dialogs &dialogs, platform::MessageBox &messages, QWidget *parent = nullptr);
+    MainWindow(Dialogs &dialogs, catalogue::FieldLabels &labels, platform::MessageBox &messages,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Session &session() { return *m_session; }
@@ -196,6 +202,7 @@ private:
     void makerPage();
 
     Dialogs &m_dialogs;
+    catalogue::FieldLabels &m_labels;
     platform::MessageBox &m_messages;
     reports::RunContext *m_reports = nullptr;
     QList<QAction *> m_recent; // RECENT1 .. RECENT6, hidden when unused

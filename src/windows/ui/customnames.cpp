@@ -28,6 +28,20 @@ CustomNamesDialog::CustomNamesDialog(FieldLabels &labels, platform::MessageBox &
     setFixedSize(du.x(350), du.y(224));
     platform::centreOnScreen(this);
 
+    createHeadings(du);
+    createEntries(du);
+    createButtons(du);
+    setTabOrders();
+    m_entries[0]->setFocus();
+
+    connect(m_ok, &QPushButton::clicked, this, &CustomNamesDialog::ok);
+    connect(m_reset, &QPushButton::clicked, this, &CustomNamesDialog::resetToDefaults);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The window's heading, and over each half the headings of its two columns.
+void CustomNamesDialog::createHeadings(const platform::DialogUnits &du)
+{
     auto *heading = new QLabel(tr("Set Field Names"), this);
     heading->setObjectName(QStringLiteral("HEADING"));
     heading->setFont(platform::windowFont(14, true));
@@ -52,7 +66,11 @@ CustomNamesDialog::CustomNamesDialog(FieldLabels &labels, platform::MessageBox &
         label->adjustSize();
         label->move(du.point(h.x, 29));
     }
+}
 
+// Labels 1 to 9 down the left half, 10 to 18 down the right: each default beside its entry.
+void CustomNamesDialog::createEntries(const platform::DialogUnits &du)
+{
     for (int k = 1; k <= FieldLabels::Count; ++k) {
         const bool left = k <= 9;
         const int y = 43 + 16 * (left ? k - 1 : k - 10);
@@ -64,14 +82,17 @@ CustomNamesDialog::CustomNamesDialog(FieldLabels &labels, platform::MessageBox &
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("FIELD%1").arg(k));
         edit->setMaxLength(FieldLabels::width(k));
-        edit->setText(labels.trimmed(k));
+        edit->setText(m_labels.trimmed(k));
         edit->setGeometry(du.rect(left ? 81 : 269, y, 60, 10));
         def->setBuddy(edit);
         connect(edit, &QLineEdit::editingFinished, this, [this, k] { commit(k); });
         edit->installEventFilter(this);
         m_entries[k - 1] = edit;
     }
+}
 
+void CustomNamesDialog::createButtons(const platform::DialogUnits &du)
+{
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setGeometry(du.rect(236, 201, 35, 14));
@@ -86,7 +107,11 @@ CustomNamesDialog::CustomNamesDialog(FieldLabels &labels, platform::MessageBox &
     m_cancel->setObjectName(QStringLiteral("CANCEL"));
     m_cancel->setGeometry(du.rect(103, 202, 36, 14));
     m_cancel->setAutoDefault(false);
+}
 
+// The entries in label order, then OK, Reset to Defaults and Cancel.
+void CustomNamesDialog::setTabOrders()
+{
     QWidget *previous = m_entries[0];
     for (int k = 2; k <= FieldLabels::Count; ++k) {
         setTabOrder(previous, m_entries[k - 1]);
@@ -95,11 +120,6 @@ CustomNamesDialog::CustomNamesDialog(FieldLabels &labels, platform::MessageBox &
     setTabOrder(previous, m_ok);
     setTabOrder(m_ok, m_reset);
     setTabOrder(m_reset, m_cancel);
-    m_entries[0]->setFocus();
-
-    connect(m_ok, &QPushButton::clicked, this, &CustomNamesDialog::ok);
-    connect(m_reset, &QPushButton::clicked, this, &CustomNamesDialog::resetToDefaults);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // The entries outlive this part of the dialog: the focus they lose as the base goes must not

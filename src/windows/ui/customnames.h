@@ -13,6 +13,10 @@ namespace catalogue {
 class FieldLabels;
 }
 
+namespace platform {
+class DialogUnits;
+}
+
 namespace windows {
 
 /// "Set Field Names": edits the eighteen labels in place. An entry's edit reaches the label
@@ -38,6 +42,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createHeadings(const platform::DialogUnits &du);
+    void createEntries(const platform::DialogUnits &du);
+    void createButtons(const platform::DialogUnits &du);
+    void setTabOrders();
     void commit(int k);
     void ok();
     void resetToDefaults();
