@@ -52,8 +52,8 @@ std::optional<Seen> progressWindow()
     return std::nullopt;
 }
 
-// Records boxes and beeps; at each beep it looks at the progress window.
-class FakeBox final : public testsupport::FakeMessageBox {
+// The shared fake, which at each beep also notes what the progress window shows.
+class ProgressWatchingBox final : public testsupport::FakeMessageBox {
 public:
     void beep() override
     {
@@ -130,7 +130,7 @@ private slots:
     void columnsWindowByKeyboard();
 
 private:
-    FakeBox m_box;
+    ProgressWatchingBox m_box;
     FakeChooser m_files;
     windows::ConversionFiles m_conversions;
     QTemporaryDir m_dir;
@@ -139,7 +139,7 @@ private:
 
 void TestCsvConversion::init()
 {
-    m_box = FakeBox();
+    m_box = ProgressWatchingBox();
     m_files = FakeChooser();
     m_conversions = windows::ConversionFiles();
     m_labels = catalogue::FieldLabels();
