@@ -93,7 +93,7 @@ public:
     void peripheralsWindow(catalogue::AssetRecord &) override {}
     void viewGraphic(const QString &) override {}
     void getFindString(QString &, bool &) override {}
-    void customNames() override {}
+    void customNames(catalogue::FieldLabels &) override {}
     void about() override {}
 };
 

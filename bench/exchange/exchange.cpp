@@ -5,6 +5,7 @@
 // zt_bench_exchange named CATALOGUE CSV: writes the assets of CATALOGUE (not its header) as a
 // sheet with a first line of the stored column names, the columns in a shuffled order.
 #include "catalogue/assetrecord.h"
+#include "catalogue/fieldlabels.h"
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
 #include "platform/csv/csvwriter.h"
@@ -110,9 +111,10 @@ int main(int argc, char **argv)
             if (n % 1000 == 1)
                 peak = std::max(peak, anonymousKb());
         };
-    const exchange::Result result = std::strcmp(argv[1], "export") == 0
-                                        ? exchange::exportToCsv(source, target, progress)
-                                        : exchange::importFromCsv(source, target, progress);
+    const exchange::Result result =
+        std::strcmp(argv[1], "export") == 0
+            ? exchange::exportToCsv(source, target, progress)
+            : exchange::importFromCsv(source, target, catalogue::FieldLabels(), progress);
     if (memory)
         std::printf("%lld\n", static_cast<long long>(std::max(peak, anonymousKb())));
     if (!result.error.ok()) {

@@ -158,8 +158,10 @@ int runReport(const CommandLine &command)
         return error(
             tr("unknown report \"%1\"; zentory --list-reports lists them").arg(command.report),
             UsageError);
-    catalogue::labels().load();
-    const reports::ReportJob job = procedure->job(command.options);
+    // The run's own labels, as the settings hold them.
+    catalogue::FieldLabels labels;
+    labels.load();
+    const reports::ReportJob job = procedure->job(command.options, labels);
     if (!job.error.isEmpty())
         return error(job.error, UsageError);
 
@@ -187,7 +189,7 @@ int runReport(const CommandLine &command)
                          .arg(path, platform::errorStateText(file.error())),
                      reports::Exit::Failed);
     QString message;
-    const int code = reports::runHeadless(job, file, command.range, target, &message);
+    const int code = reports::runHeadless(job, file, labels, command.range, target, &message);
     file.close();
     if (code == reports::Exit::Ok && !message.isEmpty())
         print(stderr, QStringLiteral("zentory: ") + message + QLatin1Char('\n'));
@@ -410,11 +412,12 @@ int runWithoutWindow(const CommandLine &command)
         print(stdout, QStringLiteral("Zentory %1\n").arg(version()));
         return 0;
     case CommandLine::Mode::ListReports: {
-        catalogue::labels().load();
+        catalogue::FieldLabels labels;
+        labels.load();
         QString text;
         for (const reports::Procedure &p : reports::procedures())
             text += p.name.leftJustified(20) + QLatin1Char(' ') +
-                    (p.menuText ? p.menuText() : QString()) + QLatin1Char('\n');
+                    (p.menuText ? p.menuText(labels) : QString()) + QLatin1Char('\n');
         print(stdout, text);
         return 0;
     }

@@ -56,7 +56,7 @@ void initApplication()
 
 Program::Program()
     : m_window(m_dialogs), m_reportWindows(&m_window),
-      m_reports(&m_window.session().file(), &m_reportWindows)
+      m_reports(catalogue::labels(), &m_window.session().file(), &m_reportWindows)
 {
     m_dialogs.setParent(&m_window);
     platform::setHelpFile(QStringLiteral("asset.hlp"));

@@ -3,6 +3,8 @@
 #include "catalogue/assetrecord.h"
 #include "catalogue/dates.h"
 
+#include <algorithm>
+
 namespace catalogue {
 
 namespace {
@@ -92,6 +94,53 @@ std::optional<qint64> parseDate(QStringView typed)
     if (number == 0)
         return std::nullopt;
     return number;
+}
+
+// The number of a typed amount without the parentheses, sign and currency sign around it;
+// negative tells whether they made it one.
+QStringView withoutSigns(QStringView s, bool &negative)
+{
+    negative = false;
+    if (s.size() >= 2 && s.front() == u'(' && s.back() == u')') {
+        negative = true;
+        s = s.mid(1, s.size() - 2).trimmed();
+    }
+    // Sign and currency sign may come in either order, the minus also at the end.
+    bool sawSign = negative, sawCurrency = false;
+    while (!s.isEmpty()) {
+        const QChar c = s.front();
+        if ((c == u'-' || c == u'+') && !sawSign) {
+            sawSign = true;
+            negative = c == u'-';
+        } else if (c == u'$' && !sawCurrency) {
+            sawCurrency = true;
+        } else {
+            break;
+        }
+        s = s.mid(1).trimmed();
+    }
+    if (!sawSign && s.endsWith(u'-')) {
+        negative = true;
+        s.chop(1);
+        s = s.trimmed();
+    }
+    return s;
+}
+
+// The digits of a whole part; thousands separators may stand anywhere between them.
+// nullopt when it holds anything else.
+std::optional<QString> wholeDigits(QStringView wholeText)
+{
+    QString whole;
+    for (qsizetype i = 0; i < wholeText.size(); ++i) {
+        const QChar c = wholeText[i];
+        if (c == u',' && i > 0 && i + 1 < wholeText.size() && wholeText[i + 1] != u',')
+            continue;
+        if (!isAsciiDigit(c))
+            return std::nullopt;
+        whole += c;
+    }
+    return whole;
 }
 
 } // namespace
@@ -247,57 +296,27 @@ std::optional<qint64> Picture::parse(QStringView typed) const
     case Kind::Number:
         break;
     }
+    return parseNumber(typed);
+}
 
+std::optional<qint64> Picture::parseNumber(QStringView typed) const
+{
     QStringView s = typed.trimmed();
     if (s.isEmpty())
         return 0;
     bool negative = false;
-    if (s.size() >= 2 && s.front() == u'(' && s.back() == u')') {
-        negative = true;
-        s = s.mid(1, s.size() - 2).trimmed();
-    }
-    // Sign and currency sign may come in either order, the minus also at the end.
-    bool sawSign = negative, sawCurrency = false;
-    while (!s.isEmpty()) {
-        const QChar c = s.front();
-        if ((c == u'-' || c == u'+') && !sawSign) {
-            sawSign = true;
-            negative = c == u'-';
-        } else if (c == u'$' && !sawCurrency) {
-            sawCurrency = true;
-        } else {
-            break;
-        }
-        s = s.mid(1).trimmed();
-    }
-    if (!sawSign && s.endsWith(u'-')) {
-        negative = true;
-        s.chop(1);
-        s = s.trimmed();
-    }
-
+    s = withoutSigns(s, negative);
     const qsizetype point = s.indexOf(u'.');
-    QStringView wholeText = point < 0 ? s : s.left(point);
-    QStringView fractionText = point < 0 ? QStringView() : s.mid(point + 1);
+    const QStringView wholeText = point < 0 ? s : s.left(point);
+    const QStringView fractionText = point < 0 ? QStringView() : s.mid(point + 1);
     if (wholeText.isEmpty() && fractionText.isEmpty())
         return std::nullopt;
-
-    // Thousands separators may stand anywhere between the digits of the whole part.
-    QString whole;
-    for (qsizetype i = 0; i < wholeText.size(); ++i) {
-        const QChar c = wholeText[i];
-        if (c == u',' && i > 0 && i + 1 < wholeText.size() && wholeText[i + 1] != u',')
-            continue;
-        if (!isAsciiDigit(c))
-            return std::nullopt;
-        whole += c;
-    }
-    for (QChar c : fractionText)
-        if (!isAsciiDigit(c))
-            return std::nullopt;
+    const std::optional<QString> whole = wholeDigits(wholeText);
+    if (!whole || !std::all_of(fractionText.begin(), fractionText.end(), isAsciiDigit))
+        return std::nullopt;
 
     const int maxDigits = m_decimals > 0 ? kStoredDigits : qMin(m_width, kStoredDigits);
-    const qint64 wholeValue = whole.isEmpty() ? 0 : readDigits(whole, maxDigits - m_decimals);
+    const qint64 wholeValue = whole->isEmpty() ? 0 : readDigits(*whole, maxDigits - m_decimals);
     if (wholeValue < 0)
         return std::nullopt;
 

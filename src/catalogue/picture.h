@@ -67,6 +67,7 @@ public:
 
 private:
     QString formatNumber(qint64 value, bool alwaysGrouped) const;
+    std::optional<qint64> parseNumber(QStringView typed) const;
 
     Kind m_kind = Kind::Invalid;
     int m_width = 0;

@@ -32,12 +32,6 @@ bool sameFile(const QString &a, const QString &b)
     return fa.canonicalFilePath() == fb.canonicalFilePath();
 }
 
-Result finish(Result result)
-{
-    platform::setLastError(result.error);
-    return result;
-}
-
 Result refuseSameFile()
 {
     Result result;
@@ -46,7 +40,7 @@ Result refuseSameFile()
         QCoreApplication::translate("exchange", "Source And Target Are The Same File"),
         0,
         {}};
-    return finish(result);
+    return result;
 }
 
 } // namespace exchange

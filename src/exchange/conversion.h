@@ -49,11 +49,8 @@ void clearUnexchanged(catalogue::AssetRecord &record);
 /// True when both names lead to the same existing file.
 bool sameFile(const QString &a, const QString &b);
 
-/// Makes result's error the last error (platform::lastError()) and returns result: the end of
-/// every conversion, whatever its outcome.
-Result finish(Result result);
-/// The finished outcome of a conversion refused because source and target are one file
-/// (error 5), before either is opened.
+/// The outcome of a conversion refused because source and target are one file (error 5),
+/// before either is opened.
 Result refuseSameFile();
 
 } // namespace exchange

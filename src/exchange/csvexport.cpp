@@ -16,17 +16,17 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
     // A catalogue open here or in another instance is never written over.
     if (platform::RecordFile::isHeld(target)) {
         result.error = platform::codeError(platform::Error::Locked);
-        return finish(result);
+        return result;
     }
     platform::RecordFile in(source);
     if (!in.open(platform::OpenMode::ReadOnly)) {
         result.error = in.error();
-        return finish(result);
+        return result;
     }
     if (!in.setStart()) {
         result.error = in.error();
         in.close();
-        return finish(result);
+        return result;
     }
 
     // Written aside and renamed over the target once complete: a failure or a kill midway
@@ -35,7 +35,7 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
     result.error = out.open();
     if (!result.error.ok()) {
         in.close();
-        return finish(result);
+        return result;
     }
 
     platform::CsvWriter writer(&out.file());
@@ -64,7 +64,7 @@ Result exportToCsv(const QString &source, const QString &target, const Progress 
     if (result.error.ok())
         result.error = out.commit();
     in.close();
-    return finish(result);
+    return result;
 }
 
 } // namespace exchange

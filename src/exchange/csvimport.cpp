@@ -46,7 +46,7 @@ void asSaved(catalogue::AssetRecord &record, qint32 day, qint32 time)
 }
 
 QString problemText(const catalogue::Column &c, int column, const QByteArray &value,
-                    platform::CsvReader::Encoding encoding)
+                    platform::CsvReader::Encoding encoding, const catalogue::FieldLabels &labels)
 {
     const QString shown = encoding == platform::CsvReader::Encoding::Utf8
                               ? QString::fromUtf8(value)
@@ -56,13 +56,15 @@ QString problemText(const catalogue::Column &c, int column, const QByteArray &va
         what = tr("%1 \"%2\" is not an amount");
     else if (c.kind == catalogue::ColumnKind::Text || c.kind == catalogue::ColumnKind::Date)
         what = tr("%1 \"%2\" is not a date");
-    return what.arg(columnName(column), shown);
+    return what.arg(columnName(column, labels), shown);
 }
 
 // Counts and keeps the first few notes of the lines that could not be taken whole.
 class Notes {
 public:
-    explicit Notes(Result &result) : m_result(result) {}
+    Notes(Result &result, const catalogue::FieldLabels &labels) : m_result(result), m_labels(labels)
+    {
+    }
 
     void skipped(qint64 line, const QString &why)
     {
@@ -77,7 +79,7 @@ public:
         QStringList texts;
         const auto cols = catalogue::columns();
         for (const platform::CsvReader::Problem &p : reader.problems())
-            texts << problemText(cols[p.column], p.column, p.value, encoding);
+            texts << problemText(cols[p.column], p.column, p.value, encoding, m_labels);
         add(reader.line(), texts.join(QLatin1String("; ")));
     }
 
@@ -89,15 +91,16 @@ private:
     }
 
     Result &m_result;
+    const catalogue::FieldLabels &m_labels;
 };
 
 // Makes the records of the new catalogue from the lines read, header first.
 class Rows {
 public:
-    Rows(const CsvLayout &layout, Result &result, platform::RecordFile &out,
-         const Progress &progress)
+    Rows(const CsvLayout &layout, const catalogue::FieldLabels &labels, Result &result,
+         platform::RecordFile &out, const Progress &progress)
         : m_layout(layout), m_result(result), m_out(out), m_progress(progress),
-          m_namesLeft(layout.namesLine), m_notes(result)
+          m_namesLeft(layout.namesLine), m_notes(result, labels)
     {
         if (m_progress)
             m_progress(0);
@@ -182,22 +185,23 @@ platform::CsvReader::Format readerFormat(const CsvLayout &layout)
 
 } // namespace
 
-Result importFromCsv(const QString &source, const QString &target, const Progress &progress)
+Result importFromCsv(const QString &source, const QString &target,
+                     const catalogue::FieldLabels &labels, const Progress &progress)
 {
-    CsvInspection inspection = inspectCsv(source);
+    CsvInspection inspection = inspectCsv(source, labels);
     if (!inspection.error.ok() || sameFile(source, target)) {
         // The import proper says why, in the same words as always.
-        return importFromCsv(source, target, CsvLayout(), progress);
+        return importFromCsv(source, target, CsvLayout(), labels, progress);
     }
     // A file without a known layout is read in the export's order.
     if (!inspection.recognised)
         inspection.layout = CsvLayout{inspection.layout.encoding, inspection.layout.separator,
                                       inspection.layout.decimalComma};
-    return importFromCsv(source, target, inspection.layout, progress);
+    return importFromCsv(source, target, inspection.layout, labels, progress);
 }
 
 Result importFromCsv(const QString &source, const QString &target, const CsvLayout &layout,
-                     const Progress &progress)
+                     const catalogue::FieldLabels &labels, const Progress &progress)
 {
     if (sameFile(source, target))
         return refuseSameFile();
@@ -207,25 +211,25 @@ Result importFromCsv(const QString &source, const QString &target, const CsvLayo
     QFile file(source);
     result.error = platform::openFile(file, QIODevice::ReadOnly);
     if (!result.error.ok())
-        return finish(result);
+        return result;
 
     // Built under a side name: the target's name never holds half an import, whenever it stops.
     platform::RecordFile out(target);
     if (!out.createAside()) {
         result.error = out.error();
-        return finish(result);
+        return result;
     }
     // Closed before install(), the unfinished catalogue goes.
     auto fail = [&](const platform::ErrorState &error) {
         result.error = error;
         out.close();
-        return finish(result);
+        return result;
     };
     if (!out.stream())
         return fail(out.error());
 
     platform::CsvReader reader(&file, layout.encoding, readerFormat(layout));
-    Rows rows(layout, result, out, progress);
+    Rows rows(layout, labels, result, out, progress);
     catalogue::AssetRecord record;
     for (;;) {
         if (!reader.next(record)) {
@@ -241,7 +245,7 @@ Result importFromCsv(const QString &source, const QString &target, const CsvLayo
     if (!out.flush() || !out.buildKeys() || !out.install())
         return fail(out.error());
     file.close();
-    return finish(result);
+    return result;
 }
 
 } // namespace exchange

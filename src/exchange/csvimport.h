@@ -17,11 +17,12 @@ namespace exchange {
 /// catalogue it came from). Stops at the first failure. The catalogue is built under a side
 /// name and replaces target only once complete, so a failure or a kill leaves target as it
 /// was. A source without any line gives a catalogue holding only a header record. A source
-/// that is no regular file is refused before it is read.
+/// that is no regular file is refused before it is read. The notes name columns by labels.
 Result importFromCsv(const QString &source, const QString &target, const CsvLayout &layout,
-                     const Progress &progress = {});
+                     const catalogue::FieldLabels &labels, const Progress &progress = {});
 /// The same with the layout inspectCsv() finds; a file whose layout it does not recognise
 /// is read in the export's order.
-Result importFromCsv(const QString &source, const QString &target, const Progress &progress = {});
+Result importFromCsv(const QString &source, const QString &target,
+                     const catalogue::FieldLabels &labels, const Progress &progress = {});
 
 } // namespace exchange

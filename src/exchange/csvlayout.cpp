@@ -110,22 +110,22 @@ qsizetype modalFields(const QList<QStringList> &rows)
 
 } // namespace
 
-QList<ImportField> importFields()
+QList<ImportField> importFields(const catalogue::FieldLabels &labels)
 {
     QList<ImportField> fields;
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k) {
         const int column = indexOf(catalogue::FieldLabels::columnName(k));
-        fields.append({column, columnName(column)});
+        fields.append({column, columnName(column, labels)});
     }
     for (const NamedField &f : kNamedFields)
         fields.append({indexOf(f.column), tr(f.name)});
     return fields;
 }
 
-QString columnName(int column)
+QString columnName(int column, const catalogue::FieldLabels &labels)
 {
     if (const int k = labelOf(column)) {
-        const QString label = catalogue::labels().trimmed(k).trimmed();
+        const QString label = labels.trimmed(k).trimmed();
         return label.isEmpty() ? catalogue::FieldLabels::defaultLabel(k) : label;
     }
     for (const NamedField &f : kNamedFields)
@@ -180,13 +180,13 @@ QList<QStringList> splitRows(const QByteArray &head, char separator,
     return rows;
 }
 
-NameMatch matchNames(const QStringList &names)
+NameMatch matchNames(const QStringList &names, const catalogue::FieldLabels &labels)
 {
     // Level by level, each folded name with the columns it names there.
     std::vector<std::multimap<QString, int>> levels(3);
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k) {
         const int column = indexOf(catalogue::FieldLabels::columnName(k));
-        const QString label = folded(catalogue::labels().trimmed(k));
+        const QString label = folded(labels.trimmed(k));
         if (!label.isEmpty())
             levels[0].insert({label, column});
         levels[1].insert({folded(catalogue::FieldLabels::defaultLabel(k)), column});
@@ -230,7 +230,7 @@ NameMatch matchNames(const QStringList &names)
     return match;
 }
 
-CsvInspection inspectCsv(const QString &source)
+CsvInspection inspectCsv(const QString &source, const catalogue::FieldLabels &labels)
 {
     CsvInspection inspection;
     QFile file(source);
@@ -251,7 +251,7 @@ CsvInspection inspectCsv(const QString &source)
         inspection.recognised = true;
         return inspection;
     }
-    const NameMatch names = matchNames(rows.first());
+    const NameMatch names = matchNames(rows.first(), labels);
     if (names.namesLine) {
         inspection.ambiguousName = names.ambiguous;
         layout.namesLine = true;

@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace catalogue {
+class FieldLabels;
+}
+
 namespace exchange {
 
 /// How the lines of a comma-delimited file fill the record.
@@ -48,17 +52,16 @@ struct ImportField {
 };
 
 /// The fields a column of a file may fill, as a window offers them: the eighteen labelled
-/// columns under their current labels in label order, then notes, peripherals and the
-/// picture file.
-QList<ImportField> importFields();
-/// The name a column goes by in messages: its current label, else the field's name, else
-/// its stored name.
-QString columnName(int column);
+/// columns under labels in label order, then notes, peripherals and the picture file.
+QList<ImportField> importFields(const catalogue::FieldLabels &labels);
+/// The name a column goes by in messages: its label, else the field's name, else its stored
+/// name.
+QString columnName(int column, const catalogue::FieldLabels &labels);
 
 /// Reads the start of source: its encoding (UTF-8 unless the whole file is not, then
 /// Windows-1252), its separator (comma, semicolon or tab, whichever splits the first lines
-/// into one number of fields), and whether its first line names the columns.
-CsvInspection inspectCsv(const QString &source);
+/// into one number of fields), and whether its first line names the columns (matchNames()).
+CsvInspection inspectCsv(const QString &source, const catalogue::FieldLabels &labels);
 
 /// The first rows of head (at most maxRows) split at separator, quotes honoured. A row cut
 /// off by the end of head is left out unless it is the only one.
@@ -66,7 +69,7 @@ QList<QStringList> splitRows(const QByteArray &head, char separator,
                              platform::CsvReader::Encoding encoding, int maxRows);
 
 /// The columns that names fill, each name matched with case and surrounding blanks ignored
-/// against the current labels, then the default labels and the window names, then the
+/// against labels, then the default labels and the window names, then the
 /// stored column names.
 struct NameMatch {
     std::vector<int> columns; ///< per name, the column or -1
@@ -76,6 +79,6 @@ struct NameMatch {
     /// as not: a line of column names rather than an asset.
     bool namesLine = false;
 };
-NameMatch matchNames(const QStringList &names);
+NameMatch matchNames(const QStringList &names, const catalogue::FieldLabels &labels);
 
 } // namespace exchange

@@ -6,6 +6,10 @@
 
 #include <optional>
 
+namespace catalogue {
+class FieldLabels;
+}
+
 namespace mainwindow {
 
 /// The modal windows and file dialogs the main window opens; tests install their own.
@@ -28,8 +32,8 @@ public:
     virtual void viewGraphic(const QString &path) = 0;
     /// "Find Matching Entries": edits text and ignoreCase; Cancel blanks the text.
     virtual void getFindString(QString &text, bool &ignoreCase) = 0;
-    /// "Set Field Names"; edits the program's labels in place.
-    virtual void customNames() = 0;
+    /// "Set Field Names"; edits labels in place.
+    virtual void customNames(catalogue::FieldLabels &labels) = 0;
     virtual void about() = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "mainwindow/entrylist.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 #include <system_error>
 #include <thread>
@@ -187,90 +188,120 @@ bool lessFrom(const SortItem &a, const SortItem &b, qsizetype offset)
 }
 
 /// Bucket of the code unit at offset: 0 when the text ends before it, 1 + the code below
-/// 256, 257 for every other code (ordered among themselves by comparison).
+/// 256, kOther for every other code (ordered among themselves by comparison).
+constexpr int kOther = 257;
+constexpr int kBuckets = kOther + 1;
+using Buckets = std::array<size_t, kBuckets>;
+
 inline int bucketAt(const SortItem &item, qsizetype offset)
 {
     if (offset >= item.size)
         return 0;
     const char16_t c = item.text[offset];
-    return c < 256 ? 1 + c : 257;
+    return c < 256 ? 1 + c : kOther;
+}
+
+void sortByComparison(SortItem *items, size_t n, qsizetype offset)
+{
+    std::sort(items, items + n,
+              [offset](const SortItem &a, const SortItem &b) { return lessFrom(a, b, offset); });
+}
+
+Buckets countBuckets(const SortItem *items, size_t n, qsizetype offset)
+{
+    Buckets count{};
+    for (size_t i = 0; i < n; ++i)
+        ++count[size_t(bucketAt(items[i], offset))];
+    return count;
+}
+
+/// Moves the items into the order of their buckets, through scratch; returns where each
+/// bucket starts.
+Buckets distribute(SortItem *items, SortItem *scratch, size_t n, qsizetype offset,
+                   const Buckets &count)
+{
+    Buckets start;
+    size_t at = 0;
+    for (int b = 0; b < kBuckets; ++b) {
+        start[size_t(b)] = at;
+        at += count[size_t(b)];
+    }
+    Buckets next = start;
+    for (size_t i = 0; i < n; ++i)
+        scratch[next[size_t(bucketAt(items[i], offset))]++] = items[i];
+    std::copy(scratch, scratch + n, items);
+    return start;
+}
+
+void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset, bool share = false);
+
+/// Sorts the groups of the codes below 256, one code unit further (offset), each in its own
+/// part of scratch. With share, a long list has them sorted on up to four threads.
+void sortGroups(SortItem *items, SortItem *scratch, size_t n, const Buckets &count,
+                const Buckets &start, qsizetype offset, bool share)
+{
+    auto sortRange = [&](int from, int to) {
+        for (int b = from; b < to; ++b)
+            if (count[size_t(b)] > 1)
+                radixSort(items + start[size_t(b)], scratch + start[size_t(b)], count[size_t(b)],
+                          offset);
+    };
+    // Below about 20,000 items a thread's start and hand-over cost what it saves (a sort of
+    // 20,000 names takes about 2 ms on one thread). Four threads cut the sort of 100,000 from
+    // about 15 ms to 11; eight only 1.5 ms more, under 1 % of a load.
+    constexpr size_t kShared = 20000;
+    const unsigned parts =
+        share && n >= kShared ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
+    std::vector<std::thread> others;
+    int from = 1;
+    size_t taken = 0;
+    for (unsigned part = 1; part < parts; ++part) {
+        int to = from;
+        while (to < kOther && taken < n * part / parts)
+            taken += count[size_t(to++)];
+        try {
+            others.emplace_back(sortRange, from, to);
+        } catch (const std::system_error &) { // no thread to be had: this one does it
+            sortRange(from, to);
+        }
+        from = to;
+    }
+    sortRange(from, kOther);
+    for (std::thread &other : others)
+        other.join();
 }
 
 /// Orders items that share their first offset code units, one code unit at a time; items
 /// come in slot order, which every step keeps for equal texts. scratch has room for n items.
 /// With share, a long list has its groups sorted on up to four threads.
-void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset, bool share = false)
+void radixSort(SortItem *items, SortItem *scratch, size_t n, qsizetype offset, bool share)
 {
     // Fewer items than this are sorted by comparison: from 8 to 128 the sort of 100,000 names
     // took the same time within the noise, 32 is in the middle.
     constexpr size_t kSmall = 32;
-    constexpr int kBuckets = 258; // the text's end, each code below 256, all other codes
     for (;;) {
         if (n < kSmall) {
-            std::sort(items, items + n, [offset](const SortItem &a, const SortItem &b) {
-                return lessFrom(a, b, offset);
-            });
+            sortByComparison(items, n, offset);
             return;
         }
-        size_t count[kBuckets] = {};
-        for (size_t i = 0; i < n; ++i)
-            ++count[bucketAt(items[i], offset)];
+        const Buckets count = countBuckets(items, n, offset);
         // Texts that all go on alike need no move: look one code unit further.
-        const int only = int(std::find(count, count + kBuckets, n) - count);
+        const int only = int(std::find(count.begin(), count.end(), n) - count.begin());
         if (only == 0)
             return; // all equal
-        if (only < 257) {
+        if (only < kOther) {
             ++offset;
             continue;
         }
-        if (only == 257)
-            break;
-        size_t start[kBuckets];
-        size_t at = 0;
-        for (int b = 0; b < kBuckets; ++b) {
-            start[b] = at;
-            at += count[b];
+        if (only == kBuckets) { // spread over several buckets
+            const Buckets start = distribute(items, scratch, n, offset, count);
+            sortGroups(items, scratch, n, count, start, offset + 1, share);
+            items += start[kOther];
+            n = count[kOther];
         }
-        size_t next[kBuckets];
-        std::copy(start, start + kBuckets, next);
-        for (size_t i = 0; i < n; ++i)
-            scratch[next[bucketAt(items[i], offset)]++] = items[i];
-        std::copy(scratch, scratch + n, items);
-        // Each group has its own part of scratch, so groups may be sorted side by side.
-        auto sortGroups = [&](int from, int to) {
-            for (int b = from; b < to; ++b)
-                if (count[b] > 1)
-                    radixSort(items + start[b], scratch + start[b], count[b], offset + 1);
-        };
-        // Below about 20,000 items a thread's start and hand-over cost what it saves (a sort
-        // of 20,000 names takes about 2 ms on one thread). Four threads cut the sort of
-        // 100,000 from about 15 ms to 11; eight only 1.5 ms more, under 1 % of a load.
-        constexpr size_t kShared = 20000;
-        const unsigned parts =
-            share && n >= kShared ? std::clamp(std::thread::hardware_concurrency(), 1u, 4u) : 1u;
-        std::vector<std::thread> others;
-        int from = 1;
-        size_t taken = 0;
-        for (unsigned part = 1; part < parts; ++part) {
-            int to = from;
-            while (to < 257 && taken < n * part / parts)
-                taken += count[to++];
-            try {
-                others.emplace_back(sortGroups, from, to);
-            } catch (const std::system_error &) { // no thread to be had: this one does it
-                sortGroups(from, to);
-            }
-            from = to;
-        }
-        sortGroups(from, 257);
-        for (std::thread &other : others)
-            other.join();
-        items += start[257];
-        n = count[257];
         break;
     }
-    std::sort(items, items + n,
-              [offset](const SortItem &a, const SortItem &b) { return lessFrom(a, b, offset); });
+    sortByComparison(items, n, offset);
 }
 
 } // namespace

@@ -72,14 +72,14 @@ void Session::startupOpen(const QString &named)
             if (d->file.open())
                 d->file.close();
             else if (d->file.error().code == platform::Error::NotFound)
-                newFile = windows::createCatalogue(d->file);
+                newFile = windows::createCatalogue(platform::messageBox(), d->file);
         }
     }
     d->openCatalogue();
     // A name the user gave that is not there is said, not shown as an empty catalogue.
     if (!named.isEmpty() && !d->file.isOpen() && !QFileInfo::exists(d->file.name())) {
-        platform::makeError(platform::Error::NotFound);
-        windows::standardWarning(30, d->file.name());
+        windows::standardWarning(platform::messageBox(), 30,
+                                 platform::codeError(platform::Error::NotFound), d->file.name());
     }
     d->view.focusNew();
     d->view.redraw();
@@ -105,7 +105,7 @@ void Session::fileNew()
     d->file.setName(d->resolved(*name));
     // A catalogue that could not be made is not gone on with: the window stays on the one it
     // had (reopened) and the settings keep naming it.
-    if (windows::createCatalogue(d->file))
+    if (windows::createCatalogue(platform::messageBox(), d->file))
         d->leaveFileFor(*name);
     d->enableNewDuplicate(true, true);
     d->openCatalogue();
@@ -390,7 +390,7 @@ void Session::newGraphic()
 void Session::customNames()
 {
     Guard g(d.get());
-    d->dialogs.customNames();
+    d->dialogs.customNames(catalogue::labels());
     catalogue::labels().fieldComma();
     d->view.labelsChanged(); // the Reports menu texts, then the prompts shown
     catalogue::labels().buildFieldQueue();

@@ -122,6 +122,8 @@ public:
 
     // ---- names and files
     QString resolved(const QString &name) const;
+    /// Shows the catalogue file's error from its last operation under caption (none when it
+    /// succeeded).
     void reportError(const QString &caption);
 
     // ---- the active list (ACTQUEUE)

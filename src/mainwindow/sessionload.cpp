@@ -134,7 +134,7 @@ void Session::Impl::openCatalogue()
     if (file.isOpen())
         file.close();
     file.setName(resolved(catalogueName));
-    windows::openCatalogue(file);
+    windows::openCatalogue(platform::messageBox(), file);
     platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
                               rtrim(catalogueName));
     tabPending.clear();
@@ -161,10 +161,8 @@ void Session::Impl::openCatalogue()
         displaySelection();
     }
     view.redraw();
-    if (!loadError.ok()) {
-        platform::setLastError(loadError);
-        windows::standardWarning(30, file.name());
-    }
+    if (!loadError.ok())
+        windows::standardWarning(platform::messageBox(), 30, loadError, file.name());
 }
 
 } // namespace mainwindow

@@ -86,18 +86,20 @@ QString menuText(const char *text)
     return QCoreApplication::translate("reports::Menu", text);
 }
 
-std::function<QString()> labelledMenuText(const char *name)
+std::function<QString(const catalogue::FieldLabels &)> labelledMenuText(const char *name)
 {
-    return [name] {
-        return catalogue::fieldPrintMenuText(QString::fromLatin1(name), catalogue::labels());
+    return [name](const catalogue::FieldLabels &labels) {
+        return catalogue::fieldPrintMenuText(QString::fromLatin1(name), labels);
     };
 }
 
-void registerJob(const char *name, MenuPlace place, std::function<QString()> menuText,
+void registerJob(const char *name, MenuPlace place,
+                 std::function<QString(const catalogue::FieldLabels &)> menuText,
                  std::function<ReportJob()> job)
 {
-    Procedure p{QString::fromLatin1(name).toLower(), std::move(menuText),
-                [job = std::move(job)](const Options &) { return job(); }};
+    Procedure p{
+        QString::fromLatin1(name).toLower(), std::move(menuText),
+        [job = std::move(job)](const Options &, const catalogue::FieldLabels &) { return job(); }};
     p.menu = place.menu;
     p.menuItem = QString::fromLatin1(place.item);
     p.separatorBefore = place.separatorBefore;

@@ -37,8 +37,8 @@ platform::RecordFile::View::Filter liveWithAmount(qint64 catalogue::AssetRecord:
 
 /// A menu text made with the program's translations.
 QString menuText(const char *text);
-/// The Reports menu text of procedure `name`, made from the labels as they stand when asked.
-std::function<QString()> labelledMenuText(const char *name);
+/// The Reports menu text of procedure `name`, made from the labels it is given.
+std::function<QString(const catalogue::FieldLabels &)> labelledMenuText(const char *name);
 /// Registers procedure `name` (upper case, as the definitions name it) under its lower-case
 /// name, making its job with job() each time it runs.
 /// Where a procedure stands in the window's menus.
@@ -48,7 +48,8 @@ struct MenuPlace {
     bool separatorBefore = false;
 };
 
-void registerJob(const char *name, MenuPlace place, std::function<QString()> menuText,
+void registerJob(const char *name, MenuPlace place,
+                 std::function<QString(const catalogue::FieldLabels &)> menuText,
                  std::function<ReportJob()> job);
 
 } // namespace reports::parts

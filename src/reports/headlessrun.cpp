@@ -123,8 +123,9 @@ bool Pipeline::write(const QString &pdf)
 
 } // namespace
 
-int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRange &range,
-                const QString &pdf, QString *error)
+int runHeadless(const ReportJob &job, platform::RecordFile &file,
+                const catalogue::FieldLabels &labels, const PageRange &range, const QString &pdf,
+                QString *error)
 {
     auto fail = [error](const QString &message, int code) {
         if (error)
@@ -135,7 +136,7 @@ int runHeadless(const ReportJob &job, platform::RecordFile &file, const PageRang
         return fail(tr("cannot read the catalogue: %1").arg(platform::errorStateText(file.error())),
                     Exit::Failed);
     };
-    ReportDriver driver(job, file);
+    ReportDriver driver(job, file, labels);
     if (!driver.open())
         return readFailed();
     file.sendOption(QStringLiteral("QUICKSCAN=on"));

@@ -250,8 +250,10 @@ void registerLabelStocks()
     bool first = true;
     for (const Stock &s : kStocks) {
         Procedure p{QString::fromLatin1(s.name).toLower(),
-                    [&s] { return parts::menuText(s.menuText); },
-                    [&s](const Options &given) { return buildWith(s, given); },
+                    [&s](const catalogue::FieldLabels &) { return parts::menuText(s.menuText); },
+                    [&s](const Options &given, const catalogue::FieldLabels &) {
+                        return buildWith(s, given);
+                    },
                     {QStringLiteral("start"), QStringLiteral("offset"), QStringLiteral("code"),
                      QStringLiteral("code-field")},
                     first ? help : QString()};

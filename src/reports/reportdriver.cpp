@@ -6,8 +6,9 @@
 
 namespace reports {
 
-ReportDriver::ReportDriver(const ReportJob &job, platform::RecordFile &file)
-    : m_job(job), m_file(file)
+ReportDriver::ReportDriver(const ReportJob &job, platform::RecordFile &file,
+                           const catalogue::FieldLabels &labels)
+    : m_job(job), m_file(file), m_labels(labels)
 {
     if (job.key)
         m_view.emplace(file, *job.key, [this](const catalogue::AssetRecord &r) {
@@ -50,9 +51,8 @@ qint64 ReportDriver::toRead()
 void ReportDriver::begin(report::Report &report, int from, int to, int startLabel) const
 {
     report::Variables variables;
-    const catalogue::FieldLabels &labels = catalogue::labels();
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
-        variables.insert(QStringLiteral("FIELD%1").arg(k), labels.label(k));
+        variables.insert(QStringLiteral("FIELD%1").arg(k), m_labels.label(k));
     for (auto it = m_job.variables.cbegin(); it != m_job.variables.cend(); ++it)
         variables.insert(it.key(), it.value());
     report.setVariables(variables);

@@ -13,14 +13,17 @@ namespace reports {
 /// drives it tick by tick under its progress window, the headless run on three threads.
 class ReportDriver final {
 public:
-    ReportDriver(const ReportJob &job, platform::RecordFile &file);
+    /// labels fill the variables FIELD1 .. FIELD18.
+    ReportDriver(const ReportJob &job, platform::RecordFile &file,
+                 const catalogue::FieldLabels &labels);
 
     /// Opens the walk; false (the engine's error in the file's error state) when it fails.
     bool open();
     /// The next passing record; false at the end (33) or on an error.
     bool next(catalogue::AssetRecord &record);
-    /// The engine's code of the last step.
-    int code() const { return m_file.error().code; }
+    /// The engine's outcome of the last step.
+    const platform::ErrorState &error() const { return m_file.error(); }
+    int code() const { return error().code; }
     /// Records there are to read, passing or not; 0 when the engine cannot say.
     qint64 toRead();
     /// Records read so far, passing or not.
@@ -36,6 +39,7 @@ public:
 private:
     const ReportJob &m_job;
     platform::RecordFile &m_file;
+    const catalogue::FieldLabels &m_labels;
     std::optional<platform::RecordFile::View> m_view;
     bool m_header = false;
     qint64 m_read = 0;

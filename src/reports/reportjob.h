@@ -12,6 +12,10 @@
 #include <functional>
 #include <optional>
 
+namespace catalogue {
+class FieldLabels;
+}
+
 namespace reports {
 
 class RunContext;
@@ -52,9 +56,10 @@ using Options = QHash<QString, QString>;
 
 /// A report procedure as the menus and the headless run know it.
 struct Procedure {
-    QString name;                      ///< lower case: "printtitlelist"
-    std::function<QString()> menuText; ///< the menu item's text with the current labels
-    std::function<ReportJob(const Options &)> job;
+    QString name; ///< lower case: "printtitlelist"
+    /// The menu item's text with these labels.
+    std::function<QString(const catalogue::FieldLabels &)> menuText;
+    std::function<ReportJob(const Options &, const catalogue::FieldLabels &)> job;
     QStringList options = {}; ///< option names it takes headless ("sort" ...)
     QString optionHelp = {};  ///< a line for --help about them
 

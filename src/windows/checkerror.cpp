@@ -1,30 +1,26 @@
 #include "windows/checkerror.h"
 
-#include "platform/recordfile/errorstate.h"
 #include "platform/ui/messagebox.h"
 
 #include <QCoreApplication>
 
 namespace windows {
 
-void checkError(const QString &caption)
+void checkError(platform::MessageBox &box, const QString &caption,
+                const platform::ErrorState &state)
 {
-    const platform::ErrorState &state = platform::lastError();
     if (state.code == 0)
         return;
-    platform::messageBox().show(QString(10, QLatin1Char(' ')) + platform::shownText(state), caption,
-                                platform::Icon::Exclamation, platform::Button::Ok,
-                                platform::Button::Ok);
+    box.show(QString(10, QLatin1Char(' ')) + platform::shownText(state), caption,
+             platform::Icon::Exclamation, platform::Button::Ok, platform::Button::Ok);
 }
 
-int checkError()
+int checkError(platform::MessageBox &box, const platform::ErrorState &state)
 {
-    const platform::ErrorState state = platform::lastError();
     if (state.code == 0)
         return 0;
-    platform::messageBox().show(
-        QCoreApplication::translate("CheckError", "Error: ") + platform::shownText(state),
-        QString(), platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
+    box.show(QCoreApplication::translate("CheckError", "Error: ") + platform::shownText(state),
+             QString(), platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
     return state.code;
 }
 

@@ -19,18 +19,18 @@ int openCode(platform::RecordFile &file, platform::OpenMode mode)
 
 // CREATEFILE: create, then open; either failure ends the program. The header goes in
 // through a standard open, so that a file created for reading only is complete too.
-void createFile(platform::RecordFile &file, platform::OpenMode mode)
+void createFile(platform::MessageBox &box, platform::RecordFile &file, platform::OpenMode mode)
 {
     if (!file.create()) {
-        standardWarning(4, file.name());
+        standardWarning(box, 4, file.error(), file.name());
         return;
     }
     if (!file.open()) {
-        standardWarning(5, file.name());
+        standardWarning(box, 5, file.error(), file.name());
         return;
     }
     if (!addHeader(file)) {
-        standardWarning(4, file.name());
+        standardWarning(box, 4, file.error(), file.name());
         file.close();
         return;
     }
@@ -38,13 +38,13 @@ void createFile(platform::RecordFile &file, platform::OpenMode mode)
         return;
     file.close();
     if (!file.open(mode))
-        standardWarning(5, file.name());
+        standardWarning(box, 5, file.error(), file.name());
 }
 
 } // namespace
 
-void checkOpen(platform::RecordFile &file, std::optional<int> overrideCreate,
-               platform::OpenMode mode)
+void checkOpen(platform::MessageBox &box, platform::RecordFile &file,
+               std::optional<int> overrideCreate, platform::OpenMode mode)
 {
     int code = openCode(file, mode);
     if (code == platform::Error::Locked) {
@@ -60,33 +60,33 @@ void checkOpen(platform::RecordFile &file, std::optional<int> overrideCreate,
         if (!overrideCreate)
             break;
         if (*overrideCreate == 1)
-            createFile(file, mode);
+            createFile(box, file, mode);
         else
-            standardWarning(4, file.name());
+            standardWarning(box, 4, file.error(), file.name());
         return;
     case platform::Error::KeysDamaged:
-        if (standardWarning(2, file.name()) != platform::Button::Yes)
+        if (standardWarning(box, 2, file.error(), file.name()) != platform::Button::Yes)
             return; // halted
         if (!file.buildKeys()) {
-            standardWarning(3, file.name());
+            standardWarning(box, 3, file.error(), file.name());
             return;
         }
         code = openCode(file, mode);
         break;
     case platform::Error::NotCatalogue:
-        standardWarning(1, file.name());
+        standardWarning(box, 1, file.error(), file.name());
         return;
     default:
         break;
     }
 
     if (code != platform::Error::None && code != platform::Error::AlreadyOpen) {
-        if (standardWarning(30, file.name()) != 0)
-            platform::messageBox().halt(QCoreApplication::translate("CheckOpen", "Disk Error"));
+        if (standardWarning(box, 30, file.error(), file.name()) != 0)
+            box.halt(QCoreApplication::translate("CheckOpen", "Disk Error"));
     }
 }
 
-bool openCatalogue(platform::RecordFile &file)
+bool openCatalogue(platform::MessageBox &box, platform::RecordFile &file)
 {
     if (file.open())
         return true;
@@ -94,7 +94,7 @@ bool openCatalogue(platform::RecordFile &file)
     case platform::Error::NotFound:
         return false;
     case platform::Error::KeysDamaged:
-        if (askRebuild(file.name()) != platform::Button::Yes)
+        if (askRebuild(box, file.name()) != platform::Button::Yes)
             return false;
         if (file.buildKeys() && file.open())
             return true;
@@ -102,7 +102,7 @@ bool openCatalogue(platform::RecordFile &file)
     default:
         break;
     }
-    standardWarning(30, file.name());
+    standardWarning(box, 30, file.error(), file.name());
     return false;
 }
 

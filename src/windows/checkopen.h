@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/recordfile/recordfile.h"
+#include "platform/ui/messagebox.h"
 
 #include <concepts>
 #include <optional>
@@ -14,7 +15,8 @@ namespace windows {
 /// Anything else ends the program through a warning and the halt box. When a test's halt
 /// returns, this returns right after it (the file then is not open). mode replaces the
 /// standard open mode.
-void checkOpen(platform::RecordFile &file, std::optional<int> overrideCreate = std::nullopt,
+void checkOpen(platform::MessageBox &box, platform::RecordFile &file,
+               std::optional<int> overrideCreate = std::nullopt,
                platform::OpenMode mode = platform::OpenMode::Standard);
 
 /// The main window's open of its catalogue (standard mode), which never ends the program,
@@ -22,12 +24,12 @@ void checkOpen(platform::RecordFile &file, std::optional<int> overrideCreate = s
 /// says Yes to warning 2's question; No leaves the file closed and unchanged. A missing file
 /// (2) is left to the window; every other failure, of the open or of the rebuild, is shown as
 /// warning 30 with the file's name. True when the file is open.
-bool openCatalogue(platform::RecordFile &file);
+bool openCatalogue(platform::MessageBox &box, platform::RecordFile &file);
 
 /// Refused: a bool would turn false into "another value" (warning 4). Pass 1 or leave it out.
 template <typename T>
 requires std::same_as<T, bool>
-void checkOpen(platform::RecordFile &, T,
+void checkOpen(platform::MessageBox &, platform::RecordFile &, T,
                platform::OpenMode = platform::OpenMode::Standard) = delete;
 
 } // namespace windows

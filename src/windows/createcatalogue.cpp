@@ -21,16 +21,16 @@ bool addHeader(platform::RecordFile &file)
     return file.add(header);
 }
 
-bool createCatalogue(platform::RecordFile &file)
+bool createCatalogue(platform::MessageBox &box, platform::RecordFile &file)
 {
     file.close();
     bool done = file.create();
-    checkError(tr("Can't Create File"));
+    checkError(box, tr("Can't Create File"), file.error());
     done = file.open() && done;
-    checkError(tr("Can't Open New File"));
+    checkError(box, tr("Can't Open New File"), file.error());
 
     done = addHeader(file) && done;
-    checkError(tr("Can't Add First Record"));
+    checkError(box, tr("Can't Add First Record"), file.error());
     return file.close() && done;
 }
 

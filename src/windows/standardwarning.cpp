@@ -2,7 +2,6 @@
 
 #include "catalogue/assetrecord.h"
 #include "catalogue/isolate.h"
-#include "platform/recordfile/errorstate.h"
 #include "platform/ui/messagebox.h"
 
 #include <QCoreApplication>
@@ -17,62 +16,63 @@ QString tr(const char *text)
 }
 
 // The warnings that end the program: the box, then the halt box.
-int warnThenHalt(const QString &caption, const QString &text, const QString &haltText)
+int warnThenHalt(platform::MessageBox &box, const QString &caption, const QString &text,
+                 const QString &haltText)
 {
-    platform::messageBox().show(text, caption, platform::Icon::Exclamation, platform::Button::Ok,
-                                platform::Button::Ok);
-    platform::messageBox().halt(haltText);
+    box.show(text, caption, platform::Icon::Exclamation, platform::Button::Ok,
+             platform::Button::Ok);
+    box.halt(haltText);
     return 0;
 }
 
 } // namespace
 
-int askRebuild(const QString &text)
+int askRebuild(platform::MessageBox &box, const QString &text)
 {
     namespace Button = platform::Button;
-    return platform::messageBox().show(
-        tr("%1 key file is invalid.  Do you want to rebuild the key?")
-            .arg(catalogue::isolated(catalogue::rtrim(text))),
-        tr("Invalid Key"), platform::Icon::Question, Button::Yes | Button::No, Button::Yes);
+    return box.show(tr("%1 key file is invalid.  Do you want to rebuild the key?")
+                        .arg(catalogue::isolated(catalogue::rtrim(text))),
+                    tr("Invalid Key"), platform::Icon::Question, Button::Yes | Button::No,
+                    Button::Yes);
 }
 
-QString warningErrorText()
+QString warningErrorText(const platform::ErrorState &error)
 {
-    return catalogue::fitText(platform::errorStateText(platform::lastError()), 150);
+    return catalogue::fitText(platform::errorStateText(error), 150);
 }
 
-int standardWarning(int id, const QString &text)
+int standardWarning(platform::MessageBox &box, int id, const platform::ErrorState &error,
+                    const QString &text)
 {
     namespace Button = platform::Button;
     using platform::Icon;
-    const QString e = warningErrorText();
+    const QString e = warningErrorText(error);
     const QString t = catalogue::isolated(catalogue::rtrim(text));
-    platform::MessageBox &box = platform::messageBox();
 
     switch (id) {
     case 1:
         return warnThenHalt(
-            tr("Invalid File"),
+            box, tr("Invalid File"),
             tr("Error: (%1) accessing %2.  Press OK to end this application.").arg(e, t),
             tr("Invalid File!"));
     case 2:
-        if (askRebuild(text) == Button::Yes)
+        if (askRebuild(box, text) == Button::Yes)
             return Button::Yes;
         box.halt(tr("Invalid Key!"));
         return 0;
     case 3:
         return warnThenHalt(
-            tr("Key Rebuild Error"),
+            box, tr("Key Rebuild Error"),
             tr("Error: (%1) repairing key for %2.  Press OK to end this application.").arg(e, t),
             tr("Error Rebuilding Key!"));
     case 4:
         return warnThenHalt(
-            tr("File Creation Error"),
+            box, tr("File Creation Error"),
             tr("Error: (%1) creating %2.  Press OK to end this application.").arg(e, t),
             tr("File Creation Error!"));
     case 5:
         return warnThenHalt(
-            tr("File Creation Error"),
+            box, tr("File Creation Error"),
             tr("Error: (%1) opening created file:%2.  Press OK to end this application.").arg(e, t),
             tr("File Creation Error!"));
     case 30:

@@ -73,7 +73,7 @@ public:
                 QCoreApplication::translate("windows::NoteDialog", "Zentory Notes Page"),
                 QStringLiteral("Laser printer"), QString(), 3000, QStringLiteral("notes"));
         case 7:
-            return std::make_unique<windows::CustomNamesDialog>();
+            return std::make_unique<windows::CustomNamesDialog>(m_labels);
         case 8:
             return std::make_unique<reports::PrintPagesWindow>(reports::PageRange{true, 1, 1});
         case 9:
@@ -99,7 +99,8 @@ public:
                 csv.write("Gadget;Room;Bought\nScanner;12;2020\nMouse;3;2021\n") < 0)
                 return nullptr;
             csv.close();
-            return std::make_unique<windows::ImportColumns>(exchange::inspectCsv(csv.fileName()));
+            return std::make_unique<windows::ImportColumns>(
+                exchange::inspectCsv(csv.fileName(), m_labels), m_labels);
         }
         default:
             return nullptr;

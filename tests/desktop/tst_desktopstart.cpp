@@ -195,13 +195,16 @@ void TestDesktopStart::namedCatalogueOpensAndIsRemembered()
 void TestDesktopStart::namedCatalogueThatCannotBeOpened_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file
-    QTest::newRow("missing") << QByteArray();
-    QTest::newRow("not a catalogue") << QByteArray("Name,Supplier\nRouter,Acme\n");
+    QTest::addColumn<QString>("error");      // the bracketed error the warning ends with
+    QTest::newRow("missing") << QByteArray() << "File Not Found (2)";
+    QTest::newRow("not a catalogue")
+        << QByteArray("Name,Supplier\nRouter,Acme\n") << "Invalid Record Declaration (47)";
 }
 
 void TestDesktopStart::namedCatalogueThatCannotBeOpened()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, error);
     if (!content.isEmpty()) {
         QFile f(path("Notes.zty"));
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -210,9 +213,8 @@ void TestDesktopStart::namedCatalogueThatCannotBeOpened()
     auto w = start(path("Notes.zty"));
     // Said once, in the window, which stays open on nothing.
     QCOMPARE(m_box.shown.size(), 1);
-    QVERIFY2(m_box.shown.first().startsWith(QStringLiteral("File Access Error: File (") +
-                                            path("Notes.zty") + ") could not be opened."),
-             qPrintable(m_box.shown.first()));
+    QCOMPARE(m_box.shown.first(), QStringLiteral("File Access Error: File (") + path("Notes.zty") +
+                                      ") could not be opened.  Error: " + error + ".");
     QVERIFY(m_box.halts.isEmpty());
     QVERIFY(w->isVisible());
     QVERIFY(lines(*w).isEmpty());

@@ -133,12 +133,14 @@ private:
     FakeBox m_box;
     FakeChooser m_files;
     QTemporaryDir m_dir;
+    catalogue::FieldLabels m_labels;
 };
 
 void TestCsvConversion::init()
 {
     m_box = FakeBox();
     m_files = FakeChooser();
+    m_labels = catalogue::FieldLabels();
     platform::setMessageBox(&m_box);
 }
 
@@ -193,7 +195,7 @@ void TestCsvConversion::importThroughWindow()
     // The previous conversion's file is where the dialog starts.
     const QString previous = windows::sourceName();
     m_files.answers = {csv};
-    windows::fromCsv(m_files.chooser());
+    windows::fromCsv(m_labels, m_files.chooser());
     QCOMPARE(m_files.asked.first().initial, previous);
     QCOMPARE(m_files.asked.first().title, QStringLiteral("Select File to Convert from .CSV"));
     QCOMPARE(m_files.asked.first().filter, QStringLiteral("Comma-Delimited|*.CSV|ALL|*.*"));
@@ -221,7 +223,7 @@ void TestCsvConversion::importThroughWindow()
     QTimer::singleShot(0, [&seen] { seen = progressWindow(); });
     m_box.answers = {platform::Button::Yes};
     m_files.answers = {csv};
-    windows::fromCsv(m_files.chooser());
+    windows::fromCsv(m_labels, m_files.chooser());
     QVERIFY(seen);
     QCOMPARE(seen->title, QStringLiteral("Converting File from .CSV"));
     QCOMPARE(seen->prompt, QStringLiteral("Converting Record #:"));
@@ -233,7 +235,7 @@ void TestCsvConversion::cancelDoesNothing()
     const QString before = windows::sourceName();
     m_files.answers = {std::nullopt, std::nullopt};
     windows::toCsv(m_files.chooser());
-    windows::fromCsv(m_files.chooser());
+    windows::fromCsv(m_labels, m_files.chooser());
     QCOMPARE(m_files.asked.size(), 2);
     QCOMPARE(windows::sourceName(), before);
     QVERIFY(m_box.shown.isEmpty());
@@ -253,7 +255,7 @@ void TestCsvConversion::failureShowsErrorAndStops()
     QCOMPARE(m_box.beeps, 0);
 
     m_files.answers = {m_dir.filePath(QStringLiteral("gone"))};
-    windows::fromCsv(m_files.chooser());
+    windows::fromCsv(m_labels, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 2);
     QCOMPARE(m_box.shown.last().text, QStringLiteral("Error: File Not Found"));
     QCOMPARE(windows::targetName(), m_dir.filePath(QStringLiteral("gone.ZTY")));
@@ -276,7 +278,7 @@ void TestCsvConversion::failedImportShowsTheCauseAndLeavesNoTarget()
     small.rlim_cur = 256 * 1024;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     m_files.answers = {csv};
-    windows::fromCsv(m_files.chooser());
+    windows::fromCsv(m_labels, m_files.chooser());
     setrlimit(RLIMIT_FSIZE, &old);
 
     QCOMPARE(m_box.shown.size(), 1);
@@ -333,7 +335,7 @@ void TestCsvConversion::failureShowsItsCause()
     if (exporting)
         windows::toCsv(m_files.chooser());
     else
-        windows::fromCsv(m_files.chooser());
+        windows::fromCsv(m_labels, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text, shown);
     QCOMPARE(testsupport::onDisk(to), before);
@@ -372,7 +374,7 @@ void TestCsvConversion::replacingAsksFirst()
     if (exporting)
         windows::toCsv(m_files.chooser());
     else
-        windows::fromCsv(m_files.chooser());
+        windows::fromCsv(m_labels, m_files.chooser());
 
     QVERIFY(!m_box.shown.isEmpty());
     const testsupport::ShownBox &asked = m_box.shown.first();
@@ -423,7 +425,7 @@ void TestCsvConversion::targetHeldElsewhereIsRefused()
     if (exporting)
         windows::toCsv(m_files.chooser());
     else
-        windows::fromCsv(m_files.chooser());
+        windows::fromCsv(m_labels, m_files.chooser());
     holder.write("\n");
     QVERIFY(holder.waitForFinished(10000));
 
@@ -435,13 +437,12 @@ void TestCsvConversion::targetHeldElsewhereIsRefused()
 
 void TestCsvConversion::nameOfTwoFieldsIsRefused()
 {
-    catalogue::labels().setLabel(17, QStringLiteral("Room"));
-    catalogue::labels().setLabel(18, QStringLiteral("ROOM"));
+    m_labels.setLabel(17, QStringLiteral("Room"));
+    m_labels.setLabel(18, QStringLiteral("ROOM"));
     const QString csv = m_dir.filePath(QStringLiteral("ROOMS.CSV"));
     QVERIFY(testsupport::writeFile(csv, "Asset,Room\r\nDesk,12\r\n"));
     m_files.answers = {csv};
-    windows::fromCsv(m_files.chooser());
-    catalogue::labels() = catalogue::FieldLabels();
+    windows::fromCsv(m_labels, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text,
              QStringLiteral("The column name \"Room\" fits more than one field.  Rename the "
@@ -458,7 +459,7 @@ void TestCsvConversion::summarySaysWhatWasLeftOut()
                                         "Lamp,red,cheap\r\n"
                                         "Chair,,\r\n"));
     m_files.answers = {csv};
-    windows::fromCsv(m_files.chooser());
+    windows::fromCsv(m_labels, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text, QStringLiteral("3 assets were converted into %1.\n"
                                                       "Columns not known, left out: Colour.\n"
@@ -519,7 +520,7 @@ void TestCsvConversion::columnsPickedByHand()
         },
         &seen);
     m_files.answers = {csv};
-    windows::fromCsv(m_files.chooser());
+    windows::fromCsv(m_labels, m_files.chooser());
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("Import Columns"));
     QCOMPARE(columns, 4);
@@ -541,7 +542,7 @@ void TestCsvConversion::columnsWindowCancelWritesNothing()
     bool seen = false;
     onColumnsWindow([](windows::ImportColumns *w) { QTest::keyClick(w, Qt::Key_Escape); }, &seen);
     m_files.answers = {csv};
-    windows::fromCsv(m_files.chooser());
+    windows::fromCsv(m_labels, m_files.chooser());
     QVERIFY(seen);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(!progressWindow());
@@ -585,7 +586,7 @@ void TestCsvConversion::columnsWindowByKeyboard()
         },
         &seen);
     m_files.answers = {csv};
-    windows::fromCsv(m_files.chooser());
+    windows::fromCsv(m_labels, m_files.chooser());
     QVERIFY(seen);
     QCOMPARE(focusOrder, (QStringList{"SEPARATOR", "NAMESLINE", "COLUMN1", "COLUMN2", "OK"}));
     QVERIFY(!okWithoutName);

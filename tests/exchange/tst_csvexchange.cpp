@@ -1,5 +1,6 @@
 #include "catalogue/assetrecord.h"
 #include "catalogue/dates.h"
+#include "catalogue/fieldlabels.h"
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
 #include "platform/csv/csvwriter.h"
@@ -117,6 +118,8 @@ AssetRecord exported(AssetRecord r)
 class TestCsvExchange : public QObject {
     Q_OBJECT
 
+    const catalogue::FieldLabels m_labels; // the defaults
+
 private slots:
     void targetName_data();
     void targetName();
@@ -195,9 +198,8 @@ void TestCsvExchange::roundTrip()
     const exchange::Result out = exchange::exportToCsv(zty, csv);
     QVERIFY2(out.error.ok(), qPrintable(out.error.text));
     QCOMPARE(out.records, quint32(records.size()));
-    QVERIFY(platform::lastError().ok());
 
-    const exchange::Result in = exchange::importFromCsv(csv, back);
+    const exchange::Result in = exchange::importFromCsv(csv, back, m_labels);
     QVERIFY2(in.error.ok(), qPrintable(in.error.text));
     QCOMPARE(in.records, quint32(records.size()));
 
@@ -359,7 +361,6 @@ void TestCsvExchange::exportFailures()
         exchange::exportToCsv(dir.filePath(source), dir.filePath(target));
     QCOMPARE(result.error.code, code);
     QVERIFY(!result.error.text.isEmpty());
-    QCOMPARE(platform::lastError().code, code);
     QCOMPARE(readFile(dir.filePath(source)), before);
     if (code != platform::Error::AccessDenied)
         QVERIFY(!QFile::exists(dir.filePath(target)));
@@ -385,7 +386,6 @@ void TestCsvExchange::exportWriteFailureKeepsThePreviousFile()
 
     QCOMPARE(result.error.code, platform::Error::SystemError);
     QVERIFY(!result.error.systemText.isEmpty());
-    QCOMPARE(platform::lastError().code, result.error.code);
     QCOMPARE(readFile(csv), QByteArray("the previous export\r\n"));
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
@@ -497,7 +497,7 @@ void TestCsvExchange::importLines()
     QList<quint32> counts;
     const qint32 today = catalogue::today();
     const exchange::Result result =
-        exchange::importFromCsv(source, target, [&counts](quint32 n) { counts << n; });
+        exchange::importFromCsv(source, target, m_labels, [&counts](quint32 n) { counts << n; });
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
     QCOMPARE(result.records, quint32(titles.size()));
     QCOMPARE(counts.size(), titles.size() + 1);
@@ -537,7 +537,7 @@ void TestCsvExchange::importWithoutLinesWritesHeader()
     QVERIFY(writeFile(source, csv));
     const qint32 dayBefore = catalogue::today();
     const qint32 timeBefore = catalogue::now();
-    const exchange::Result result = exchange::importFromCsv(source, target);
+    const exchange::Result result = exchange::importFromCsv(source, target, m_labels);
     const qint32 dayAfter = catalogue::today();
     const qint32 timeAfter = catalogue::now();
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
@@ -569,7 +569,7 @@ void TestCsvExchange::importIgnoresFields4_5_28()
     QVERIFY(writeFile(source, "\"Tablet\",\"80001\",5.00,\"given\",\"999\",\"Cat\",,,,,,,,,,,,,,"
                               ",0,1,2,3,4,\"\",\"kept as written\",9,\"notes\",\"5\",\"songs\""
                               ",\"extra\"\r\n"));
-    QVERIFY(exchange::importFromCsv(source, target).error.ok());
+    QVERIFY(exchange::importFromCsv(source, target, m_labels).error.ok());
     const QList<AssetRecord> records = readCatalogue(target);
     QCOMPARE(records.size(), 2);
     const AssetRecord &r = records.at(1);
@@ -597,7 +597,7 @@ void TestCsvExchange::importWindows1252()
     QVERIFY(writeFile(source,
                       "\"\"\r\n\"Caf\xe9tier\",\"\",0.00,\"\",\"\",\"B\xfcro\",\"Soci\xe9t\xe9 "
                       "G\xe9n\xe9rale\"\r\n\"\x80 100 \x96 \x93quote\x94\"\r\n"));
-    QVERIFY(exchange::importFromCsv(source, target).error.ok());
+    QVERIFY(exchange::importFromCsv(source, target, m_labels).error.ok());
     const QList<AssetRecord> records = readCatalogue(target);
     QCOMPARE(records.size(), 3);
     QCOMPARE(records.at(1).title, QStringLiteral("Cafétier"));
@@ -611,22 +611,22 @@ void TestCsvExchange::importFailures()
     QTemporaryDir dir;
     const QString missing = dir.filePath(QStringLiteral("missing.CSV"));
     exchange::Result result =
-        exchange::importFromCsv(missing, dir.filePath(QStringLiteral("missing.ZTY")));
+        exchange::importFromCsv(missing, dir.filePath(QStringLiteral("missing.ZTY")), m_labels);
     QCOMPARE(result.error.code, platform::Error::NotFound);
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("missing.ZTY"))));
 
     // A comma-delimited file named like a catalogue is not overwritten by its own import.
     const QString odd = dir.filePath(QStringLiteral("odd.ZTY"));
     QVERIFY(writeFile(odd, "\"a\"\r\n"));
-    result = exchange::importFromCsv(odd, odd);
+    result = exchange::importFromCsv(odd, odd, m_labels);
     QCOMPARE(result.error.code, platform::Error::AccessDenied);
     QCOMPARE(readFile(odd), QByteArray("\"a\"\r\n"));
 
     const QString source = dir.filePath(QStringLiteral("ok.CSV"));
     QVERIFY(writeFile(source, "\"a\"\r\n"));
-    result = exchange::importFromCsv(source, dir.filePath(QStringLiteral("nofolder/ok.ZTY")));
+    result =
+        exchange::importFromCsv(source, dir.filePath(QStringLiteral("nofolder/ok.ZTY")), m_labels);
     QVERIFY(!result.error.ok());
-    QCOMPARE(platform::lastError().code, result.error.code);
 }
 
 void TestCsvExchange::importOntoOpenCatalogueLeavesIt()
@@ -640,7 +640,7 @@ void TestCsvExchange::importOntoOpenCatalogueLeavesIt()
     RecordFile inUse(zty);
     QVERIFY(inUse.open());
 
-    const exchange::Result result = exchange::importFromCsv(csv, zty);
+    const exchange::Result result = exchange::importFromCsv(csv, zty, m_labels);
     QCOMPARE(result.error.code, platform::Error::Locked);
     QVERIFY(!QFile::exists(zty + QStringLiteral(".zt-new")));
     QVERIFY(inUse.close());
@@ -671,13 +671,12 @@ void TestCsvExchange::importFailedAppendLeavesNoTarget()
     rlimit small = old;
     small.rlim_cur = 256 * 1024;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const exchange::Result result = exchange::importFromCsv(source, target);
+    const exchange::Result result = exchange::importFromCsv(source, target, m_labels);
     setrlimit(RLIMIT_FSIZE, &old);
 
     QVERIFY(!result.error.ok());
     QVERIFY(!QFile::exists(target));
     QVERIFY(!QFile::exists(target + QStringLiteral(".zt-new")));
-    QCOMPARE(platform::lastError().code, result.error.code);
     QCOMPARE(readFile(source), csv);
 #endif
 }
@@ -691,7 +690,7 @@ void TestCsvExchange::importReadErrorStops()
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("mem.ZTY"));
     const exchange::Result result =
-        exchange::importFromCsv(QStringLiteral("/proc/self/mem"), target);
+        exchange::importFromCsv(QStringLiteral("/proc/self/mem"), target, m_labels);
     QCOMPARE(result.error.code, platform::Error::SystemError);
     QVERIFY(!result.error.systemText.isEmpty());
     QCOMPARE(result.records, 0u);
@@ -753,13 +752,12 @@ void TestCsvExchange::refusedAtOnce()
     const QByteArray before = onDisk(at(target));
 
     const auto convert = [&] {
-        const exchange::Result result = exporting ? exchange::exportToCsv(at(source), at(target))
-                                                  : exchange::importFromCsv(at(source), at(target));
+        const exchange::Result result =
+            exporting ? exchange::exportToCsv(at(source), at(target))
+                      : exchange::importFromCsv(at(source), at(target), m_labels);
         if (result.error.code != code || result.error.systemCode != systemCode)
             return 1;
-        if (result.error.systemText.isEmpty())
-            return 2;
-        return platform::lastError().code == code ? 0 : 3;
+        return result.error.systemText.isEmpty() ? 2 : 0;
     };
     if (code == platform::Error::AccessDenied) {
         // Root may write anywhere, so this one runs as an ordinary user.
@@ -818,7 +816,7 @@ void TestCsvExchange::killedImportLeavesTheTargetAsItWas()
     QCOMPARE(left.error().code, platform::Error::NotCatalogue);
 
     // The next import onto the name clears it away and completes.
-    const exchange::Result result = exchange::importFromCsv(source, target);
+    const exchange::Result result = exchange::importFromCsv(source, target, m_labels);
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
     QCOMPARE(readCatalogue(target).size(), 301);
     QVERIFY(!QFile::exists(side));

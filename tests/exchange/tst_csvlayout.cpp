@@ -52,11 +52,12 @@ private:
     QTemporaryDir m_dir;
     QString m_source;
     QString m_target;
+    catalogue::FieldLabels m_labels;
 };
 
 void TestCsvLayout::init()
 {
-    catalogue::labels() = catalogue::FieldLabels();
+    m_labels = catalogue::FieldLabels();
     m_source = m_dir.filePath(QStringLiteral("in.CSV"));
     m_target = m_dir.filePath(QStringLiteral("in.ZTY"));
 }
@@ -108,7 +109,7 @@ void TestCsvLayout::inspection()
     QFETCH(bool, namesLine);
     QFETCH(bool, recognised);
     QVERIFY(writeFile(m_source, csv));
-    const exchange::CsvInspection found = exchange::inspectCsv(m_source);
+    const exchange::CsvInspection found = exchange::inspectCsv(m_source, m_labels);
     QVERIFY(found.error.ok());
     QCOMPARE(found.layout.separator, separator);
     QCOMPARE(found.layout.decimalComma, decimalComma);
@@ -121,11 +122,12 @@ void TestCsvLayout::namesMatchLabelsThenDefaultsThenStoredNames()
 {
     // Label 4 renamed "Place" and label 17 "Location": the user's label wins over label 4's
     // default.
-    catalogue::labels().setLabel(4, QStringLiteral("Place"));
-    catalogue::labels().setLabel(17, QStringLiteral("Location"));
+    m_labels.setLabel(4, QStringLiteral("Place"));
+    m_labels.setLabel(17, QStringLiteral("Location"));
     const exchange::NameMatch match = exchange::matchNames(
         {QStringLiteral(" ASSET "), QStringLiteral("location"), QStringLiteral("Custom1"),
-         QStringLiteral("media"), QStringLiteral("Notes"), QString(), QStringLiteral("Asset")});
+         QStringLiteral("media"), QStringLiteral("Notes"), QString(), QStringLiteral("Asset")},
+        m_labels);
     QVERIFY(match.namesLine);
     QVERIFY(match.ambiguous.isEmpty());
     const std::vector<int> expected{
@@ -137,10 +139,10 @@ void TestCsvLayout::namesMatchLabelsThenDefaultsThenStoredNames()
 
 void TestCsvLayout::nameOfTwoColumnsIsRefused()
 {
-    catalogue::labels().setLabel(17, QStringLiteral("Extra"));
-    catalogue::labels().setLabel(18, QStringLiteral("extra"));
+    m_labels.setLabel(17, QStringLiteral("Extra"));
+    m_labels.setLabel(18, QStringLiteral("extra"));
     QVERIFY(writeFile(m_source, "Asset,Extra\r\nDesk,1\r\n"));
-    const exchange::CsvInspection found = exchange::inspectCsv(m_source);
+    const exchange::CsvInspection found = exchange::inspectCsv(m_source, m_labels);
     QCOMPARE(found.ambiguousName, QStringLiteral("Extra"));
     QVERIFY(!found.recognised);
 }
@@ -153,7 +155,7 @@ void TestCsvLayout::namedColumnsShuffledMissingAndUnknown()
                       "\"$1,234.50\",grey,03/15/2024,HP,LaserJet,2024-01-31,\"mouse\r\npad\","
                       "1234.5\r\n"
                       "12,blue,73052,,Desk,,,\r\n"));
-    const exchange::Result result = exchange::importFromCsv(m_source, m_target);
+    const exchange::Result result = exchange::importFromCsv(m_source, m_target, m_labels);
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
     QCOMPARE(result.records, 3u);
     QCOMPARE(result.assets, 2u);
@@ -194,10 +196,10 @@ void TestCsvLayout::semicolonFileWithDecimalComma()
                                 "bel;1.234,50;15.03.2024;\"Raum 1; links\"\r\n"
                                 ";;0;;\r\n"
                                 "Lampe;;\x80 3,5;;\r\n"));
-    const exchange::CsvInspection found = exchange::inspectCsv(m_source);
+    const exchange::CsvInspection found = exchange::inspectCsv(m_source, m_labels);
     QCOMPARE(found.layout.separator, ';');
     QCOMPARE(found.layout.encoding, platform::CsvReader::Encoding::Windows1252);
-    const exchange::Result result = exchange::importFromCsv(m_source, m_target);
+    const exchange::Result result = exchange::importFromCsv(m_source, m_target, m_labels);
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
     QCOMPARE(result.assets, 2u);
     // The line without an asset is no asset named ";;0".
@@ -219,7 +221,7 @@ void TestCsvLayout::tabFile()
     QVERIFY(writeFile(m_source, "\xEF\xBB\xBFSerial #\tAsset\tValue\r\n"
                                 "SN-1\tScanner\t99.95\r\n"
                                 "SN-2\tPlotter\t\"1,000\"\r\n"));
-    const exchange::Result result = exchange::importFromCsv(m_source, m_target);
+    const exchange::Result result = exchange::importFromCsv(m_source, m_target, m_labels);
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
     const QList<AssetRecord> records = readCatalogue(m_target);
     QCOMPARE(records.size(), 3);
@@ -234,7 +236,7 @@ void TestCsvLayout::mappedByHand()
     QVERIFY(writeFile(m_source, "Printer,HP,120.00,x\r\nDesk,IKEA,80.00,y\r\n"));
     exchange::CsvLayout layout;
     layout.columns = {index("title"), index("artist"), index("buyprice"), -1};
-    const exchange::Result result = exchange::importFromCsv(m_source, m_target, layout);
+    const exchange::Result result = exchange::importFromCsv(m_source, m_target, layout, m_labels);
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
     const QList<AssetRecord> records = readCatalogue(m_target);
     QCOMPARE(records.size(), 3);
@@ -245,7 +247,7 @@ void TestCsvLayout::mappedByHand()
 
     // The same file with its first line taken for names leaves that line out.
     layout.namesLine = true;
-    QVERIFY(exchange::importFromCsv(m_source, m_target, layout).error.ok());
+    QVERIFY(exchange::importFromCsv(m_source, m_target, layout, m_labels).error.ok());
     QCOMPARE(readCatalogue(m_target).size(), 2);
 }
 
@@ -260,7 +262,7 @@ void TestCsvLayout::oneLineFieldsTakeNoControlCharacters()
     platform::CsvWriter::appendLine(csv, AssetRecord());
     platform::CsvWriter::appendLine(csv, r);
     QVERIFY(writeFile(m_source, csv));
-    QVERIFY(exchange::importFromCsv(m_source, m_target).error.ok());
+    QVERIFY(exchange::importFromCsv(m_source, m_target, m_labels).error.ok());
     const QList<AssetRecord> records = readCatalogue(m_target);
     QCOMPARE(records.size(), 2);
     QCOMPARE(records.at(1).title, QStringLiteral("Tab here"));
@@ -279,7 +281,7 @@ void TestCsvLayout::skippedAndUnreadableLinesAreCounted()
                                 "\r\n"                             // 6: empty
                                 "Lamp,2.00,31/02/2024,maybe\r\n"   // 7: date and flag
                                 "Shelf,3.00,,\r\n"));
-    const exchange::Result result = exchange::importFromCsv(m_source, m_target);
+    const exchange::Result result = exchange::importFromCsv(m_source, m_target, m_labels);
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
     QCOMPARE(result.assets, 4u);
     QCOMPARE(result.records, 5u);
@@ -304,7 +306,7 @@ void TestCsvLayout::skippedAndUnreadableLinesAreCounted()
 void TestCsvLayout::helpExampleImports()
 {
     const QString example = QStringLiteral(ZT_HELP_DIR "/example.csv");
-    const exchange::Result result = exchange::importFromCsv(example, m_target);
+    const exchange::Result result = exchange::importFromCsv(example, m_target, m_labels);
     QVERIFY2(result.error.ok(), qPrintable(result.error.text));
     QCOMPARE(result.assets, 3u);
     QCOMPARE(result.skipped + result.unreadable, 0u);

@@ -103,7 +103,7 @@ private slots:
     void labelsMenuEndsWithTheOptions()
     {
         mainwindow::MainWindow w(m_dialogs);
-        reports::RunContext context(&w.session().file(), &m_windows);
+        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
         w.setReportContext(&context);
         QMenu *labels = nullptr;
         for (QMenu *m : w.findChildren<QMenu *>())
@@ -127,7 +127,7 @@ private slots:
     void optionsWindowPrintsTheTestSheet()
     {
         mainwindow::MainWindow w(m_dialogs);
-        reports::RunContext context(&w.session().file(), &m_windows);
+        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.pdf = m_dir.filePath(QStringLiteral("test.pdf"));
@@ -159,7 +159,7 @@ private slots:
     void menuRunStartsOnTheLabelChosen()
     {
         mainwindow::MainWindow w(m_dialogs);
-        reports::RunContext context(&w.session().file(), &m_windows);
+        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.pdf = m_dir.filePath(QStringLiteral("start.pdf"));
@@ -204,7 +204,8 @@ private slots:
         }
         platform::RecordFile file(path);
         QVERIFY(file.open(platform::OpenMode::ReadOnly));
-        reports::RunContext context(&file, &m_windows);
+        catalogue::FieldLabels labels;
+        reports::RunContext context(labels, &file, &m_windows);
         m_windows.pdf = m_dir.filePath(QStringLiteral("codes.pdf"));
         m_box.shown.clear();
         QCOMPARE(reports::runProcedure(context, QStringLiteral("avery5160")),

@@ -62,7 +62,8 @@ void chooseIn(QComboBox *box, const QString &text)
 
 // Opens the window as the menu does and lets act() work it once it is up.
 void runWindow(std::function<void(LabelOptionsWindow *)> act,
-               LabelOptionsWindow::TestSheet testSheet = {})
+               LabelOptionsWindow::TestSheet testSheet = {},
+               const catalogue::FieldLabels &labels = catalogue::FieldLabels())
 {
     bool acted = false;
     QTimer::singleShot(0, [&] {
@@ -73,7 +74,7 @@ void runWindow(std::function<void(LabelOptionsWindow *)> act,
         if (window->isVisible())
             window->done(QDialog::Rejected);
     });
-    reports::labelOptions(kStocks, testSheet);
+    reports::labelOptions(kStocks, labels, testSheet);
     QVERIFY(acted);
 }
 
@@ -104,7 +105,6 @@ private slots:
         QVERIFY(m_dir.isValid());
         platform::IniFile::setConfigFolder(m_dir.path());
         m_ini = m_dir.filePath(QStringLiteral("zentory.ini"));
-        catalogue::labels() = catalogue::FieldLabels();
     }
 
     void init() { QFile::remove(m_ini); }
@@ -207,6 +207,24 @@ private slots:
             QTest::mouseClick(w->cancelButton(), Qt::LeftButton);
         });
         QCOMPARE(contents(m_ini), before);
+    }
+
+    // The field list offers the labels it is given, in label order: a renamed one under its
+    // new name, which the code field keeps by number.
+    void fieldListShowsTheLabelsGiven()
+    {
+        catalogue::FieldLabels labels;
+        labels.setLabel(4, QStringLiteral("Room"));
+        runWindow(
+            [](LabelOptionsWindow *w) {
+                QCOMPARE(w->fieldBox()->count(), catalogue::FieldLabels::Count);
+                QCOMPARE(w->fieldBox()->itemText(3), QStringLiteral("Room"));
+                QCOMPARE(w->fieldBox()->findText(QStringLiteral("Location")), -1);
+                ZT_STEP(chooseIn(w->fieldBox(), QStringLiteral("Room")));
+                QTest::mouseClick(w->okButton(), Qt::LeftButton);
+            },
+            {}, labels);
+        QCOMPARE(reports::readLabelOptions(QStringLiteral("AVERY5160")).codeField, 4);
     }
 
     // OK writes what the boxes hold, per stock; millimetres are converted to the inches kept.

@@ -663,7 +663,7 @@ void TestMainWindow::viewCallsAreSilent()
 {
     // Nothing the session sets may come back to it as a user's choice.
     int calls = 0;
-    m_dialogs->onCustomNames = [&calls] { ++calls; };
+    m_dialogs->onCustomNames = [&calls](catalogue::FieldLabels &) { ++calls; };
     m_window->addTab(QStringLiteral("Printers"));
     m_window->addTab(QStringLiteral("Scanners"));
     m_window->setCurrentTab(2);
@@ -877,7 +877,9 @@ void TestMainWindow::aboutAndFind()
 
 void TestMainWindow::customFieldsRefreshesPromptsAndMenus()
 {
-    m_dialogs->onCustomNames = [] { catalogue::labels().setLabel(4, QStringLiteral("Room")); };
+    m_dialogs->onCustomNames = [](catalogue::FieldLabels &labels) {
+        labels.setLabel(4, QStringLiteral("Room"));
+    };
     m_window->action("CUSTOMFIELDS")->trigger();
     QCOMPARE(m_dialogs->count(QStringLiteral("customNames")), 1);
     QCOMPARE(qobject_cast<QLabel *>(m_window->control("FC4"))->text(), QStringLiteral("Room:"));

@@ -297,7 +297,8 @@ private slots:
         m_dialogs.fileAnswers = {target};
         m_session->fileSaveAs();
         QCOMPARE(m_messages.captions(), QStringList{"Can't Copy Zentory"});
-        QVERIFY(m_messages.shown[0].text.startsWith(QString(10, ' ')));
+        // The copy's own failure, not the close before it that went well.
+        QCOMPARE(m_messages.shown[0].text, QString(10, ' ') + QStringLiteral("File System Error"));
         QVERIFY(m_view.title.endsWith(QStringLiteral(" (%1)").arg(path("cat.zty"))));
         QCOMPARE(m_view.lines(), QStringList{"Laptop ()"});
         QCOMPARE(setting(), path("cat.zty"));

@@ -12,6 +12,7 @@
 //   export ZTY CSV N   exports ZTY to CSV; once N records are out, prints "exported N" and
 //                      waits for a line on stdin
 #include "catalogue/assetrecord.h"
+#include "catalogue/fieldlabels.h"
 #include "exchange/csvexport.h"
 #include "exchange/csvimport.h"
 #include "platform/recordfile/recordfile.h"
@@ -113,15 +114,16 @@ int main(int argc, char **argv)
     }
     if (std::strcmp(argv[1], "import") == 0 && argc > 4) {
         const quint32 stop = quint32(std::atoi(argv[4]));
-        const exchange::Result result = exchange::importFromCsv(
-            file.name(), QString::fromLocal8Bit(argv[3]), [stop](quint32 written) {
-                if (written != stop)
-                    return;
-                std::printf("imported %u\n", written);
-                std::fflush(stdout);
-                char line[16];
-                std::fgets(line, sizeof line, stdin);
-            });
+        const exchange::Result result =
+            exchange::importFromCsv(file.name(), QString::fromLocal8Bit(argv[3]),
+                                    catalogue::FieldLabels(), [stop](quint32 written) {
+                                        if (written != stop)
+                                            return;
+                                        std::printf("imported %u\n", written);
+                                        std::fflush(stdout);
+                                        char line[16];
+                                        std::fgets(line, sizeof line, stdin);
+                                    });
         return result.error.ok() ? 0 : 1;
     }
     if (std::strcmp(argv[1], "export") == 0 && argc > 4) {

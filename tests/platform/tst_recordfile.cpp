@@ -242,12 +242,11 @@ void TestRecordFile::addFetchPutRemove()
     QVERIFY(!f.fetch(pa, again));
     QCOMPARE(f.error().code, Error::NoRecord);
     QCOMPARE(f.error().text, QStringLiteral("Record Not Available"));
-    QCOMPARE(platform::lastError().code, Error::NoRecord);
     QVERIFY(!f.remove());
     QCOMPARE(f.error().code, Error::NoRecord);
     QCOMPARE(f.records(), 1);
     QVERIFY(f.fetch(pb, again));
-    QCOMPARE(platform::lastError().code, 0);
+    QCOMPARE(f.error().code, 0); // a success clears the failure before it
 }
 
 void TestRecordFile::positionsAreNeverReused()
@@ -494,7 +493,6 @@ void TestRecordFile::transactionEndsItselfAndReportsAFailedCommit()
         QVERIFY(!t.commit());
         QVERIFY(!t.error().ok());
         QCOMPARE(f.error().code, t.error().code); // still there to be told
-        QCOMPARE(platform::lastError().code, t.error().code);
         QVERIFY(!f.inTransaction());
     }
     sqlite3_finalize(st);
@@ -626,7 +624,6 @@ void TestRecordFile::openErrors()
     QVERIFY(!missing.open());
     QCOMPARE(missing.error().code, Error::NotFound);
     QCOMPARE(missing.error().text, QStringLiteral("File Not Found"));
-    QCOMPARE(platform::lastError().code, Error::NotFound);
     QVERIFY(!missing.isOpen());
 
     RecordFile f(newCatalogue({"x"}));
@@ -700,7 +697,6 @@ void TestRecordFile::createErrors()
     QCOMPARE(nowhere.error().text, QStringLiteral("File System Error"));
     QCOMPARE(nowhere.error().systemCode, ENOENT);
     QVERIFY(!nowhere.error().systemText.isEmpty());
-    QCOMPARE(platform::lastError().systemCode, ENOENT);
 
     // Root may write anywhere, so the denied create runs as an ordinary user.
     const QString ro = m_dir->filePath(QStringLiteral("ro"));
@@ -1199,7 +1195,7 @@ void TestRecordFile::viewFilter()
     QCOMPARE(r.title, QStringLiteral("Alpha"));
     QVERIFY(f.close());
     QVERIFY(!view.next(r));
-    QCOMPARE(platform::lastError().code, Error::NotOpen);
+    QCOMPARE(f.error().code, Error::NotOpen); // a view's outcome is its file's
 }
 
 // Case is folded beyond ASCII too; otherwise the order is that of the character codes.

@@ -2,6 +2,7 @@
 // socket, reached through CUPS_SERVER, never the machine's) with a PDF queue whose paper is
 // A4. The queue is paused, so each job stays in the server's spool as the PDF the program
 // sent, to be measured.
+#include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
 #include "reports/reportdefinitions.h"
 #include "reports/titlelist.h"
@@ -71,7 +72,8 @@ class TestCupsPrinting : public QObject {
     QProcess m_cupsd;
     platform::RecordFile m_file;
     PrintingWindows m_windows;
-    reports::RunContext m_context{&m_file, &m_windows};
+    catalogue::FieldLabels m_labels;
+    reports::RunContext m_context{m_labels, &m_file, &m_windows};
     testsupport::FakeMessageBox m_box;
     QStringList m_spooled; // job files already measured
 

@@ -279,8 +279,7 @@ void TestCustomOptions::cancelAndCloseSetCancelPrintApart()
 void TestCustomOptions::printFromTheWindowPreviewsTheReport()
 {
     testsupport::FakeReportWindows windows;
-    reports::RunContext context(m_file.get(), &windows);
-    catalogue::labels().buildTempFieldQueue();
+    reports::RunContext context(m_labels, m_file.get(), &windows);
     options() = CustomOptions();
     bool acted = false;
     QTimer::singleShot(0, [&] {

@@ -32,7 +32,8 @@ QStringList printed(platform::RecordFile &file, reports::ReportJob job)
         print(report, r);
     };
     QString error;
-    reports::runHeadless(job, file, {true, -1, -1}, file.name() + QStringLiteral(".pdf"), &error);
+    reports::runHeadless(job, file, FieldLabels(), {true, -1, -1},
+                         file.name() + QStringLiteral(".pdf"), &error);
     return names;
 }
 
@@ -199,7 +200,7 @@ void TestCustomReport::headlessOptions()
     reports::Options given;
     for (qsizetype i = 0; i + 1 < options.size(); i += 2)
         given.insert(options[i], options[i + 1]);
-    const reports::ReportJob job = customReportJob(given);
+    const reports::ReportJob job = customReportJob(given, FieldLabels());
     QCOMPARE(job.error.isEmpty(), valid);
     if (!valid)
         return;
@@ -211,7 +212,8 @@ void TestCustomReport::headlessOptions()
 void TestCustomReport::headlessDateBoundsAreYearMonthDay()
 {
     const reports::ReportJob job = customReportJob(
-        reports::Options{{"sort", "Install Date"}, {"from", "2000/12/31"}, {"to", "2001/01/01"}});
+        reports::Options{{"sort", "Install Date"}, {"from", "2000/12/31"}, {"to", "2001/01/01"}},
+        FieldLabels());
     AssetRecord r = asset("Laser", "Printer");
     r.installDate = QStringLiteral("73052");
     QVERIFY(job.filter(r));

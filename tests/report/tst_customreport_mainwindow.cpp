@@ -81,7 +81,7 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
     RecordingDialogs dialogs;
     {
         mainwindow::MainWindow w(dialogs);
-        reports::RunContext context(&w.session().file(), &m_windows);
+        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         w.session().pressNew(); // a pending entry, which only a reload drops

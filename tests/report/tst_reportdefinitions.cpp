@@ -119,6 +119,7 @@ class TestReportDefinitions : public QObject {
 
     QTemporaryDir m_dir;
     int m_files = 0;
+    catalogue::FieldLabels m_labels; // the defaults
 
     // A catalogue of the header record and assets, in that order, open for reading.
     bool makeCatalogue(platform::RecordFile &file, const QList<AssetRecord> &assets)
@@ -142,7 +143,7 @@ class TestReportDefinitions : public QObject {
         platform::RecordFile file;
         if (!p || !makeCatalogue(file, assets))
             return {};
-        const reports::ReportJob job = p->job({});
+        const reports::ReportJob job = p->job({}, m_labels);
         QList<Page> pages;
         report::Layout layout(job.definition);
         layout.setVariables(labels);
@@ -183,7 +184,8 @@ class TestReportDefinitions : public QObject {
             return {};
         const QString pdf = m_dir.filePath(procedure + QStringLiteral(".pdf"));
         QString error;
-        if (reports::runHeadless(p->job({}), file, {true, -1, -1}, pdf, &error) != 0) {
+        if (reports::runHeadless(p->job({}, m_labels), file, m_labels, {true, -1, -1}, pdf,
+                                 &error) != 0) {
             qWarning("%s", qPrintable(error));
             return {};
         }
@@ -259,7 +261,7 @@ private slots:
         const reports::Procedure *p = reports::findProcedure(procedure);
         QVERIFY(p);
         QCOMPARE(p->name, procedure.toLower());
-        QCOMPARE(bool(p->job({}).afterLast), procedure == u"JUSTVALUEREPORT");
+        QCOMPARE(bool(p->job({}, m_labels).afterLast), procedure == u"JUSTVALUEREPORT");
         QCOMPARE(titles(pagesOf(procedure, {asset(QStringLiteral("Asset 1"))})).size(),
                  procedure == u"JUSTTITLEREPORT" || !procedure.startsWith(u"JUST") ? 1 : 0);
     }
@@ -289,17 +291,16 @@ private slots:
         QFETCH(QString, text);
         const reports::Procedure *p = reports::findProcedure(procedure);
         QVERIFY(p);
-        catalogue::FieldLabels &labels = catalogue::labels();
-        const auto restore = qScopeGuard([&labels, kept = labels] { labels = kept; });
+        catalogue::FieldLabels labels;
         if (label == 0) {
-            QCOMPARE(p->menuText(), text);
+            QCOMPARE(p->menuText(labels), text);
             return;
         }
-        QCOMPARE(p->menuText(), text.arg(catalogue::FieldLabels::defaultLabel(label)));
+        QCOMPARE(p->menuText(labels), text.arg(catalogue::FieldLabels::defaultLabel(label)));
         labels.setLabel(label, QStringLiteral("NineChars"));
-        QCOMPARE(p->menuText(), text.arg(QStringLiteral("NineChars")));
+        QCOMPARE(p->menuText(labels), text.arg(QStringLiteral("NineChars")));
         labels.setLabel(label, QString());
-        QCOMPARE(p->menuText(), text.arg(QString()));
+        QCOMPARE(p->menuText(labels), text.arg(QString()));
     }
 
     // Each short report lists only the assets whose sort column is filled in (a value: not 0).
@@ -392,7 +393,7 @@ private slots:
         PreviewOnly windows;
         testsupport::FakeMessageBox box;
         platform::setMessageBox(&box);
-        reports::RunContext context(&file, &windows);
+        reports::RunContext context(m_labels, &file, &windows);
         const auto restore = qScopeGuard([] { platform::setMessageBox(nullptr); });
         QCOMPARE(reports::runProcedure(context, procedure), reports::Response::Completed);
         QCOMPARE(windows.previewed, pages);
@@ -444,7 +445,7 @@ private slots:
         } windows(pdf);
         testsupport::FakeMessageBox box;
         platform::setMessageBox(&box);
-        reports::RunContext context(&file, &windows);
+        reports::RunContext context(m_labels, &file, &windows);
         const auto restore = qScopeGuard([] { platform::setMessageBox(nullptr); });
         QCOMPARE(reports::runProcedure(context, QStringLiteral("titlereport")),
                  reports::Response::Completed);
@@ -469,9 +470,9 @@ private slots:
         platform::RecordFile file;
         QVERIFY(makeCatalogue(file, assets));
         const reports::ReportJob job =
-            reports::findProcedure(QStringLiteral("justartistreport"))->job({});
+            reports::findProcedure(QStringLiteral("justartistreport"))->job({}, m_labels);
         PreviewOnly windows;
-        reports::RunContext context(&file, &windows);
+        reports::RunContext context(m_labels, &file, &windows);
         QCOMPARE(reports::runReport(context, job), reports::Response::Cancelled);
         QCOMPARE(windows.rangeAsked, 0);
         QCOMPARE(windows.previewed, -1);
@@ -479,7 +480,7 @@ private slots:
         QVERIFY(file.open(platform::OpenMode::ReadOnly));
         const QString pdf = m_dir.filePath(QStringLiteral("none.pdf"));
         QString error;
-        QCOMPARE(reports::runHeadless(job, file, {true, -1, -1}, pdf, &error),
+        QCOMPARE(reports::runHeadless(job, file, m_labels, {true, -1, -1}, pdf, &error),
                  reports::Exit::NoRecord);
         QVERIFY(!QFile::exists(pdf));
     }
@@ -743,13 +744,14 @@ private slots:
     {
         if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
             QSKIP("poppler-utils are not installed");
-        reports::ReportJob job = reports::findProcedure(QStringLiteral("avery5160"))->job({});
+        reports::ReportJob job =
+            reports::findProcedure(QStringLiteral("avery5160"))->job({}, m_labels);
         job.definition.paper = report::PaperSize{8268, 11693}; // A4
         platform::RecordFile file;
         QVERIFY(makeCatalogue(file, numbered(3)));
         const QString pdf = m_dir.filePath(QStringLiteral("a4.pdf"));
         QString error;
-        QCOMPARE(reports::runHeadless(job, file, {true, -1, -1}, pdf, &error), 0);
+        QCOMPARE(reports::runHeadless(job, file, m_labels, {true, -1, -1}, pdf, &error), 0);
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY(info.waitForFinished());

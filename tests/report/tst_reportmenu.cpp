@@ -81,7 +81,7 @@ private slots:
         QVERIFY(f.close());
 
         mainwindow::MainWindow w(m_dialogs);
-        reports::RunContext context(&w.session().file(), &m_windows);
+        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.windowFile = &w.session().file();

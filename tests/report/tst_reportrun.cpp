@@ -1,3 +1,4 @@
+#include "catalogue/fieldlabels.h"
 #include "exchange/catalogues.h"
 #include "platform/report/pagefile.h"
 #include "reports/titlelist.h"
@@ -115,7 +116,8 @@ class TestReportRun : public QObject {
     QTemporaryDir m_dir;
     QString m_path;
     platform::RecordFile m_file;
-    reports::RunContext m_context;
+    catalogue::FieldLabels m_labels;
+    reports::RunContext m_context{m_labels, &m_file};
     FakeWindows *m_windows = nullptr;
     testsupport::FakeMessageBox m_box;
 
@@ -134,7 +136,9 @@ private slots:
     void init()
     {
         m_windows = new FakeWindows;
-        m_context = reports::RunContext(&m_file, m_windows);
+        m_context.windows = m_windows;
+        m_context.lastRange = {};
+        m_context.used = 0;
         platform::setMessageBox(&m_box);
         m_box = testsupport::FakeMessageBox();
     }
@@ -496,7 +500,13 @@ private slots:
                  reports::Response::Cancelled);
         QCOMPARE(m_box.captions(), (QStringList{QStringLiteral("View Open Error"),
                                                 QStringLiteral("Record Retrieval Error")}));
-        QVERIFY(m_box.shown.at(1).text.contains(QStringLiteral("from the Dorvane file")));
+        // Each brackets the failure of its own step on the file.
+        QCOMPARE(m_box.shown.at(0).text,
+                 QStringLiteral("Error: (File Not Open (37)) attempting to open the current VIEW. "
+                                "Filter and Range Limits ignored."));
+        QCOMPARE(m_box.shown.at(1).text,
+                 QStringLiteral("Error: (File Not Open (37)) attempting to access a record from "
+                                "the Dorvane file.  Returning to previous window."));
         QCOMPARE(m_windows->rangeAsked, 0);
         QCOMPARE(m_context.used, 1);
     }
@@ -518,6 +528,10 @@ private slots:
         QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
                  reports::Response::Completed);
         QCOMPARE(m_box.captions(), QStringList{QStringLiteral("Record Retrieval Error")});
+        QCOMPARE(m_box.shown.at(0).text,
+                 QStringLiteral("Error: (database disk image is malformed (11)) attempting to "
+                                "access a record from the Dorvane file.  Returning to previous "
+                                "window."));
         QCOMPARE(m_windows->previews, 1);
         QVERIFY(!m_windows->previewed.isEmpty());
     }
@@ -544,17 +558,17 @@ private slots:
         openCatalogue(30);
         const QString pdf = m_dir.filePath(QStringLiteral("headless.pdf"));
         QString error;
-        QCOMPARE(
-            reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, pdf, &error),
-            reports::Exit::Ok);
+        QCOMPARE(reports::runHeadless(reports::printTitleList(), m_file, m_labels, {true, -1, -1},
+                                      pdf, &error),
+                 reports::Exit::Ok);
         QVERIFY(error.isEmpty());
         QVERIFY(QFile::exists(pdf));
 
         openCatalogue(0, 2);
         const QString none = m_dir.filePath(QStringLiteral("none.pdf"));
-        QCOMPARE(
-            reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, none, &error),
-            reports::Exit::NoRecord);
+        QCOMPARE(reports::runHeadless(reports::printTitleList(), m_file, m_labels, {true, -1, -1},
+                                      none, &error),
+                 reports::Exit::NoRecord);
         QCOMPARE(error, QStringLiteral("no asset to print"));
         QVERIFY(!QFile::exists(none));
     }
@@ -570,8 +584,8 @@ private slots:
         int code = 0;
         {
             const testsupport::FileSizeLimit full(4096); // the disk fills at 4 KB
-            code = reports::runHeadless(reports::printTitleList(), m_file, {true, -1, -1}, pdf,
-                                        &error);
+            code = reports::runHeadless(reports::printTitleList(), m_file, m_labels, {true, -1, -1},
+                                        pdf, &error);
         }
         QCOMPARE(code, reports::Exit::Failed);
         QCOMPARE(error, QStringLiteral("cannot write %1: File too large").arg(pdf));

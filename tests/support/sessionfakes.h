@@ -190,7 +190,7 @@ public:
         text = findText;
         ignore = findIgnoreCase;
     }
-    void customNames() override {}
+    void customNames(catalogue::FieldLabels &) override {}
     void about() override {}
 };
 

@@ -41,11 +41,11 @@ public:
         calls << QStringLiteral("getFindString");
         text.clear();
     }
-    void customNames() override
+    void customNames(catalogue::FieldLabels &labels) override
     {
         calls << QStringLiteral("customNames");
         if (onCustomNames)
-            onCustomNames();
+            onCustomNames(labels);
     }
     void about() override { calls << QStringLiteral("about"); }
 
@@ -54,7 +54,8 @@ public:
     QStringList calls;
     std::optional<QString> openAnswer;
     std::optional<QString> saveAnswer;
-    std::function<void()> onCustomNames;
+    /// Edits the labels the window was given, as the user would there.
+    std::function<void(catalogue::FieldLabels &)> onCustomNames;
     bool modalPressAdd = false;
 };
 

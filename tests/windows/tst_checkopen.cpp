@@ -71,7 +71,6 @@ class TestCheckOpen : public QObject {
 
 private slots:
     void init();
-    void cleanup();
 
     void opens();
     void alreadyOpen();
@@ -107,19 +106,13 @@ void TestCheckOpen::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_box = FakeBox();
-    platform::setMessageBox(&m_box);
-}
-
-void TestCheckOpen::cleanup()
-{
-    platform::setMessageBox(nullptr);
 }
 
 QString TestCheckOpen::makeCatalogue(const char *name, int assets)
 {
     const QString p = path(name);
     RecordFile file(p);
-    windows::createCatalogue(file);
+    windows::createCatalogue(m_box, file);
     if (!file.open())
         return {};
     for (int i = 0; i < assets; ++i) {
@@ -145,7 +138,7 @@ std::unique_ptr<QProcess> TestCheckOpen::startHolder(const QString &file)
 void TestCheckOpen::opens()
 {
     RecordFile file(makeCatalogue("a.zty", 2));
-    windows::checkOpen(file, 1);
+    windows::checkOpen(m_box, file, 1);
     QVERIFY(file.isOpen());
     QCOMPARE(file.records(), 3);
     QVERIFY(m_box.shown.isEmpty());
@@ -156,7 +149,7 @@ void TestCheckOpen::alreadyOpen()
 {
     RecordFile file(makeCatalogue("a.zty", 1));
     QVERIFY(file.open());
-    windows::checkOpen(file, 1);
+    windows::checkOpen(m_box, file, 1);
     QVERIFY(file.isOpen());
     QCOMPARE(file.records(), 2); // nothing created or rebuilt
     QVERIFY(m_box.shown.isEmpty());
@@ -174,7 +167,7 @@ void TestCheckOpen::missingIsCreated()
     QFETCH(platform::OpenMode, mode);
     RecordFile file(path("new.zty"));
     const qint32 before = catalogue::today();
-    windows::checkOpen(file, 1, mode);
+    windows::checkOpen(m_box, file, 1, mode);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(file.isOpen());
     // Created with its header, so the first asset added later is listed, not skipped.
@@ -189,7 +182,7 @@ void TestCheckOpen::missingWithoutCreate()
 {
     const QString name = path("gone.zty");
     RecordFile file(name);
-    windows::checkOpen(file);
+    windows::checkOpen(m_box, file);
     QVERIFY(!file.isOpen());
     QVERIFY(!QFile::exists(name));
     QCOMPARE(m_box.captions(), QStringList{"File Access Error"});
@@ -212,7 +205,7 @@ void TestCheckOpen::otherCreateValue()
     QFETCH(int, overrideCreate);
     const QString name = path("gone.zty");
     RecordFile file(name);
-    windows::checkOpen(file, overrideCreate);
+    windows::checkOpen(m_box, file, overrideCreate);
     QVERIFY(!file.isOpen());
     QVERIFY(!QFile::exists(name));
     QCOMPARE(m_box.captions(), QStringList{"File Creation Error"});
@@ -224,7 +217,7 @@ void TestCheckOpen::otherCreateValue()
 
     // An existing file opens whatever the value.
     RecordFile existing(makeCatalogue("there.zty", 0));
-    windows::checkOpen(existing, overrideCreate);
+    windows::checkOpen(m_box, existing, overrideCreate);
     QVERIFY(existing.isOpen());
     QCOMPARE(m_box.shown.size(), 0);
 }
@@ -233,7 +226,7 @@ void TestCheckOpen::creationFails()
 {
     const QString name = path("no/such/folder/x.zty");
     RecordFile file(name);
-    windows::checkOpen(file, 1);
+    windows::checkOpen(m_box, file, 1);
     QVERIFY(!file.isOpen());
     QCOMPARE(m_box.captions(), QStringList{"File Creation Error"});
     const QString text = m_box.shown.first().text;
@@ -271,7 +264,7 @@ void TestCheckOpen::notACatalogue()
     const QString name = path("other.zty");
     QVERIFY(testsupport::writeFile(name, content));
     RecordFile file(name);
-    windows::checkOpen(file, 1);
+    windows::checkOpen(m_box, file, 1);
     QVERIFY(!file.isOpen());
     QCOMPARE(m_box.captions(), QStringList{"Invalid File"});
     QCOMPARE(m_box.shown.first().text,
@@ -288,7 +281,7 @@ void TestCheckOpen::damagedKeysRebuilt()
     QVERIFY(runSql(name, "DROP INDEX titlekeykey"));
     RecordFile file(name);
     m_box.answers = {Button::Yes};
-    windows::checkOpen(file, 1);
+    windows::checkOpen(m_box, file, 1);
 
     QCOMPARE(m_box.captions(), QStringList{"Invalid Key"});
     QCOMPARE(m_box.shown.first().text,
@@ -315,7 +308,7 @@ void TestCheckOpen::damagedKeysRefused()
     QVERIFY(runSql(name, "DROP INDEX valuekey"));
     RecordFile file(name);
     m_box.answers = {Button::No};
-    windows::checkOpen(file, 1);
+    windows::checkOpen(m_box, file, 1);
     QCOMPARE(m_box.captions(), QStringList{"Invalid Key"});
     QCOMPARE(m_box.halts, QStringList{"Invalid Key!"});
     QVERIFY(!file.isOpen());
@@ -328,7 +321,7 @@ void TestCheckOpen::rebuildFails()
     QVERIFY(runSql(name, "DROP INDEX valuekey; CREATE TABLE valuekey (x)"));
     RecordFile file(name);
     m_box.answers = {Button::Yes};
-    windows::checkOpen(file, 1);
+    windows::checkOpen(m_box, file, 1);
     QCOMPARE(m_box.captions(), (QStringList{"Invalid Key", "Key Rebuild Error"}));
     const QString text = m_box.shown.last().text;
     QVERIFY2(text.startsWith(QLatin1String("Error: (")), qPrintable(text));
@@ -354,7 +347,7 @@ void TestCheckOpen::lockRecovered()
     QVERIFY(holder->waitForBytesWritten(30000));
 
     RecordFile file(name);
-    windows::checkOpen(file, 1);
+    windows::checkOpen(m_box, file, 1);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(file.isOpen());
     QCOMPARE(file.records(), 2);
@@ -368,7 +361,7 @@ void TestCheckOpen::lockStays()
     auto holder = startHolder(name);
     QVERIFY(holder);
     RecordFile file(name);
-    windows::checkOpen(file, 1); // waits out the recovery time once
+    windows::checkOpen(m_box, file, 1); // waits out the recovery time once
     holder->closeWriteChannel();
     QVERIFY(holder->waitForFinished(30000));
     QVERIFY(!file.isOpen());
@@ -384,7 +377,7 @@ void TestCheckOpen::createCatalogue()
     const QString name = path("Newfile.zty");
     RecordFile file(name);
     const qint32 before = catalogue::today();
-    windows::createCatalogue(file);
+    windows::createCatalogue(m_box, file);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(!file.isOpen());
 
@@ -397,7 +390,7 @@ void TestCheckOpen::createCatalogueReplaces()
 {
     RecordFile file(makeCatalogue("full.zty", 5));
     QVERIFY(file.open()); // an open file is closed first
-    windows::createCatalogue(file);
+    windows::createCatalogue(m_box, file);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(file.open());
     QCOMPARE(file.records(), 1);
@@ -406,7 +399,7 @@ void TestCheckOpen::createCatalogueReplaces()
 void TestCheckOpen::createCatalogueFails()
 {
     RecordFile file(path("no/such/folder/x.zty"));
-    windows::createCatalogue(file);
+    windows::createCatalogue(m_box, file);
     QCOMPARE(m_box.captions(),
              (QStringList{"Can't Create File", "Can't Open New File", "Can't Add First Record"}));
     for (const Shown &s : m_box.shown) {

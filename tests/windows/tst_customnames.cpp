@@ -20,7 +20,6 @@
 #include <memory>
 
 using catalogue::FieldLabels;
-using catalogue::labels;
 using windows::CustomNamesDialog;
 
 namespace {
@@ -39,8 +38,8 @@ public:
     int beeps = 0;
 };
 
-/// Runs customNames() and lets act() work the window once it is up.
-void runWindow(std::function<void(CustomNamesDialog *)> act)
+/// Runs customNames() over labels and lets act() work the window once it is up.
+void runWindow(FieldLabels &labels, std::function<void(CustomNamesDialog *)> act)
 {
     bool acted = false;
     QTimer::singleShot(0, [&] {
@@ -52,7 +51,7 @@ void runWindow(std::function<void(CustomNamesDialog *)> act)
         if (dialog->isVisible()) // a failed step must not leave the test waiting
             dialog->reject();
     });
-    windows::customNames();
+    windows::customNames(labels);
     QVERIFY(acted);
 }
 
@@ -105,6 +104,7 @@ private:
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    FieldLabels m_labels;
 };
 
 void TestCustomNames::init()
@@ -112,13 +112,13 @@ void TestCustomNames::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     platform::IniFile::setConfigFolder(m_dir->path());
-    labels().load();
+    m_labels.load();
 }
 
 void TestCustomNames::layout()
 {
-    labels().setLabel(4, QStringLiteral("Room"));
-    CustomNamesDialog d;
+    m_labels.setLabel(4, QStringLiteral("Room"));
+    CustomNamesDialog d(m_labels);
     QCOMPARE(d.windowTitle(), QStringLiteral("Set Field Names"));
 
     auto *heading = d.findChild<QLabel *>(QStringLiteral("HEADING"));
@@ -162,7 +162,7 @@ void TestCustomNames::layout()
 
 void TestCustomNames::tabOrder()
 {
-    ZT_STEP(runWindow([](CustomNamesDialog *d) {
+    ZT_STEP(runWindow(m_labels, [](CustomNamesDialog *d) {
         QCOMPARE(QApplication::focusWidget(), d->entry(1));
         QList<QWidget *> expected;
         for (int k = 2; k <= FieldLabels::Count; ++k)
@@ -177,7 +177,7 @@ void TestCustomNames::tabOrder()
 
 void TestCustomNames::okSavesAll()
 {
-    ZT_STEP(runWindow([](CustomNamesDialog *d) {
+    ZT_STEP(runWindow(m_labels, [](CustomNamesDialog *d) {
         ZT_STEP(retype(d, 4, QStringLiteral("Room")));
         ZT_STEP(retype(d, 10, QStringLiteral("Installed on")));
         // Typed, not left: OK still takes it.
@@ -199,23 +199,23 @@ void TestCustomNames::okSavesAll()
         QCOMPARE(ini.read(QStringLiteral("field%1").arg(k), QStringLiteral("f%1").arg(k),
                           QStringLiteral("missing")),
                  expected);
-        QCOMPARE(labels().trimmed(k), expected);
+        QCOMPARE(m_labels.trimmed(k), expected);
     }
     // Written without trailing blanks.
     QVERIFY(iniBytes().contains("f1=Asset\n") || iniBytes().contains("f1=Asset\r\n"));
 
-    labels().load();
-    QCOMPARE(labels().trimmed(4), QStringLiteral("Room"));
+    m_labels.load();
+    QCOMPARE(m_labels.trimmed(4), QStringLiteral("Room"));
 }
 
 void TestCustomNames::resetThenCancel()
 {
     ZT_STEP(writeIni("[field4]\nf4=Room\n"));
-    labels().load();
-    labels().setLabel(2, QStringLiteral("Kind"));
+    m_labels.load();
+    m_labels.setLabel(2, QStringLiteral("Kind"));
     const QByteArray before = iniBytes();
 
-    ZT_STEP(runWindow([](CustomNamesDialog *d) {
+    ZT_STEP(runWindow(m_labels, [](CustomNamesDialog *d) {
         QCOMPARE(d->entry(4)->text(), QStringLiteral("Room"));
         QCOMPARE(d->entry(2)->text(), QStringLiteral("Kind"));
         QTest::mouseClick(d->resetButton(), Qt::LeftButton);
@@ -226,15 +226,15 @@ void TestCustomNames::resetThenCancel()
     }));
 
     for (int k = 1; k <= FieldLabels::Count; ++k)
-        QCOMPARE(labels().label(k), FieldLabels::defaultLabel(k));
+        QCOMPARE(m_labels.label(k), FieldLabels::defaultLabel(k));
     QCOMPARE(iniBytes(), before);
 }
 
 void TestCustomNames::resetThenOk()
 {
     ZT_STEP(writeIni("[field4]\nf4=Room\n[CurrentFile]\nDorvaneFile=/tmp/a.zty\n"));
-    labels().load();
-    ZT_STEP(runWindow([](CustomNamesDialog *d) {
+    m_labels.load();
+    ZT_STEP(runWindow(m_labels, [](CustomNamesDialog *d) {
         QTest::mouseClick(d->resetButton(), Qt::LeftButton);
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     }));
@@ -249,19 +249,19 @@ void TestCustomNames::resetThenOk()
 
 void TestCustomNames::blankLabelStoredEmpty()
 {
-    ZT_STEP(runWindow([](CustomNamesDialog *d) {
+    ZT_STEP(runWindow(m_labels, [this](CustomNamesDialog *d) {
         ZT_STEP(retype(d, 5, QString()));
-        QCOMPARE(labels().label(5), QString());
+        QCOMPARE(m_labels.label(5), QString());
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     }));
     const platform::IniFile ini(iniPath());
     QCOMPARE(ini.read(QStringLiteral("field5"), QStringLiteral("f5"), QStringLiteral("missing")),
              QString());
-    labels().fieldComma();
-    QCOMPARE(labels().prompt(5), QStringLiteral(":"));
+    m_labels.fieldComma();
+    QCOMPARE(m_labels.prompt(5), QStringLiteral(":"));
     // The next start reads the default again.
-    labels().load();
-    QCOMPARE(labels().label(5), QStringLiteral("Serial #"));
+    m_labels.load();
+    QCOMPARE(m_labels.label(5), QStringLiteral("Serial #"));
 }
 
 void TestCustomNames::editKeptWithoutSaving_data()
@@ -276,19 +276,19 @@ void TestCustomNames::editKeptWithoutSaving()
 {
     QFETCH(int, closing);
     ZT_STEP(writeIni("[field1]\nf1=Thing\n"));
-    labels().load();
+    m_labels.load();
     const QByteArray before = iniBytes();
 
-    ZT_STEP(runWindow([closing](CustomNamesDialog *d) {
+    ZT_STEP(runWindow(m_labels, [this, closing](CustomNamesDialog *d) {
         ZT_STEP(retype(d, 3, QStringLiteral("Vendor")));
         // Leaving the entry is enough to change the label.
-        QCOMPARE(labels().label(3), QStringLiteral("Vendor"));
-        QCOMPARE(labels().label(1), QStringLiteral("Thing"));
+        QCOMPARE(m_labels.label(3), QStringLiteral("Vendor"));
+        QCOMPARE(m_labels.label(1), QStringLiteral("Thing"));
         // Typed but not left when the window closes.
         d->entry(7)->setFocus();
         d->entry(7)->selectAll();
         QTest::keyClicks(d->entry(7), QStringLiteral("Helpdesk"));
-        QCOMPARE(labels().label(7), QStringLiteral("Support"));
+        QCOMPARE(m_labels.label(7), QStringLiteral("Support"));
         if (closing == 1)
             d->close();
         else if (closing == 2)
@@ -297,11 +297,11 @@ void TestCustomNames::editKeptWithoutSaving()
             QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
         QVERIFY(!d->isVisible());
     }));
-    QCOMPARE(labels().label(3), QStringLiteral("Vendor"));
-    QCOMPARE(labels().label(7), QStringLiteral("Helpdesk"));
+    QCOMPARE(m_labels.label(3), QStringLiteral("Vendor"));
+    QCOMPARE(m_labels.label(7), QStringLiteral("Helpdesk"));
     QCOMPARE(iniBytes(), before);
-    labels().load();
-    QCOMPARE(labels().label(3), QStringLiteral("Supplier"));
+    m_labels.load();
+    QCOMPARE(m_labels.label(3), QStringLiteral("Supplier"));
 }
 
 void TestCustomNames::widthLimits_data()
@@ -320,7 +320,7 @@ void TestCustomNames::widthLimits()
     FakeBox box;
     platform::setMessageBox(&box);
     const QString typed = QStringLiteral("Equipment item number");
-    ZT_STEP(runWindow([k](CustomNamesDialog *d) {
+    ZT_STEP(runWindow(m_labels, [k](CustomNamesDialog *d) {
         ZT_STEP(retype(d, k, QStringLiteral("Equipment item number")));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     }));
@@ -328,7 +328,7 @@ void TestCustomNames::widthLimits()
     // Every refused character beeps.
     QCOMPARE(box.beeps, int(typed.size()) - FieldLabels::width(k));
     QCOMPARE(box.shown, 0);
-    QCOMPARE(labels().label(k), catalogue::rtrim(kept));
+    QCOMPARE(m_labels.label(k), catalogue::rtrim(kept));
     const platform::IniFile ini(iniPath());
     QCOMPARE(ini.read(QStringLiteral("field%1").arg(k), QStringLiteral("f%1").arg(k)),
              catalogue::rtrim(kept));

@@ -18,14 +18,13 @@ class TestWarnings : public QObject {
 
 private slots:
     void init();
-    void cleanup();
     void warnings_data();
     void warnings();
     void systemErrorInBracket();
     void unknownWarning();
     void checkErrorWithCaption_data();
     void checkErrorWithCaption();
-    void checkErrorWithoutArguments();
+    void checkErrorWithoutCaption();
 
 private:
     FakeBox m_box;
@@ -34,13 +33,6 @@ private:
 void TestWarnings::init()
 {
     m_box = FakeBox();
-    platform::setMessageBox(&m_box);
-    platform::clearLastError();
-}
-
-void TestWarnings::cleanup()
-{
-    platform::setMessageBox(nullptr);
 }
 
 void TestWarnings::warnings_data()
@@ -116,10 +108,9 @@ void TestWarnings::warnings()
     QFETCH(int, result);
     QFETCH(QString, halt);
 
-    platform::makeError(code);
     if (answer != 0)
         m_box.answers = {answer};
-    QCOMPARE(windows::standardWarning(id, name), result);
+    QCOMPARE(windows::standardWarning(m_box, id, platform::codeError(code), name), result);
 
     QCOMPARE(m_box.shown.size(), 1);
     const Shown &box = m_box.shown.first();
@@ -133,22 +124,22 @@ void TestWarnings::warnings()
 
 void TestWarnings::systemErrorInBracket()
 {
-    platform::makeSystemError(28, QStringLiteral("No space left on device   "));
-    windows::standardWarning(4, QStringLiteral("Assets.zty"));
+    const platform::ErrorState full =
+        platform::systemError(28, QStringLiteral("No space left on device   "));
+    windows::standardWarning(m_box, 4, full, QStringLiteral("Assets.zty"));
     QCOMPARE(m_box.shown.first().text,
              QStringLiteral("Error: (No space left on device (28)) creating Assets.zty.  Press OK "
                             "to end this application."));
-    QCOMPARE(windows::warningErrorText(), QStringLiteral("No space left on device (28)"));
+    QCOMPARE(windows::warningErrorText(full), QStringLiteral("No space left on device (28)"));
 
     // The bracket is cut at 150 characters like the warnings' error text.
-    platform::makeSystemError(1, QString(200, u'x'));
-    QCOMPARE(windows::warningErrorText(), QString(150, u'x'));
+    QCOMPARE(windows::warningErrorText(platform::systemError(1, QString(200, u'x'))),
+             QString(150, u'x'));
 }
 
 void TestWarnings::unknownWarning()
 {
-    platform::makeError(2);
-    QCOMPARE(windows::standardWarning(99, QStringLiteral("x")), 0);
+    QCOMPARE(windows::standardWarning(m_box, 99, platform::codeError(2), QStringLiteral("x")), 0);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(m_box.halts.isEmpty());
 }
@@ -171,11 +162,10 @@ void TestWarnings::checkErrorWithCaption()
     QFETCH(int, code);
     QFETCH(QString, caption);
     QFETCH(QString, text);
-    if (code == 90)
-        platform::makeSystemError(28, QStringLiteral("No space left on device"));
-    else
-        platform::makeError(code);
-    windows::checkError(caption);
+    windows::checkError(m_box, caption,
+                        code == 90
+                            ? platform::systemError(28, QStringLiteral("No space left on device"))
+                            : platform::codeError(code));
     if (text.isEmpty()) {
         QVERIFY(m_box.shown.isEmpty());
         return;
@@ -189,13 +179,12 @@ void TestWarnings::checkErrorWithCaption()
     QVERIFY(m_box.halts.isEmpty());
 }
 
-void TestWarnings::checkErrorWithoutArguments()
+void TestWarnings::checkErrorWithoutCaption()
 {
-    QCOMPARE(windows::checkError(), 0);
+    QCOMPARE(windows::checkError(m_box, platform::ErrorState()), 0);
     QVERIFY(m_box.shown.isEmpty());
 
-    platform::makeError(2);
-    QCOMPARE(windows::checkError(), 2);
+    QCOMPARE(windows::checkError(m_box, platform::codeError(2)), 2);
     QCOMPARE(m_box.shown.size(), 1);
     const Shown &box = m_box.shown.first();
     QCOMPARE(box.text, QStringLiteral("Error: File Not Found"));

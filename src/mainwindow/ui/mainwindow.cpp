@@ -371,9 +371,10 @@ void MainWindow::convertToCsv()
 
 void MainWindow::convertFromCsv()
 {
-    windows::fromCsv([this](const QString &title, const QString &filter, const QString &initial) {
-        return m_dialogs.openFile(title, filter, initial);
-    });
+    windows::fromCsv(catalogue::labels(),
+                     [this](const QString &title, const QString &filter, const QString &initial) {
+                         return m_dialogs.openFile(title, filter, initial);
+                     });
 }
 
 void MainWindow::comment()

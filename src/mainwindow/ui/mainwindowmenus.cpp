@@ -154,7 +154,8 @@ void MainWindow::createReportMenus()
             continue;
         if (p.separatorBefore)
             m->addSeparator();
-        addItem(m, p.menuItem, p.menuText(), [this, name = p.name] { reportRun(name); });
+        addItem(m, p.menuItem, p.menuText(catalogue::labels()),
+                [this, name = p.name] { reportRun(name); });
     }
     labelsMenu->addSeparator();
     addItem(labelsMenu, QStringLiteral("LABELOPTIONS"), tr("Label Options..."), [this] {

@@ -93,9 +93,9 @@ void RealDialogs::getFindString(QString &text, bool &ignoreCase)
     windows::getFindString(text, ignoreCase, m_parent);
 }
 
-void RealDialogs::customNames()
+void RealDialogs::customNames(catalogue::FieldLabels &labels)
 {
-    windows::customNames(m_parent);
+    windows::customNames(labels, m_parent);
 }
 
 void RealDialogs::about()

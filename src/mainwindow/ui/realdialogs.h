@@ -26,7 +26,7 @@ public:
     void peripheralsWindow(catalogue::AssetRecord &record) override;
     void viewGraphic(const QString &path) override;
     void getFindString(QString &text, bool &ignoreCase) override;
-    void customNames() override;
+    void customNames(catalogue::FieldLabels &labels) override;
     void about() override;
 
 private:

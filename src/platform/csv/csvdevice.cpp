@@ -18,7 +18,7 @@ ErrorState deviceError(const QIODevice *device)
     QString text = device->errorString();
     if (text.isEmpty())
         text = QStringLiteral("Unknown error");
-    return makeSystemError(code, text);
+    return systemError(code, text);
 }
 
 ErrorState openFile(QFile &file, QIODevice::OpenMode mode)

@@ -247,105 +247,124 @@ bool CsvReader::next(catalogue::AssetRecord &record)
 {
     record.clear();
     m_error = ErrorState();
-    const char separator = m_format.separator;
     for (;;) {
-        if (m_pos >= m_end && !fill()) {
-            if (!m_error.ok())
-                return false;
-            if (endLine(record, true))
-                return true;
-            m_error = ErrorState{Error::NoRecord, errorText(Error::NoRecord), 0, {}};
-            return false;
-        }
+        if (m_pos >= m_end && !fill())
+            return endOfInput(record);
         const char *p = m_chunk.constData() + m_pos;
-        const char *end = m_chunk.constData() + m_end;
-        while (p < end) {
-            const char c = *p++;
-            switch (m_state) {
-            case State::FieldStart:
-                if (c == '"') {
-                    m_lineHasData = true;
-                    m_state = State::Quoted;
-                    break;
-                }
-                m_state = State::Unquoted;
-                [[fallthrough]];
-            case State::Unquoted:
-            case State::AfterQuoted:
-                if (m_field == m_fields && c != '\r' && c != '\n') {
-                    // Past the last field nothing is kept: run to the line's end, or to a
-                    // quote that may open a field holding a line break.
-                    char last = c;
-                    while (p < end && *p != '"' && *p != '\r' && *p != '\n')
-                        last = *p++;
-                    m_state = last == separator ? State::FieldStart : State::Unquoted;
-                    break;
-                }
-                if (c == separator) {
-                    m_lineHasData = true;
-                    endField();
-                } else if (c == '\n') {
-                    ++m_lines;
-                    if (endLine(record)) {
-                        m_pos = p - m_chunk.constData();
-                        return true;
-                    }
-                } else if (c == '\r') {
-                    m_crFrom = m_state;
-                    m_state = State::CarriageReturn;
-                } else {
-                    put(c);
-                }
-                break;
-            case State::Quoted: {
-                // Copy up to the next quote in one go: notes are long.
-                const char *q = static_cast<const char *>(std::memchr(p - 1, '"', end - p + 1));
-                const char *stop = q ? q : end;
-                m_lineHasData = true;
-                m_lines += std::count(p - 1, stop, '\n');
-                if (m_slot != kNoColumn) {
-                    const qsizetype room = m_capacity[m_slot] - m_length[m_slot];
-                    const qsizetype n = std::min<qsizetype>(room, stop - (p - 1));
-                    if (n > 0) {
-                        std::memcpy(m_arena.data() + m_offset[m_slot] + m_length[m_slot], p - 1, n);
-                        m_length[m_slot] += n;
-                    }
-                }
-                if (q) {
-                    p = q + 1;
-                    m_state = State::QuoteInQuoted;
-                } else {
-                    p = end;
-                }
-                break;
-            }
-            case State::QuoteInQuoted:
-                if (c == '"') {
-                    put('"');
-                    m_state = State::Quoted;
-                } else {
-                    m_state = State::AfterQuoted;
-                    --p;
-                }
-                break;
-            case State::CarriageReturn:
-                if (c == '\n') {
-                    ++m_lines;
-                    if (endLine(record)) {
-                        m_pos = p - m_chunk.constData();
-                        return true;
-                    }
-                    break;
-                }
-                // A lone CR is part of the field.
-                m_state = m_crFrom;
-                put('\r');
-                --p;
-                break;
-            }
-        }
-        m_pos = m_end;
+        const bool lineEnded = scan(p, m_chunk.constData() + m_end, record);
+        m_pos = p - m_chunk.constData();
+        if (lineEnded)
+            return true;
     }
+}
+
+bool CsvReader::endOfInput(catalogue::AssetRecord &record)
+{
+    if (!m_error.ok())
+        return false;
+    if (endLine(record, true))
+        return true;
+    m_error = ErrorState{Error::NoRecord, errorText(Error::NoRecord), 0, {}};
+    return false;
+}
+
+bool CsvReader::scan(const char *&p, const char *end, catalogue::AssetRecord &record)
+{
+    while (p < end) {
+        const char c = *p++;
+        switch (m_state) {
+        case State::FieldStart:
+            if (c == '"') {
+                m_lineHasData = true;
+                m_state = State::Quoted;
+                break;
+            }
+            m_state = State::Unquoted;
+            [[fallthrough]];
+        case State::Unquoted:
+        case State::AfterQuoted:
+            if (m_field == m_fields && c != '\r' && c != '\n')
+                p = skipDropped(c, p, end);
+            else if (takeUnquoted(c, record))
+                return true;
+            break;
+        case State::Quoted:
+            p = copyQuoted(p - 1, end);
+            break;
+        case State::QuoteInQuoted:
+            if (c == '"') {
+                put('"');
+                m_state = State::Quoted;
+            } else {
+                m_state = State::AfterQuoted;
+                --p;
+            }
+            break;
+        case State::CarriageReturn:
+            if (c == '\n')
+                return lineBreak(record);
+            // A lone CR is part of the field.
+            m_state = m_crFrom;
+            put('\r');
+            --p;
+            break;
+        }
+    }
+    return false;
+}
+
+const char *CsvReader::skipDropped(char c, const char *p, const char *end)
+{
+    // Past the last field nothing is kept: run to the line's end, or to a quote that may open
+    // a field holding a line break.
+    char last = c;
+    while (p < end && *p != '"' && *p != '\r' && *p != '\n')
+        last = *p++;
+    m_state = last == m_format.separator ? State::FieldStart : State::Unquoted;
+    return p;
+}
+
+bool CsvReader::takeUnquoted(char c, catalogue::AssetRecord &record)
+{
+    if (c == m_format.separator) {
+        m_lineHasData = true;
+        endField();
+    } else if (c == '\n') {
+        return lineBreak(record);
+    } else if (c == '\r') {
+        m_crFrom = m_state;
+        m_state = State::CarriageReturn;
+    } else {
+        put(c);
+    }
+    return false;
+}
+
+const char *CsvReader::copyQuoted(const char *p, const char *end)
+{
+    // Up to the next quote in one go: notes are long.
+    const char *q = static_cast<const char *>(std::memchr(p, '"', size_t(end - p)));
+    const char *stop = q ? q : end;
+    m_lineHasData = true;
+    m_lines += std::count(p, stop, '\n');
+    if (m_slot != kNoColumn) {
+        const qsizetype room = m_capacity[m_slot] - m_length[m_slot];
+        const qsizetype n = std::min<qsizetype>(room, stop - p);
+        if (n > 0) {
+            std::memcpy(m_arena.data() + m_offset[m_slot] + m_length[m_slot], p, size_t(n));
+            m_length[m_slot] += n;
+        }
+    }
+    if (!q)
+        return end;
+    m_state = State::QuoteInQuoted;
+    return q + 1;
+}
+
+bool CsvReader::lineBreak(catalogue::AssetRecord &record)
+{
+    ++m_lines;
+    return endLine(record);
 }
 
 bool CsvReader::endLine(catalogue::AssetRecord &record, bool atEnd)

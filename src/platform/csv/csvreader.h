@@ -100,6 +100,19 @@ private:
     enum class State { FieldStart, Unquoted, Quoted, QuoteInQuoted, AfterQuoted, CarriageReturn };
 
     bool fill();
+    /// next() once the input has run out: the last line if it holds something, else the
+    /// error (33, or the device's).
+    bool endOfInput(catalogue::AssetRecord &record);
+    /// Runs the field states over the input from p to end; true when a line ended, with p
+    /// just past its break.
+    bool scan(const char *&p, const char *end, catalogue::AssetRecord &record);
+    /// Past the line's last mapped field, from the byte c before p: returns where to go on.
+    const char *skipDropped(char c, const char *p, const char *end);
+    /// A byte outside quotes; true when it ended the line.
+    bool takeUnquoted(char c, catalogue::AssetRecord &record);
+    /// Inside quotes from p: copies up to the next quote and returns the place after it.
+    const char *copyQuoted(const char *p, const char *end);
+    bool lineBreak(catalogue::AssetRecord &record);
     void put(char c);
     void endField();
     /// Fills record from the fields of the line just ended; false for the empty piece after

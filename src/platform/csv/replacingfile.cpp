@@ -95,7 +95,7 @@ ErrorState ReplacingFile::commit()
     if (m_fd < 0)
         return codeError(Error::NotOpen);
     if (!m_file.flush())
-        e = makeSystemError(int(m_file.error()), m_file.errorString());
+        e = systemError(int(m_file.error()), m_file.errorString());
     else if (::fsync(m_fd) != 0)
         e = failed(errno);
     else if (m_temporary.isEmpty() && !linkBeside(m_fd, m_target, m_temporary))

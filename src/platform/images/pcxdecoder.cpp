@@ -118,6 +118,56 @@ QList<QRgb> headerPalette(const QByteArray &data, const Header &h)
     return table;
 }
 
+// The colours of an indexed picture: the VGA palette at palette (-1: none), else grey for
+// 8 bits, else the header's.
+QList<QRgb> colourTable(const QByteArray &data, const Header &h, qsizetype palette)
+{
+    if (h.bitsPerPixel != 8)
+        return headerPalette(data, h);
+    QList<QRgb> table(256);
+    for (int i = 0; i < 256; ++i) {
+        if (palette >= 0) {
+            const qsizetype p = palette + 1 + 3 * i;
+            table[i] = qRgb(byteAt(data, p), byteAt(data, p + 1), byteAt(data, p + 2));
+        } else {
+            table[i] = qRgb(i, i, i);
+        }
+    }
+    return table;
+}
+
+// A line of three or four planes of 8 bits (red, green, blue, alpha) into pixels.
+void unpackRgb(const uchar *in, QRgb *px, const Header &h)
+{
+    const uchar *r = in, *g = in + h.bytesPerLine, *b = in + 2 * h.bytesPerLine;
+    const uchar *a = h.planes == 4 ? in + 3 * h.bytesPerLine : nullptr;
+    for (int x = 0; x < h.width; ++x)
+        px[x] = qRgba(r[x], g[x], b[x], a ? a[x] : 255);
+}
+
+// A line of colour indexes: bytes, pixels packed in one plane, or one bit a plane.
+void unpackIndexed(const uchar *in, uchar *out, const Header &h)
+{
+    if (h.bitsPerPixel == 8) {
+        std::copy(in, in + h.width, out);
+    } else if (h.planes == 1) {
+        const int bpp = h.bitsPerPixel;
+        const int perByte = 8 / bpp;
+        const int mask = (1 << bpp) - 1;
+        for (int x = 0; x < h.width; ++x) {
+            const int shift = 8 - bpp * (x % perByte + 1);
+            out[x] = uchar((in[x / perByte] >> shift) & mask);
+        }
+    } else {
+        for (int x = 0; x < h.width; ++x) {
+            int index = 0;
+            for (int p = 0; p < h.planes; ++p)
+                index |= ((in[p * h.bytesPerLine + x / 8] >> (7 - x % 8)) & 1) << p;
+            out[x] = uchar(index);
+        }
+    }
+}
+
 } // namespace
 
 bool canDecode(const QByteArray &data)
@@ -162,55 +212,18 @@ QImage decode(const QByteArray &data, qint64 maxPixels)
                      : QImage::Format_Indexed8);
     if (image.isNull())
         return {};
-
-    if (!rgb) {
-        QList<QRgb> table;
-        if (h.bitsPerPixel == 8) {
-            table.resize(256);
-            for (int i = 0; i < 256; ++i) {
-                if (vgaPalette) {
-                    const qsizetype p = end + 1 + 3 * i;
-                    table[i] = qRgb(byteAt(data, p), byteAt(data, p + 1), byteAt(data, p + 2));
-                } else {
-                    table[i] = qRgb(i, i, i);
-                }
-            }
-        } else {
-            table = headerPalette(data, h);
-        }
-        image.setColorTable(table);
-    }
+    if (!rgb)
+        image.setColorTable(colourTable(data, h, vgaPalette ? end : -1));
 
     Reader reader(data, kHeaderSize, end, h.encoding == 1);
     QByteArray line(lineBytes, '\0');
     const auto *in = reinterpret_cast<const uchar *>(line.constData());
     for (int y = 0; y < h.height; ++y) {
         reader.readLine(line);
-        uchar *out = image.scanLine(y);
-        if (rgb) {
-            auto *px = reinterpret_cast<QRgb *>(out);
-            const uchar *r = in, *g = in + h.bytesPerLine, *b = in + 2 * h.bytesPerLine;
-            const uchar *a = h.planes == 4 ? in + 3 * h.bytesPerLine : nullptr;
-            for (int x = 0; x < h.width; ++x)
-                px[x] = qRgba(r[x], g[x], b[x], a ? a[x] : 255);
-        } else if (h.bitsPerPixel == 8) {
-            std::copy(in, in + h.width, out);
-        } else if (h.planes == 1) {
-            const int bpp = h.bitsPerPixel;
-            const int perByte = 8 / bpp;
-            const int mask = (1 << bpp) - 1;
-            for (int x = 0; x < h.width; ++x) {
-                const int shift = 8 - bpp * (x % perByte + 1);
-                out[x] = uchar((in[x / perByte] >> shift) & mask);
-            }
-        } else {
-            for (int x = 0; x < h.width; ++x) {
-                int index = 0;
-                for (int p = 0; p < h.planes; ++p)
-                    index |= ((in[p * h.bytesPerLine + x / 8] >> (7 - x % 8)) & 1) << p;
-                out[x] = uchar(index);
-            }
-        }
+        if (rgb)
+            unpackRgb(in, reinterpret_cast<QRgb *>(image.scanLine(y)), h);
+        else
+            unpackIndexed(in, image.scanLine(y), h);
     }
     return image;
 }

@@ -9,13 +9,6 @@ namespace platform {
 
 namespace {
 
-// Each thread's own: a report reading on a worker thread never races the window's checks.
-ErrorState &state()
-{
-    static thread_local ErrorState s;
-    return s;
-}
-
 // The engine's own texts for the codes it produces.
 struct CodeText {
     int code;
@@ -34,21 +27,6 @@ const CodeText kTexts[] = {
 };
 
 } // namespace
-
-const ErrorState &lastError()
-{
-    return state();
-}
-
-void setLastError(const ErrorState &s)
-{
-    state() = s;
-}
-
-void clearLastError()
-{
-    state() = ErrorState();
-}
 
 QString errorText(int code)
 {
@@ -83,21 +61,13 @@ ErrorState codeError(int code)
     return s;
 }
 
-ErrorState makeError(int code)
-{
-    const ErrorState s = codeError(code);
-    setLastError(s);
-    return s;
-}
-
-ErrorState makeSystemError(int systemCode, const QString &systemText)
+ErrorState systemError(int systemCode, const QString &systemText)
 {
     ErrorState s;
     s.code = Error::SystemError;
     s.text = errorText(Error::SystemError);
     s.systemCode = systemCode;
     s.systemText = systemText;
-    setLastError(s);
     return s;
 }
 

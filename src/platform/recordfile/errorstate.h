@@ -29,11 +29,6 @@ struct ErrorState {
     bool ok() const { return code == 0; }
 };
 
-/// The state left by the last file operation of any engine file (or exchange file) on this
-/// thread.
-const ErrorState &lastError();
-void setLastError(const ErrorState &state);
-void clearLastError();
 /// The engine's text for a code ("File Not Found" for 2 ...); empty for 0.
 QString errorText(int code);
 /// The text a window shows for state: its own text, or the code's standard one when it has none.
@@ -41,18 +36,15 @@ QString shownText(const ErrorState &state);
 /// The error as the warnings quote it: "text (code)", or for code 90 the system's own text and
 /// code ("database disk image is malformed (11)").
 QString errorStateText(const ErrorState &state);
-/// The state for a code with its standard text; the last error is left alone.
+/// The state for a code with its standard text.
 ErrorState codeError(int code);
-/// Convenience: sets and returns the state for a code with its standard text.
-ErrorState makeError(int code);
-/// Sets and returns code 90 carrying the system's own error code and text.
-ErrorState makeSystemError(int systemCode, const QString &systemText);
+/// Code 90 carrying the system's own error code and text.
+ErrorState systemError(int systemCode, const QString &systemText);
 /// The state for the errno of a failed system call: 5 when access was refused, else 90 with
-/// the system's code and text. The last error is left alone.
+/// the system's code and text.
 ErrorState errnoError(int e);
 /// Code 90 for a name that is no regular file: a folder, or a FIFO or a device, which are
-/// refused before anything reads them (a read could wait for ever). The last error is left
-/// alone.
+/// refused before anything reads them (a read could wait for ever).
 ErrorState notRegularFile(bool folder);
 
 } // namespace platform

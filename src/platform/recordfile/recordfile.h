@@ -50,7 +50,7 @@ enum class OpenMode {
 };
 
 /// A catalogue file (.zty) on SQLite. Every operation returns true on success and leaves its
-/// outcome in error() and in lastError(). Positions are never reused within a file.
+/// outcome in error() (a view's in its file's). Positions are never reused within a file.
 /// A second RecordFile of this process opening the same file shares its lock instead of
 /// getting 32.
 class RecordFile final {
@@ -137,8 +137,8 @@ public:
     bool begin(int waitSeconds = 1);
     bool commit();
     bool rollback();
-    /// Rolls back what a failed step left open, keeping error() and lastError() as the
-    /// failure left them, so that it can still be told.
+    /// Rolls back what a failed step left open, keeping error() as the failure left it, so
+    /// that it can still be told.
     void abandon();
     bool inTransaction() const;
 

@@ -52,13 +52,11 @@ struct RecordFile::Impl {
     bool ok()
     {
         err = ErrorState();
-        setLastError(err);
         return true;
     }
     bool fail(const ErrorState &e)
     {
         err = e;
-        setLastError(err);
         return false;
     }
     bool fail(int code) { return fail(codeError(code)); }

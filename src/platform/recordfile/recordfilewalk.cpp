@@ -189,9 +189,8 @@ bool RecordFile::View::open()
 {
     RecordFile::Impl *f = d->file;
     if (!f || !f->db) {
-        setLastError(codeError(Error::NotOpen));
         if (f)
-            f->err = lastError();
+            f->err = codeError(Error::NotOpen);
         return false;
     }
     // Only the positions are sorted, from the key's index; each record is read when its turn
@@ -276,9 +275,8 @@ qint64 RecordFile::View::records()
 {
     RecordFile::Impl *f = d->file;
     if (!f || !f->db) {
-        setLastError(codeError(Error::NotOpen));
         if (f)
-            f->err = lastError();
+            f->err = codeError(Error::NotOpen);
         return -1;
     }
     const KeyDef &k = keyDef(d->key);

@@ -6,8 +6,7 @@ namespace platform {
 
 /// A transaction on an open catalogue file: begun when made, rolled back when it goes out of
 /// scope without a commit that succeeded. A commit that fails is rolled back too. Either
-/// rollback keeps the failure's error in the file's error() and lastError(), so that it can
-/// be told after.
+/// rollback keeps the failure's error in the file's error(), so that it can be told after.
 class Transaction final {
 public:
     explicit Transaction(RecordFile &file, int waitSeconds = 1)

@@ -87,72 +87,105 @@ QList<Page> layOut(const ReportDefinition &definition, const QList<catalogue::As
     return pages;
 }
 
+namespace {
+
+// A pen is set only when it changes what is drawn: texts take only its colour.
+class PenInUse final {
+public:
+    explicit PenInUse(QPainter &painter) : m_painter(painter), m_pen(painter.pen()) {}
+
+    void use(const QPen &wanted, bool colourOnly)
+    {
+        if (colourOnly ? m_pen.color() == wanted.color() && m_pen.style() != Qt::NoPen
+                       : m_pen == wanted)
+            return;
+        m_pen = wanted;
+        m_painter.setPen(m_pen);
+    }
+
+private:
+    QPainter &m_painter;
+    QPen m_pen;
+};
+
+void paintBox(QPainter &painter, PenInUse &pen, const PlacedControl &p)
+{
+    const Control &c = *p.control;
+    pen.use(c.lineColour == Transparent ? QPen(Qt::NoPen)
+                                        : QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)),
+            false);
+    painter.setBrush(c.fillColour == Transparent ? QBrush(Qt::NoBrush)
+                                                 : QBrush(colourOf(c.fillColour)));
+    painter.drawRect(p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height());
+}
+
+void paintCode(QPainter &painter, const PlacedControl &p)
+{
+    if (!p.symbol)
+        return;
+    // On the grid its modules are sized to: each edge on a whole dot of a 300, 600 or 1200
+    // dpi printer, where a reader sees sharp edges.
+    auto onGrid = [](int v) { return (v + CodeGrid / 2) / CodeGrid * CodeGrid; };
+    platform::barcode::paint(
+        painter, *p.symbol,
+        QRect(onGrid(p.rect.x()), onGrid(p.rect.y()), p.rect.width(), p.rect.height()));
+}
+
+void paintText(QPainter &painter, PenInUse &pen, const PlacedControl &p)
+{
+    const Control &c = *p.control;
+    if (c.background != Transparent)
+        painter.fillRect(p.rect, colourOf(c.background));
+    if (p.lines.isEmpty())
+        return;
+    const TextFont &given = TextFont::of(c.font);
+    const QFontMetricsF &fm = given.metrics();
+    // On the given font's baseline, also when drawn smaller.
+    const TextFont &font = p.points > 0 ? TextFont::of(c.font, p.points) : given;
+    pen.use(QPen(colourOf(c.font.colour)), true);
+    qreal y = p.rect.y() + fm.ascent();
+    for (const QString &text : p.lines) {
+        qreal x = p.rect.x();
+        if (c.justify != Justify::Left) {
+            const qreal room = p.rect.width() - font.advance(text);
+            x += c.justify == Justify::Right ? room : room / 2;
+        }
+        font.draw(painter, QPointF(x, y), text);
+        y += fm.lineSpacing();
+    }
+}
+
+void paintControl(QPainter &painter, PenInUse &pen, const PlacedControl &p)
+{
+    const Control &c = *p.control;
+    switch (c.kind) {
+    case ControlKind::Box:
+        paintBox(painter, pen, p);
+        break;
+    case ControlKind::Code:
+        paintCode(painter, p);
+        break;
+    case ControlKind::Line:
+        pen.use(QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)), false);
+        painter.drawLine(p.rect.x(), p.rect.y(), p.rect.x() + c.at.width, p.rect.y() + c.at.height);
+        break;
+    default:
+        paintText(painter, pen, p);
+        break;
+    }
+}
+
+} // namespace
+
 void paintPage(QPainter &painter, const Page &page)
 {
     painter.save();
-    // A pen is set only when it changes what is drawn: texts take only its colour.
-    QPen pen = painter.pen();
-    auto usePen = [&](const QPen &wanted, bool colourOnly) {
-        if (colourOnly ? pen.color() == wanted.color() && pen.style() != Qt::NoPen : pen == wanted)
-            return;
-        pen = wanted;
-        painter.setPen(pen);
-    };
+    PenInUse pen(painter);
     for (const PlacedBand &band : page.bands) {
         if (!band.clip.isNull())
             painter.setClipRect(band.clip);
-        for (const PlacedControl &p : band.controls) {
-            const Control &c = *p.control;
-            switch (c.kind) {
-            case ControlKind::Box: {
-                usePen(c.lineColour == Transparent
-                           ? QPen(Qt::NoPen)
-                           : QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)),
-                       false);
-                painter.setBrush(c.fillColour == Transparent ? QBrush(Qt::NoBrush)
-                                                             : QBrush(colourOf(c.fillColour)));
-                painter.drawRect(p.rect.x(), p.rect.y(), p.rect.width(), p.rect.height());
-                break;
-            }
-            case ControlKind::Code:
-                if (p.symbol) {
-                    // On the grid its modules are sized to: each edge on a whole dot of a
-                    // 300, 600 or 1200 dpi printer, where a reader sees sharp edges.
-                    auto onGrid = [](int v) { return (v + CodeGrid / 2) / CodeGrid * CodeGrid; };
-                    platform::barcode::paint(painter, *p.symbol,
-                                             QRect(onGrid(p.rect.x()), onGrid(p.rect.y()),
-                                                   p.rect.width(), p.rect.height()));
-                }
-                break;
-            case ControlKind::Line:
-                usePen(QPen(colourOf(c.lineColour), qMax(1, c.lineWidth)), false);
-                painter.drawLine(p.rect.x(), p.rect.y(), p.rect.x() + c.at.width,
-                                 p.rect.y() + c.at.height);
-                break;
-            default: {
-                if (c.background != Transparent)
-                    painter.fillRect(p.rect, colourOf(c.background));
-                if (p.lines.isEmpty())
-                    break;
-                const TextFont &given = TextFont::of(c.font);
-                const QFontMetricsF &fm = given.metrics();
-                // On the given font's baseline, also when drawn smaller.
-                const TextFont &font = p.points > 0 ? TextFont::of(c.font, p.points) : given;
-                usePen(QPen(colourOf(c.font.colour)), true);
-                qreal y = p.rect.y() + fm.ascent();
-                for (const QString &text : p.lines) {
-                    qreal x = p.rect.x();
-                    if (c.justify != Justify::Left) {
-                        const qreal room = p.rect.width() - font.advance(text);
-                        x += c.justify == Justify::Right ? room : room / 2;
-                    }
-                    font.draw(painter, QPointF(x, y), text);
-                    y += fm.lineSpacing();
-                }
-                break;
-            }
-            }
-        }
+        for (const PlacedControl &p : band.controls)
+            paintControl(painter, pen, p);
         if (!band.clip.isNull())
             painter.setClipping(false);
     }

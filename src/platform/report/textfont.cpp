@@ -143,6 +143,21 @@ bool plainWords(const QString &paragraph)
     return true;
 }
 
+// Where a line may start: after blanks, and after a hyphen inside a word; and the end.
+QList<qsizetype> lineStarts(const QString &paragraph)
+{
+    QList<qsizetype> breaks;
+    for (qsizetype at = 1; at < paragraph.size(); ++at) {
+        const QChar c = paragraph.at(at), before = paragraph.at(at - 1);
+        if (before == u' ' ? c != u' '
+                           : before == u'-' && c.isLetter() && at > 1 &&
+                                 paragraph.at(at - 2).isLetterOrNumber())
+            breaks << at;
+    }
+    breaks << paragraph.size();
+    return breaks;
+}
+
 void dropTrailingBlanks(QString &line)
 {
     while (!line.isEmpty() && (line.back() == QChar::LineSeparator || line.back() == u' '))
@@ -211,17 +226,7 @@ std::optional<QStringList> TextFont::wrapPlain(const QString &paragraph, qreal w
         return lines;
     }
     auto isBlank = [](QChar c) { return c == u' '; };
-    // Where a line may start: after blanks, and after a hyphen inside a word.
-    QList<qsizetype> breaks;
-    for (qsizetype at = 1; at < paragraph.size(); ++at) {
-        const QChar c = paragraph.at(at), before = paragraph.at(at - 1);
-        if (before == u' ' ? c != u' '
-                           : before == u'-' && c.isLetter() && at > 1 &&
-                                 paragraph.at(at - 2).isLetterOrNumber())
-            breaks << at;
-    }
-    breaks << paragraph.size();
-
+    const QList<qsizetype> breaks = lineStarts(paragraph);
     qsizetype start = 0; // of the current line
     qreal used = 0;      // width of the line without its trailing blanks
     qreal pending = 0;   // trailing blanks of the line so far
@@ -235,7 +240,7 @@ std::optional<QStringList> TextFont::wrapPlain(const QString &paragraph, qreal w
         return maxLines >= 0 && lines.size() >= maxLines;
     };
     qsizetype from = 0;
-    for (qsizetype to : std::as_const(breaks)) {
+    for (qsizetype to : breaks) {
         // The segment from..to: a word and the blanks after it.
         qsizetype wordEnd = to;
         while (wordEnd > from && isBlank(paragraph.at(wordEnd - 1)))

@@ -251,6 +251,60 @@ QString valueIn(const Lines &file, const QString &section, const QString &entry,
     return def;
 }
 
+Line newLine(const Lines &file, const QString &text)
+{
+    Line line;
+    line.set(text);
+    line.end = file.newline;
+    return line;
+}
+
+// Sets entry in section to value: in the entry's place with its spelling where it is there,
+// else after the section's last line, else in a new section at the end.
+void putEntry(Lines &file, const QString &section, const QString &entry, const QString &value)
+{
+    QList<Line> &lines = file.lines;
+    qsizetype sectionStart = -1, lastContent = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringView name, oldValue;
+        if (sectionName(lines[i].text, name)) {
+            if (sectionStart >= 0)
+                break;
+            if (sameName(name, section))
+                sectionStart = lastContent = i;
+        } else if (sectionStart >= 0) {
+            if (entryName(lines[i].text, name, oldValue) && sameName(name, entry)) {
+                lines[i].set(name.toString() + QLatin1Char('=') + encodeValue(value));
+                return;
+            }
+            if (!QStringView(lines[i].text).trimmed().isEmpty())
+                lastContent = i;
+        }
+    }
+    const QString newEntry = entry.trimmed() + QLatin1Char('=') + encodeValue(value);
+    if (sectionStart >= 0) {
+        lines.insert(lastContent + 1, newLine(file, newEntry));
+        return;
+    }
+    if (!lines.isEmpty() && !QStringView(lines.last().text).trimmed().isEmpty())
+        lines.append(newLine(file, QString()));
+    lines.append(newLine(file, QLatin1Char('[') + section.trimmed() + QLatin1Char(']')));
+    lines.append(newLine(file, newEntry));
+}
+
+// The file's bytes: lines not changed as they were read, a line break after every line but
+// a last one that had none.
+QByteArray bytesOf(const Lines &file)
+{
+    QByteArray bytes = file.bom;
+    for (qsizetype i = 0; i < file.lines.size(); ++i) {
+        const Line &line = file.lines[i];
+        bytes += line.changed ? encodeLine(line.text, file.windows1252) : line.raw;
+        bytes += line.end.isEmpty() && i + 1 < file.lines.size() ? file.newline : line.end;
+    }
+    return bytes;
+}
+
 } // namespace
 
 QString IniFile::read(const QString &section, const QString &entry, const QString &def) const
@@ -277,51 +331,8 @@ bool IniFile::write(const QString &section, const QString &entry, const QString 
         return false;
     resolve();
     Lines file = readLines(m_path);
-    QList<Line> &lines = file.lines;
-    auto newLine = [&file](const QString &text) {
-        Line line;
-        line.set(text);
-        line.end = file.newline;
-        return line;
-    };
-
-    qsizetype sectionStart = -1, lastContent = -1;
-    bool done = false;
-    for (qsizetype i = 0; i < lines.size() && !done; ++i) {
-        QStringView name, oldValue;
-        if (sectionName(lines[i].text, name)) {
-            if (sectionStart >= 0)
-                break;
-            if (sameName(name, section))
-                sectionStart = lastContent = i;
-        } else if (sectionStart >= 0) {
-            if (entryName(lines[i].text, name, oldValue) && sameName(name, entry)) {
-                // Keep the entry's spelling and its place.
-                lines[i].set(name.toString() + QLatin1Char('=') + encodeValue(value));
-                done = true;
-            } else if (!QStringView(lines[i].text).trimmed().isEmpty()) {
-                lastContent = i;
-            }
-        }
-    }
-    if (!done) {
-        const QString newEntry = entry.trimmed() + QLatin1Char('=') + encodeValue(value);
-        if (sectionStart >= 0) {
-            lines.insert(lastContent + 1, newLine(newEntry));
-        } else {
-            if (!lines.isEmpty() && !QStringView(lines.last().text).trimmed().isEmpty())
-                lines.append(newLine(QString()));
-            lines.append(newLine(QLatin1Char('[') + section.trimmed() + QLatin1Char(']')));
-            lines.append(newLine(newEntry));
-        }
-    }
-
-    QByteArray bytes = file.bom;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const Line &line = lines[i];
-        bytes += line.changed ? encodeLine(line.text, file.windows1252) : line.raw;
-        bytes += line.end.isEmpty() && i + 1 < lines.size() ? file.newline : line.end;
-    }
+    putEntry(file, section, entry, value);
+    const QByteArray bytes = bytesOf(file);
     // Every start writes the catalogue's name again; the same bytes need no new file.
     if (bytes == file.bytes)
         return true;

@@ -103,7 +103,7 @@ ReportJob customReportJob(const CustomOptions &state, const catalogue::FieldLabe
     return job;
 }
 
-ReportJob customReportJob(const Options &options)
+ReportJob customReportJob(const Options &options, const catalogue::FieldLabels &labels)
 {
     CustomOptions state;
     state.customKey = catalogue::leftChars(options.value(QStringLiteral("sort")), CustomKeyWidth);
@@ -116,16 +116,18 @@ ReportJob customReportJob(const Options &options)
         return failed;
     }
     state.print = *print;
-    convertDateBounds(state, catalogue::labels());
-    return customReportJob(state, catalogue::labels());
+    convertDateBounds(state, labels);
+    return customReportJob(state, labels);
 }
 
 void registerCustomReport()
 {
     registerProcedure(
         {QStringLiteral("customreport2"),
-         [] { return tr("Custom Report"); },
-         [](const Options &options) { return customReportJob(options); },
+         [](const catalogue::FieldLabels &) { return tr("Custom Report"); },
+         [](const Options &options, const catalogue::FieldLabels &labels) {
+             return customReportJob(options, labels);
+         },
          {QStringLiteral("sort"), QStringLiteral("from"), QStringLiteral("to"),
           QStringLiteral("fields")},
          tr("customreport2, the custom report, also takes:\n"
@@ -141,7 +143,7 @@ void registerCustomReport()
          QStringLiteral("CUSTOMREPORT"),
          false,
          [](RunContext &context) {
-             catalogue::labels().buildTempFieldQueue();
+             context.labels.buildTempFieldQueue();
              return !customOptions(context); // CANCELPRINT
          }});
 }
@@ -153,9 +155,8 @@ bool customOptions(RunContext &context, QWidget *parent)
     if (!file)
         return true;
     CustomOptionsWindow window(
-        state, catalogue::labels(), *file,
-        [&state, &context] { runReport(context, customReportJob(state, catalogue::labels())); },
-        parent);
+        state, context.labels, *file,
+        [&state, &context] { runReport(context, customReportJob(state, context.labels)); }, parent);
     window.exec();
     return state.cancelPrint;
 }

@@ -22,7 +22,7 @@ ReportJob customReportJob(const CustomOptions &state, const catalogue::FieldLabe
 /// The headless form: "sort", "from", "to" and "fields" (see parseFieldList()) as the window
 /// would take them, date bounds included; nothing given prints the separating lines in
 /// storage order. A bad field list sets the job's error.
-ReportJob customReportJob(const Options &options);
+ReportJob customReportJob(const Options &options, const catalogue::FieldLabels &labels);
 
 /// Adds "customreport2" to the procedures.
 void registerCustomReport();

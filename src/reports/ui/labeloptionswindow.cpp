@@ -40,7 +40,8 @@ QDoubleSpinBox *offsetBox(const char *name, QWidget *parent)
 
 } // namespace
 
-LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks, TestSheet testSheet,
+LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks,
+                                       const catalogue::FieldLabels &labels, TestSheet testSheet,
                                        QWidget *parent)
     : QDialog(parent), m_stocks(std::move(stocks)), m_printTestSheet(std::move(testSheet))
 {
@@ -57,7 +58,20 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks, TestSheet test
     m_stock->setObjectName(QStringLiteral("STOCK"));
     for (const StockChoice &s : std::as_const(m_stocks))
         m_stock->addItem(s.menuText, s.name);
+    QGroupBox *offset = createOffsetGroup();
+    QGroupBox *code = createCodeGroup(labels);
+    QDialogButtonBox *buttons = createButtons();
+    layOut(offset, code, buttons);
+    connectControls();
 
+    (m_inMillimetres ? m_millimetres : m_inches)->setChecked(true);
+    setUnits(m_inMillimetres);
+    adjustSize();
+    platform::centreOnScreen(this);
+}
+
+QGroupBox *LabelOptionsWindow::createOffsetGroup()
+{
     auto *offset = new QGroupBox(tr("Printer Offset"), this);
     m_across = offsetBox("OFFSETACROSS", offset);
     m_down = offsetBox("OFFSETDOWN", offset);
@@ -73,7 +87,11 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks, TestSheet test
     offsetForm->addRow(tr("&Across (+ right):"), m_across);
     offsetForm->addRow(tr("&Down (+ down):"), m_down);
     offsetForm->addRow(units);
+    return offset;
+}
 
+QGroupBox *LabelOptionsWindow::createCodeGroup(const catalogue::FieldLabels &labels)
+{
     auto *code = new QGroupBox(tr("Code on Each Label"), this);
     m_code = new QComboBox(code);
     m_code->setObjectName(QStringLiteral("CODE"));
@@ -83,11 +101,15 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks, TestSheet test
     m_field = new QComboBox(code);
     m_field->setObjectName(QStringLiteral("CODEFIELD"));
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
-        m_field->addItem(catalogue::labels().trimmed(k), k);
+        m_field->addItem(labels.trimmed(k), k);
     auto *codeForm = new QFormLayout(code);
     codeForm->addRow(tr("&Code:"), m_code);
     codeForm->addRow(tr("&Field:"), m_field);
+    return code;
+}
 
+QDialogButtonBox *LabelOptionsWindow::createButtons()
+{
     m_testSheet = new QPushButton(tr("Print &Test Sheet..."), this);
     m_testSheet->setObjectName(QStringLiteral("TESTSHEET"));
     m_testSheet->setAutoDefault(false);
@@ -97,7 +119,12 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks, TestSheet test
     m_ok->setDefault(true);
     m_cancel = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     m_cancel->setObjectName(QStringLiteral("CANCEL"));
+    return buttons;
+}
 
+// The stock above the two groups, the test sheet and the buttons below them.
+void LabelOptionsWindow::layOut(QGroupBox *offset, QGroupBox *code, QDialogButtonBox *buttons)
+{
     auto *stockRow = new QFormLayout;
     stockRow->addRow(tr("&Stock:"), m_stock);
     auto *bottom = new QHBoxLayout;
@@ -109,7 +136,10 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks, TestSheet test
     layout->addWidget(offset);
     layout->addWidget(code);
     layout->addLayout(bottom);
+}
 
+void LabelOptionsWindow::connectControls()
+{
     connect(m_stock, &QComboBox::currentIndexChanged, this, [this] { showStock(); });
     connect(m_millimetres, &QRadioButton::toggled, this, [this](bool on) { setUnits(on); });
     connect(m_across, &QDoubleSpinBox::valueChanged, this, [this] { takeOffset(); });
@@ -122,11 +152,6 @@ LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks, TestSheet test
     });
     connect(m_ok, &QPushButton::clicked, this, &LabelOptionsWindow::save);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    (m_inMillimetres ? m_millimetres : m_inches)->setChecked(true);
-    setUnits(m_inMillimetres);
-    adjustSize();
-    platform::centreOnScreen(this);
 }
 
 QString LabelOptionsWindow::currentStock() const
@@ -203,10 +228,10 @@ void LabelOptionsWindow::save()
     accept();
 }
 
-void labelOptions(const QList<StockChoice> &stocks, const LabelOptionsWindow::TestSheet &testSheet,
-                  QWidget *parent)
+void labelOptions(const QList<StockChoice> &stocks, const catalogue::FieldLabels &labels,
+                  const LabelOptionsWindow::TestSheet &testSheet, QWidget *parent)
 {
-    LabelOptionsWindow window(stocks, testSheet, parent);
+    LabelOptionsWindow window(stocks, labels, testSheet, parent);
     window.exec();
 }
 
@@ -217,7 +242,7 @@ namespace reports {
 void openLabelOptions(RunContext &context, QWidget *parent)
 {
     labelOptions(
-        labelStocks(),
+        labelStocks(), context.labels,
         [&context](const QString &stock, const LabelOptions &options) {
             if (const auto sheet = testSheet(stock, options))
                 previewSheet(context, *sheet, testSheetLabels(stock));

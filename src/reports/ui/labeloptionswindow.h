@@ -9,9 +9,15 @@
 #include <functional>
 
 class QComboBox;
+class QDialogButtonBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QPushButton;
 class QRadioButton;
+
+namespace catalogue {
+class FieldLabels;
+}
 
 namespace reports {
 
@@ -25,7 +31,9 @@ class LabelOptionsWindow final : public QDialog {
 public:
     using TestSheet = std::function<void(const QString &stock, const LabelOptions &options)>;
 
-    LabelOptionsWindow(QList<StockChoice> stocks, TestSheet testSheet, QWidget *parent = nullptr);
+    /// The field list offers the labels as they stand.
+    LabelOptionsWindow(QList<StockChoice> stocks, const catalogue::FieldLabels &labels,
+                       TestSheet testSheet, QWidget *parent = nullptr);
 
     /// The options as the window holds them for stock (read from the settings at opening).
     LabelOptions options(const QString &stock) const { return m_options.value(stock); }
@@ -42,6 +50,11 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
 
 private:
+    QGroupBox *createOffsetGroup();
+    QGroupBox *createCodeGroup(const catalogue::FieldLabels &labels);
+    QDialogButtonBox *createButtons();
+    void layOut(QGroupBox *offset, QGroupBox *code, QDialogButtonBox *buttons);
+    void connectControls();
     QString currentStock() const;
     void showStock();
     void setUnits(bool millimetres);
@@ -74,7 +87,7 @@ private:
 void openLabelOptions(RunContext &context, QWidget *parent = nullptr);
 
 /// Opens the window modally over the stocks; writes the options on OK.
-void labelOptions(const QList<StockChoice> &stocks, const LabelOptionsWindow::TestSheet &testSheet,
-                  QWidget *parent = nullptr);
+void labelOptions(const QList<StockChoice> &stocks, const catalogue::FieldLabels &labels,
+                  const LabelOptionsWindow::TestSheet &testSheet, QWidget *parent = nullptr);
 
 } // namespace reports

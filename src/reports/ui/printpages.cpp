@@ -31,6 +31,25 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
                  du.y(130 + extra));
     platform::centreOnScreen(this);
 
+    createHeading(du);
+    createRangeControls(du);
+    if (extra)
+        createStartLabel(du, previous.labelsPerSheet);
+    createButtons(du, extra);
+    setTabOrders();
+
+    m_allPages->installEventFilter(this);
+    m_range->installEventFilter(this);
+    connect(m_ok, &QPushButton::clicked, this, &PrintPagesWindow::print);
+    connect(m_cancel, &QPushButton::clicked, this, &PrintPagesWindow::reject);
+
+    m_allPages->setChecked(true);
+    setAllPages(true);
+    m_allPages->setFocus();
+}
+
+void PrintPagesWindow::createHeading(const platform::DialogUnits &du)
+{
     auto *heading = new QLabel(tr("Choose Print Range"), this);
     heading->setFont(platform::windowFont(14, true));
     QPalette navy = heading->palette();
@@ -38,7 +57,10 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     heading->setPalette(navy);
     heading->move(du.point(15, 10));
     heading->adjustSize();
+}
 
+void PrintPagesWindow::createRangeControls(const platform::DialogUnits &du)
+{
     auto *group = new QGroupBox(tr("Print Range"), this);
     group->setGeometry(du.rect(15, 30, 120, 72));
 
@@ -67,22 +89,25 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     // The range has no prompts of its own on the window.
     m_fromPage->setAccessibleName(tr("From page"));
     m_toPage->setAccessibleName(tr("To page"));
+}
 
-    if (extra) {
-        auto *prompt = new QLabel(tr("Start at &label:"), this);
-        prompt->move(du.point(15, 109));
-        prompt->adjustSize();
-        m_startLabel = new QSpinBox(this);
-        m_startLabel->setObjectName(QStringLiteral("STARTLABEL"));
-        m_startLabel->setRange(1, previous.labelsPerSheet);
-        m_startLabel->setValue(1);
-        m_startLabel->setAlignment(Qt::AlignRight);
-        m_startLabel->setToolTip(
-            tr("Counted across, then down; 1 to %1").arg(previous.labelsPerSheet));
-        m_startLabel->setGeometry(du.rect(80, 107, 40, 12));
-        prompt->setBuddy(m_startLabel);
-    }
+void PrintPagesWindow::createStartLabel(const platform::DialogUnits &du, int labelsPerSheet)
+{
+    auto *prompt = new QLabel(tr("Start at &label:"), this);
+    prompt->move(du.point(15, 109));
+    prompt->adjustSize();
+    m_startLabel = new QSpinBox(this);
+    m_startLabel->setObjectName(QStringLiteral("STARTLABEL"));
+    m_startLabel->setRange(1, labelsPerSheet);
+    m_startLabel->setValue(1);
+    m_startLabel->setAlignment(Qt::AlignRight);
+    m_startLabel->setToolTip(tr("Counted across, then down; 1 to %1").arg(labelsPerSheet));
+    m_startLabel->setGeometry(du.rect(80, 107, 40, 12));
+    prompt->setBuddy(m_startLabel);
+}
 
+void PrintPagesWindow::createButtons(const platform::DialogUnits &du, int extra)
+{
     m_ok = new QPushButton(tr("Print"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setDefault(true);
@@ -91,26 +116,19 @@ PrintPagesWindow::PrintPagesWindow(const PageRange &previous, QWidget *parent)
     m_cancel->setObjectName(QStringLiteral("CANCEL"));
     m_cancel->setAutoDefault(false);
     m_cancel->setGeometry(du.rect(78, 110 + extra, 36, 14));
+}
 
-    setTabOrder(m_allPages, m_range);
-    setTabOrder(m_range, m_fromPage);
-    setTabOrder(m_fromPage, m_toPage);
-    if (m_startLabel) {
-        setTabOrder(m_toPage, m_startLabel);
-        setTabOrder(m_startLabel, m_ok);
-    } else {
-        setTabOrder(m_toPage, m_ok);
+void PrintPagesWindow::setTabOrders()
+{
+    QWidget *order[] = {m_allPages, m_range, m_fromPage, m_toPage, m_startLabel, m_ok, m_cancel};
+    QWidget *previous = nullptr;
+    for (QWidget *w : order) {
+        if (!w)
+            continue; // no start label on a page report
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
     }
-    setTabOrder(m_ok, m_cancel);
-
-    m_allPages->installEventFilter(this);
-    m_range->installEventFilter(this);
-    connect(m_ok, &QPushButton::clicked, this, &PrintPagesWindow::print);
-    connect(m_cancel, &QPushButton::clicked, this, &PrintPagesWindow::reject);
-
-    m_allPages->setChecked(true);
-    setAllPages(true);
-    m_allPages->setFocus();
 }
 
 bool PrintPagesWindow::eventFilter(QObject *watched, QEvent *event)

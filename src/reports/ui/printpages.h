@@ -9,6 +9,10 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 
+namespace platform {
+class DialogUnits;
+}
+
 namespace reports {
 
 /// PRINTPAGE, "Choose Pages to Print": all pages or a range. "All Pages" is in force while
@@ -37,6 +41,11 @@ protected:
     void reject() override;
 
 private:
+    void createHeading(const platform::DialogUnits &du);
+    void createRangeControls(const platform::DialogUnits &du);
+    void createStartLabel(const platform::DialogUnits &du, int labelsPerSheet);
+    void createButtons(const platform::DialogUnits &du, int extra);
+    void setTabOrders();
     void setAllPages(bool all);
     void print();
 

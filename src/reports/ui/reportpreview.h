@@ -68,6 +68,7 @@ protected:
 private:
     void createMenus();
     void createToolbar(const platform::DialogUnits &du);
+    void createPageBoxes(const platform::DialogUnits &du);
     void createPageArea(QVBoxLayout *layout, const platform::DialogUnits &du);
     void createShortcuts();
     void chooseZoom(Zoom zoom);

@@ -179,7 +179,12 @@ void ReportPreviewWindow::createToolbar(const platform::DialogUnits &du)
     connect(exit, &QToolButton::clicked, this, &QDialog::reject);
     m_zoomButton = button("ZOOMBUTTON", "zoom", 37, tr("Zoom in on a page of the report"));
     connect(m_zoomButton, &QToolButton::clicked, this, &ReportPreviewWindow::showZoomPopup);
+    createPageBoxes(du);
+}
 
+// The page shown and the pages across and down, each a box with its prompt.
+void ReportPreviewWindow::createPageBoxes(const platform::DialogUnits &du)
+{
     // A prompt or box narrower than its text pushes the controls after it to the right.
     int shift = 0;
     auto place = [&](QWidget *w, QRect at, int needed) {

@@ -102,10 +102,10 @@ CatalogueUse::CatalogueUse(RunContext &context) : m_context(context)
     if (context.used == 0) {
         // A window whose catalogue could not be opened stays usable: the run says why again
         // and ends instead of ending the program. A missing file is made, as a run makes it.
-        if (!file->isOpen() && !windows::openCatalogue(*file) &&
+        if (!file->isOpen() && !windows::openCatalogue(platform::messageBox(), *file) &&
             file->error().code != platform::Error::NotFound)
             return;
-        windows::checkOpen(*file, 1);
+        windows::checkOpen(platform::messageBox(), *file, 1);
     }
     ++context.used; // FILESOPENED
     m_ok = true;
@@ -150,7 +150,7 @@ int runReport(RunContext &context, const ReportJob &job)
     ProgressWindow window;
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
 
-    ReportDriver driver(job, file);
+    ReportDriver driver(job, file, context.labels);
     ProgressCount count(driver.toRead());
     catalogue::AssetRecord current, last;
     std::unique_ptr<report::Report> report;
@@ -160,7 +160,8 @@ int runReport(RunContext &context, const ReportJob &job)
     auto fetch = [&]() -> bool {
         const bool fetched = driver.next(current);
         if (!fetched && driver.code() != platform::Error::NoRecord)
-            windows::standardWarning(35, QStringLiteral("Dorvane"));
+            windows::standardWarning(platform::messageBox(), 35, driver.error(),
+                                     QStringLiteral("Dorvane"));
         if (count.update(driver.read()))
             window.setPercent(count.percent());
         return fetched;
@@ -168,7 +169,7 @@ int runReport(RunContext &context, const ReportJob &job)
 
     window.setOpened([&] {
         if (!driver.open())
-            windows::standardWarning(36);
+            windows::standardWarning(platform::messageBox(), 36, driver.error());
         if (!fetch()) {
             localResponse = Response::Cancelled;
             window.finish();
@@ -219,11 +220,11 @@ int runProcedure(RunContext &context, const QString &name)
     const Procedure *procedure = findProcedure(name);
     if (!procedure || !procedure->job)
         return Response::Cancelled;
-    ReportJob job = procedure->job({});
+    ReportJob job = procedure->job({}, context.labels);
     if (!job.error.isEmpty())
         return Response::Cancelled;
     if (job.title.isEmpty() && procedure->menuText)
-        job.title = titleOfMenuText(procedure->menuText());
+        job.title = titleOfMenuText(procedure->menuText(context.labels));
     return runReport(context, job);
 }
 

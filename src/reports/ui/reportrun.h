@@ -9,15 +9,18 @@
 namespace reports {
 
 /// What the windowed runs share, owned by the program and handed to the window that starts
-/// them: the catalogue file the window holds open and the uses runs hold on it, the windows a
-/// run opens (none: a run ends at the page range), and the page range the user chose last.
+/// them: the program's field labels, the catalogue file the window holds open and the uses
+/// runs hold on it, the windows a run opens (none: a run ends at the page range), and the
+/// page range the user chose last.
 class RunContext final {
 public:
-    explicit RunContext(platform::RecordFile *file = nullptr, ReportWindows *windows = nullptr)
-        : file(file), windows(windows)
+    explicit RunContext(catalogue::FieldLabels &labels, platform::RecordFile *file = nullptr,
+                        ReportWindows *windows = nullptr)
+        : labels(labels), file(file), windows(windows)
     {
     }
 
+    catalogue::FieldLabels &labels;
     platform::RecordFile *file;
     ReportWindows *windows;
     PageRange lastRange;

@@ -106,14 +106,13 @@ private:
     QElapsedTimer m_sinceRepaint;
 };
 
-void report(const exchange::Result &result)
+void report(const platform::ErrorState &error)
 {
     // "File System Error" alone does not say what went wrong; the system's own text does.
-    platform::ErrorState shown = result.error;
+    platform::ErrorState shown = error;
     if (shown.code == platform::Error::SystemError && !shown.systemText.isEmpty())
         shown.text = shown.systemText;
-    platform::setLastError(shown);
-    checkError();
+    checkError(platform::messageBox(), shown);
 }
 
 QString count(quint32 n)
@@ -147,7 +146,7 @@ bool isRegularFile(const QString &path)
 bool mayReplace(const QString &from, const QString &to)
 {
     if (platform::RecordFile::isHeld(to)) {
-        report({platform::codeError(platform::Error::Locked)});
+        report(platform::codeError(platform::Error::Locked));
         return false;
     }
     // What cannot be replaced (a folder, a FIFO) and the source itself are refused as always.
@@ -228,12 +227,13 @@ void toCsv(const FileChooser &choose, const std::function<bool(const QString &)>
         });
     window.hide();
     if (!result.error.ok())
-        return report(result);
+        return report(result.error);
     platform::messageBox().show(exportSummary(result, target()), tr("Converting File"),
                                 platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
 }
 
-void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns)
+void fromCsv(const catalogue::FieldLabels &labels, const FileChooser &choose,
+             const ColumnChooser &chooseColumns)
 {
     ProgressWindow window(tr("Converting File from .CSV"));
     const std::optional<QString> chosen = choose(tr("Select File to Convert from .CSV"),
@@ -242,9 +242,9 @@ void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns)
         return;
     source() = *chosen;
     target() = exchange::targetName(source(), QStringLiteral("ZTY"));
-    const exchange::CsvInspection inspection = exchange::inspectCsv(source());
+    const exchange::CsvInspection inspection = exchange::inspectCsv(source(), labels);
     if (!inspection.error.ok())
-        return report({inspection.error});
+        return report(inspection.error);
     if (!inspection.ambiguousName.isEmpty()) {
         platform::messageBox().show(tr("The column name \"%1\" fits more than one field.  "
                                        "Rename the column and convert again.")
@@ -257,15 +257,17 @@ void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns)
         return;
     std::optional<exchange::CsvLayout> layout = inspection.layout;
     if (!inspection.recognised) {
-        layout = chooseColumns ? chooseColumns(inspection) : ImportColumns::choose(inspection);
+        layout =
+            chooseColumns ? chooseColumns(inspection) : ImportColumns::choose(inspection, labels);
         if (!layout)
             return;
     }
-    const exchange::Result result = exchange::importFromCsv(
-        source(), target(), *layout, [&window](quint32 written) { window.setCount(written); });
+    const exchange::Result result =
+        exchange::importFromCsv(source(), target(), *layout, labels,
+                                [&window](quint32 written) { window.setCount(written); });
     window.hide();
     if (!result.error.ok())
-        return report(result);
+        return report(result.error);
     const bool clean =
         result.skipped == 0 && result.unreadable == 0 && result.unknownColumns.isEmpty();
     platform::messageBox().show(importSummary(result, target()), tr("Converting File from .CSV"),

@@ -29,8 +29,10 @@ void toCsv(const FileChooser &choose, const std::function<bool(const QString &)>
 /// next to it as .ZTY, counting the records in a progress window, then says how many assets
 /// went in and which lines were skipped or not read in full. The target is replaced as by
 /// toCsv(). A file whose columns are neither the export's nor named by its first line goes
-/// through chooseColumns first (the "Import Columns" window when none is given).
-void fromCsv(const FileChooser &choose, const ColumnChooser &chooseColumns = {});
+/// through chooseColumns first (the "Import Columns" window when none is given). Column names
+/// are matched against labels, and the notes name columns by them.
+void fromCsv(const catalogue::FieldLabels &labels, const FileChooser &choose,
+             const ColumnChooser &chooseColumns = {});
 
 /// The file of the last conversion in either direction (the dialogs start from it).
 QString sourceName();

@@ -15,9 +15,9 @@
 namespace windows {
 
 using catalogue::FieldLabels;
-using catalogue::labels;
 
-CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
+CustomNamesDialog::CustomNamesDialog(FieldLabels &labels, QWidget *parent)
+    : QDialog(parent), m_labels(labels)
 {
     setObjectName(QStringLiteral("CUSTOMNAMES"));
     setWindowTitle(tr("Set Field Names"));
@@ -27,6 +27,20 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
     setFixedSize(du.x(350), du.y(224));
     platform::centreOnScreen(this);
 
+    createHeadings(du);
+    createEntries(du);
+    createButtons(du);
+    setTabOrders();
+    m_entries[0]->setFocus();
+
+    connect(m_ok, &QPushButton::clicked, this, &CustomNamesDialog::ok);
+    connect(m_reset, &QPushButton::clicked, this, &CustomNamesDialog::resetToDefaults);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The window's heading, and over each half the headings of its two columns.
+void CustomNamesDialog::createHeadings(const platform::DialogUnits &du)
+{
     auto *heading = new QLabel(tr("Set Field Names"), this);
     heading->setObjectName(QStringLiteral("HEADING"));
     heading->setFont(platform::windowFont(14, true));
@@ -51,7 +65,11 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
         label->adjustSize();
         label->move(du.point(h.x, 29));
     }
+}
 
+// Labels 1 to 9 down the left half, 10 to 18 down the right: each default beside its entry.
+void CustomNamesDialog::createEntries(const platform::DialogUnits &du)
+{
     for (int k = 1; k <= FieldLabels::Count; ++k) {
         const bool left = k <= 9;
         const int y = 43 + 16 * (left ? k - 1 : k - 10);
@@ -63,14 +81,17 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
         auto *edit = new QLineEdit(this);
         edit->setObjectName(QStringLiteral("FIELD%1").arg(k));
         edit->setMaxLength(FieldLabels::width(k));
-        edit->setText(labels().trimmed(k));
+        edit->setText(m_labels.trimmed(k));
         edit->setGeometry(du.rect(left ? 81 : 269, y, 60, 10));
         def->setBuddy(edit);
         connect(edit, &QLineEdit::editingFinished, this, [this, k] { commit(k); });
         edit->installEventFilter(this);
         m_entries[k - 1] = edit;
     }
+}
 
+void CustomNamesDialog::createButtons(const platform::DialogUnits &du)
+{
     m_ok = new QPushButton(tr("OK"), this);
     m_ok->setObjectName(QStringLiteral("OK"));
     m_ok->setGeometry(du.rect(236, 201, 35, 14));
@@ -85,7 +106,11 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
     m_cancel->setObjectName(QStringLiteral("CANCEL"));
     m_cancel->setGeometry(du.rect(103, 202, 36, 14));
     m_cancel->setAutoDefault(false);
+}
 
+// The entries in label order, then OK, Reset to Defaults and Cancel.
+void CustomNamesDialog::setTabOrders()
+{
     QWidget *previous = m_entries[0];
     for (int k = 2; k <= FieldLabels::Count; ++k) {
         setTabOrder(previous, m_entries[k - 1]);
@@ -94,11 +119,6 @@ CustomNamesDialog::CustomNamesDialog(QWidget *parent) : QDialog(parent)
     setTabOrder(previous, m_ok);
     setTabOrder(m_ok, m_reset);
     setTabOrder(m_reset, m_cancel);
-    m_entries[0]->setFocus();
-
-    connect(m_ok, &QPushButton::clicked, this, &CustomNamesDialog::ok);
-    connect(m_reset, &QPushButton::clicked, this, &CustomNamesDialog::resetToDefaults);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 // The entries outlive this part of the dialog: the focus they lose as the base goes must not
@@ -130,7 +150,7 @@ bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event)
 
 void CustomNamesDialog::commit(int k)
 {
-    labels().setLabel(k, entry(k)->text());
+    m_labels.setLabel(k, entry(k)->text());
 }
 
 void CustomNamesDialog::ok()
@@ -138,7 +158,7 @@ void CustomNamesDialog::ok()
     // Return in an entry presses OK without leaving it: take what every entry shows.
     for (int k = 1; k <= FieldLabels::Count; ++k)
         commit(k);
-    labels().save();
+    m_labels.save();
     accept();
 }
 
@@ -153,14 +173,14 @@ void CustomNamesDialog::done(int result)
 void CustomNamesDialog::resetToDefaults()
 {
     for (int k = 1; k <= FieldLabels::Count; ++k) {
-        labels().setLabel(k, FieldLabels::defaultLabel(k));
-        entry(k)->setText(labels().trimmed(k));
+        m_labels.setLabel(k, FieldLabels::defaultLabel(k));
+        entry(k)->setText(m_labels.trimmed(k));
     }
 }
 
-void customNames(QWidget *parent)
+void customNames(FieldLabels &labels, QWidget *parent)
 {
-    CustomNamesDialog dialog(parent);
+    CustomNamesDialog dialog(labels, parent);
     dialog.exec();
 }
 

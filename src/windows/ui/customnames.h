@@ -7,14 +7,22 @@
 class QLineEdit;
 class QPushButton;
 
+namespace catalogue {
+class FieldLabels;
+}
+
+namespace platform {
+class DialogUnits;
+}
+
 namespace windows {
 
-/// "Set Field Names": edits the program's eighteen labels in place. An entry's edit reaches
-/// the label when the entry is left; only OK writes the settings file.
+/// "Set Field Names": edits the eighteen labels in place. An entry's edit reaches the label
+/// when the entry is left; only OK writes the settings file.
 class CustomNamesDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit CustomNamesDialog(QWidget *parent = nullptr);
+    explicit CustomNamesDialog(catalogue::FieldLabels &labels, QWidget *parent = nullptr);
     ~CustomNamesDialog() override;
 
     /// Entry of label k (1-based).
@@ -30,17 +38,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void createHeadings(const platform::DialogUnits &du);
+    void createEntries(const platform::DialogUnits &du);
+    void createButtons(const platform::DialogUnits &du);
+    void setTabOrders();
     void commit(int k);
     void ok();
     void resetToDefaults();
 
+    catalogue::FieldLabels &m_labels;
     std::array<QLineEdit *, 18> m_entries{};
     QPushButton *m_ok;
     QPushButton *m_reset;
     QPushButton *m_cancel;
 };
 
-/// Shows the window modally. Whatever closes it, the labels keep the edits made in it.
-void customNames(QWidget *parent = nullptr);
+/// Shows the window modally over labels. Whatever closes it, they keep the edits made in it.
+void customNames(catalogue::FieldLabels &labels, QWidget *parent = nullptr);
 
 } // namespace windows

@@ -54,8 +54,9 @@ private:
 
 } // namespace
 
-ImportColumns::ImportColumns(const exchange::CsvInspection &inspection, QWidget *parent)
-    : QDialog(parent), m_inspection(inspection)
+ImportColumns::ImportColumns(const exchange::CsvInspection &inspection,
+                             const catalogue::FieldLabels &labels, QWidget *parent)
+    : QDialog(parent), m_inspection(inspection), m_labels(labels)
 {
     setObjectName(QStringLiteral("IMPORTCOLUMNS"));
     setWindowTitle(tr("Import Columns"));
@@ -79,7 +80,7 @@ ImportColumns::ImportColumns(const exchange::CsvInspection &inspection, QWidget 
     m_namesLine->setObjectName(QStringLiteral("NAMESLINE"));
     const QList<QStringList> rows = exchange::splitRows(
         inspection.head, inspection.layout.separator, inspection.layout.encoding, 1);
-    const exchange::NameMatch names = exchange::matchNames(rows.value(0));
+    const exchange::NameMatch names = exchange::matchNames(rows.value(0), m_labels);
     m_namesLine->setChecked(
         std::any_of(names.columns.begin(), names.columns.end(), [](int c) { return c >= 0; }));
 
@@ -128,7 +129,7 @@ void ImportColumns::showRows()
     for (const QStringList &row : rows)
         columns = std::max(columns, int(std::min<qsizetype>(row.size(), kMostColumns)));
     const exchange::NameMatch names =
-        namesLine ? exchange::matchNames(rows.value(0)) : exchange::NameMatch();
+        namesLine ? exchange::matchNames(rows.value(0), m_labels) : exchange::NameMatch();
     const qsizetype first = namesLine ? 1 : 0;
 
     m_rows->clear();
@@ -168,7 +169,7 @@ void ImportColumns::addPicker(int column, const QString &heading, int guess)
     picker->setObjectName(QStringLiteral("COLUMN%1").arg(column + 1));
     picker->setAccessibleName(tr("Field of %1").arg(heading));
     picker->addItem(tr("(skip)"), -1);
-    for (const exchange::ImportField &f : exchange::importFields())
+    for (const exchange::ImportField &f : exchange::importFields(m_labels))
         picker->addItem(f.name, f.column);
     picker->setCurrentIndex(std::max(0, picker->findData(guess)));
     picker->installEventFilter(new ShowOnFocus(m_rows, column, picker));
@@ -233,9 +234,10 @@ int ImportColumns::columns() const
 }
 
 std::optional<exchange::CsvLayout> ImportColumns::choose(const exchange::CsvInspection &inspection,
+                                                         const catalogue::FieldLabels &labels,
                                                          QWidget *parent)
 {
-    ImportColumns window(inspection, parent);
+    ImportColumns window(inspection, labels, parent);
     if (window.exec() != QDialog::Accepted)
         return std::nullopt;
     return window.layout();

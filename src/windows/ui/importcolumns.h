@@ -20,7 +20,9 @@ namespace windows {
 class ImportColumns final : public QDialog {
     Q_OBJECT
 public:
-    explicit ImportColumns(const exchange::CsvInspection &inspection, QWidget *parent = nullptr);
+    /// The drop-downs offer the fields under labels and guess by them.
+    ImportColumns(const exchange::CsvInspection &inspection, const catalogue::FieldLabels &labels,
+                  QWidget *parent = nullptr);
 
     /// The layout picked so far.
     exchange::CsvLayout layout() const;
@@ -30,6 +32,7 @@ public:
 
     /// Shows the window for inspection; the layout picked, or nothing on Cancel.
     static std::optional<exchange::CsvLayout> choose(const exchange::CsvInspection &inspection,
+                                                     const catalogue::FieldLabels &labels,
                                                      QWidget *parent = nullptr);
 
 private:
@@ -40,6 +43,7 @@ private:
     void updateOk();
 
     exchange::CsvInspection m_inspection;
+    const catalogue::FieldLabels &m_labels;
     QComboBox *m_separator;
     QCheckBox *m_namesLine;
     QTableWidget *m_rows;
