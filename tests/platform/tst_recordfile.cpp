@@ -1292,8 +1292,8 @@ void TestRecordFile::purgeRemovesThePositionsGiven()
 // record behind them leave the same file, its keys in step with the table.
 void TestRecordFile::purgeInAnyOrderKeepsEveryKey()
 {
-    const QStringList names{"header", "delta", "Alpha", "charlie", "alpha", "Écho", "bravo",
-                            "ALPHA", "écho", "Bravo", "zulu", "Delta"};
+    const QStringList names{"header", "delta", "Alpha", "charlie", "alpha", "Écho",
+                            "bravo",  "ALPHA", "écho",  "Bravo",   "zulu",  "Delta"};
     RecordFile f(newCatalogue(names));
     QVERIFY(f.open());
     // Storage positions 2.. are the names after the header; every second one goes.
