@@ -1309,7 +1309,7 @@ void TestRecordFile::purgeInAnyOrderKeepsEveryKey()
     for (qsizetype i = 2; i < names.size(); i += 2)
         left << names[i];
     QCOMPARE(titles(f), left);
-    QStringList byName = left.mid(1);
+    QStringList byName = left;
     std::sort(byName.begin(), byName.end(), [](const QString &a, const QString &b) {
         const int c = a.compare(b, Qt::CaseInsensitive);
         return c != 0 ? c < 0 : a < b;
