@@ -16,6 +16,7 @@
 // The catalogues are changed (purged, saved into): give copies.
 #include "mainwindow/session.h"
 #include "catalogue/assetrecord.h"
+#include "catalogue/fieldlabels.h"
 #include "mainwindow/dialogs.h"
 #include "mainwindow/entrylist.h"
 #include "mainwindow/mainview.h"
@@ -119,7 +120,8 @@ double median(std::vector<double> v)
 struct Run {
     NullView view;
     NullDialogs dialogs;
-    mainwindow::Session session{view, dialogs};
+    catalogue::FieldLabels labels;
+    mainwindow::Session session{view, dialogs, labels};
 };
 
 /// Seconds of each call of op, after one untimed warm-up; prep runs untimed before each.

@@ -3,6 +3,8 @@
 zt_add_test(tst_desktopstart SOURCES desktop/tst_desktopstart.cpp LIBS zt_program)
 zt_add_test(tst_accessibility SOURCES desktop/tst_accessibility.cpp LIBS zt_program)
 zt_add_test(tst_darkpalette SOURCES desktop/tst_darkpalette.cpp LIBS zt_program)
+# One set of field labels for the window, the report runs and the CSV import.
+zt_add_test(tst_sharedlabels SOURCES desktop/tst_sharedlabels.cpp LIBS zt_program)
 
 # Not a test: the program with Fusion and a dark palette, for a look and for screenshots.
 add_executable(zt_darkdemo desktop/paletteddemo.cpp)

@@ -1,6 +1,5 @@
 #include "app/program.h"
 
-#include "catalogue/fieldlabels.h"
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/qtmessagebox.h"
@@ -55,8 +54,8 @@ void initApplication()
 }
 
 Program::Program()
-    : m_window(m_dialogs), m_reportWindows(&m_window),
-      m_reports(catalogue::labels(), &m_window.session().file(), &m_reportWindows)
+    : m_window(m_dialogs, m_labels), m_reportWindows(&m_window),
+      m_reports(m_labels, &m_window.session().file(), &m_reportWindows)
 {
     m_dialogs.setParent(&m_window);
     platform::setHelpFile(QStringLiteral("asset.hlp"));
@@ -71,7 +70,7 @@ Program::~Program()
 
 void Program::start(bool splash, const QString &catalogue)
 {
-    catalogue::labels().load();
+    m_labels.load();
     if (splash)
         windows::showSplash();
     m_window.startUp(catalogue);

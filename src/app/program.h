@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/fieldlabels.h"
 #include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/ui/realdialogs.h"
 #include "reports/ui/desktopreportwindows.h"
@@ -9,8 +10,9 @@ class QLocale;
 
 namespace app {
 
-/// The composition root: the real dialogs, the main window and the report windows, started in
-/// the program's order.
+/// The composition root: the field labels, the real dialogs, the main window and the report
+/// windows, started in the program's order. The window, its session and the report runs all
+/// read and edit the one set of labels held here.
 class Program final {
 public:
     Program();
@@ -21,6 +23,7 @@ public:
     mainwindow::MainWindow &window() { return m_window; }
 
 private:
+    catalogue::FieldLabels m_labels;
     mainwindow::RealDialogs m_dialogs;
     mainwindow::MainWindow m_window;
     reports::DesktopReportWindows m_reportWindows;

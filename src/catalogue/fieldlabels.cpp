@@ -1,6 +1,7 @@
 #include "catalogue/fieldlabels.h"
 
 #include "catalogue/assetrecord.h"
+#include "catalogue/isolate.h"
 #include "platform/settings/inifile.h"
 
 #include <QCoreApplication>
@@ -122,8 +123,9 @@ QString FieldLabels::trimmed(int k) const
 
 void FieldLabels::fieldComma()
 {
+    // Shown only: the colon stays after a label that holds right-to-left text.
     for (int k = 1; k <= Count; ++k)
-        m_prompts[k - 1] = trimmed(k) + QLatin1Char(':');
+        m_prompts[k - 1] = isolated(trimmed(k)) + QLatin1Char(':');
 }
 
 QString FieldLabels::prompt(int k) const
@@ -144,12 +146,6 @@ void FieldLabels::buildTempFieldQueue()
     for (int k = 1; k <= Count; ++k)
         if (k != 8 && k != 14)
             insertSorted(m_tempFieldQueue, trimmed(k));
-}
-
-FieldLabels &labels()
-{
-    static FieldLabels instance;
-    return instance;
 }
 
 } // namespace catalogue

@@ -7,9 +7,8 @@
 
 namespace catalogue {
 
-/// The eighteen column labels (1-based k), their defaults and prompts. Program-wide: one
-/// instance lives for the whole run (labels()). Labels are held cut to their width and
-/// without trailing blanks (leading blanks stay); a cleared label is empty.
+/// The eighteen column labels (1-based k), their defaults and prompts. Labels are held cut to
+/// their width and without trailing blanks (leading blanks stay); a cleared label is empty.
 class FieldLabels final {
 public:
     static constexpr int Count = 18;
@@ -54,8 +53,5 @@ private:
     QStringList m_fieldQueue;
     QStringList m_tempFieldQueue;
 };
-
-/// The program's labels.
-FieldLabels &labels();
 
 } // namespace catalogue

@@ -2,6 +2,7 @@
 
 #include "catalogue/assetrecord.h"
 #include "catalogue/dates.h"
+#include "catalogue/isolate.h"
 #include "platform/csv/csvdevice.h"
 #include "platform/recordfile/recordfile.h"
 #include "platform/text/windows1252.h"
@@ -56,7 +57,8 @@ QString problemText(const catalogue::Column &c, int column, const QByteArray &va
         what = tr("%1 \"%2\" is not an amount");
     else if (c.kind == catalogue::ColumnKind::Text || c.kind == catalogue::ColumnKind::Date)
         what = tr("%1 \"%2\" is not a date");
-    return what.arg(columnName(column, labels), shown);
+    // Shown in the conversion's message: neither name nor value may turn the text around it.
+    return what.arg(catalogue::isolated(columnName(column, labels)), catalogue::isolated(shown));
 }
 
 // Counts and keeps the first few notes of the lines that could not be taken whole.
@@ -194,9 +196,13 @@ Result importFromCsv(const QString &source, const QString &target,
         return importFromCsv(source, target, CsvLayout(), labels, progress);
     }
     // A file without a known layout is read in the export's order.
-    if (!inspection.recognised)
-        inspection.layout = CsvLayout{inspection.layout.encoding, inspection.layout.separator,
-                                      inspection.layout.decimalComma};
+    if (!inspection.recognised) {
+        CsvLayout plain;
+        plain.encoding = inspection.layout.encoding;
+        plain.separator = inspection.layout.separator;
+        plain.decimalComma = inspection.layout.decimalComma;
+        inspection.layout = plain;
+    }
     return importFromCsv(source, target, inspection.layout, labels, progress);
 }
 

@@ -29,7 +29,8 @@ private:
     Impl *m_d;
 };
 
-Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
+Session::Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &labels)
+    : d(new Impl(view, dialogs, labels))
 {
     d->baseFolder = QDir::currentPath();
     // The next start reads the catalogue's name there: the user is told once when it cannot
@@ -37,10 +38,10 @@ Session::Session(MainView &view, Dialogs &dialogs) : d(new Impl(view, dialogs))
     platform::IniFile::setWriteFailureHandler([this](const QString &path) {
         if (d->ending || std::exchange(d->settingsFailShown, true))
             return;
-        platform::messageBox().show(
-            tr("The settings cannot be saved in %1.").arg(QDir::toNativeSeparators(path)),
-            tr("Settings"), platform::Icon::Exclamation, platform::Button::Ok,
-            platform::Button::Ok);
+        platform::messageBox().show(tr("The settings cannot be saved in %1.")
+                                        .arg(catalogue::isolated(QDir::toNativeSeparators(path))),
+                                    tr("Settings"), platform::Icon::Exclamation,
+                                    platform::Button::Ok, platform::Button::Ok);
     });
 }
 
@@ -390,10 +391,10 @@ void Session::newGraphic()
 void Session::customNames()
 {
     Guard g(d.get());
-    d->dialogs.customNames(catalogue::labels());
-    catalogue::labels().fieldComma();
+    d->dialogs.customNames(d->labels);
+    d->labels.fieldComma();
     d->view.labelsChanged(); // the Reports menu texts, then the prompts shown
-    catalogue::labels().buildFieldQueue();
+    d->labels.buildFieldQueue();
 }
 
 int Session::activeCount() const

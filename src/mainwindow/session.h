@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace catalogue {
+class FieldLabels;
+}
+
 namespace mainwindow {
 
 class MainView;
@@ -14,10 +18,11 @@ class Dialogs;
 
 /// The main window's state and routines, without widgets: the open catalogue, the record
 /// buffer, the entry lists, pick lists and undo stack. The window forwards every command
-/// and event here; the session updates the window through MainView.
+/// and event here; the session updates the window through MainView. labels are the
+/// program's, which Set Field Names edits.
 class Session final {
 public:
-    Session(MainView &view, Dialogs &dialogs);
+    Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &labels);
     ~Session();
 
     // Start-up and files

@@ -112,11 +112,11 @@ void Session::Impl::deletePendingAdd()
     deleteQueue(pendingAdd);
     if (active == View::Find)
         buildTabQueue();
-    // A pending record left in the file is marked deleted all the same: the next load
-    // purges it.
+    // A pending record is stored marked deleted: when this removal or its commit fails, the
+    // next load purges it all the same.
     if (fetched)
         file.remove();
-    t.commit();
+    (void)t.commit();
     const qint64 discarded = std::exchange(pendingAdd, 0);
     enableNewDuplicate(true, true);
     // With nothing left to show, the form must not go on editing a record that is gone.

@@ -68,12 +68,13 @@ inline QString titleString()
 struct Session::Impl {
     Q_DECLARE_TR_FUNCTIONS(mainwindow::Session::Impl)
 public:
-    Impl(MainView &v, Dialogs &dl) : view(v), dialogs(dl) {}
+    Impl(MainView &v, Dialogs &dl, catalogue::FieldLabels &l) : view(v), dialogs(dl), labels(l) {}
 
     enum class View { All, Category, Find };
 
     MainView &view;
     Dialogs &dialogs;
+    catalogue::FieldLabels &labels;
     platform::RecordFile file;
     AssetRecord record;        // the buffer the form edits
     AssetRecord currentRecord; // the shown record as fetched

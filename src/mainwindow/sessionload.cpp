@@ -30,10 +30,10 @@ platform::ErrorState Session::Impl::loadList(bool pickLists)
         });
         view.purgeProgress(total, total);
     }
-    // What could not be removed stays marked for the next load; the transaction never stays
-    // open for the saves that follow.
+    // What could not be removed, or whose removal the commit lost, stays marked for the next
+    // load; the transaction never stays open for the saves that follow.
     if (purged)
-        t.commit();
+        (void)t.commit();
     if (pickLists) {
         categories.finish();
         suppliers.finish();

@@ -77,7 +77,8 @@ QStringList buildCustomQueue(platform::RecordFile &file, QStringView customKey,
         }
     }
     sortAndRemoveRepeats(values);
-    reading.commit();
+    // Only read: a failed end changes nothing that was read.
+    (void)reading.commit();
     return values;
 }
 

@@ -63,9 +63,10 @@ void TestFieldLabels::defaults()
     }
     QCOMPARE(labels.label(0), QString());
     QCOMPARE(labels.label(19), QString());
-    // The program-wide labels start from the defaults too.
-    QCOMPARE(catalogue::labels().label(10), QStringLiteral("Install Date"));
-    QCOMPARE(catalogue::labels().prompt(10), QStringLiteral("Install Date:"));
+    // Labels made new start from the defaults too, their prompts made.
+    const FieldLabels fresh;
+    QCOMPARE(fresh.label(10), QStringLiteral("Install Date"));
+    QCOMPARE(fresh.prompt(10), QStringLiteral("Install Date:"));
 }
 
 void TestFieldLabels::loadRules_data()
@@ -172,6 +173,14 @@ void TestFieldLabels::prompts()
     // Prompts follow the labels only when derived again.
     labels.setLabel(3, QStringLiteral("Maker"));
     QCOMPARE(labels.prompt(3), QStringLiteral("Vendor:"));
+    // A label that could turn text around keeps its colon after it, outside its isolate; the
+    // label itself is kept as typed.
+    const QString rlo(QChar(0x202E));
+    labels.setLabel(5, rlo + QStringLiteral("Serial"));
+    labels.fieldComma();
+    QCOMPARE(labels.prompt(5),
+             QChar(0x2068) + rlo + QStringLiteral("Serial") + QChar(0x2069) + QLatin1Char(':'));
+    QCOMPARE(labels.label(5), rlo + QStringLiteral("Serial"));
 }
 
 void TestFieldLabels::queues()

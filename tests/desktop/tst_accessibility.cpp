@@ -55,6 +55,7 @@ private:
 
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
 };
 
@@ -64,7 +65,7 @@ void TestAccessibility::initTestCase()
     platform::setMessageBox(&m_box);
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
-    catalogue::labels().load();
+    m_labels.load();
 }
 
 void TestAccessibility::cleanupTestCase()
@@ -75,7 +76,7 @@ void TestAccessibility::cleanupTestCase()
 
 std::unique_ptr<mainwindow::MainWindow> TestAccessibility::startWindow()
 {
-    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs);
+    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_labels);
     w->startUp();
     return w;
 }
@@ -104,15 +105,15 @@ void TestAccessibility::fieldsAreNamedByTheirPrompts()
     QCOMPARE(accessibleName(w->control("MOV:ARTIST")), QStringLiteral("Supplier:"));
     QCOMPARE(accessibleName(w->control("MOV:LENDDATE")), QStringLiteral("Buy Date:"));
     // The user's labels, as typed, and at once.
-    catalogue::labels().setLabel(4, QStringLiteral("R&D"));
-    catalogue::labels().fieldComma();
+    m_labels.setLabel(4, QStringLiteral("R&D"));
+    m_labels.fieldComma();
     w->labelsChanged();
     QCOMPARE(accessibleName(w->control("MOV:LOCATION")), QStringLiteral("R&D:"));
     auto *prompt = qobject_cast<QLabel *>(w->control("FC4"));
     QCOMPARE(prompt->buddy(), w->control("MOV:LOCATION"));
     QVERIFY(QKeySequence::mnemonic(prompt->text()).isEmpty());
-    catalogue::labels().load();
-    catalogue::labels().fieldComma();
+    m_labels.load();
+    m_labels.fieldComma();
 }
 
 void TestAccessibility::pictureSaysWhetherItShowsOne()

@@ -81,6 +81,7 @@ private:
 
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     QPalette m_original;
 };
@@ -91,7 +92,7 @@ void TestDarkPalette::initTestCase()
     platform::setMessageBox(&m_box);
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
-    catalogue::labels().load();
+    m_labels.load();
     m_original = QApplication::palette();
 }
 
@@ -108,7 +109,7 @@ void TestDarkPalette::cleanupTestCase()
 
 std::unique_ptr<mainwindow::MainWindow> TestDarkPalette::startWindow()
 {
-    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs);
+    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_labels);
     w->startUp();
     w->resolution(); // the picture and its buttons show
     return w;

@@ -111,6 +111,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
@@ -127,7 +128,7 @@ void TestDesktopStart::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    testsupport::startIn(m_dir->path());
+    testsupport::startIn(m_dir->path(), m_labels);
     m_dialogs = std::make_unique<RecordingDialogs>();
     m_box.shown.clear();
     m_box.halts.clear();
@@ -142,7 +143,7 @@ void TestDesktopStart::cleanup()
 
 std::unique_ptr<MainWindow> TestDesktopStart::start(const QString &named)
 {
-    auto w = std::make_unique<MainWindow>(*m_dialogs);
+    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels);
     w->startUp(named);
     return w;
 }
@@ -246,6 +247,13 @@ void TestDesktopStart::recentListNewestFirstSixAtMost()
              QStringList({"&1 D.zty", "&2 G.zty", "&3 F.zty", "&4 E.zty", "&5 C.zty", "&6 B.zty"}));
     QCOMPARE(w->action(QStringLiteral("RECENT1"))->data().toString(), path("D.zty"));
     QCOMPARE(rememberedCatalogue(), path("D.zty"));
+    // A right-to-left name is isolated from the item's number, for display only.
+    const QString hebrew = QStringLiteral("\u05d0\u05d1.zty");
+    ZT_STEP(makeCatalogue(path(hebrew), {"H asset"}));
+    openByMenu(*w, hebrew);
+    QCOMPARE(recentShown(*w).value(0),
+             QStringLiteral("&1 ") + QChar(0x2068) + hebrew + QChar(0x2069));
+    QCOMPARE(w->action(QStringLiteral("RECENT1"))->data().toString(), path(hebrew));
 }
 
 void TestDesktopStart::recentListKeptAcrossStarts()

@@ -120,6 +120,7 @@ private:
 
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     std::unique_ptr<RecordingTranslator> m_german;
 };
@@ -143,8 +144,8 @@ void TestTranslations::cleanupTestCase()
 
 std::unique_ptr<mainwindow::MainWindow> TestTranslations::startWindow(bool enlarged)
 {
-    catalogue::labels().load();
-    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs);
+    m_labels.load();
+    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_labels);
     w->startUp();
     if (enlarged)
         w->resolution();
@@ -191,15 +192,15 @@ void TestTranslations::menusHaveNoUntranslatedText()
 void TestTranslations::defaultLabelsFollowTheLanguage()
 {
     QCoreApplication::installTranslator(m_german.get());
-    catalogue::labels().load();
-    QCOMPARE(catalogue::labels().trimmed(1), QStringLiteral("Gerät"));
-    QCOMPARE(catalogue::labels().trimmed(4), QStringLiteral("Standort"));
+    m_labels.load();
+    QCOMPARE(m_labels.trimmed(1), QStringLiteral("Gerät"));
+    QCOMPARE(m_labels.trimmed(4), QStringLiteral("Standort"));
     // Each fits the label's width.
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
         QVERIFY(catalogue::FieldLabels::defaultLabel(k).size() <= catalogue::FieldLabels::width(k));
     QCoreApplication::removeTranslator(m_german.get());
-    catalogue::labels().load();
-    QCOMPARE(catalogue::labels().trimmed(1), QStringLiteral("Asset"));
+    m_labels.load();
+    QCOMPARE(m_labels.trimmed(1), QStringLiteral("Asset"));
 }
 
 void TestTranslations::mainWindowTextsFit_data()

@@ -46,6 +46,7 @@ private slots:
     void mappedByHand();
     void oneLineFieldsTakeNoControlCharacters();
     void skippedAndUnreadableLinesAreCounted();
+    void noteIsolatesTheValueItQuotes();
     void helpExampleImports();
 
 private:
@@ -301,6 +302,21 @@ void TestCsvLayout::skippedAndUnreadableLinesAreCounted()
     QCOMPARE(records.at(1).value, 0);
     QCOMPARE(records.at(2).title, QStringLiteral("Two lines"));
     QVERIFY(records.at(3).buyDate.isEmpty());
+}
+
+void TestCsvLayout::noteIsolatesTheValueItQuotes()
+{
+    // A right-to-left override in the value cannot turn the rest of the note around; the
+    // stored value is what the file held (here none: it was no amount).
+    QVERIFY(writeFile(m_source, "Asset,Value\r\nDesk,\xe2\x80\xaeten\r\n"));
+    const exchange::Result result = exchange::importFromCsv(m_source, m_target, m_labels);
+    QVERIFY2(result.error.ok(), qPrintable(result.error.text));
+    QCOMPARE(result.notes.size(), 1);
+    const QString fsi(QChar(0x2068)), pdi(QChar(0x2069)), rlo(QChar(0x202E));
+    QCOMPARE(result.notes.at(0).what, QStringLiteral("Value \"") + fsi + rlo +
+                                          QStringLiteral("ten") + pdi +
+                                          QStringLiteral("\" is not an amount"));
+    QCOMPARE(readCatalogue(m_target).at(1).value, 0);
 }
 
 void TestCsvLayout::helpExampleImports()

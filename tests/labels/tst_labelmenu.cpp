@@ -74,6 +74,7 @@ class TestLabelMenu : public QObject {
 
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     PdfWindows m_windows;
 
@@ -81,7 +82,7 @@ private slots:
     void initTestCase()
     {
         platform::setMessageBox(&m_box);
-        testsupport::startIn(m_dir.path());
+        testsupport::startIn(m_dir.path(), m_labels);
         platform::RecordFile f(m_dir.filePath(QStringLiteral("Example.zty")));
         QVERIFY(f.create() && f.open());
         catalogue::AssetRecord header;
@@ -102,8 +103,8 @@ private slots:
 
     void labelsMenuEndsWithTheOptions()
     {
-        mainwindow::MainWindow w(m_dialogs);
-        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels);
+        reports::RunContext context(m_labels, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         QMenu *labels = nullptr;
         for (QMenu *m : w.findChildren<QMenu *>())
@@ -126,8 +127,8 @@ private slots:
     // printer, one sheet with every label's number.
     void optionsWindowPrintsTheTestSheet()
     {
-        mainwindow::MainWindow w(m_dialogs);
-        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels);
+        reports::RunContext context(m_labels, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.pdf = m_dir.filePath(QStringLiteral("test.pdf"));
@@ -158,8 +159,8 @@ private slots:
     // label 5 of the sheet the printer gets.
     void menuRunStartsOnTheLabelChosen()
     {
-        mainwindow::MainWindow w(m_dialogs);
-        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels);
+        reports::RunContext context(m_labels, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.pdf = m_dir.filePath(QStringLiteral("start.pdf"));
@@ -204,8 +205,7 @@ private slots:
         }
         platform::RecordFile file(path);
         QVERIFY(file.open(platform::OpenMode::ReadOnly));
-        catalogue::FieldLabels labels;
-        reports::RunContext context(labels, &file, &m_windows);
+        reports::RunContext context(m_labels, &file, &m_windows);
         m_windows.pdf = m_dir.filePath(QStringLiteral("codes.pdf"));
         m_box.shown.clear();
         QCOMPARE(reports::runProcedure(context, QStringLiteral("avery5160")),

@@ -30,6 +30,7 @@ class TestCsvWindow : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_dir;
     testsupport::FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<MainWindow> m_window;
 
@@ -39,7 +40,7 @@ class TestCsvWindow : public QObject {
     {
         QVERIFY(writeCatalogue(path("work.zty"), {asset("Alpha")}));
         platform::IniFile().write("CurrentFile", "DorvaneFile", path("work.zty"));
-        m_window = std::make_unique<MainWindow>(*m_dialogs);
+        m_window = std::make_unique<MainWindow>(*m_dialogs, m_labels);
         m_window->startUp();
         m_window->activateWindow();
         QCoreApplication::processEvents();
@@ -73,8 +74,8 @@ private slots:
         platform::IniFile::setConfigFolder(m_dir->path());
         m_box = testsupport::FakeMessageBox();
         platform::setMessageBox(&m_box);
-        catalogue::labels().load();
-        catalogue::labels().fieldComma();
+        m_labels.load();
+        m_labels.fieldComma();
         m_dialogs = std::make_unique<ScriptedDialogs>();
         ZT_STEP(start());
     }

@@ -90,6 +90,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     RecordingDialogs *m_dialogs = nullptr;
     MainWindow *m_window = nullptr;
 };
@@ -104,10 +105,10 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    catalogue::labels().load();
-    catalogue::labels().fieldComma();
+    m_labels.load();
+    m_labels.fieldComma();
     m_dialogs = new RecordingDialogs;
-    m_window = new MainWindow(*m_dialogs);
+    m_window = new MainWindow(*m_dialogs, m_labels);
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -598,7 +599,7 @@ void TestMainWindow::menuOrder()
 
 void TestMainWindow::reportTextsFollowLabels()
 {
-    catalogue::FieldLabels &labels = catalogue::labels();
+    catalogue::FieldLabels &labels = m_labels;
     labels.setLabel(1, QStringLiteral("Gadget"));
     labels.setLabel(4, QStringLiteral("Warehouse")); // nine letters, shown whole
     labels.setLabel(2, QString());
@@ -627,7 +628,7 @@ void TestMainWindow::reportTextsFollowLabels()
 
 void TestMainWindow::reportTextsWithDefaultLabels()
 {
-    catalogue::FieldLabels &labels = catalogue::labels();
+    catalogue::FieldLabels &labels = m_labels;
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k)
         labels.setLabel(k, catalogue::FieldLabels::defaultLabel(k));
     QCOMPARE(catalogue::fieldPrintMenuTexts(labels).size(), 16);
@@ -828,7 +829,7 @@ void TestMainWindow::promptsAreFittedWhereTheyStand()
     for (int k = 1; k <= catalogue::FieldLabels::Count; ++k) {
         auto *label = qobject_cast<QLabel *>(m_window->control(QStringLiteral("FC%1").arg(k)));
         QVERIFY(label);
-        QCOMPARE(label->text(), catalogue::labels().trimmed(k) + QLatin1Char(':'));
+        QCOMPARE(label->text(), m_labels.trimmed(k) + QLatin1Char(':'));
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
         QCOMPARE(label->font().stretch(), int(QFont::Unstretched));
     }
@@ -836,7 +837,7 @@ void TestMainWindow::promptsAreFittedWhereTheyStand()
 
 void TestMainWindow::longLabelsShowWholeInTheirPrompts()
 {
-    catalogue::FieldLabels &labels = catalogue::labels();
+    catalogue::FieldLabels &labels = m_labels;
     labels.setLabel(4, QStringLiteral("Warehouse"));
     labels.setLabel(10, QStringLiteral("Commissioned On"));
     labels.setLabel(6, QStringLiteral("WWWWWWWWW"));
@@ -877,11 +878,15 @@ void TestMainWindow::aboutAndFind()
 
 void TestMainWindow::customFieldsRefreshesPromptsAndMenus()
 {
-    m_dialogs->onCustomNames = [](catalogue::FieldLabels &labels) {
+    // The window is given the labels the window and its session show, not a copy.
+    const catalogue::FieldLabels *given = nullptr;
+    m_dialogs->onCustomNames = [&given](catalogue::FieldLabels &labels) {
+        given = &labels;
         labels.setLabel(4, QStringLiteral("Room"));
     };
     m_window->action("CUSTOMFIELDS")->trigger();
     QCOMPARE(m_dialogs->count(QStringLiteral("customNames")), 1);
+    QCOMPARE(given, &m_labels);
     QCOMPARE(qobject_cast<QLabel *>(m_window->control("FC4"))->text(), QStringLiteral("Room:"));
     QCOMPARE(m_window->action("JUSTLOCATIONREPORT")->text(),
              QStringLiteral("Print Sorted by Room - Short Report"));

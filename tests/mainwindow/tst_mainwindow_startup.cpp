@@ -111,6 +111,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
@@ -127,7 +128,7 @@ void TestMainWindowStartup::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    testsupport::startIn(m_dir->path());
+    testsupport::startIn(m_dir->path(), m_labels);
     m_dialogs = std::make_unique<RecordingDialogs>();
 }
 
@@ -140,7 +141,7 @@ void TestMainWindowStartup::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindowStartup::start()
 {
-    auto w = std::make_unique<MainWindow>(*m_dialogs);
+    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels);
     w->startUp();
     return w;
 }
@@ -388,7 +389,7 @@ void TestMainWindowStartup::viewCallsDoNotReachTheSession()
 
 void TestMainWindowStartup::startUpOrder()
 {
-    catalogue::labels().setLabel(1, QStringLiteral("Machine"));
+    m_labels.setLabel(1, QStringLiteral("Machine"));
     auto w = start();
     // Undo is off, menus and prompts follow the labels, ALL is chosen, focus is on ADD.
     QVERIFY(!w->control("UNDO")->isEnabled());
@@ -407,9 +408,9 @@ void TestMainWindowStartup::userTextsShowAsTyped()
     QImage picture(40, 40, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QVERIFY(picture.save(m_dir->filePath(QStringLiteral("x.png"))));
-    catalogue::labels().setLabel(4, QStringLiteral("R&D"));
-    catalogue::labels().setLabel(1, QStringLiteral("<u>Asset"));
-    catalogue::labels().setLabel(10, QStringLiteral("<img src=x.png>"));
+    m_labels.setLabel(4, QStringLiteral("R&D"));
+    m_labels.setLabel(1, QStringLiteral("<u>Asset"));
+    m_labels.setLabel(10, QStringLiteral("<img src=x.png>"));
     ZT_STEP(makeCatalogue(
         m_dir->filePath(QStringLiteral("Example.zty")),
         {{QStringLiteral("Scope"), QStringLiteral("Acme"), QStringLiteral("R&D Lab")},

@@ -87,6 +87,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     std::unique_ptr<RecordingDialogs> m_dialogs;
     QProcess m_holder;
 };
@@ -95,7 +96,7 @@ void TestOpenFailure::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    testsupport::startIn(m_dir->path());
+    testsupport::startIn(m_dir->path(), m_labels);
     m_dialogs = std::make_unique<RecordingDialogs>();
     m_box.shown.clear();
     m_box.answers.clear();
@@ -114,7 +115,7 @@ void TestOpenFailure::cleanup()
 
 std::unique_ptr<MainWindow> TestOpenFailure::start()
 {
-    auto w = std::make_unique<MainWindow>(*m_dialogs);
+    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels);
     w->startUp();
     return w;
 }

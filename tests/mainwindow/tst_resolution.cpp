@@ -69,6 +69,7 @@ private slots:
 private:
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
 };
 
 void TestResolution::initTestCase()
@@ -77,8 +78,8 @@ void TestResolution::initTestCase()
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
     platform::setMessageBox(&m_box);
-    catalogue::labels().load();
-    catalogue::labels().fieldComma();
+    m_labels.load();
+    m_labels.fieldComma();
 }
 
 void TestResolution::cleanupTestCase()
@@ -231,7 +232,7 @@ void TestResolution::layouts()
     QFETCH(QPoint, newAt);
     QFETCH(QPoint, zAt);
     RecordingDialogs dialogs;
-    MainWindow w(dialogs);
+    MainWindow w(dialogs, m_labels);
     ZT_STEP(putOn(w, screen));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -306,7 +307,7 @@ void TestResolution::openOnEveryScreen()
     QFETCH(QString, screen);
     QFETCH(bool, enlarged);
     RecordingDialogs dialogs;
-    MainWindow w(dialogs);
+    MainWindow w(dialogs, m_labels);
     ZT_STEP(putOn(w, screen));
     m_box.beeps = 0;
     w.openWindow();
@@ -366,7 +367,7 @@ void TestResolution::pictureBox()
         junk.write("not a picture");
     }
     RecordingDialogs dialogs;
-    MainWindow w(dialogs);
+    MainWindow w(dialogs, m_labels);
     ZT_STEP(putOn(w, QStringLiteral("1920x1080")));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -25,6 +25,7 @@ class TestSession : public QObject {
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldCurrent;
     FakeMessages m_messages;
+    catalogue::FieldLabels m_labels;
     FakeView m_view;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<Session> m_session;
@@ -40,7 +41,8 @@ class TestSession : public QObject {
     void startSession()
     {
         m_view = FakeView();
-        m_session = std::make_unique<Session>(m_view, m_dialogs);
+        m_view.labels = &m_labels;
+        m_session = std::make_unique<Session>(m_view, m_dialogs, m_labels);
         m_view.session = m_session.get();
         m_session->startupOpen();
     }
@@ -880,19 +882,19 @@ private slots:
     void customNamesRefreshThePrompts()
     {
         ZT_STEP(start({asset("Alpha")}));
-        catalogue::labels().buildFieldQueue();
-        const QStringList before = catalogue::labels().fieldQueue();
+        m_labels.buildFieldQueue();
+        const QStringList before = m_labels.fieldQueue();
         QVERIFY(!before.contains(QStringLiteral("Room")));
-        catalogue::labels().setLabel(4, QStringLiteral("Room"));
+        m_labels.setLabel(4, QStringLiteral("Room"));
         m_session->customNames();
         QCOMPARE(m_view.labelChanges, 1);
-        QCOMPARE(catalogue::labels().prompt(4).trimmed(), QStringLiteral("Room:"));
+        QCOMPARE(m_labels.prompt(4).trimmed(), QStringLiteral("Room:"));
         // Prompts first, then the window's menu texts, then the sorted field list.
         QCOMPARE(m_view.promptAtLabelsChanged.trimmed(), QStringLiteral("Room:"));
         QCOMPARE(m_view.fieldQueueAtLabelsChanged, before);
-        QVERIFY(catalogue::labels().fieldQueue().contains(QStringLiteral("Room")));
-        catalogue::labels().load();
-        catalogue::labels().fieldComma();
+        QVERIFY(m_labels.fieldQueue().contains(QStringLiteral("Room")));
+        m_labels.load();
+        m_labels.fieldComma();
     }
 
     // ---- undo

@@ -25,6 +25,7 @@ class WindowDriver : public QObject {
 protected:
     std::unique_ptr<QTemporaryDir> m_dir;
     FakeMessages m_messages;
+    catalogue::FieldLabels m_labels;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<mainwindow::MainWindow> m_window;
 
@@ -37,8 +38,8 @@ protected:
         platform::IniFile::setConfigFolder(m_dir->path());
         platform::setMessageBox(&m_messages);
         m_messages.shown.clear();
-        catalogue::labels().load();
-        catalogue::labels().fieldComma();
+        m_labels.load();
+        m_labels.fieldComma();
         m_dialogs = std::make_unique<ScriptedDialogs>();
     }
     /// For cleanup().
@@ -59,7 +60,7 @@ protected:
         const QString name = file.isEmpty() ? catalogue() : file;
         QVERIFY(writeCatalogue(name, records));
         platform::IniFile().write("CurrentFile", "DorvaneFile", name);
-        m_window = std::make_unique<mainwindow::MainWindow>(*m_dialogs);
+        m_window = std::make_unique<mainwindow::MainWindow>(*m_dialogs, m_labels);
         m_window->startUp();
         m_window->activateWindow();
         // The activation comes back as a window system event: deliver it now.

@@ -1099,6 +1099,8 @@ void TestRecordFile::failedCommitLeavesNoLockBehind()
     QCOMPARE(f.error().code, Error::Locked);
     QVERIFY(!f.inTransaction());
     QVERIFY(!QFile::exists(p + QStringLiteral("-journal")));
+    // A second connection reads at once, while the first reader is still in its transaction.
+    QCOMPARE(sqlValue(p, "SELECT count(*) FROM asset").toInt(), 2);
     QVERIFY(f.rollback()); // what a caller does after a failed commit does no harm
     QCOMPARE(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(reader);

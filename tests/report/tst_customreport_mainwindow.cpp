@@ -72,7 +72,8 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
 {
     QFETCH(QString, leaveBy);
     QTemporaryDir dir;
-    testsupport::startIn(dir.path());
+    catalogue::FieldLabels labels;
+    testsupport::startIn(dir.path(), labels);
     QVERIFY(testsupport::makeCatalogue(dir.filePath(QStringLiteral("Example.zty")),
                                        {catalogue::AssetRecord(), named("Laser"), named("Ink")}));
     m_windows.previewedPages = -1;
@@ -80,8 +81,8 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
 
     RecordingDialogs dialogs;
     {
-        mainwindow::MainWindow w(dialogs);
-        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(dialogs, labels);
+        reports::RunContext context(labels, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         w.session().pressNew(); // a pending entry, which only a reload drops

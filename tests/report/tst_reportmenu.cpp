@@ -49,6 +49,7 @@ class TestReportMenu : public QObject {
 
     QTemporaryDir m_dir;
     FakeMessageBox m_box;
+    catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     FakeWindows m_windows;
 
@@ -56,7 +57,7 @@ private slots:
     void initTestCase()
     {
         platform::setMessageBox(&m_box);
-        testsupport::startIn(m_dir.path());
+        testsupport::startIn(m_dir.path(), m_labels);
         reports::registerTitleList();
     }
     void cleanupTestCase()
@@ -80,8 +81,8 @@ private slots:
         }
         QVERIFY(f.close());
 
-        mainwindow::MainWindow w(m_dialogs);
-        reports::RunContext context(catalogue::labels(), &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels);
+        reports::RunContext context(m_labels, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.windowFile = &w.session().file();

@@ -127,14 +127,17 @@ public:
     void focusList() override { focused = QStringLiteral("FILMLIST"); }
     void focusNew() override { focused = QStringLiteral("NEW"); }
     void redraw() override {}
+    const catalogue::FieldLabels *labels = nullptr; // the session's, as a window shows them
     int labelChanges = 0;
     QString promptAtLabelsChanged;         // label 4's prompt when the window was told
     QStringList fieldQueueAtLabelsChanged; // the sorted labels then
     void labelsChanged() override
     {
         ++labelChanges;
-        promptAtLabelsChanged = catalogue::labels().prompt(4);
-        fieldQueueAtLabelsChanged = catalogue::labels().fieldQueue();
+        if (!labels)
+            return;
+        promptAtLabelsChanged = labels->prompt(4);
+        fieldQueueAtLabelsChanged = labels->fieldQueue();
     }
 
     bool on(mainwindow::Command c) const { return enabled.value(c, true); }

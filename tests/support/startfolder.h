@@ -10,13 +10,13 @@ namespace testsupport {
 
 /// Starts the program's window tests in folder as the program starts in the user's: the
 /// settings file in a config folder of its own there, folder the current one (where a first
-/// start makes its catalogue), the labels read from those settings.
-inline void startIn(const QString &folder)
+/// start makes its catalogue), labels read from those settings.
+inline void startIn(const QString &folder, catalogue::FieldLabels &labels)
 {
     QDir(folder).mkdir(QStringLiteral("config"));
     platform::IniFile::setConfigFolder(QDir(folder).filePath(QStringLiteral("config")));
     QDir::setCurrent(folder);
-    catalogue::labels().load();
+    labels.load();
 }
 
 } // namespace testsupport

@@ -188,12 +188,12 @@ void EditForm::edited()
         emit fieldEdited();
 }
 
-void EditForm::showPrompts(bool keepHeight)
+void EditForm::showPrompts(const catalogue::FieldLabels &labels, bool keepHeight)
 {
     for (Field &f : m_fields) {
         // A buddy's ampersand would be taken as a mnemonic.
         f.promptLabel->setText(
-            platform::literalAmpersands(catalogue::rtrim(catalogue::labels().prompt(f.prompt))));
+            platform::literalAmpersands(catalogue::rtrim(labels.prompt(f.prompt))));
         // A prompt as tall as its entry starts a little below it: its text is centred on
         // the entry, not on itself.
         const int drop = f.promptLabel->y() - f.widget->y();

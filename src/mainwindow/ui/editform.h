@@ -15,6 +15,10 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
+namespace catalogue {
+class FieldLabels;
+}
+
 namespace mainwindow {
 
 /// The main window's edit form: the prompts FC1 .. FC18 and the eighteen fields bound to the
@@ -30,8 +34,9 @@ public:
 
     EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject *parent = nullptr);
 
-    /// Shows FC1 .. FC18; keepHeight leaves the prompts' present heights.
-    void showPrompts(bool keepHeight);
+    /// Shows FC1 .. FC18, the prompts of labels; keepHeight leaves the prompts' present
+    /// heights.
+    void showPrompts(const catalogue::FieldLabels &labels, bool keepHeight);
     void show(const catalogue::AssetRecord &record);
     void read(catalogue::AssetRecord &record) const;
     /// The first amount or date field whose typed text reads as no amount or no date (its

@@ -57,13 +57,13 @@ QPalette navyText(const QPalette &around)
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs &dialogs, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_units(platform::windowFont(8))
+MainWindow::MainWindow(Dialogs &dialogs, catalogue::FieldLabels &labels, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_labels(labels), m_units(platform::windowFont(8))
 {
     setObjectName(QStringLiteral("MAINWINDOW"));
     setFont(platform::windowFont(8));
     setWindowIcon(windows::artwork::applicationIcon());
-    m_session = std::make_unique<Session>(*this, dialogs);
+    m_session = std::make_unique<Session>(*this, dialogs, labels);
     createControls();
     createMenus();
     colourTexts();
@@ -207,7 +207,7 @@ void MainWindow::resolution()
 
 void MainWindow::showPrompts()
 {
-    m_form->showPrompts(m_enlarged);
+    m_form->showPrompts(m_labels, m_enlarged);
 }
 
 void MainWindow::startUp(const QString &catalogue)
@@ -218,8 +218,8 @@ void MainWindow::startUp(const QString &catalogue)
     setCommandEnabled(Command::UndoButton, false);
     setCommandEnabled(Command::UndoMenu, false);
     fieldPrintMenu();
-    catalogue::labels().buildFieldQueue();
-    catalogue::labels().fieldComma();
+    m_labels.buildFieldQueue();
+    m_labels.fieldComma();
     showPrompts();
     setCurrentTab(0);
     // The notice of a new catalogue appears over a drawn window.
@@ -371,7 +371,7 @@ void MainWindow::convertToCsv()
 
 void MainWindow::convertFromCsv()
 {
-    windows::fromCsv(catalogue::labels(),
+    windows::fromCsv(m_labels,
                      [this](const QString &title, const QString &filter, const QString &initial) {
                          return m_dialogs.openFile(title, filter, initial);
                      });

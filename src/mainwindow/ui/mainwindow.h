@@ -26,6 +26,10 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
+namespace catalogue {
+class FieldLabels;
+}
+
 namespace reports {
 class RunContext;
 }
@@ -40,10 +44,11 @@ class Session;
 
 /// MAINWINDOW: the program's one window. It places the controls of its definition, turns
 /// every command and event into a call on the session, and shows what the session tells it.
+/// Its prompts, menu texts and CSV import follow labels, which it and its session share.
 class MainWindow final : public QMainWindow, public MainView {
     Q_OBJECT
 public:
-    explicit MainWindow(Dialogs &dialogs, QWidget *parent = nullptr);
+    MainWindow(Dialogs &dialogs, catalogue::FieldLabels &labels, QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Session &session() { return *m_session; }
@@ -194,6 +199,7 @@ private:
     void makerPage();
 
     Dialogs &m_dialogs;
+    catalogue::FieldLabels &m_labels;
     reports::RunContext *m_reports = nullptr;
     QList<QAction *> m_recent; // RECENT1 .. RECENT6, hidden when unused
     std::unique_ptr<Session> m_session;

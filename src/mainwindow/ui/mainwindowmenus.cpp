@@ -4,6 +4,7 @@
 
 #include "catalogue/fieldlabels.h"
 #include "catalogue/fieldprintmenu.h"
+#include "catalogue/isolate.h"
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
 #include "platform/ui/literaltext.h"
@@ -154,8 +155,7 @@ void MainWindow::createReportMenus()
             continue;
         if (p.separatorBefore)
             m->addSeparator();
-        addItem(m, p.menuItem, p.menuText(catalogue::labels()),
-                [this, name = p.name] { reportRun(name); });
+        addItem(m, p.menuItem, p.menuText(m_labels), [this, name = p.name] { reportRun(name); });
     }
     labelsMenu->addSeparator();
     addItem(labelsMenu, QStringLiteral("LABELOPTIONS"), tr("Label Options..."), [this] {
@@ -172,7 +172,7 @@ void MainWindow::createReportMenus()
 
 void MainWindow::fieldPrintMenu()
 {
-    for (const catalogue::MenuText &t : catalogue::fieldPrintMenuTexts(catalogue::labels()))
+    for (const catalogue::MenuText &t : catalogue::fieldPrintMenuTexts(m_labels))
         if (QAction *a = m_actions.value(t.item))
             a->setText(platform::literalAmpersands(t.text));
 }
@@ -190,7 +190,8 @@ void MainWindow::setRecentFiles(const QStringList &paths)
             continue;
         const QString shown =
             names.count(names.at(n)) > 1 ? QDir::toNativeSeparators(paths.at(n)) : names.at(n);
-        a->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(platform::literalAmpersands(shown)));
+        a->setText(QStringLiteral("&%1 %2").arg(n + 1).arg(
+            catalogue::isolated(platform::literalAmpersands(shown))));
         a->setData(paths.at(n));
         a->setStatusTip(QDir::toNativeSeparators(paths.at(n)));
         a->setToolTip(QDir::toNativeSeparators(paths.at(n)));

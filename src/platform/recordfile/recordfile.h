@@ -135,7 +135,7 @@ public:
 
     /// Transactions: begin waits at most waitSeconds for the write lock.
     bool begin(int waitSeconds = 1);
-    bool commit();
+    [[nodiscard]] bool commit();
     bool rollback();
     /// Rolls back what a failed step left open, keeping error() as the failure left it, so
     /// that it can still be told.

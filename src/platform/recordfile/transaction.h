@@ -26,7 +26,7 @@ public:
     /// True when the transaction could be begun; else error() says why.
     bool begun() const { return m_begun; }
     /// Commits what was written; false when it was never begun or the commit failed.
-    bool commit()
+    [[nodiscard]] bool commit()
     {
         if (!m_begun || m_ended)
             return false;

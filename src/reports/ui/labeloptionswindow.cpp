@@ -1,6 +1,7 @@
 #include "reports/ui/labeloptionswindow.h"
 
 #include "catalogue/fieldlabels.h"
+#include "catalogue/isolate.h"
 #include "platform/settings/inifile.h"
 #include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
@@ -221,10 +222,11 @@ void LabelOptionsWindow::save()
     if (m_inMillimetres != m_storedMillimetres)
         written = setLabelOffsetsInMillimetres(m_inMillimetres) && written;
     if (!written)
-        platform::messageBox().show(tr("The label options could not be written to %1.")
-                                        .arg(QDir::toNativeSeparators(platform::IniFile().path())),
-                                    tr("Label Options"), platform::Icon::Exclamation,
-                                    platform::Button::Ok, platform::Button::Ok);
+        platform::messageBox().show(
+            tr("The label options could not be written to %1.")
+                .arg(catalogue::isolated(QDir::toNativeSeparators(platform::IniFile().path()))),
+            tr("Label Options"), platform::Icon::Exclamation, platform::Button::Ok,
+            platform::Button::Ok);
     accept();
 }
 

@@ -79,11 +79,11 @@ void ReportPreviewWindow::createShortcuts()
     connect(up, &QShortcut::activated, this, [this] { after(&PreviewState::previousPage); });
     auto *down = new QShortcut(QKeySequence(Qt::Key_PageDown), this);
     connect(down, &QShortcut::activated, this, [this] { after(&PreviewState::nextPage); });
-    for (const QKeySequence keys :
+    for (const QKeySequence &keys :
          {QKeySequence(Qt::Key_Home), QKeySequence(Qt::CTRL | Qt::Key_Home)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 [this] { after(&PreviewState::firstPage); });
-    for (const QKeySequence keys :
+    for (const QKeySequence &keys :
          {QKeySequence(Qt::Key_End), QKeySequence(Qt::CTRL | Qt::Key_End)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this,
                 [this] { after(&PreviewState::lastPage); });

@@ -1,6 +1,7 @@
 #include "reports/ui/reportrun.h"
 
 #include "catalogue/fieldlabels.h"
+#include "catalogue/isolate.h"
 #include "platform/recordfile/errorstate.h"
 #include "platform/report/pagefile.h"
 #include "platform/ui/messagebox.h"
@@ -129,7 +130,7 @@ void showPages(RunContext &context, const ReportJob &job, const report::Report &
     if (!pageFiles.ok())
         reportError(tr("Not every page could be written to the temporary folder %1; the "
                        "preview shows only the pages that were.")
-                        .arg(QDir::toNativeSeparators(QDir::tempPath())));
+                        .arg(catalogue::isolated(QDir::toNativeSeparators(QDir::tempPath()))));
     if (report.codesMissing() > 0)
         platform::messageBox().show(codesMissingText(report.codesMissing()), tr("Labels"),
                                     platform::Icon::Exclamation, platform::Button::Ok,
