@@ -21,6 +21,7 @@
 #include "mainwindow/entrylist.h"
 #include "mainwindow/mainview.h"
 #include "platform/settings/inifile.h"
+#include "platform/ui/messagebox.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -98,6 +100,23 @@ public:
     void about() override {}
 };
 
+/// Nothing is to be said during a measured run: what is, goes to stderr and takes its default.
+class StderrMessages : public platform::MessageBox {
+public:
+    int show(const QString &text, const QString &caption, platform::Icon, int,
+             int defaultButton) override
+    {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caption), qPrintable(text));
+        return defaultButton;
+    }
+    void halt(const QString &text) override
+    {
+        std::fprintf(stderr, "Halt: %s\n", qPrintable(text));
+        std::exit(1);
+    }
+    void beep() override {}
+};
+
 /// Settings go to a scratch folder, so the user's own are never touched.
 struct Scratch {
     QTemporaryDir dir;
@@ -120,8 +139,9 @@ double median(std::vector<double> v)
 struct Run {
     NullView view;
     NullDialogs dialogs;
+    StderrMessages messages;
     catalogue::FieldLabels labels;
-    mainwindow::Session session{view, dialogs, labels};
+    mainwindow::Session session{view, dialogs, labels, messages};
 };
 
 /// Seconds of each call of op, after one untimed warm-up; prep runs untimed before each.

@@ -2,7 +2,6 @@
 
 #include "mainwindow/session.h"
 #include "platform/shell/shell.h"
-#include "platform/ui/qtmessagebox.h"
 #include "platform/ui/sessionend.h"
 #include "reports/ui/reportprocedures.h"
 #include "reports/ui/reportrun.h"
@@ -47,15 +46,14 @@ void initApplication()
     QCoreApplication::setApplicationVersion(version());
     QGuiApplication::setDesktopFileName(QStringLiteral("zentory"));
     platform::setHelpFile(QStringLiteral("Asset.hlp"));
-    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()))
         QApplication::setStyle(windows::artwork::newApplicationStyle());
-        platform::setStandardMessageBox(&platform::qtMessageBox());
-    }
 }
 
-Program::Program()
-    : m_window(m_dialogs, m_labels), m_reportWindows(&m_window),
-      m_reports(m_labels, &m_window.session().file(), &m_reportWindows)
+Program::Program(platform::MessageBox &messages)
+    : m_messages(messages), m_dialogs(m_messages), m_window(m_dialogs, m_labels, m_messages),
+      m_reportWindows(m_messages, &m_window),
+      m_reports(m_labels, m_messages, &m_window.session().file(), &m_reportWindows)
 {
     m_dialogs.setParent(&m_window);
     platform::setHelpFile(QStringLiteral("asset.hlp"));

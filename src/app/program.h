@@ -3,6 +3,7 @@
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/ui/mainwindow.h"
 #include "mainwindow/ui/realdialogs.h"
+#include "platform/ui/qtmessagebox.h"
 #include "reports/ui/desktopreportwindows.h"
 #include "reports/ui/reportrun.h"
 
@@ -10,12 +11,15 @@ class QLocale;
 
 namespace app {
 
-/// The composition root: the field labels, the real dialogs, the main window and the report
-/// windows, started in the program's order. The window, its session and the report runs all
-/// read and edit the one set of labels held here.
+/// The composition root: the field labels, the message boxes, the real dialogs, the main
+/// window and the report windows, started in the program's order. The window, its session and
+/// the report runs all read and edit the one set of labels held here, and every message of the
+/// windowed program goes through its one box: its own message windows, or the box a test
+/// hands in.
 class Program final {
 public:
-    Program();
+    Program() : Program(m_windowBox) {}
+    explicit Program(platform::MessageBox &messages);
     ~Program();
     /// Labels, splash (when asked), then the main window's start-up and first open, on
     /// catalogue when one is named.
@@ -24,6 +28,8 @@ public:
 
 private:
     catalogue::FieldLabels m_labels;
+    platform::QtMessageBox m_windowBox;
+    platform::MessageBox &m_messages;
     mainwindow::RealDialogs m_dialogs;
     mainwindow::MainWindow m_window;
     reports::DesktopReportWindows m_reportWindows;

@@ -29,8 +29,9 @@ private:
     Impl *m_d;
 };
 
-Session::Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &labels)
-    : d(new Impl(view, dialogs, labels))
+Session::Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &labels,
+                 platform::MessageBox &messages)
+    : d(new Impl(view, dialogs, labels, messages))
 {
     d->baseFolder = QDir::currentPath();
     // The next start reads the catalogue's name there: the user is told once when it cannot
@@ -38,10 +39,10 @@ Session::Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &label
     platform::IniFile::setWriteFailureHandler([this](const QString &path) {
         if (d->ending || std::exchange(d->settingsFailShown, true))
             return;
-        platform::messageBox().show(tr("The settings cannot be saved in %1.")
-                                        .arg(catalogue::isolated(QDir::toNativeSeparators(path))),
-                                    tr("Settings"), platform::Icon::Exclamation,
-                                    platform::Button::Ok, platform::Button::Ok);
+        d->messages.show(tr("The settings cannot be saved in %1.")
+                             .arg(catalogue::isolated(QDir::toNativeSeparators(path))),
+                         tr("Settings"), platform::Icon::Exclamation, platform::Button::Ok,
+                         platform::Button::Ok);
     });
 }
 
@@ -73,14 +74,14 @@ void Session::startupOpen(const QString &named)
             if (d->file.open())
                 d->file.close();
             else if (d->file.error().code == platform::Error::NotFound)
-                newFile = windows::createCatalogue(platform::messageBox(), d->file);
+                newFile = windows::createCatalogue(d->messages, d->file);
         }
     }
     d->openCatalogue();
     // A name the user gave that is not there is said, not shown as an empty catalogue.
     if (!named.isEmpty() && !d->file.isOpen() && !QFileInfo::exists(d->file.name())) {
-        windows::standardWarning(platform::messageBox(), 30,
-                                 platform::codeError(platform::Error::NotFound), d->file.name());
+        windows::standardWarning(d->messages, 30, platform::codeError(platform::Error::NotFound),
+                                 d->file.name());
     }
     d->view.focusNew();
     d->view.redraw();
@@ -106,7 +107,7 @@ void Session::fileNew()
     d->file.setName(d->resolved(*name));
     // A catalogue that could not be made is not gone on with: the window stays on the one it
     // had (reopened) and the settings keep naming it.
-    if (windows::createCatalogue(platform::messageBox(), d->file))
+    if (windows::createCatalogue(d->messages, d->file))
         d->leaveFileFor(*name);
     d->enableNewDuplicate(true, true);
     d->openCatalogue();
@@ -128,10 +129,10 @@ void Session::openRecent(const QString &path)
     Guard g(d.get());
     if (!QFileInfo::exists(path)) {
         d->view.setRecentFiles(RecentFiles::remove(path));
-        platform::messageBox().show(tr("%1 is not there any more. It was taken off the list.")
-                                        .arg(catalogue::isolated(QDir::toNativeSeparators(path))),
-                                    tr("File Not Found"), platform::Icon::Exclamation,
-                                    platform::Button::Ok, platform::Button::Ok);
+        d->messages.show(tr("%1 is not there any more. It was taken off the list.")
+                             .arg(catalogue::isolated(QDir::toNativeSeparators(path))),
+                         tr("File Not Found"), platform::Icon::Exclamation, platform::Button::Ok,
+                         platform::Button::Ok);
         return;
     }
     if (!d->leaveShown())
@@ -168,11 +169,11 @@ bool Session::leaveForExit()
     if (d->leaveShown())
         return true;
     // A disk that stays full must not keep the user in.
-    return platform::messageBox().show(tr("The asset could not be saved. Exit and lose the "
-                                          "changes?"),
-                                       tr("Exit"), platform::Icon::Question,
-                                       platform::Button::Yes | platform::Button::No,
-                                       platform::Button::No) == platform::Button::Yes;
+    return d->messages.show(tr("The asset could not be saved. Exit and lose the "
+                               "changes?"),
+                            tr("Exit"), platform::Icon::Question,
+                            platform::Button::Yes | platform::Button::No,
+                            platform::Button::No) == platform::Button::Yes;
 }
 
 bool Session::saveShown()
@@ -376,10 +377,9 @@ void Session::newGraphic()
     const int width = catalogue::column(catalogue::ColumnId::GraphicFile).width;
     if (catalogue::leftChars(path, width) != path) {
         // Cut to its column the name would name no picture: the old one stays.
-        platform::messageBox().show(
-            tr("The picture file's name is longer than %1 characters.").arg(width),
-            tr("Pick a Graphic File"), platform::Icon::Exclamation, platform::Button::Ok,
-            platform::Button::Ok);
+        d->messages.show(tr("The picture file's name is longer than %1 characters.").arg(width),
+                         tr("Pick a Graphic File"), platform::Icon::Exclamation,
+                         platform::Button::Ok, platform::Button::Ok);
         return;
     }
     d->record.graphicFile = *name;

@@ -2,6 +2,7 @@
 
 #include "catalogue/assetrecord.h"
 #include "platform/recordfile/recordfile.h"
+#include "platform/ui/messagebox.h"
 
 #include <QString>
 
@@ -18,11 +19,12 @@ class Dialogs;
 
 /// The main window's state and routines, without widgets: the open catalogue, the record
 /// buffer, the entry lists, pick lists and undo stack. The window forwards every command
-/// and event here; the session updates the window through MainView. labels are the
-/// program's, which Set Field Names edits.
+/// and event here; the session updates the window through MainView and reports through
+/// messages. labels are the program's, which Set Field Names edits.
 class Session final {
 public:
-    Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &labels);
+    Session(MainView &view, Dialogs &dialogs, catalogue::FieldLabels &labels,
+            platform::MessageBox &messages);
     ~Session();
 
     // Start-up and files

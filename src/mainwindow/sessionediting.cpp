@@ -136,8 +136,8 @@ bool Session::Impl::formReadable()
         catalogue::column(column)->money
             ? tr("\"%1\" is not an amount.").arg(typed)
             : tr("\"%1\" is not a date (month/day/year, 1801 to 9999).").arg(typed);
-    platform::messageBox().show(text, tr("Can't Save Asset"), platform::Icon::Exclamation,
-                                platform::Button::Ok, platform::Button::Ok);
+    messages.show(text, tr("Can't Save Asset"), platform::Icon::Exclamation, platform::Button::Ok,
+                  platform::Button::Ok);
     view.focusField(column);
     recordChanged = true;
     enableSave(true);

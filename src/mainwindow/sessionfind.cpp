@@ -16,9 +16,8 @@ void Session::Impl::find()
         findString = findString.toUpper();
     const FindResults results = findMatches(file, rtrim(findString), ignoreCase);
     if (results.isEmpty()) {
-        platform::messageBox().show(tr("No Matching Assets Were Found"),
-                                    tr("Find Matching Asset Entries"), platform::Icon::None,
-                                    platform::Button::Ok, platform::Button::Ok);
+        messages.show(tr("No Matching Assets Were Found"), tr("Find Matching Asset Entries"),
+                      platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
         if (pendingFind) {
             removeFindTab();
             updateUndo();

@@ -68,13 +68,17 @@ inline QString titleString()
 struct Session::Impl {
     Q_DECLARE_TR_FUNCTIONS(mainwindow::Session::Impl)
 public:
-    Impl(MainView &v, Dialogs &dl, catalogue::FieldLabels &l) : view(v), dialogs(dl), labels(l) {}
+    Impl(MainView &v, Dialogs &dl, catalogue::FieldLabels &l, platform::MessageBox &m)
+        : view(v), dialogs(dl), labels(l), messages(m)
+    {
+    }
 
     enum class View { All, Category, Find };
 
     MainView &view;
     Dialogs &dialogs;
     catalogue::FieldLabels &labels;
+    platform::MessageBox &messages;
     platform::RecordFile file;
     AssetRecord record;        // the buffer the form edits
     AssetRecord currentRecord; // the shown record as fetched

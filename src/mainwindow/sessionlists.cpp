@@ -14,7 +14,7 @@ QString Session::Impl::resolved(const QString &name) const
 void Session::Impl::reportError(const QString &caption)
 {
     if (!ending)
-        windows::checkError(platform::messageBox(), caption, file.error());
+        windows::checkError(messages, caption, file.error());
 }
 
 qsizetype Session::Impl::activeCount() const

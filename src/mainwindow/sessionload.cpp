@@ -134,7 +134,7 @@ void Session::Impl::openCatalogue()
     if (file.isOpen())
         file.close();
     file.setName(resolved(catalogueName));
-    windows::openCatalogue(platform::messageBox(), file);
+    windows::openCatalogue(messages, file);
     platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"),
                               rtrim(catalogueName));
     tabPending.clear();
@@ -162,7 +162,7 @@ void Session::Impl::openCatalogue()
     }
     view.redraw();
     if (!loadError.ok())
-        windows::standardWarning(platform::messageBox(), 30, loadError, file.name());
+        windows::standardWarning(messages, 30, loadError, file.name());
 }
 
 } // namespace mainwindow

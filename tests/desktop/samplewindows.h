@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/pagefixture.h"
+#include "support/fakemessagebox.h"
 
 #include "catalogue/fieldlabels.h"
 #include "exchange/csvlayout.h"
@@ -57,7 +58,7 @@ public:
     {
         switch (n) {
         case 0:
-            return std::make_unique<windows::AboutBox>();
+            return std::make_unique<windows::AboutBox>(m_messages);
         case 1:
             return std::make_unique<windows::SplashWindow>();
         case 2:
@@ -73,7 +74,7 @@ public:
                 QCoreApplication::translate("windows::NoteDialog", "Zentory Notes Page"),
                 QStringLiteral("Laser printer"), QString(), 3000, QStringLiteral("notes"));
         case 7:
-            return std::make_unique<windows::CustomNamesDialog>(m_labels);
+            return std::make_unique<windows::CustomNamesDialog>(m_labels, m_messages);
         case 8:
             return std::make_unique<reports::PrintPagesWindow>(reports::PageRange{true, 1, 1});
         case 9:
@@ -92,7 +93,7 @@ public:
                                                                           m_file, [] {});
         case 13:
             return std::make_unique<reports::ReportPreviewWindow>(writePages(QDir(m_folder), 3),
-                                                                  m_files);
+                                                                  m_files, m_messages);
         case 14: {
             QFile csv(QDir(m_folder).filePath(QStringLiteral("unknown.csv")));
             if (!csv.open(QIODevice::WriteOnly) ||
@@ -121,6 +122,7 @@ private:
     catalogue::FieldLabels m_labels;
     reports::custom::CustomOptions m_options;
     NoFiles m_files;
+    FakeMessageBox m_messages;
 };
 
 } // namespace testsupport

@@ -1,4 +1,5 @@
 #include "desktop/samplewindows.h"
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -54,7 +55,7 @@ private:
     std::unique_ptr<mainwindow::MainWindow> startWindow();
 
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
 };
@@ -62,7 +63,6 @@ private:
 void TestAccessibility::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    platform::setMessageBox(&m_box);
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
     m_labels.load();
@@ -71,12 +71,11 @@ void TestAccessibility::initTestCase()
 void TestAccessibility::cleanupTestCase()
 {
     QDir::setCurrent(QDir::tempPath());
-    platform::setMessageBox(nullptr);
 }
 
 std::unique_ptr<mainwindow::MainWindow> TestAccessibility::startWindow()
 {
-    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_labels);
+    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_labels, m_box);
     w->startUp();
     return w;
 }

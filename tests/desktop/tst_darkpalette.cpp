@@ -1,4 +1,5 @@
 #include "desktop/samplewindows.h"
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -80,7 +81,7 @@ private:
     std::unique_ptr<mainwindow::MainWindow> startWindow();
 
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     QPalette m_original;
@@ -89,7 +90,6 @@ private:
 void TestDarkPalette::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    platform::setMessageBox(&m_box);
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
     m_labels.load();
@@ -104,12 +104,11 @@ void TestDarkPalette::cleanup()
 void TestDarkPalette::cleanupTestCase()
 {
     QDir::setCurrent(QDir::tempPath());
-    platform::setMessageBox(nullptr);
 }
 
 std::unique_ptr<mainwindow::MainWindow> TestDarkPalette::startWindow()
 {
-    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_labels);
+    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_labels, m_box);
     w->startUp();
     w->resolution(); // the picture and its buttons show
     return w;

@@ -1,3 +1,4 @@
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "app/commandline.h"
@@ -110,19 +111,13 @@ private:
     void openByMenu(MainWindow &w, const QString &name);
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
     std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
-void TestDesktopStart::initTestCase()
-{
-    platform::setMessageBox(&m_box);
-}
-void TestDesktopStart::cleanupTestCase()
-{
-    platform::setMessageBox(nullptr);
-}
+void TestDesktopStart::initTestCase() {}
+void TestDesktopStart::cleanupTestCase() {}
 
 void TestDesktopStart::init()
 {
@@ -143,7 +138,7 @@ void TestDesktopStart::cleanup()
 
 std::unique_ptr<MainWindow> TestDesktopStart::start(const QString &named)
 {
-    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels);
+    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels, m_box);
     w->startUp(named);
     return w;
 }
@@ -214,8 +209,9 @@ void TestDesktopStart::namedCatalogueThatCannotBeOpened()
     auto w = start(path("Notes.zty"));
     // Said once, in the window, which stays open on nothing.
     QCOMPARE(m_box.shown.size(), 1);
-    QCOMPARE(m_box.shown.first(), QStringLiteral("File Access Error: File (") + path("Notes.zty") +
-                                      ") could not be opened.  Error: " + error + ".");
+    QCOMPARE(m_box.lines().first(), QStringLiteral("File Access Error: File (") +
+                                        path("Notes.zty") +
+                                        ") could not be opened.  Error: " + error + ".");
     QVERIFY(m_box.halts.isEmpty());
     QVERIFY(w->isVisible());
     QVERIFY(lines(*w).isEmpty());
@@ -308,9 +304,9 @@ void TestDesktopStart::missingRecentIsTakenOff()
     m_box.shown.clear();
     w->action(QStringLiteral("RECENT2"))->trigger();
     QCOMPARE(m_box.shown.size(), 1);
-    QVERIFY2(m_box.shown.first().startsWith(QStringLiteral("File Not Found: ") +
-                                            QDir::toNativeSeparators(path("B.zty"))),
-             qPrintable(m_box.shown.first()));
+    QVERIFY2(m_box.lines().first().startsWith(QStringLiteral("File Not Found: ") +
+                                              QDir::toNativeSeparators(path("B.zty"))),
+             qPrintable(m_box.lines().first()));
     // The window stays on what it showed.
     QCOMPARE(lines(*w), QStringList({"Router"}));
     QCOMPARE(rememberedCatalogue(), path("A.zty"));

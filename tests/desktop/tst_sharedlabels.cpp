@@ -81,7 +81,7 @@ class TestSharedLabels : public QObject {
 
     std::unique_ptr<app::Program> start()
     {
-        auto program = std::make_unique<app::Program>();
+        auto program = std::make_unique<app::Program>(m_box);
         program->start(false, path("Example.zty"));
         program->window().activateWindow();
         QCoreApplication::processEvents();
@@ -100,16 +100,11 @@ private slots:
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("config")));
         platform::IniFile::setConfigFolder(path("config"));
         QDir::setCurrent(m_dir.path());
-        platform::setMessageBox(&m_box);
         QVERIFY(testsupport::makeCatalogue(
             path("Example.zty"),
             {catalogue::AssetRecord(), named("Laser", "Hall"), named("Scope", "Lab")}));
     }
-    void cleanupTestCase()
-    {
-        platform::setMessageBox(nullptr);
-        QDir::setCurrent(QDir::tempPath());
-    }
+    void cleanupTestCase() { QDir::setCurrent(QDir::tempPath()); }
 
     void renamedLabelReachesEveryPart()
     {

@@ -1,4 +1,5 @@
 #include "desktop/samplewindows.h"
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "app/program.h"
@@ -119,7 +120,7 @@ private:
     std::unique_ptr<mainwindow::MainWindow> startWindow(bool enlarged);
 
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     std::unique_ptr<RecordingTranslator> m_german;
@@ -128,7 +129,6 @@ private:
 void TestTranslations::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    platform::setMessageBox(&m_box);
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
     m_german = std::make_unique<RecordingTranslator>(readCatalogue().contexts);
@@ -139,13 +139,12 @@ void TestTranslations::cleanupTestCase()
 {
     QCoreApplication::removeTranslator(m_german.get());
     QDir::setCurrent(QDir::tempPath());
-    platform::setMessageBox(nullptr);
 }
 
 std::unique_ptr<mainwindow::MainWindow> TestTranslations::startWindow(bool enlarged)
 {
     m_labels.load();
-    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_labels);
+    auto w = std::make_unique<mainwindow::MainWindow>(m_dialogs, m_labels, m_box);
     w->startUp();
     if (enlarged)
         w->resolution();

@@ -57,7 +57,7 @@ class FakeBox final : public testsupport::FakeMessageBox {
 public:
     void beep() override
     {
-        FakeMessageBox::beep();
+        testsupport::FakeMessageBox::beep();
         if (auto seen = progressWindow())
             atBeep.append(*seen);
     }
@@ -141,20 +141,16 @@ void TestCsvConversion::init()
     m_box = FakeBox();
     m_files = FakeChooser();
     m_labels = catalogue::FieldLabels();
-    platform::setMessageBox(&m_box);
 }
 
-void TestCsvConversion::cleanup()
-{
-    platform::setMessageBox(nullptr);
-}
+void TestCsvConversion::cleanup() {}
 
 void TestCsvConversion::exportThroughWindow()
 {
     const QString zty = m_dir.filePath(QStringLiteral("ASSETS.ZTY"));
     QVERIFY(makeCatalogue(zty, 1200));
     m_files.answers = {zty};
-    windows::toCsv(m_files.chooser());
+    windows::toCsv(m_box, m_files.chooser());
 
     QCOMPARE(m_files.asked.size(), 1);
     QCOMPARE(m_files.asked.first().title, QStringLiteral("Select File to Convert to .CSV"));
@@ -195,7 +191,7 @@ void TestCsvConversion::importThroughWindow()
     // The previous conversion's file is where the dialog starts.
     const QString previous = windows::sourceName();
     m_files.answers = {csv};
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     QCOMPARE(m_files.asked.first().initial, previous);
     QCOMPARE(m_files.asked.first().title, QStringLiteral("Select File to Convert from .CSV"));
     QCOMPARE(m_files.asked.first().filter, QStringLiteral("Comma-Delimited|*.CSV|ALL|*.*"));
@@ -214,7 +210,7 @@ void TestCsvConversion::importThroughWindow()
 
     // The next dialog, in either direction, starts from this file.
     m_files.answers = {std::nullopt};
-    windows::toCsv(m_files.chooser());
+    windows::toCsv(m_box, m_files.chooser());
     QCOMPARE(m_files.asked.last().initial, csv);
 
     // While an import runs its own window shows: look from inside the conversion, which
@@ -223,7 +219,7 @@ void TestCsvConversion::importThroughWindow()
     QTimer::singleShot(0, [&seen] { seen = progressWindow(); });
     m_box.answers = {platform::Button::Yes};
     m_files.answers = {csv};
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     QVERIFY(seen);
     QCOMPARE(seen->title, QStringLiteral("Converting File from .CSV"));
     QCOMPARE(seen->prompt, QStringLiteral("Converting Record #:"));
@@ -234,8 +230,8 @@ void TestCsvConversion::cancelDoesNothing()
 {
     const QString before = windows::sourceName();
     m_files.answers = {std::nullopt, std::nullopt};
-    windows::toCsv(m_files.chooser());
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::toCsv(m_box, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     QCOMPARE(m_files.asked.size(), 2);
     QCOMPARE(windows::sourceName(), before);
     QVERIFY(m_box.shown.isEmpty());
@@ -245,7 +241,7 @@ void TestCsvConversion::cancelDoesNothing()
 void TestCsvConversion::failureShowsErrorAndStops()
 {
     m_files.answers = {m_dir.filePath(QStringLiteral("gone.zty"))};
-    windows::toCsv(m_files.chooser());
+    windows::toCsv(m_box, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text, QStringLiteral("Error: File Not Found"));
     QCOMPARE(m_box.shown.first().caption, QString());
@@ -255,7 +251,7 @@ void TestCsvConversion::failureShowsErrorAndStops()
     QCOMPARE(m_box.beeps, 0);
 
     m_files.answers = {m_dir.filePath(QStringLiteral("gone"))};
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 2);
     QCOMPARE(m_box.shown.last().text, QStringLiteral("Error: File Not Found"));
     QCOMPARE(windows::targetName(), m_dir.filePath(QStringLiteral("gone.ZTY")));
@@ -278,7 +274,7 @@ void TestCsvConversion::failedImportShowsTheCauseAndLeavesNoTarget()
     small.rlim_cur = 256 * 1024;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     m_files.answers = {csv};
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     setrlimit(RLIMIT_FSIZE, &old);
 
     QCOMPARE(m_box.shown.size(), 1);
@@ -333,9 +329,9 @@ void TestCsvConversion::failureShowsItsCause()
 
     m_files.answers = {from};
     if (exporting)
-        windows::toCsv(m_files.chooser());
+        windows::toCsv(m_box, m_files.chooser());
     else
-        windows::fromCsv(m_labels, m_files.chooser());
+        windows::fromCsv(m_box, m_labels, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text, shown);
     QCOMPARE(testsupport::onDisk(to), before);
@@ -372,9 +368,9 @@ void TestCsvConversion::replacingAsksFirst()
     m_box.answers = {answer};
     m_files.answers = {exporting ? zty : csv};
     if (exporting)
-        windows::toCsv(m_files.chooser());
+        windows::toCsv(m_box, m_files.chooser());
     else
-        windows::fromCsv(m_labels, m_files.chooser());
+        windows::fromCsv(m_box, m_labels, m_files.chooser());
 
     QVERIFY(!m_box.shown.isEmpty());
     const testsupport::ShownBox &asked = m_box.shown.first();
@@ -423,9 +419,9 @@ void TestCsvConversion::targetHeldElsewhereIsRefused()
 
     m_files.answers = {exporting ? zty : csv};
     if (exporting)
-        windows::toCsv(m_files.chooser());
+        windows::toCsv(m_box, m_files.chooser());
     else
-        windows::fromCsv(m_labels, m_files.chooser());
+        windows::fromCsv(m_box, m_labels, m_files.chooser());
     holder.write("\n");
     QVERIFY(holder.waitForFinished(10000));
 
@@ -442,7 +438,7 @@ void TestCsvConversion::nameOfTwoFieldsIsRefused()
     const QString csv = m_dir.filePath(QStringLiteral("ROOMS.CSV"));
     QVERIFY(testsupport::writeFile(csv, "Asset,Room\r\nDesk,12\r\n"));
     m_files.answers = {csv};
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text,
              QStringLiteral("The column name \"Room\" fits more than one field.  Rename the "
@@ -459,7 +455,7 @@ void TestCsvConversion::summarySaysWhatWasLeftOut()
                                         "Lamp,red,cheap\r\n"
                                         "Chair,,\r\n"));
     m_files.answers = {csv};
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text, QStringLiteral("3 assets were converted into %1.\n"
                                                       "Columns not known, left out: Colour.\n"
@@ -520,7 +516,7 @@ void TestCsvConversion::columnsPickedByHand()
         },
         &seen);
     m_files.answers = {csv};
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("Import Columns"));
     QCOMPARE(columns, 4);
@@ -542,7 +538,7 @@ void TestCsvConversion::columnsWindowCancelWritesNothing()
     bool seen = false;
     onColumnsWindow([](windows::ImportColumns *w) { QTest::keyClick(w, Qt::Key_Escape); }, &seen);
     m_files.answers = {csv};
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     QVERIFY(seen);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(!progressWindow());
@@ -586,7 +582,7 @@ void TestCsvConversion::columnsWindowByKeyboard()
         },
         &seen);
     m_files.answers = {csv};
-    windows::fromCsv(m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_files.chooser());
     QVERIFY(seen);
     QCOMPARE(focusOrder, (QStringList{"SEPARATOR", "NAMESLINE", "COLUMN1", "COLUMN2", "OK"}));
     QVERIFY(!okWithoutName);

@@ -1,5 +1,6 @@
 // The Labels menu of the real window: the A4 stocks, "Label Options..." with its test sheet,
 // and a run that starts on label 5 of a used sheet, printed to a PDF file and measured.
+#include "support/fakemessagebox.h"
 #include "support/pdftext.h"
 #include "support/windowfakes.h"
 
@@ -73,7 +74,7 @@ class TestLabelMenu : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     PdfWindows m_windows;
@@ -81,7 +82,6 @@ class TestLabelMenu : public QObject {
 private slots:
     void initTestCase()
     {
-        platform::setMessageBox(&m_box);
         testsupport::startIn(m_dir.path(), m_labels);
         platform::RecordFile f(m_dir.filePath(QStringLiteral("Example.zty")));
         QVERIFY(f.create() && f.open());
@@ -95,16 +95,12 @@ private slots:
         }
         QVERIFY(f.close());
     }
-    void cleanupTestCase()
-    {
-        platform::setMessageBox(nullptr);
-        QDir::setCurrent(QDir::tempPath());
-    }
+    void cleanupTestCase() { QDir::setCurrent(QDir::tempPath()); }
 
     void labelsMenuEndsWithTheOptions()
     {
-        mainwindow::MainWindow w(m_dialogs, m_labels);
-        reports::RunContext context(m_labels, &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels, m_box);
+        reports::RunContext context(m_labels, m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         QMenu *labels = nullptr;
         for (QMenu *m : w.findChildren<QMenu *>())
@@ -127,8 +123,8 @@ private slots:
     // printer, one sheet with every label's number.
     void optionsWindowPrintsTheTestSheet()
     {
-        mainwindow::MainWindow w(m_dialogs, m_labels);
-        reports::RunContext context(m_labels, &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels, m_box);
+        reports::RunContext context(m_labels, m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.pdf = m_dir.filePath(QStringLiteral("test.pdf"));
@@ -159,8 +155,8 @@ private slots:
     // label 5 of the sheet the printer gets.
     void menuRunStartsOnTheLabelChosen()
     {
-        mainwindow::MainWindow w(m_dialogs, m_labels);
-        reports::RunContext context(m_labels, &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels, m_box);
+        reports::RunContext context(m_labels, m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.pdf = m_dir.filePath(QStringLiteral("start.pdf"));
@@ -205,14 +201,14 @@ private slots:
         }
         platform::RecordFile file(path);
         QVERIFY(file.open(platform::OpenMode::ReadOnly));
-        reports::RunContext context(m_labels, &file, &m_windows);
+        reports::RunContext context(m_labels, m_box, &file, &m_windows);
         m_windows.pdf = m_dir.filePath(QStringLiteral("codes.pdf"));
         m_box.shown.clear();
         QCOMPARE(reports::runProcedure(context, QStringLiteral("avery5160")),
                  reports::Response::Completed);
         QCOMPARE(m_box.shown.size(), 1);
-        QVERIFY2(m_box.shown.at(0).startsWith(QStringLiteral("Labels: 1 label has no code")),
-                 qPrintable(m_box.shown.at(0)));
+        QVERIFY2(m_box.lines().at(0).startsWith(QStringLiteral("Labels: 1 label has no code")),
+                 qPrintable(m_box.lines().at(0)));
         QCOMPARE(m_windows.previewed, 1);
         QVERIFY(reports::writeLabelOptions(QStringLiteral("AVERY5160"), {}));
     }

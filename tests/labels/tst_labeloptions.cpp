@@ -6,6 +6,7 @@
 #include "reports/ui/desktopreportwindows.h"
 #include "reports/ui/labeloptionswindow.h"
 #include "reports/ui/printpages.h"
+#include "support/fakemessagebox.h"
 #include "support/step.h"
 
 #include <QApplication>
@@ -74,7 +75,8 @@ void runWindow(std::function<void(LabelOptionsWindow *)> act,
         if (window->isVisible())
             window->done(QDialog::Rejected);
     });
-    reports::labelOptions(kStocks, labels, testSheet);
+    testsupport::FakeMessageBox messages;
+    reports::labelOptions(messages, kStocks, labels, testSheet);
     QVERIFY(acted);
 }
 
@@ -88,7 +90,8 @@ reports::PageRange askPages(const reports::PageRange &previous,
         if (window->isVisible())
             window->done(QDialog::Rejected);
     });
-    return reports::DesktopReportWindows().printPages(previous);
+    testsupport::FakeMessageBox messages;
+    return reports::DesktopReportWindows(messages).printPages(previous);
 }
 
 } // namespace

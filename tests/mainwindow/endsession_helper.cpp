@@ -6,7 +6,7 @@
 #include "app/program.h"
 #include "mainwindow/ui/mainwindow.h"
 #include "platform/settings/inifile.h"
-#include "platform/ui/messagebox.h"
+#include "platform/ui/qtmessagebox.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -56,8 +56,8 @@ int main(int argc, char **argv)
         if (mode == "notes")
             qobject_cast<QAbstractButton *>(window.control("COMMENT"))->click();
         else if (mode == "message")
-            platform::messageBox().show("Waiting", "Test", platform::Icon::None,
-                                        platform::Button::Ok, platform::Button::Ok);
+            platform::QtMessageBox().show("Waiting", "Test", platform::Icon::None,
+                                          platform::Button::Ok, platform::Button::Ok);
     });
     return application.exec();
 }

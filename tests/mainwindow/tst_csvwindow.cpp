@@ -40,7 +40,7 @@ class TestCsvWindow : public QObject {
     {
         QVERIFY(writeCatalogue(path("work.zty"), {asset("Alpha")}));
         platform::IniFile().write("CurrentFile", "DorvaneFile", path("work.zty"));
-        m_window = std::make_unique<MainWindow>(*m_dialogs, m_labels);
+        m_window = std::make_unique<MainWindow>(*m_dialogs, m_labels, m_box);
         m_window->startUp();
         m_window->activateWindow();
         QCoreApplication::processEvents();
@@ -73,7 +73,6 @@ private slots:
         QDir::setCurrent(m_dir->path());
         platform::IniFile::setConfigFolder(m_dir->path());
         m_box = testsupport::FakeMessageBox();
-        platform::setMessageBox(&m_box);
         m_labels.load();
         m_labels.fieldComma();
         m_dialogs = std::make_unique<ScriptedDialogs>();
@@ -84,7 +83,6 @@ private slots:
     {
         m_window.reset();
         m_dialogs.reset();
-        platform::setMessageBox(nullptr);
         QDir::setCurrent(QDir::tempPath());
         m_dir.reset();
     }

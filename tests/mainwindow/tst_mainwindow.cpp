@@ -1,3 +1,4 @@
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -89,7 +90,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
     RecordingDialogs *m_dialogs = nullptr;
     MainWindow *m_window = nullptr;
@@ -100,7 +101,6 @@ void TestMainWindow::initTestCase()
     QVERIFY(m_dir.isValid());
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
-    platform::setMessageBox(&m_box);
 }
 
 void TestMainWindow::init()
@@ -108,7 +108,7 @@ void TestMainWindow::init()
     m_labels.load();
     m_labels.fieldComma();
     m_dialogs = new RecordingDialogs;
-    m_window = new MainWindow(*m_dialogs, m_labels);
+    m_window = new MainWindow(*m_dialogs, m_labels, m_box);
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window));
@@ -122,10 +122,7 @@ void TestMainWindow::cleanup()
     m_dialogs = nullptr;
 }
 
-void TestMainWindow::cleanupTestCase()
-{
-    platform::setMessageBox(nullptr);
-}
+void TestMainWindow::cleanupTestCase() {}
 
 void TestMainWindow::controls_data()
 {
@@ -762,9 +759,9 @@ void TestMainWindow::helpAndWebItems()
     m_window->action("QUENBRYSOFTWARE")->trigger();
     platform::setUrlOpener({});
     QCOMPARE(m_box.shown.size(), 2);
-    QVERIFY(m_box.shown.at(0).startsWith(QStringLiteral("Can't Open Web Page: ")));
-    QVERIFY(m_box.shown.at(0).contains(platform::productHomePage().toString()));
-    QVERIFY(m_box.shown.at(1).contains(platform::makerHomePage().toString()));
+    QVERIFY(m_box.lines().at(0).startsWith(QStringLiteral("Can't Open Web Page: ")));
+    QVERIFY(m_box.lines().at(0).contains(platform::productHomePage().toString()));
+    QVERIFY(m_box.lines().at(1).contains(platform::makerHomePage().toString()));
     // The help opens our own pages.
     QVERIFY(!platform::helpFolder().isEmpty());
     m_window->action("HELPCONTENTS")->trigger();
@@ -959,7 +956,7 @@ void TestMainWindow::fileDialogs()
     QFile existing(m_dir.filePath(QStringLiteral("Stock.zty")));
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.close();
-    mainwindow::RealDialogs dialogs(m_window);
+    mainwindow::RealDialogs dialogs(m_box, m_window);
     struct Seen {
         QString title;
         QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;

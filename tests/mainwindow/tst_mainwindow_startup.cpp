@@ -1,3 +1,4 @@
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -110,19 +111,13 @@ private:
     std::unique_ptr<MainWindow> start();
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
     std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
-void TestMainWindowStartup::initTestCase()
-{
-    platform::setMessageBox(&m_box);
-}
-void TestMainWindowStartup::cleanupTestCase()
-{
-    platform::setMessageBox(nullptr);
-}
+void TestMainWindowStartup::initTestCase() {}
+void TestMainWindowStartup::cleanupTestCase() {}
 
 void TestMainWindowStartup::init()
 {
@@ -141,7 +136,7 @@ void TestMainWindowStartup::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindowStartup::start()
 {
-    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels);
+    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels, m_box);
     w->startUp();
     return w;
 }

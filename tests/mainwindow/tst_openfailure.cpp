@@ -1,3 +1,4 @@
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -71,8 +72,6 @@ QStringList liveNames(const QString &path)
 class TestOpenFailure : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { platform::setMessageBox(&m_box); }
-    void cleanupTestCase() { platform::setMessageBox(nullptr); }
     void init();
     void cleanup();
 
@@ -86,7 +85,7 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
     std::unique_ptr<RecordingDialogs> m_dialogs;
     QProcess m_holder;
@@ -115,7 +114,7 @@ void TestOpenFailure::cleanup()
 
 std::unique_ptr<MainWindow> TestOpenFailure::start()
 {
-    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels);
+    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels, m_box);
     w->startUp();
     return w;
 }
@@ -201,7 +200,7 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing()
     const QList<int> answers = m_box.answers;
 
     auto w = start();
-    QCOMPARE(m_box.shown, QStringList{shown.arg(p)});
+    QCOMPARE(m_box.lines(), QStringList{shown.arg(p)});
     QVERIFY(!m_dialogs->calls.contains(QStringLiteral("newFileOpened")));
     QVERIFY(!w->session().file().isOpen());
     QCOMPARE(qobject_cast<QListView *>(w->control("FILMLIST"))->model()->rowCount(), 0);
@@ -217,7 +216,7 @@ void TestOpenFailure::failedOpenIsReportedAndChangesNothing()
     m_box.answers = answers;
     m_dialogs->openAnswer = p;
     w->action(QStringLiteral("FILEOPEN"))->trigger();
-    QCOMPARE(m_box.shown, QStringList{shown.arg(p)});
+    QCOMPARE(m_box.lines(), QStringList{shown.arg(p)});
     QVERIFY(!w->session().file().isOpen());
     QCOMPARE(onDisk(p), before);
 
@@ -248,7 +247,7 @@ void TestOpenFailure::rebuildOnYesOpensTheCatalogue()
         platform::IniFile().write(QStringLiteral("CurrentFile"), QStringLiteral("DorvaneFile"), p));
     m_box.answers = {platform::Button::Yes};
     auto w = start();
-    QCOMPARE(m_box.shown,
+    QCOMPARE(m_box.lines(),
              QStringList{QStringLiteral("Invalid Key: %1 key file is invalid.  Do you want to "
                                         "rebuild the key?")
                              .arg(p)});
@@ -272,10 +271,10 @@ void TestOpenFailure::damageMetByAReSortIsReported()
     const QByteArray before = onDisk(p);
 
     QTest::mouseClick(qobject_cast<QAbstractButton *>(w->control("LISTBYSTARS")), Qt::LeftButton);
-    QCOMPARE(m_box.shown, QStringList{QStringLiteral("File Access Error: File (%1) could not be "
-                                                     "opened.  Error: database disk image is "
-                                                     "malformed (11).")
-                                          .arg(p)});
+    QCOMPARE(m_box.lines(), QStringList{QStringLiteral("File Access Error: File (%1) could not be "
+                                                       "opened.  Error: database disk image is "
+                                                       "malformed (11).")
+                                            .arg(p)});
     QVERIFY(!w->session().file().isOpen());
     QCOMPARE(qobject_cast<QListView *>(w->control("FILMLIST"))->model()->rowCount(), 0);
     QCOMPARE(qobject_cast<QLabel *>(w->control("TOTALENTRIES"))->text(), QStringLiteral("0"));

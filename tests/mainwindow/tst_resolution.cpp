@@ -1,3 +1,4 @@
+#include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
 
 #include "catalogue/fieldlabels.h"
@@ -68,7 +69,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
 };
 
@@ -77,15 +78,11 @@ void TestResolution::initTestCase()
     QVERIFY(m_dir.isValid());
     platform::IniFile::setConfigFolder(m_dir.path());
     QDir::setCurrent(m_dir.path());
-    platform::setMessageBox(&m_box);
     m_labels.load();
     m_labels.fieldComma();
 }
 
-void TestResolution::cleanupTestCase()
-{
-    platform::setMessageBox(nullptr);
-}
+void TestResolution::cleanupTestCase() {}
 
 void TestResolution::decision_data()
 {
@@ -232,7 +229,7 @@ void TestResolution::layouts()
     QFETCH(QPoint, newAt);
     QFETCH(QPoint, zAt);
     RecordingDialogs dialogs;
-    MainWindow w(dialogs, m_labels);
+    MainWindow w(dialogs, m_labels, m_box);
     ZT_STEP(putOn(w, screen));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -307,7 +304,7 @@ void TestResolution::openOnEveryScreen()
     QFETCH(QString, screen);
     QFETCH(bool, enlarged);
     RecordingDialogs dialogs;
-    MainWindow w(dialogs, m_labels);
+    MainWindow w(dialogs, m_labels, m_box);
     ZT_STEP(putOn(w, screen));
     m_box.beeps = 0;
     w.openWindow();
@@ -367,7 +364,7 @@ void TestResolution::pictureBox()
         junk.write("not a picture");
     }
     RecordingDialogs dialogs;
-    MainWindow w(dialogs, m_labels);
+    MainWindow w(dialogs, m_labels, m_box);
     ZT_STEP(putOn(w, QStringLiteral("1920x1080")));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

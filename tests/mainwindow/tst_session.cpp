@@ -24,7 +24,7 @@ class TestSession : public QObject {
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_oldCurrent;
-    FakeMessages m_messages;
+    testsupport::FakeMessageBox m_messages;
     catalogue::FieldLabels m_labels;
     FakeView m_view;
     ScriptedDialogs m_dialogs;
@@ -42,7 +42,7 @@ class TestSession : public QObject {
     {
         m_view = FakeView();
         m_view.labels = &m_labels;
-        m_session = std::make_unique<Session>(m_view, m_dialogs, m_labels);
+        m_session = std::make_unique<Session>(m_view, m_dialogs, m_labels, m_messages);
         m_view.session = m_session.get();
         m_session->startupOpen();
     }
@@ -117,7 +117,6 @@ private slots:
         QDir().mkpath(path("config"));
         platform::IniFile::setConfigFolder(path("config"));
         m_messages.shown.clear();
-        platform::setMessageBox(&m_messages);
         m_dialogs = ScriptedDialogs();
     }
 
@@ -126,7 +125,6 @@ private slots:
         if (m_session)
             m_session->close();
         m_session.reset();
-        platform::setMessageBox(nullptr);
         QDir::setCurrent(m_oldCurrent);
         m_dir.reset();
     }

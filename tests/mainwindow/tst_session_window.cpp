@@ -854,16 +854,13 @@ private slots:
         startOnAlpha();
         typeInto("MOV:LOCATION", "Shelf 4");
         const auto before = readCatalogue(catalogue());
-        testsupport::FakeMessageBox boxes;
-        boxes.answers = {platform::Button::Ok, answer};
-        platform::setMessageBox(&boxes);
+        m_messages.answers = {platform::Button::Ok, answer};
         {
             const FileSizeLimit full(0);
             leaveBy(step);
         }
-        platform::setMessageBox(&m_messages);
-        QCOMPARE(boxes.captions(), (QStringList{"Can't Save Asset", "Exit"}));
-        const testsupport::ShownBox &ask = boxes.shown.last();
+        QCOMPARE(m_messages.captions(), (QStringList{"Can't Save Asset", "Exit"}));
+        const testsupport::ShownBox &ask = m_messages.shown.last();
         QCOMPARE(ask.text,
                  QStringLiteral("The asset could not be saved. Exit and lose the changes?"));
         QCOMPARE(ask.icon, platform::Icon::Question);

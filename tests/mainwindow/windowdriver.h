@@ -24,7 +24,7 @@
 class WindowDriver : public QObject {
 protected:
     std::unique_ptr<QTemporaryDir> m_dir;
-    FakeMessages m_messages;
+    testsupport::FakeMessageBox m_messages;
     catalogue::FieldLabels m_labels;
     std::unique_ptr<ScriptedDialogs> m_dialogs;
     std::unique_ptr<mainwindow::MainWindow> m_window;
@@ -36,7 +36,6 @@ protected:
         QVERIFY(m_dir->isValid());
         QDir::setCurrent(m_dir->path());
         platform::IniFile::setConfigFolder(m_dir->path());
-        platform::setMessageBox(&m_messages);
         m_messages.shown.clear();
         m_labels.load();
         m_labels.fieldComma();
@@ -47,7 +46,6 @@ protected:
     {
         m_window.reset();
         m_dialogs.reset();
-        platform::setMessageBox(nullptr);
         QDir::setCurrent(QDir::tempPath());
         m_dir.reset();
     }
@@ -60,7 +58,7 @@ protected:
         const QString name = file.isEmpty() ? catalogue() : file;
         QVERIFY(writeCatalogue(name, records));
         platform::IniFile().write("CurrentFile", "DorvaneFile", name);
-        m_window = std::make_unique<mainwindow::MainWindow>(*m_dialogs, m_labels);
+        m_window = std::make_unique<mainwindow::MainWindow>(*m_dialogs, m_labels, m_messages);
         m_window->startUp();
         m_window->activateWindow();
         // The activation comes back as a window system event: deliver it now.

@@ -36,6 +36,8 @@ QString findTool(const QString &name)
 // by answer() once it is up.
 class PrintingWindows final : public reports::ReportWindows {
 public:
+    explicit PrintingWindows(platform::MessageBox &messages) : m_desktop(messages) {}
+
     reports::PageRange printPages(const reports::PageRange &) override { return {true, -1, -1}; }
     bool reportPreview(const QStringList &, int, const std::function<bool()> &print,
                        const QString &) override
@@ -71,10 +73,10 @@ class TestCupsPrinting : public QObject {
     QString m_socket;
     QProcess m_cupsd;
     platform::RecordFile m_file;
-    PrintingWindows m_windows;
-    catalogue::FieldLabels m_labels;
-    reports::RunContext m_context{m_labels, &m_file, &m_windows};
     testsupport::FakeMessageBox m_box;
+    PrintingWindows m_windows{m_box};
+    catalogue::FieldLabels m_labels;
+    reports::RunContext m_context{m_labels, m_box, &m_file, &m_windows};
     QStringList m_spooled; // job files already measured
 
     bool writeConfig()
@@ -192,12 +194,10 @@ private slots:
         admin(QStringLiteral("cupsdisable"), {QStringLiteral("ZentoryPDF")});
         reports::registerLabelStocks();
         reports::registerTitleList();
-        platform::setMessageBox(&m_box);
     }
 
     void cleanupTestCase()
     {
-        platform::setMessageBox(nullptr);
         m_file.close();
         if (m_cupsd.state() == QProcess::Running) {
             m_cupsd.terminate();

@@ -2,6 +2,7 @@
 //   zt_previewdemo [PAGES] [ACROSS] [DOWN] [ZOOM]    ZOOM: none, width, 50, 75, 100, 200, 300
 //   zt_previewdemo range                             the page range window, its answer on stdout
 #include "platform/report/pagefile.h"
+#include "platform/ui/qtmessagebox.h"
 #include "reports/ui/clampspinbox.h"
 #include "reports/ui/pdfexport.h"
 #include "reports/ui/printpages.h"
@@ -78,7 +79,8 @@ int main(int argc, char **argv)
     const int count = number(1, 6);
     for (int page = 1; page <= count; ++page)
         pages << writeListingPage(QDir(dir.path()), page, count);
-    reports::ReportPreviewWindow window(pages, reports::desktopSaveFileDialog());
+    platform::QtMessageBox messages;
+    reports::ReportPreviewWindow window(pages, reports::desktopSaveFileDialog(), messages);
     window.acrossBox()->setValue(number(2, 1));
     window.downBox()->setValue(number(3, 1));
     const QString zoom = args.size() > 4 ? args.at(4) : QStringLiteral("none");

@@ -7,6 +7,7 @@
 #include "reports/ui/customoptionswindow.h"
 #include "reports/ui/customreport.h"
 #include "reports/ui/reportrun.h"
+#include "support/fakemessagebox.h"
 #include "support/files.h"
 #include "support/step.h"
 
@@ -279,7 +280,8 @@ void TestCustomOptions::cancelAndCloseSetCancelPrintApart()
 void TestCustomOptions::printFromTheWindowPreviewsTheReport()
 {
     testsupport::FakeReportWindows windows;
-    reports::RunContext context(m_labels, m_file.get(), &windows);
+    testsupport::FakeMessageBox box;
+    reports::RunContext context(m_labels, box, m_file.get(), &windows);
     options() = CustomOptions();
     bool acted = false;
     QTimer::singleShot(0, [&] {

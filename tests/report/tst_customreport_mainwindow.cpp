@@ -1,5 +1,6 @@
 // The Reports item "Custom Report" from the main window, through the real options window:
 // the window reloads the catalogue afterwards unless the options were left with Cancel.
+#include "support/fakemessagebox.h"
 #include "support/startfolder.h"
 #include "support/windowfakes.h"
 
@@ -43,19 +44,13 @@ private slots:
     void reloadUnlessCancelled();
 
 private:
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     testsupport::FakeReportWindows m_windows;
 };
 
-void TestCustomReportMainWindow::initTestCase()
-{
-    platform::setMessageBox(&m_box);
-}
+void TestCustomReportMainWindow::initTestCase() {}
 
-void TestCustomReportMainWindow::cleanupTestCase()
-{
-    platform::setMessageBox(nullptr);
-}
+void TestCustomReportMainWindow::cleanupTestCase() {}
 
 void TestCustomReportMainWindow::reloadUnlessCancelled_data()
 {
@@ -81,8 +76,8 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
 
     RecordingDialogs dialogs;
     {
-        mainwindow::MainWindow w(dialogs, labels);
-        reports::RunContext context(labels, &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(dialogs, labels, m_box);
+        reports::RunContext context(labels, m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         w.session().pressNew(); // a pending entry, which only a reload drops

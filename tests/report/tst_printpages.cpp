@@ -2,6 +2,7 @@
 #include "platform/ui/dialogunits.h"
 #include "reports/ui/desktopreportwindows.h"
 #include "reports/ui/printpages.h"
+#include "support/fakemessagebox.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -36,7 +37,8 @@ PageRange runWindow(const PageRange &previous, std::function<void(PrintPagesWind
             window->done(QDialog::Rejected);
     });
     // Through the interface the report run calls.
-    const PageRange answer = reports::DesktopReportWindows().printPages(previous);
+    testsupport::FakeMessageBox messages;
+    const PageRange answer = reports::DesktopReportWindows(messages).printPages(previous);
     [&] { QVERIFY(acted); }();
     return answer;
 }

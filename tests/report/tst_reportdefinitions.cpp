@@ -392,9 +392,7 @@ private slots:
         QVERIFY(makeCatalogue(file, assets));
         PreviewOnly windows;
         testsupport::FakeMessageBox box;
-        platform::setMessageBox(&box);
-        reports::RunContext context(m_labels, &file, &windows);
-        const auto restore = qScopeGuard([] { platform::setMessageBox(nullptr); });
+        reports::RunContext context(m_labels, box, &file, &windows);
         QCOMPARE(reports::runProcedure(context, procedure), reports::Response::Completed);
         QCOMPARE(windows.previewed, pages);
         QVERIFY(box.shown.isEmpty());
@@ -444,9 +442,7 @@ private slots:
             QString m_path;
         } windows(pdf);
         testsupport::FakeMessageBox box;
-        platform::setMessageBox(&box);
-        reports::RunContext context(m_labels, &file, &windows);
-        const auto restore = qScopeGuard([] { platform::setMessageBox(nullptr); });
+        reports::RunContext context(m_labels, box, &file, &windows);
         QCOMPARE(reports::runProcedure(context, QStringLiteral("titlereport")),
                  reports::Response::Completed);
         QVERIFY(windows.pages >= 2);
@@ -472,7 +468,8 @@ private slots:
         const reports::ReportJob job =
             reports::findProcedure(QStringLiteral("justartistreport"))->job({}, m_labels);
         PreviewOnly windows;
-        reports::RunContext context(m_labels, &file, &windows);
+        testsupport::FakeMessageBox box;
+        reports::RunContext context(m_labels, box, &file, &windows);
         QCOMPARE(reports::runReport(context, job), reports::Response::Cancelled);
         QCOMPARE(windows.rangeAsked, 0);
         QCOMPARE(windows.previewed, -1);

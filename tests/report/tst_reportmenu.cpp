@@ -1,3 +1,4 @@
+#include "support/fakemessagebox.h"
 #include "support/startfolder.h"
 #include "support/windowfakes.h"
 
@@ -48,7 +49,7 @@ class TestReportMenu : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    FakeMessageBox m_box;
+    testsupport::FakeMessageBox m_box;
     catalogue::FieldLabels m_labels;
     RecordingDialogs m_dialogs;
     FakeWindows m_windows;
@@ -56,15 +57,10 @@ class TestReportMenu : public QObject {
 private slots:
     void initTestCase()
     {
-        platform::setMessageBox(&m_box);
         testsupport::startIn(m_dir.path(), m_labels);
         reports::registerTitleList();
     }
-    void cleanupTestCase()
-    {
-        platform::setMessageBox(nullptr);
-        QDir::setCurrent(QDir::tempPath());
-    }
+    void cleanupTestCase() { QDir::setCurrent(QDir::tempPath()); }
 
     void titleListRunsFromTheMenu()
     {
@@ -81,8 +77,8 @@ private slots:
         }
         QVERIFY(f.close());
 
-        mainwindow::MainWindow w(m_dialogs, m_labels);
-        reports::RunContext context(m_labels, &w.session().file(), &m_windows);
+        mainwindow::MainWindow w(m_dialogs, m_labels, m_box);
+        reports::RunContext context(m_labels, m_box, &w.session().file(), &m_windows);
         w.setReportContext(&context);
         w.startUp();
         m_windows.windowFile = &w.session().file();

@@ -101,6 +101,7 @@ class TestReportPreview : public QObject {
 
     QTemporaryDir m_dir;
     FakeSaveFileDialog m_files;
+    testsupport::FakeMessageBox m_box;
 
     QStringList pages(int count, report::PaperSize paper = {})
     {
@@ -117,7 +118,7 @@ class TestReportPreview : public QObject {
 
     std::unique_ptr<ReportPreviewWindow> open(const QStringList &files, int firstPage = 1)
     {
-        auto w = std::make_unique<ReportPreviewWindow>(files, m_files, nullptr, firstPage);
+        auto w = std::make_unique<ReportPreviewWindow>(files, m_files, m_box, nullptr, firstPage);
         w->resize(900, 700);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
@@ -134,7 +135,11 @@ class TestReportPreview : public QObject {
     }
 
 private slots:
-    void init() { m_files = FakeSaveFileDialog(); }
+    void init()
+    {
+        m_files = FakeSaveFileDialog();
+        m_box = testsupport::FakeMessageBox();
+    }
 
     void menusAndMessages()
     {
@@ -569,7 +574,7 @@ private slots:
                 w->action(how)->trigger();
         });
         // Through the interface the report run calls.
-        reports::DesktopReportWindows windows(nullptr, &m_files);
+        reports::DesktopReportWindows windows(m_box, nullptr, &m_files);
         QCOMPARE(windows.reportPreview(pages(2), 1, {}, {}), print);
     }
 
@@ -592,7 +597,7 @@ private slots:
             checked = true;
             w->action("EXIT")->trigger();
         });
-        QCOMPARE(reports::reportPreview({}, m_files), false);
+        QCOMPARE(reports::reportPreview({}, m_files, m_box), false);
         QVERIFY(checked);
     }
 
@@ -689,13 +694,10 @@ private slots:
             QSKIP("poppler-utils are not installed");
         const QString pdf = m_dir.filePath(QStringLiteral("saved.pdf"));
         m_files.answer = pdf;
-        testsupport::FakeMessageBox box;
-        platform::setMessageBox(&box);
         auto w = open(pages(3));
         trigger(*w, "SAVEPDF");
-        platform::setMessageBox(nullptr);
         QCOMPARE(m_files.asked, (QStringList{"Save as PDF", "PDF files (*.pdf)", "Report.pdf"}));
-        QVERIFY(box.shown.isEmpty());
+        QVERIFY(m_box.shown.isEmpty());
         QVERIFY(w->isVisible());
         QVERIFY(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+3\\n")));
         QVERIFY(run("pdfinfo", {pdf}).contains(QStringLiteral("612 x 792 pts (letter)")));
@@ -714,7 +716,7 @@ private slots:
     {
         const QString pdf = m_dir.filePath(QStringLiteral("titled.pdf"));
         m_files.answer = pdf;
-        ReportPreviewWindow w(pages(2), m_files, nullptr, 1, {},
+        ReportPreviewWindow w(pages(2), m_files, m_box, nullptr, 1, {},
                               QStringLiteral("Address Labels (1\" x 2.63\")"));
         w.show();
         trigger(w, "SAVEPDF");
@@ -729,28 +731,22 @@ private slots:
     {
         const QString pdf = m_dir.filePath(QStringLiteral("no/such/folder/out.pdf"));
         m_files.answer = pdf;
-        testsupport::FakeMessageBox box;
-        platform::setMessageBox(&box);
         auto w = open(pages(2));
         trigger(*w, "SAVEPDF");
-        platform::setMessageBox(nullptr);
-        QCOMPARE(box.shown.size(), 1);
-        QCOMPARE(box.shown.constFirst().caption, QStringLiteral("Save as PDF"));
-        QCOMPARE(box.shown.constFirst().text, QStringLiteral("Can't write the PDF file ") + pdf);
-        QCOMPARE(box.shown.constFirst().icon, platform::Icon::Exclamation);
+        QCOMPARE(m_box.shown.size(), 1);
+        QCOMPARE(m_box.shown.constFirst().caption, QStringLiteral("Save as PDF"));
+        QCOMPARE(m_box.shown.constFirst().text, QStringLiteral("Can't write the PDF file ") + pdf);
+        QCOMPARE(m_box.shown.constFirst().icon, platform::Icon::Exclamation);
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(w->isVisible());
     }
 
     void cancellingThePdfDialogWritesNothing()
     {
-        testsupport::FakeMessageBox box;
-        platform::setMessageBox(&box);
         auto w = open(pages(2));
         trigger(*w, "SAVEPDF");
-        platform::setMessageBox(nullptr);
         QCOMPARE(m_files.asked.size(), 3);
-        QVERIFY(box.shown.isEmpty());
+        QVERIFY(m_box.shown.isEmpty());
     }
 
     // A failure halfway leaves the file that was there.
@@ -777,7 +773,7 @@ private slots:
     // with nothing printed, and the next Print goes on from it.
     void previewStaysUntilThePagesAreSent()
     {
-        reports::DesktopReportWindows windows(nullptr, &m_files);
+        reports::DesktopReportWindows windows(m_box, nullptr, &m_files);
         const QString pdf = m_dir.filePath(QStringLiteral("sent.pdf"));
         int dialogs = 0;
         bool stayed = false;
@@ -828,7 +824,7 @@ private slots:
     void thePrintDialog()
     {
         QFETCH(QString, answer);
-        reports::DesktopReportWindows windows(nullptr, &m_files);
+        reports::DesktopReportWindows windows(m_box, nullptr, &m_files);
         bool acted = false;
         whenOpen([&](QWidget *dialog) {
             auto *print = qobject_cast<QPrintDialog *>(dialog);

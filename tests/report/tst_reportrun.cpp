@@ -117,9 +117,9 @@ class TestReportRun : public QObject {
     QString m_path;
     platform::RecordFile m_file;
     catalogue::FieldLabels m_labels;
-    reports::RunContext m_context{m_labels, &m_file};
-    FakeWindows *m_windows = nullptr;
     testsupport::FakeMessageBox m_box;
+    reports::RunContext m_context{m_labels, m_box, &m_file};
+    FakeWindows *m_windows = nullptr;
 
     // A catalogue of count live assets (and some deleted ones), opened as the window holds it.
     void openCatalogue(int count, int deleted = 0)
@@ -139,7 +139,6 @@ private slots:
         m_context.windows = m_windows;
         m_context.lastRange = {};
         m_context.used = 0;
-        platform::setMessageBox(&m_box);
         m_box = testsupport::FakeMessageBox();
     }
     void cleanup()
@@ -148,7 +147,6 @@ private slots:
         m_context.windows = nullptr;
         delete m_windows;
         m_file.close();
-        platform::setMessageBox(nullptr);
     }
 
     // The percentage is the share of the records read, whole percents, at most 100.

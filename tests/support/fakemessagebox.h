@@ -17,8 +17,9 @@ struct ShownBox {
     int defaultButton = 0;
 };
 
-/// Records every box, halt and beep. Answers with the queued answers, then with the default
-/// button. Halting returns, so the code under test must return right after it.
+/// The one message box of the tests: the code under test is handed it in place of the
+/// program's. Records every box, halt and beep. Answers with the queued answers, then with the
+/// default button. Halting returns, so the code under test must return right after it.
 class FakeMessageBox : public platform::MessageBox {
 public:
     int show(const QString &text, const QString &caption, platform::Icon icon, int buttons,
@@ -36,6 +37,14 @@ public:
         for (const ShownBox &s : shown)
             c << s.caption;
         return c;
+    }
+    /// Each box as "caption: text".
+    QStringList lines() const
+    {
+        QStringList l;
+        for (const ShownBox &s : shown)
+            l << s.caption + QStringLiteral(": ") + s.text;
+        return l;
     }
 
     QList<ShownBox> shown;

@@ -6,7 +6,7 @@
 #include "mainwindow/mainview.h"
 #include "mainwindow/session.h"
 #include "platform/recordfile/recordfile.h"
-#include "platform/ui/messagebox.h"
+#include "support/fakemessagebox.h"
 
 #include <QList>
 #include <QMap>
@@ -195,29 +195,6 @@ public:
     }
     void customNames(catalogue::FieldLabels &) override {}
     void about() override {}
-};
-
-/// Message boxes that record what they would have shown and answer OK.
-class FakeMessages : public platform::MessageBox {
-public:
-    struct Shown {
-        QString text, caption;
-    };
-    QList<Shown> shown;
-    int show(const QString &text, const QString &caption, platform::Icon, int, int) override
-    {
-        shown.append({text, caption});
-        return platform::Button::Ok;
-    }
-    void halt(const QString &text) override { shown.append({text, QStringLiteral("Halt")}); }
-    void beep() override {}
-    QStringList captions() const
-    {
-        QStringList out;
-        for (const Shown &s : shown)
-            out << s.caption;
-        return out;
-    }
 };
 
 /// An asset as a test writes it into a catalogue.

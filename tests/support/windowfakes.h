@@ -1,7 +1,6 @@
 #pragma once
 
 #include "mainwindow/dialogs.h"
-#include "platform/ui/messagebox.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -57,22 +56,4 @@ public:
     /// Edits the labels the window was given, as the user would there.
     std::function<void(catalogue::FieldLabels &)> onCustomNames;
     bool modalPressAdd = false;
-};
-
-/// Counts beeps and answers every box with the queued answers, then with its default button.
-class FakeMessageBox final : public platform::MessageBox {
-public:
-    int show(const QString &text, const QString &caption, platform::Icon, int,
-             int defaultButton) override
-    {
-        shown << caption + QStringLiteral(": ") + text;
-        return answers.isEmpty() ? defaultButton : answers.takeFirst();
-    }
-    void halt(const QString &text) override { halts << text; }
-    void beep() override { ++beeps; }
-
-    QStringList shown;
-    QStringList halts;
-    QList<int> answers;
-    int beeps = 0;
 };

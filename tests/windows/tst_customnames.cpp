@@ -3,7 +3,7 @@
 #include "catalogue/assetrecord.h"
 #include "catalogue/fieldlabels.h"
 #include "platform/settings/inifile.h"
-#include "platform/ui/messagebox.h"
+#include "support/fakemessagebox.h"
 #include "support/step.h"
 #include "windows/ui/customnames.h"
 
@@ -24,22 +24,9 @@ using windows::CustomNamesDialog;
 
 namespace {
 
-/// Counts beeps; no box is ever expected here.
-class FakeBox final : public platform::MessageBox {
-public:
-    int show(const QString &, const QString &, platform::Icon, int, int) override
-    {
-        ++shown;
-        return platform::Button::Ok;
-    }
-    void halt(const QString &) override { ++shown; }
-    void beep() override { ++beeps; }
-    int shown = 0;
-    int beeps = 0;
-};
-
 /// Runs customNames() over labels and lets act() work the window once it is up.
-void runWindow(FieldLabels &labels, std::function<void(CustomNamesDialog *)> act)
+void runWindow(FieldLabels &labels, platform::MessageBox &messages,
+               std::function<void(CustomNamesDialog *)> act)
 {
     bool acted = false;
     QTimer::singleShot(0, [&] {
@@ -51,8 +38,15 @@ void runWindow(FieldLabels &labels, std::function<void(CustomNamesDialog *)> act
         if (dialog->isVisible()) // a failed step must not leave the test waiting
             dialog->reject();
     });
-    windows::customNames(labels);
+    windows::customNames(labels, messages);
     QVERIFY(acted);
+}
+
+/// The same where no box is looked at.
+void runWindow(FieldLabels &labels, std::function<void(CustomNamesDialog *)> act)
+{
+    testsupport::FakeMessageBox messages;
+    runWindow(labels, messages, std::move(act));
 }
 
 /// Replaces what entry k shows and leaves it by Tab, as a user would.
@@ -118,7 +112,8 @@ void TestCustomNames::init()
 void TestCustomNames::layout()
 {
     m_labels.setLabel(4, QStringLiteral("Room"));
-    CustomNamesDialog d(m_labels);
+    testsupport::FakeMessageBox messages;
+    CustomNamesDialog d(m_labels, messages);
     QCOMPARE(d.windowTitle(), QStringLiteral("Set Field Names"));
 
     auto *heading = d.findChild<QLabel *>(QStringLiteral("HEADING"));
@@ -317,17 +312,16 @@ void TestCustomNames::widthLimits()
 {
     QFETCH(int, k);
     QFETCH(QString, kept);
-    FakeBox box;
-    platform::setMessageBox(&box);
+    testsupport::FakeMessageBox box;
     const QString typed = QStringLiteral("Equipment item number");
-    ZT_STEP(runWindow(m_labels, [k](CustomNamesDialog *d) {
+    ZT_STEP(runWindow(m_labels, box, [k](CustomNamesDialog *d) {
         ZT_STEP(retype(d, k, QStringLiteral("Equipment item number")));
         QTest::mouseClick(d->okButton(), Qt::LeftButton);
     }));
-    platform::setMessageBox(nullptr);
     // Every refused character beeps.
     QCOMPARE(box.beeps, int(typed.size()) - FieldLabels::width(k));
-    QCOMPARE(box.shown, 0);
+    QVERIFY(box.shown.isEmpty());
+    QVERIFY(box.halts.isEmpty());
     QCOMPARE(m_labels.label(k), catalogue::rtrim(kept));
     const platform::IniFile ini(iniPath());
     QCOMPARE(ini.read(QStringLiteral("field%1").arg(k), QStringLiteral("f%1").arg(k)),

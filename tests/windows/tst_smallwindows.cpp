@@ -129,7 +129,8 @@ void TestSmallWindows::aboutBoxLinkOpensPageEachTime()
         opened << u;
         return true;
     });
-    windows::AboutBox box;
+    testsupport::FakeMessageBox messages;
+    windows::AboutBox box(messages);
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QTest::mouseClick(box.linkButton(), Qt::LeftButton);
@@ -144,7 +145,8 @@ void TestSmallWindows::aboutBoxLinkOpensPageEachTime()
 
 void TestSmallWindows::aboutBoxContent()
 {
-    windows::AboutBox box;
+    testsupport::FakeMessageBox messages;
+    windows::AboutBox box(messages);
     QCOMPARE(box.windowTitle(), QStringLiteral("About Zentory"));
     QVERIFY(!box.windowIcon().isNull());
     QStringList texts;
@@ -169,14 +171,12 @@ void TestSmallWindows::aboutBoxContent()
 void TestSmallWindows::aboutBoxLinkWithoutBrowserShowsTheAddress()
 {
     testsupport::FakeMessageBox box;
-    platform::setMessageBox(&box);
     platform::setUrlOpener([](const QUrl &) { return false; });
-    windows::AboutBox about;
+    windows::AboutBox about(box);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::mouseClick(about.linkButton(), Qt::LeftButton);
     platform::setUrlOpener({});
-    platform::setMessageBox(nullptr);
     QCOMPARE(box.captions(), QStringList({"Can't Open Web Page"}));
     QVERIFY(box.shown.at(0).text.contains(platform::makerHomePage().toString()));
     QCOMPARE(box.shown.at(0).icon, platform::Icon::Exclamation);
@@ -195,6 +195,7 @@ void TestSmallWindows::centredWindowsStandInTheMiddleOfTheScreen()
 {
     QFETCH(QString, window);
     // A parent in a corner of the screen: the window is centred on the screen, not on it.
+    testsupport::FakeMessageBox messages;
     QWidget parent;
     parent.resize(300, 200);
     parent.move(0, 0);
@@ -202,7 +203,7 @@ void TestSmallWindows::centredWindowsStandInTheMiddleOfTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(&parent));
     std::unique_ptr<QDialog> w;
     if (window == QLatin1String("ABOUTDORVANE"))
-        w = std::make_unique<windows::AboutBox>(&parent);
+        w = std::make_unique<windows::AboutBox>(messages, &parent);
     else
         w.reset(window == QLatin1String("PRESSADD") ? Notice::pressAdd(&parent)
                                                     : Notice::newFileOpened(&parent));

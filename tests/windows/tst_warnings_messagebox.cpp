@@ -1,5 +1,4 @@
 #include "platform/ui/qtmessagebox.h"
-#include "support/fakemessagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -58,7 +57,7 @@ int haltChild()
 {
     static Seen seen;
     answerNextBox(seen, QMessageBox::Ok);
-    platform::messageBox().halt(QStringLiteral("Disk Error"));
+    platform::QtMessageBox().halt(QStringLiteral("Disk Error"));
     std::printf("returned\n");
     return 3;
 }
@@ -77,7 +76,9 @@ private slots:
     void closingAnswersTheSafeButton();
     void markupShowsAsWritten();
     void haltEndsTheProgram();
-    void fakeReplacesTheRealBox();
+
+private:
+    platform::QtMessageBox m_box;
 };
 
 void TestMessageBox::shows_data()
@@ -119,9 +120,9 @@ void TestMessageBox::shows()
 
     Seen seen;
     answerNextBox(seen, QMessageBox::StandardButton(press));
-    const int result = platform::messageBox().show(QStringLiteral("          Access Denied"),
-                                                   QStringLiteral("Can't Copy Zentory"), icon,
-                                                   buttons, defaultButton);
+    const int result =
+        m_box.show(QStringLiteral("          Access Denied"), QStringLiteral("Can't Copy Zentory"),
+                   icon, buttons, defaultButton);
     QCOMPARE(seen.title, QStringLiteral("Can't Copy Zentory"));
     QCOMPARE(seen.text, QStringLiteral("          Access Denied"));
     QCOMPARE(seen.icon, qtIcon);
@@ -149,8 +150,7 @@ void TestMessageBox::closingAnswersTheSafeButton()
     QFETCH(int, answer);
     Seen seen;
     answerNextBox(seen, QMessageBox::NoButton);
-    QCOMPARE(platform::messageBox().show(QStringLiteral("text"), QString(), Icon::Question, buttons,
-                                         Button::Yes),
+    QCOMPARE(m_box.show(QStringLiteral("text"), QString(), Icon::Question, buttons, Button::Yes),
              answer);
 }
 
@@ -159,8 +159,8 @@ void TestMessageBox::markupShowsAsWritten()
     // A file name or a catalogue text is no markup.
     Seen seen;
     answerNextBox(seen, QMessageBox::Ok);
-    platform::messageBox().show(QStringLiteral("<b>x.zty</b> <img src=x.png>"), QString(),
-                                Icon::Exclamation, Button::Ok, Button::Ok);
+    m_box.show(QStringLiteral("<b>x.zty</b> <img src=x.png>"), QString(), Icon::Exclamation,
+               Button::Ok, Button::Ok);
     QCOMPARE(seen.text, QStringLiteral("<b>x.zty</b> <img src=x.png>"));
     QCOMPARE(seen.format, Qt::PlainText);
 }
@@ -177,23 +177,9 @@ void TestMessageBox::haltEndsTheProgram()
     QCOMPARE(out.trimmed(), QStringLiteral("Halt|Disk Error|%1").arg(int(QMessageBox::Critical)));
 }
 
-void TestMessageBox::fakeReplacesTheRealBox()
-{
-    testsupport::FakeMessageBox fake;
-    fake.answers = {Button::Cancel};
-    platform::MessageBox *real = &platform::messageBox();
-    platform::setMessageBox(&fake);
-    QCOMPARE(&platform::messageBox(), &fake);
-    QCOMPARE(platform::messageBox().show({}, {}, Icon::None, Button::Ok, Button::Ok),
-             Button::Cancel);
-    platform::setMessageBox(nullptr);
-    QCOMPARE(&platform::messageBox(), real);
-}
-
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    platform::setStandardMessageBox(&platform::qtMessageBox());
     if (argc > 1 && qstrcmp(argv[1], "--halt-child") == 0)
         return haltChild();
     TestMessageBox test;

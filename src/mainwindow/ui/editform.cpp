@@ -113,8 +113,9 @@ private:
 
 } // namespace
 
-EditForm::EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject *parent)
-    : QObject(parent), m_reserved(std::move(reserved))
+EditForm::EditForm(QWidget *client, platform::MessageBox &messages, const Keep &keep,
+                   Reserved reserved, QObject *parent)
+    : QObject(parent), m_messages(messages), m_reserved(std::move(reserved))
 {
     // Declaration order, which is also the tab order.
     using catalogue::ColumnId;
@@ -253,7 +254,7 @@ void EditForm::tidy(Field &f)
     const QString typed = f.edit->text();
     const std::optional<QString> shown = pictureText(f, typed);
     if (!shown)
-        platform::messageBox().beep();
+        m_messages.beep();
     else if (*shown != typed)
         f.edit->setText(*shown);
 }

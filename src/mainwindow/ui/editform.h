@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/assetrecord.h"
+#include "platform/ui/messagebox.h"
 
 #include <QKeySequence>
 #include <QObject>
@@ -23,7 +24,8 @@ namespace mainwindow {
 
 /// The main window's edit form: the prompts FC1 .. FC18 and the eighteen fields bound to the
 /// record buffer, with their entry pictures (sN lengths, money, dates). It reports each new
-/// visit of one of its fields by the user, and each edit.
+/// visit of one of its fields by the user, and each edit. It beeps through messages at an
+/// amount or date it cannot read.
 class EditForm final : public QObject {
     Q_OBJECT
 public:
@@ -32,7 +34,8 @@ public:
     /// True for keys the window's menu owns, which the fields must not take.
     using Reserved = std::function<bool(const QKeySequence &keys)>;
 
-    EditForm(QWidget *client, const Keep &keep, Reserved reserved, QObject *parent = nullptr);
+    EditForm(QWidget *client, platform::MessageBox &messages, const Keep &keep, Reserved reserved,
+             QObject *parent = nullptr);
 
     /// Shows FC1 .. FC18, the prompts of labels; keepHeight leaves the prompts' present
     /// heights.
@@ -92,6 +95,7 @@ private:
     void entered(int field, Qt::FocusReason reason);
     void edited();
 
+    platform::MessageBox &m_messages;
     std::vector<Field> m_fields;
     Reserved m_reserved;
     catalogue::AssetRecord m_shown;

@@ -57,13 +57,15 @@ QPalette navyText(const QPalette &around)
 
 } // namespace
 
-MainWindow::MainWindow(Dialogs &dialogs, catalogue::FieldLabels &labels, QWidget *parent)
-    : QMainWindow(parent), m_dialogs(dialogs), m_labels(labels), m_units(platform::windowFont(8))
+MainWindow::MainWindow(Dialogs &dialogs, catalogue::FieldLabels &labels,
+                       platform::MessageBox &messages, QWidget *parent)
+    : QMainWindow(parent), m_dialogs(dialogs), m_labels(labels), m_messages(messages),
+      m_units(platform::windowFont(8))
 {
     setObjectName(QStringLiteral("MAINWINDOW"));
     setFont(platform::windowFont(8));
     setWindowIcon(windows::artwork::applicationIcon());
-    m_session = std::make_unique<Session>(*this, dialogs, labels);
+    m_session = std::make_unique<Session>(*this, dialogs, labels, messages);
     createControls();
     createMenus();
     colourTexts();
@@ -173,7 +175,7 @@ bool MainWindow::applyScreenDecision()
     if (!ScreenLayout::wantsEnlarged(availableArea().size(), need))
         return false;
     resolution();
-    platform::messageBox().beep();
+    m_messages.beep();
     return true;
 }
 
@@ -363,6 +365,7 @@ void MainWindow::convertToCsv()
                m_session->saveShown();
     };
     windows::toCsv(
+        m_messages,
         [this](const QString &title, const QString &filter, const QString &initial) {
             return m_dialogs.openFile(title, filter, initial);
         },
@@ -371,7 +374,7 @@ void MainWindow::convertToCsv()
 
 void MainWindow::convertFromCsv()
 {
-    windows::fromCsv(m_labels,
+    windows::fromCsv(m_messages, m_labels,
                      [this](const QString &title, const QString &filter, const QString &initial) {
                          return m_dialogs.openFile(title, filter, initial);
                      });

@@ -3,6 +3,7 @@
 #include "mainwindow/mainview.h"
 #include "mainwindow/ui/screenlayout.h"
 #include "platform/ui/dialogunits.h"
+#include "platform/ui/messagebox.h"
 
 #include <QBasicTimer>
 #include <QHash>
@@ -48,7 +49,9 @@ class Session;
 class MainWindow final : public QMainWindow, public MainView {
     Q_OBJECT
 public:
-    MainWindow(Dialogs &dialogs, catalogue::FieldLabels &labels, QWidget *parent = nullptr);
+    /// Every message of the window and its session goes through messages.
+    MainWindow(Dialogs &dialogs, catalogue::FieldLabels &labels, platform::MessageBox &messages,
+               QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Session &session() { return *m_session; }
@@ -200,6 +203,7 @@ private:
 
     Dialogs &m_dialogs;
     catalogue::FieldLabels &m_labels;
+    platform::MessageBox &m_messages;
     reports::RunContext *m_reports = nullptr;
     QList<QAction *> m_recent; // RECENT1 .. RECENT6, hidden when unused
     std::unique_ptr<Session> m_session;

@@ -191,7 +191,7 @@ void MainWindow::createPanel(QWidget *client)
 void MainWindow::createForm(QWidget *client)
 {
     m_form = new EditForm(
-        client, [this](QWidget *w, const QString &name) { keep(w, name); },
+        client, m_messages, [this](QWidget *w, const QString &name) { keep(w, name); },
         [this](const QKeySequence &keys) {
             for (const QAction *a : std::as_const(m_actions))
                 if (!a->shortcut().isEmpty() && a->shortcut() == keys)

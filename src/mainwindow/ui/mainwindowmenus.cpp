@@ -208,11 +208,11 @@ void MainWindow::helpSearch()
 }
 void MainWindow::homePage()
 {
-    platform::openWebPage(platform::productHomePage());
+    platform::openWebPage(m_messages, platform::productHomePage());
 }
 void MainWindow::makerPage()
 {
-    platform::openWebPage(platform::makerHomePage());
+    platform::openWebPage(m_messages, platform::makerHomePage());
 }
 
 } // namespace mainwindow

@@ -95,12 +95,12 @@ void RealDialogs::getFindString(QString &text, bool &ignoreCase)
 
 void RealDialogs::customNames(catalogue::FieldLabels &labels)
 {
-    windows::customNames(labels, m_parent);
+    windows::customNames(labels, m_messages, m_parent);
 }
 
 void RealDialogs::about()
 {
-    windows::showAboutBox(m_parent);
+    windows::showAboutBox(m_messages, m_parent);
 }
 
 } // namespace mainwindow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/dialogs.h"
+#include "platform/ui/messagebox.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -10,10 +11,13 @@ namespace mainwindow {
 /// "Zentory|*.zty|ALL|*.*" as a Qt file dialog filter: "Zentory (*.zty);;ALL (*.*)".
 QString qtFileFilter(const QString &pairs);
 
-/// The program's real windows and file dialogs.
+/// The program's real windows and file dialogs; what they have to say goes through messages.
 class RealDialogs final : public Dialogs {
 public:
-    explicit RealDialogs(QWidget *parent = nullptr) : m_parent(parent) {}
+    explicit RealDialogs(platform::MessageBox &messages, QWidget *parent = nullptr)
+        : m_messages(messages), m_parent(parent)
+    {
+    }
     void setParent(QWidget *parent) { m_parent = parent; }
 
     std::optional<QString> openFile(const QString &title, const QString &filter,
@@ -30,6 +34,7 @@ public:
     void about() override;
 
 private:
+    platform::MessageBox &m_messages;
     QPointer<QWidget> m_parent;
 };
 

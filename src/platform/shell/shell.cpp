@@ -178,15 +178,15 @@ bool openUrl(const QUrl &url)
     return opened;
 }
 
-void openWebPage(const QUrl &url)
+void openWebPage(MessageBox &messages, const QUrl &url)
 {
     if (openUrl(url))
         return;
-    messageBox().show(QCoreApplication::translate("platform", "No web browser could be started.\n\n"
-                                                              "The page's address is:\n%1")
-                          .arg(url.toString()),
-                      QCoreApplication::translate("platform", "Can't Open Web Page"),
-                      Icon::Exclamation, Button::Ok, Button::Ok);
+    messages.show(QCoreApplication::translate("platform", "No web browser could be started.\n\n"
+                                                          "The page's address is:\n%1")
+                      .arg(url.toString()),
+                  QCoreApplication::translate("platform", "Can't Open Web Page"), Icon::Exclamation,
+                  Button::Ok, Button::Ok);
 }
 
 void setUrlOpener(std::function<bool(const QUrl &)> f)

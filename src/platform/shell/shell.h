@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/messagebox.h"
+
 #include <QList>
 #include <QString>
 #include <QUrl>
@@ -16,8 +18,8 @@ QUrl productHomePage();
 
 /// Hands a web address to the desktop, which opens it in the user's browser.
 bool openUrl(const QUrl &url);
-/// openUrl(); when no browser can be started, a message box says so and shows the address.
-void openWebPage(const QUrl &url);
+/// openUrl(); when no browser can be started, a box in messages says so and shows the address.
+void openWebPage(MessageBox &messages, const QUrl &url);
 /// Tests catch the addresses instead of starting a browser; an empty function restores it.
 void setUrlOpener(std::function<bool(const QUrl &)> opener);
 

@@ -14,7 +14,8 @@ constexpr int No = 4;
 constexpr int Cancel = 64;
 } // namespace Button
 
-/// Every message box of the program goes through this; tests install a fake.
+/// Every message box of the program goes through one of these, which the program owns and
+/// hands to what reports through it; tests hand in a fake.
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
@@ -27,13 +28,5 @@ public:
     /// The system exclamation beep.
     virtual void beep() = 0;
 };
-
-/// The box in use: the installed one, else the standard one.
-MessageBox &messageBox();
-/// Installs box (not owned); nullptr restores the standard one.
-void setMessageBox(MessageBox *box);
-/// The standard box (not owned): the program sets the windowed one, qtMessageBox(), at start.
-/// Without one, messages go to standard error and take their default button.
-void setStandardMessageBox(MessageBox *box);
 
 } // namespace platform

@@ -4,7 +4,13 @@
 
 namespace platform {
 
-/// Message boxes as windows (QMessageBox); needs a QApplication.
-MessageBox &qtMessageBox();
+/// Message boxes as windows (QMessageBox) over the active window; needs a QApplication.
+class QtMessageBox final : public MessageBox {
+public:
+    int show(const QString &text, const QString &caption, Icon icon, int buttons,
+             int defaultButton) override;
+    void halt(const QString &text) override;
+    void beep() override;
+};
 
 } // namespace platform

@@ -14,8 +14,9 @@
 
 namespace reports {
 
-DesktopReportWindows::DesktopReportWindows(QWidget *parent, SaveFileDialog *files)
-    : m_parent(parent), m_files(files ? *files : desktopSaveFileDialog())
+DesktopReportWindows::DesktopReportWindows(platform::MessageBox &messages, QWidget *parent,
+                                           SaveFileDialog *files)
+    : m_messages(messages), m_parent(parent), m_files(files ? *files : desktopSaveFileDialog())
 {
 }
 
@@ -27,7 +28,8 @@ PageRange DesktopReportWindows::printPages(const PageRange &previous)
 bool DesktopReportWindows::reportPreview(const QStringList &pageFiles, int firstPage,
                                          const std::function<bool()> &print, const QString &title)
 {
-    return reports::reportPreview(pageFiles, m_files, m_parent, firstPage, print, title);
+    return reports::reportPreview(pageFiles, m_files, m_messages, m_parent, firstPage, print,
+                                  title);
 }
 
 namespace {
@@ -90,7 +92,7 @@ PrinterChoice DesktopReportWindows::choosePrinter(const PrintRequest &request)
     if (request.sheet && !chosen.isEquivalentTo(laidOut)) {
         const QPrinterInfo info(*printer);
         if (info.isNull() || !chosen.isEquivalentTo(info.defaultPageSize()))
-            platform::messageBox().show(
+            m_messages.show(
                 tr("The labels are laid out on a %1 sheet; they are printed on %1 paper.")
                     .arg(paperName(laidOut)),
                 tr("Print"), platform::Icon::Exclamation, platform::Button::Ok,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/messagebox.h"
 #include "reports/reportwindows.h"
 
 class QWidget;
@@ -9,11 +10,12 @@ namespace reports {
 class SaveFileDialog;
 
 /// The report windows of the desktop program: the page range window, the preview and the
-/// desktop's print dialog.
+/// desktop's print dialog, saying what they have to through messages.
 class DesktopReportWindows final : public ReportWindows {
 public:
     /// `files` is the preview's PDF file dialog: the desktop's unless a test gives its own.
-    explicit DesktopReportWindows(QWidget *parent = nullptr, SaveFileDialog *files = nullptr);
+    explicit DesktopReportWindows(platform::MessageBox &messages, QWidget *parent = nullptr,
+                                  SaveFileDialog *files = nullptr);
 
     PageRange printPages(const PageRange &previous) override;
     bool reportPreview(const QStringList &pageFiles, int firstPage,
@@ -24,6 +26,7 @@ public:
     PrinterChoice choosePrinter(const PrintRequest &request) override;
 
 private:
+    platform::MessageBox &m_messages;
     QWidget *m_parent;
     SaveFileDialog &m_files;
 };

@@ -41,10 +41,11 @@ QDoubleSpinBox *offsetBox(const char *name, QWidget *parent)
 
 } // namespace
 
-LabelOptionsWindow::LabelOptionsWindow(QList<StockChoice> stocks,
+LabelOptionsWindow::LabelOptionsWindow(platform::MessageBox &messages, QList<StockChoice> stocks,
                                        const catalogue::FieldLabels &labels, TestSheet testSheet,
                                        QWidget *parent)
-    : QDialog(parent), m_stocks(std::move(stocks)), m_printTestSheet(std::move(testSheet))
+    : QDialog(parent), m_messages(messages), m_stocks(std::move(stocks)),
+      m_printTestSheet(std::move(testSheet))
 {
     setObjectName(QStringLiteral("LABELOPTIONS"));
     setWindowTitle(tr("Label Options"));
@@ -222,7 +223,7 @@ void LabelOptionsWindow::save()
     if (m_inMillimetres != m_storedMillimetres)
         written = setLabelOffsetsInMillimetres(m_inMillimetres) && written;
     if (!written)
-        platform::messageBox().show(
+        m_messages.show(
             tr("The label options could not be written to %1.")
                 .arg(catalogue::isolated(QDir::toNativeSeparators(platform::IniFile().path()))),
             tr("Label Options"), platform::Icon::Exclamation, platform::Button::Ok,
@@ -230,10 +231,11 @@ void LabelOptionsWindow::save()
     accept();
 }
 
-void labelOptions(const QList<StockChoice> &stocks, const catalogue::FieldLabels &labels,
+void labelOptions(platform::MessageBox &messages, const QList<StockChoice> &stocks,
+                  const catalogue::FieldLabels &labels,
                   const LabelOptionsWindow::TestSheet &testSheet, QWidget *parent)
 {
-    LabelOptionsWindow window(stocks, labels, testSheet, parent);
+    LabelOptionsWindow window(messages, stocks, labels, testSheet, parent);
     window.exec();
 }
 
@@ -244,7 +246,7 @@ namespace reports {
 void openLabelOptions(RunContext &context, QWidget *parent)
 {
     labelOptions(
-        labelStocks(), context.labels,
+        context.messages, labelStocks(), context.labels,
         [&context](const QString &stock, const LabelOptions &options) {
             if (const auto sheet = testSheet(stock, options))
                 previewSheet(context, *sheet, testSheetLabels(stock));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/messagebox.h"
 #include "reports/labeloptions.h"
 
 #include <QDialog>
@@ -25,15 +26,17 @@ class RunContext;
 
 /// "Label Options": per stock, the printer offset across and down (inches or millimetres) and
 /// the code on every label with its field; "Print Test Sheet..." previews the stock's test
-/// sheet with the offset shown. OK writes what changed to the settings file, Cancel nothing.
+/// sheet with the offset shown. OK writes what changed to the settings file, Cancel nothing;
+/// messages says when the file cannot be written.
 class LabelOptionsWindow final : public QDialog {
     Q_OBJECT
 public:
     using TestSheet = std::function<void(const QString &stock, const LabelOptions &options)>;
 
     /// The field list offers the labels as they stand.
-    LabelOptionsWindow(QList<StockChoice> stocks, const catalogue::FieldLabels &labels,
-                       TestSheet testSheet, QWidget *parent = nullptr);
+    LabelOptionsWindow(platform::MessageBox &messages, QList<StockChoice> stocks,
+                       const catalogue::FieldLabels &labels, TestSheet testSheet,
+                       QWidget *parent = nullptr);
 
     /// The options as the window holds them for stock (read from the settings at opening).
     LabelOptions options(const QString &stock) const { return m_options.value(stock); }
@@ -62,6 +65,7 @@ private:
     void takeCode();
     void save();
 
+    platform::MessageBox &m_messages;
     QList<StockChoice> m_stocks;
     TestSheet m_printTestSheet;
     QHash<QString, LabelOptions> m_options;
@@ -87,7 +91,8 @@ private:
 void openLabelOptions(RunContext &context, QWidget *parent = nullptr);
 
 /// Opens the window modally over the stocks; writes the options on OK.
-void labelOptions(const QList<StockChoice> &stocks, const catalogue::FieldLabels &labels,
+void labelOptions(platform::MessageBox &messages, const QList<StockChoice> &stocks,
+                  const catalogue::FieldLabels &labels,
                   const LabelOptionsWindow::TestSheet &testSheet, QWidget *parent = nullptr);
 
 } // namespace reports

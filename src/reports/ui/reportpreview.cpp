@@ -45,10 +45,11 @@ QSize naturalPixels(const report::PaperSize &paper)
 } // namespace
 
 ReportPreviewWindow::ReportPreviewWindow(const QStringList &pageFiles, SaveFileDialog &files,
-                                         QWidget *parent, int firstPage,
-                                         std::function<bool()> print, const QString &title)
-    : QDialog(parent), m_pages(pageFiles), m_files(files), m_print(std::move(print)),
-      m_title(title), m_state(int(pageFiles.size()))
+                                         platform::MessageBox &messages, QWidget *parent,
+                                         int firstPage, std::function<bool()> print,
+                                         const QString &title)
+    : QDialog(parent), m_pages(pageFiles), m_files(files), m_messages(messages),
+      m_print(std::move(print)), m_title(title), m_state(int(pageFiles.size()))
 {
     m_state.setFirstNumber(firstPage);
     setObjectName(QStringLiteral("PREVIEW:WINDOW"));
@@ -171,9 +172,9 @@ void ReportPreviewWindow::saveAsPdf()
         return;
     if (savePagesAsPdf(m_pages, QDir::fromNativeSeparators(*path), m_title))
         return;
-    platform::messageBox().show(tr("Can't write the PDF file %1").arg(catalogue::isolated(*path)),
-                                tr("Save as PDF"), platform::Icon::Exclamation,
-                                platform::Button::Ok, platform::Button::Ok);
+    m_messages.show(tr("Can't write the PDF file %1").arg(catalogue::isolated(*path)),
+                    tr("Save as PDF"), platform::Icon::Exclamation, platform::Button::Ok,
+                    platform::Button::Ok);
 }
 
 bool ReportPreviewWindow::eventFilter(QObject *watched, QEvent *event)
@@ -383,10 +384,12 @@ void ReportPreviewWindow::redisplayControls()
     }
 }
 
-bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent,
-                   int firstPage, std::function<bool()> print, const QString &title)
+bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files,
+                   platform::MessageBox &messages, QWidget *parent, int firstPage,
+                   std::function<bool()> print, const QString &title)
 {
-    ReportPreviewWindow window(pageFiles, files, parent, firstPage, std::move(print), title);
+    ReportPreviewWindow window(pageFiles, files, messages, parent, firstPage, std::move(print),
+                               title);
     window.exec();
     return window.printChosen();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/messagebox.h"
 #include "reports/ui/previewstate.h"
 
 #include <QDialog>
@@ -33,9 +34,11 @@ class ReportPreviewWindow final : public QDialog {
 public:
     /// firstPage: the report's number of the first page file. print: what Print does, false
     /// when the user cancelled it (the window then stays); none: Print only closes the window.
+    /// messages says when a PDF file cannot be written.
     ReportPreviewWindow(const QStringList &pageFiles, SaveFileDialog &files,
-                        QWidget *parent = nullptr, int firstPage = 1,
-                        std::function<bool()> print = {}, const QString &title = {});
+                        platform::MessageBox &messages, QWidget *parent = nullptr,
+                        int firstPage = 1, std::function<bool()> print = {},
+                        const QString &title = {});
     ~ReportPreviewWindow() override;
 
     bool printChosen() const { return m_printChosen; }
@@ -91,6 +94,7 @@ private:
 
     QStringList m_pages;
     SaveFileDialog &m_files;
+    platform::MessageBox &m_messages;
     std::function<bool()> m_print;
     QString m_title;
     PreviewState m_state;
@@ -122,7 +126,8 @@ private:
 
 /// REPORTPREVIEW: shows the page files modally; true when the user chose Print (and print(),
 /// when given, sent the pages).
-bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files, QWidget *parent = nullptr,
-                   int firstPage = 1, std::function<bool()> print = {}, const QString &title = {});
+bool reportPreview(const QStringList &pageFiles, SaveFileDialog &files,
+                   platform::MessageBox &messages, QWidget *parent = nullptr, int firstPage = 1,
+                   std::function<bool()> print = {}, const QString &title = {});
 
 } // namespace reports

@@ -44,17 +44,18 @@ public:
     PrinterChoice choosePrinter(const PrintRequest &) override { return {}; }
 };
 
-void reportError(const QString &text)
+void reportError(platform::MessageBox &messages, const QString &text)
 {
-    platform::messageBox().show(text, tr("Report Error"), platform::Icon::Exclamation,
-                                platform::Button::Ok, platform::Button::Ok);
+    messages.show(text, tr("Report Error"), platform::Icon::Exclamation, platform::Button::Ok,
+                  platform::Button::Ok);
 }
 
 // REPORTPREVIEW, whose Print asks for a printer and the pages and prints them; Cancel in the
 // print dialog goes back to the preview.
-void previewAndPrint(ReportWindows &windows, const report::ReportDefinition &definition,
+void previewAndPrint(RunContext &context, const report::ReportDefinition &definition,
                      const QStringList &files, const QList<int> &numbers, const QString &title)
 {
+    ReportWindows &windows = context.shownWindows();
     auto print = [&]() -> bool {
         PrintRequest request;
         request.firstPage = numbers.value(0, 1);
@@ -69,7 +70,7 @@ void previewAndPrint(ReportWindows &windows, const report::ReportDefinition &def
             if (numbers.at(i) >= choice.fromPage && numbers.at(i) <= choice.toPage)
                 chosen << files.at(i);
         if (!report::printPageFiles(*choice.device, chosen))
-            reportError(tr("The pages could not be printed."));
+            reportError(context.messages, tr("The pages could not be printed."));
         return true;
     };
     windows.reportPreview(files, numbers.value(0, 1), print, title);
@@ -103,10 +104,10 @@ CatalogueUse::CatalogueUse(RunContext &context) : m_context(context)
     if (context.used == 0) {
         // A window whose catalogue could not be opened stays usable: the run says why again
         // and ends instead of ending the program. A missing file is made, as a run makes it.
-        if (!file->isOpen() && !windows::openCatalogue(platform::messageBox(), *file) &&
+        if (!file->isOpen() && !windows::openCatalogue(context.messages, *file) &&
             file->error().code != platform::Error::NotFound)
             return;
-        windows::checkOpen(platform::messageBox(), *file, 1);
+        windows::checkOpen(context.messages, *file, 1);
     }
     ++context.used; // FILESOPENED
     m_ok = true;
@@ -128,14 +129,15 @@ void showPages(RunContext &context, const ReportJob &job, const report::Report &
     const QStringList &files = pageFiles.finish();
     // A page that could not be written would otherwise go missing without a word.
     if (!pageFiles.ok())
-        reportError(tr("Not every page could be written to the temporary folder %1; the "
+        reportError(context.messages,
+                    tr("Not every page could be written to the temporary folder %1; the "
                        "preview shows only the pages that were.")
                         .arg(catalogue::isolated(QDir::toNativeSeparators(QDir::tempPath()))));
     if (report.codesMissing() > 0)
-        platform::messageBox().show(codesMissingText(report.codesMissing()), tr("Labels"),
-                                    platform::Icon::Exclamation, platform::Button::Ok,
-                                    platform::Button::Ok);
-    previewAndPrint(context.shownWindows(), job.definition, files, pageFiles.numbers(), job.title);
+        context.messages.show(codesMissingText(report.codesMissing()), tr("Labels"),
+                              platform::Icon::Exclamation, platform::Button::Ok,
+                              platform::Button::Ok);
+    previewAndPrint(context, job.definition, files, pageFiles.numbers(), job.title);
 }
 
 } // namespace
@@ -161,7 +163,7 @@ int runReport(RunContext &context, const ReportJob &job)
     auto fetch = [&]() -> bool {
         const bool fetched = driver.next(current);
         if (!fetched && driver.code() != platform::Error::NoRecord)
-            windows::standardWarning(platform::messageBox(), 35, driver.error(),
+            windows::standardWarning(context.messages, 35, driver.error(),
                                      QStringLiteral("Dorvane"));
         if (count.update(driver.read()))
             window.setPercent(count.percent());
@@ -170,7 +172,7 @@ int runReport(RunContext &context, const ReportJob &job)
 
     window.setOpened([&] {
         if (!driver.open())
-            windows::standardWarning(platform::messageBox(), 36, driver.error());
+            windows::standardWarning(context.messages, 36, driver.error());
         if (!fetch()) {
             localResponse = Response::Cancelled;
             window.finish();
@@ -241,7 +243,7 @@ int previewSheet(RunContext &context, const report::ReportDefinition &definition
     QList<int> numbers;
     for (int n = 1; n <= report.pageFiles().size(); ++n)
         numbers << n;
-    previewAndPrint(context.shownWindows(), definition, report.pageFiles(), numbers, QString());
+    previewAndPrint(context, definition, report.pageFiles(), numbers, QString());
     return Response::Completed;
 }
 

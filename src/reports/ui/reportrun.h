@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/messagebox.h"
 #include "reports/headlessrun.h"
 #include "reports/reportjob.h"
 #include "reports/reportwindows.h"
@@ -9,18 +10,21 @@
 namespace reports {
 
 /// What the windowed runs share, owned by the program and handed to the window that starts
-/// them: the program's field labels, the catalogue file the window holds open and the uses
-/// runs hold on it, the windows a run opens (none: a run ends at the page range), and the
-/// page range the user chose last.
+/// them: the program's field labels, the box every message of a run goes through, the
+/// catalogue file the window holds open and the uses runs hold on it, the windows a run opens
+/// (none: a run ends at the page range), and the page range the user chose last.
 class RunContext final {
 public:
-    explicit RunContext(catalogue::FieldLabels &labels, platform::RecordFile *file = nullptr,
-                        ReportWindows *windows = nullptr)
-        : labels(labels), file(file), windows(windows)
+    RunContext(catalogue::FieldLabels &labels, platform::MessageBox &messages,
+               platform::RecordFile *file = nullptr, ReportWindows *windows = nullptr)
+        : labels(labels), messages(messages), file(file), windows(windows)
     {
     }
+    RunContext(const RunContext &) = delete;
+    RunContext &operator=(const RunContext &) = delete;
 
     catalogue::FieldLabels &labels;
+    platform::MessageBox &messages;
     platform::RecordFile *file;
     ReportWindows *windows;
     PageRange lastRange;

@@ -30,7 +30,7 @@ QLabel *whiteText(QWidget *parent, const QString &name, const QString &text, con
 
 } // namespace
 
-AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
+AboutBox::AboutBox(platform::MessageBox &messages, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ABOUTDORVANE"));
     setWindowTitle(tr("About Zentory"));
@@ -73,7 +73,7 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
     m_link->adjustSize();
     m_link->setGeometry(QRect(du.point(53, 110), QSize(du.x(150), m_link->sizeHint().height())));
     connect(m_link, &QPushButton::clicked, this,
-            [] { platform::openWebPage(platform::makerHomePage()); });
+            [&messages] { platform::openWebPage(messages, platform::makerHomePage()); });
 
     whiteText(this, QStringLiteral("NOTICE"), tr("Copyright \u00a9 1998-2026 Quenbry Software"),
               platform::windowFont(8, true))
@@ -87,9 +87,9 @@ AboutBox::AboutBox(QWidget *parent) : QDialog(parent)
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void showAboutBox(QWidget *parent)
+void showAboutBox(platform::MessageBox &messages, QWidget *parent)
 {
-    AboutBox box(parent);
+    AboutBox box(messages, parent);
     box.exec();
 }
 

@@ -106,13 +106,13 @@ private:
     QElapsedTimer m_sinceRepaint;
 };
 
-void report(const platform::ErrorState &error)
+void report(platform::MessageBox &box, const platform::ErrorState &error)
 {
     // "File System Error" alone does not say what went wrong; the system's own text does.
     platform::ErrorState shown = error;
     if (shown.code == platform::Error::SystemError && !shown.systemText.isEmpty())
         shown.text = shown.systemText;
-    checkError(platform::messageBox(), shown);
+    checkError(box, shown);
 }
 
 QString count(quint32 n)
@@ -143,20 +143,19 @@ bool isRegularFile(const QString &path)
 
 // Whether the conversion may go on to write target: never over a catalogue open here or in
 // another instance, and over an existing file only when the user says so.
-bool mayReplace(const QString &from, const QString &to)
+bool mayReplace(platform::MessageBox &box, const QString &from, const QString &to)
 {
     if (platform::RecordFile::isHeld(to)) {
-        report(platform::codeError(platform::Error::Locked));
+        report(box, platform::codeError(platform::Error::Locked));
         return false;
     }
     // What cannot be replaced (a folder, a FIFO) and the source itself are refused as always.
     if (!isRegularFile(to) || exchange::sameFile(from, to))
         return true;
     namespace Button = platform::Button;
-    return platform::messageBox().show(
-               tr("%1 already exists.  Do you want to replace it?").arg(shownName(to)),
-               tr("Replace File"), platform::Icon::Question, Button::Yes | Button::No,
-               Button::No) == Button::Yes;
+    return box.show(tr("%1 already exists.  Do you want to replace it?").arg(shownName(to)),
+                    tr("Replace File"), platform::Icon::Question, Button::Yes | Button::No,
+                    Button::No) == Button::Yes;
 }
 
 QString exportSummary(const exchange::Result &result, const QString &to)
@@ -207,7 +206,8 @@ QString targetName()
     return target();
 }
 
-void toCsv(const FileChooser &choose, const std::function<bool(const QString &)> &ready)
+void toCsv(platform::MessageBox &box, const FileChooser &choose,
+           const std::function<bool(const QString &)> &ready)
 {
     ProgressWindow window(tr("Converting File"));
     const std::optional<QString> chosen =
@@ -216,24 +216,24 @@ void toCsv(const FileChooser &choose, const std::function<bool(const QString &)>
         return;
     source() = *chosen;
     target() = exchange::targetName(source(), QStringLiteral("CSV"));
-    if (!mayReplace(source(), target()))
+    if (!mayReplace(box, source(), target()))
         return;
     const exchange::Result result =
-        exchange::exportToCsv(source(), target(), [&window](quint32 written) {
+        exchange::exportToCsv(source(), target(), [&window, &box](quint32 written) {
             // One beep per line written; 0 only says the files are open.
             if (written > 0)
-                platform::messageBox().beep();
+                box.beep();
             window.setCount(written);
         });
     window.hide();
     if (!result.error.ok())
-        return report(result.error);
-    platform::messageBox().show(exportSummary(result, target()), tr("Converting File"),
-                                platform::Icon::None, platform::Button::Ok, platform::Button::Ok);
+        return report(box, result.error);
+    box.show(exportSummary(result, target()), tr("Converting File"), platform::Icon::None,
+             platform::Button::Ok, platform::Button::Ok);
 }
 
-void fromCsv(const catalogue::FieldLabels &labels, const FileChooser &choose,
-             const ColumnChooser &chooseColumns)
+void fromCsv(platform::MessageBox &box, const catalogue::FieldLabels &labels,
+             const FileChooser &choose, const ColumnChooser &chooseColumns)
 {
     ProgressWindow window(tr("Converting File from .CSV"));
     const std::optional<QString> chosen = choose(tr("Select File to Convert from .CSV"),
@@ -244,16 +244,16 @@ void fromCsv(const catalogue::FieldLabels &labels, const FileChooser &choose,
     target() = exchange::targetName(source(), QStringLiteral("ZTY"));
     const exchange::CsvInspection inspection = exchange::inspectCsv(source(), labels);
     if (!inspection.error.ok())
-        return report(inspection.error);
+        return report(box, inspection.error);
     if (!inspection.ambiguousName.isEmpty()) {
-        platform::messageBox().show(tr("The column name \"%1\" fits more than one field.  "
-                                       "Rename the column and convert again.")
-                                        .arg(catalogue::isolated(inspection.ambiguousName)),
-                                    tr("Converting File from .CSV"), platform::Icon::Exclamation,
-                                    platform::Button::Ok, platform::Button::Ok);
+        box.show(tr("The column name \"%1\" fits more than one field.  "
+                    "Rename the column and convert again.")
+                     .arg(catalogue::isolated(inspection.ambiguousName)),
+                 tr("Converting File from .CSV"), platform::Icon::Exclamation, platform::Button::Ok,
+                 platform::Button::Ok);
         return;
     }
-    if (!mayReplace(source(), target()))
+    if (!mayReplace(box, source(), target()))
         return;
     std::optional<exchange::CsvLayout> layout = inspection.layout;
     if (!inspection.recognised) {
@@ -267,12 +267,12 @@ void fromCsv(const catalogue::FieldLabels &labels, const FileChooser &choose,
                                 [&window](quint32 written) { window.setCount(written); });
     window.hide();
     if (!result.error.ok())
-        return report(result.error);
+        return report(box, result.error);
     const bool clean =
         result.skipped == 0 && result.unreadable == 0 && result.unknownColumns.isEmpty();
-    platform::messageBox().show(importSummary(result, target()), tr("Converting File from .CSV"),
-                                clean ? platform::Icon::None : platform::Icon::Exclamation,
-                                platform::Button::Ok, platform::Button::Ok);
+    box.show(importSummary(result, target()), tr("Converting File from .CSV"),
+             clean ? platform::Icon::None : platform::Icon::Exclamation, platform::Button::Ok,
+             platform::Button::Ok);
 }
 
 } // namespace windows

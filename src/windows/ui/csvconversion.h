@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/csvlayout.h"
+#include "platform/ui/messagebox.h"
 
 #include <QString>
 
@@ -18,21 +19,24 @@ using FileChooser = std::function<std::optional<QString>(
 using ColumnChooser =
     std::function<std::optional<exchange::CsvLayout>(const exchange::CsvInspection &)>;
 
+/// Every message and beep of both goes through box.
+///
 /// File, "Convert To .CSV": asks for a catalogue and writes it next to itself as .CSV,
 /// counting the records in a progress window and beeping once per line, then says how many
 /// assets went into which file. ready(source) runs once the catalogue is chosen (the open one
 /// saves what was typed); false converts nothing. An existing file of that name is replaced
 /// only when the user says Yes; one held open as a catalogue, here or by another instance,
 /// is refused.
-void toCsv(const FileChooser &choose, const std::function<bool(const QString &)> &ready = {});
+void toCsv(platform::MessageBox &box, const FileChooser &choose,
+           const std::function<bool(const QString &)> &ready = {});
 /// File, "Convert From .CSV": asks for a comma-delimited file and builds a new catalogue
 /// next to it as .ZTY, counting the records in a progress window, then says how many assets
 /// went in and which lines were skipped or not read in full. The target is replaced as by
 /// toCsv(). A file whose columns are neither the export's nor named by its first line goes
 /// through chooseColumns first (the "Import Columns" window when none is given). Column names
 /// are matched against labels, and the notes name columns by them.
-void fromCsv(const catalogue::FieldLabels &labels, const FileChooser &choose,
-             const ColumnChooser &chooseColumns = {});
+void fromCsv(platform::MessageBox &box, const catalogue::FieldLabels &labels,
+             const FileChooser &choose, const ColumnChooser &chooseColumns = {});
 
 /// The file of the last conversion in either direction (the dialogs start from it).
 QString sourceName();

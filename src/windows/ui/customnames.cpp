@@ -16,8 +16,9 @@ namespace windows {
 
 using catalogue::FieldLabels;
 
-CustomNamesDialog::CustomNamesDialog(FieldLabels &labels, QWidget *parent)
-    : QDialog(parent), m_labels(labels)
+CustomNamesDialog::CustomNamesDialog(FieldLabels &labels, platform::MessageBox &messages,
+                                     QWidget *parent)
+    : QDialog(parent), m_labels(labels), m_messages(messages)
 {
     setObjectName(QStringLiteral("CUSTOMNAMES"));
     setWindowTitle(tr("Set Field Names"));
@@ -143,7 +144,7 @@ bool CustomNamesDialog::eventFilter(QObject *watched, QEvent *event)
         if (edit && !text.isEmpty() && text.at(0).isPrint() &&
             !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
             !edit->hasSelectedText() && edit->text().size() >= edit->maxLength())
-            platform::messageBox().beep();
+            m_messages.beep();
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -178,9 +179,9 @@ void CustomNamesDialog::resetToDefaults()
     }
 }
 
-void customNames(FieldLabels &labels, QWidget *parent)
+void customNames(FieldLabels &labels, platform::MessageBox &messages, QWidget *parent)
 {
-    CustomNamesDialog dialog(labels, parent);
+    CustomNamesDialog dialog(labels, messages, parent);
     dialog.exec();
 }
 

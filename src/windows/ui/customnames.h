@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/messagebox.h"
+
 #include <QDialog>
 
 #include <array>
@@ -18,11 +20,13 @@ class DialogUnits;
 namespace windows {
 
 /// "Set Field Names": edits the eighteen labels in place. An entry's edit reaches the label
-/// when the entry is left; only OK writes the settings file.
+/// when the entry is left; only OK writes the settings file. A full entry beeps through
+/// messages.
 class CustomNamesDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit CustomNamesDialog(catalogue::FieldLabels &labels, QWidget *parent = nullptr);
+    CustomNamesDialog(catalogue::FieldLabels &labels, platform::MessageBox &messages,
+                      QWidget *parent = nullptr);
     ~CustomNamesDialog() override;
 
     /// Entry of label k (1-based).
@@ -47,6 +51,7 @@ private:
     void resetToDefaults();
 
     catalogue::FieldLabels &m_labels;
+    platform::MessageBox &m_messages;
     std::array<QLineEdit *, 18> m_entries{};
     QPushButton *m_ok;
     QPushButton *m_reset;
@@ -54,6 +59,7 @@ private:
 };
 
 /// Shows the window modally over labels. Whatever closes it, they keep the edits made in it.
-void customNames(catalogue::FieldLabels &labels, QWidget *parent = nullptr);
+void customNames(catalogue::FieldLabels &labels, platform::MessageBox &messages,
+                 QWidget *parent = nullptr);
 
 } // namespace windows
