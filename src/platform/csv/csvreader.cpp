@@ -250,11 +250,12 @@ bool CsvReader::next(catalogue::AssetRecord &record)
     for (;;) {
         if (m_pos >= m_end && !fill())
             return endOfInput(record);
-        const char *p = m_chunk.constData() + m_pos;
-        const bool lineEnded = scan(p, m_chunk.constData() + m_end, record);
-        m_pos = p - m_chunk.constData();
-        if (lineEnded)
+        const char *begin = m_chunk.constData();
+        if (const char *after = scan(begin + m_pos, begin + m_end, record)) {
+            m_pos = after - begin;
             return true;
+        }
+        m_pos = m_end;
     }
 }
 
@@ -268,7 +269,7 @@ bool CsvReader::endOfInput(catalogue::AssetRecord &record)
     return false;
 }
 
-bool CsvReader::scan(const char *&p, const char *end, catalogue::AssetRecord &record)
+const char *CsvReader::scan(const char *p, const char *end, catalogue::AssetRecord &record)
 {
     while (p < end) {
         const char c = *p++;
@@ -286,7 +287,7 @@ bool CsvReader::scan(const char *&p, const char *end, catalogue::AssetRecord &re
             if (m_field == m_fields && c != '\r' && c != '\n')
                 p = skipDropped(c, p, end);
             else if (takeUnquoted(c, record))
-                return true;
+                return p;
             break;
         case State::Quoted:
             p = copyQuoted(p - 1, end);
@@ -301,8 +302,11 @@ bool CsvReader::scan(const char *&p, const char *end, catalogue::AssetRecord &re
             }
             break;
         case State::CarriageReturn:
-            if (c == '\n')
-                return lineBreak(record);
+            if (c == '\n') {
+                if (lineBreak(record))
+                    return p;
+                break;
+            }
             // A lone CR is part of the field.
             m_state = m_crFrom;
             put('\r');
@@ -310,10 +314,10 @@ bool CsvReader::scan(const char *&p, const char *end, catalogue::AssetRecord &re
             break;
         }
     }
-    return false;
+    return nullptr;
 }
 
-const char *CsvReader::skipDropped(char c, const char *p, const char *end)
+inline const char *CsvReader::skipDropped(char c, const char *p, const char *end)
 {
     // Past the last field nothing is kept: run to the line's end, or to a quote that may open
     // a field holding a line break.
@@ -324,7 +328,7 @@ const char *CsvReader::skipDropped(char c, const char *p, const char *end)
     return p;
 }
 
-bool CsvReader::takeUnquoted(char c, catalogue::AssetRecord &record)
+inline bool CsvReader::takeUnquoted(char c, catalogue::AssetRecord &record)
 {
     if (c == m_format.separator) {
         m_lineHasData = true;
@@ -340,7 +344,7 @@ bool CsvReader::takeUnquoted(char c, catalogue::AssetRecord &record)
     return false;
 }
 
-const char *CsvReader::copyQuoted(const char *p, const char *end)
+inline const char *CsvReader::copyQuoted(const char *p, const char *end)
 {
     // Up to the next quote in one go: notes are long.
     const char *q = static_cast<const char *>(std::memchr(p, '"', size_t(end - p)));
@@ -361,7 +365,7 @@ const char *CsvReader::copyQuoted(const char *p, const char *end)
     return q + 1;
 }
 
-bool CsvReader::lineBreak(catalogue::AssetRecord &record)
+inline bool CsvReader::lineBreak(catalogue::AssetRecord &record)
 {
     ++m_lines;
     return endLine(record);

@@ -103,9 +103,9 @@ private:
     /// next() once the input has run out: the last line if it holds something, else the
     /// error (33, or the device's).
     bool endOfInput(catalogue::AssetRecord &record);
-    /// Runs the field states over the input from p to end; true when a line ended, with p
-    /// just past its break.
-    bool scan(const char *&p, const char *end, catalogue::AssetRecord &record);
+    /// Runs the field states over the input from p to end: the place just past the break
+    /// that ended a line, or null when the input ran out first.
+    const char *scan(const char *p, const char *end, catalogue::AssetRecord &record);
     /// Past the line's last mapped field, from the byte c before p: returns where to go on.
     const char *skipDropped(char c, const char *p, const char *end);
     /// A byte outside quotes; true when it ended the line.
