@@ -140,6 +140,98 @@ void showPages(RunContext &context, const ReportJob &job, const report::Report &
     previewAndPrint(context, job.definition, files, pageFiles.numbers(), job.title);
 }
 
+// A run in the progress window: the record read ahead, the last one printed, the report and
+// the page files it writes. The window's opening starts it; its ticks go on with it.
+class WindowedRun final {
+public:
+    WindowedRun(RunContext &context, const ReportJob &job, ProgressWindow &window,
+                ReportDriver &driver)
+        : m_context(context), m_job(job), m_window(window), m_driver(driver),
+          m_count(driver.toRead())
+    {
+    }
+
+    /// The first record, the pages to print and the report begun; else the run ends.
+    void start();
+    /// As many records a tick as its slice of time holds.
+    void tick();
+    /// Once the window is closed: Completed when every record was printed.
+    int response() const { return m_window.cancelled() ? Response::Cancelled : m_response; }
+    /// After a completed run: the report's end, then the pages previewed.
+    void finish();
+
+private:
+    bool fetch();
+    void stop(int response)
+    {
+        m_response = response;
+        m_window.finish();
+    }
+
+    RunContext &m_context;
+    const ReportJob &m_job;
+    ProgressWindow &m_window;
+    ReportDriver &m_driver;
+    ProgressCount m_count;
+    catalogue::AssetRecord m_current, m_last;
+    std::unique_ptr<report::Report> m_report;
+    std::optional<PageFileWriter> m_pageFiles; // written while the next pages are laid out
+    int m_response = Response::Cancelled;
+};
+
+// GETNEXTRECORD and VALIDATERECORD: false when no record is left.
+bool WindowedRun::fetch()
+{
+    const bool fetched = m_driver.next(m_current);
+    if (!fetched && m_driver.code() != platform::Error::NoRecord)
+        windows::standardWarning(m_context.messages, 35, m_driver.error(),
+                                 QStringLiteral("Dorvane"));
+    if (m_count.update(m_driver.read()))
+        m_window.setPercent(m_count.percent());
+    return fetched;
+}
+
+void WindowedRun::start()
+{
+    if (!m_driver.open())
+        windows::standardWarning(m_context.messages, 36, m_driver.error());
+    if (!fetch()) {
+        stop(Response::Cancelled);
+        return;
+    }
+    m_report = std::make_unique<report::Report>(m_job.definition, printerPaper());
+    m_pageFiles.emplace();
+    m_report->setPageSink([this](const report::Page &page) { m_pageFiles->add(page); });
+    PageRange asked = m_context.lastRange;
+    asked.labelsPerSheet = m_job.labelsPerSheet;
+    m_context.lastRange = m_context.shownWindows().printPages(asked);
+    const PageRange &range = m_context.lastRange;
+    if (!range.ok) {
+        stop(Response::Cancelled);
+        return;
+    }
+    m_driver.begin(*m_report, range.from, range.to,
+                   m_job.labelsPerSheet > 0 ? range.startLabel : 1);
+}
+
+void WindowedRun::tick()
+{
+    do {
+        m_driver.print(*m_report, m_current);
+        m_last = m_current;
+        if (!fetch()) {
+            stop(Response::Completed);
+            return;
+        }
+    } while (!m_window.sliceOver());
+}
+
+void WindowedRun::finish()
+{
+    m_driver.end(*m_report, m_last);
+    showPages(m_context, m_job, *m_report, *m_pageFiles);
+}
+
 } // namespace
 
 int runReport(RunContext &context, const ReportJob &job)
@@ -148,74 +240,19 @@ int runReport(RunContext &context, const ReportJob &job)
     if (!use.ok())
         return Response::Cancelled;
     platform::RecordFile &file = *context.file;
-    int localResponse = Response::Cancelled;
-
     ProgressWindow window;
     file.sendOption(QStringLiteral("QUICKSCAN=on"));
-
     ReportDriver driver(job, file, context.labels);
-    ProgressCount count(driver.toRead());
-    catalogue::AssetRecord current, last;
-    std::unique_ptr<report::Report> report;
-    std::optional<PageFileWriter> pageFiles; // written while the next pages are laid out
-
-    // GETNEXTRECORD and VALIDATERECORD: false when no record is left.
-    auto fetch = [&]() -> bool {
-        const bool fetched = driver.next(current);
-        if (!fetched && driver.code() != platform::Error::NoRecord)
-            windows::standardWarning(context.messages, 35, driver.error(),
-                                     QStringLiteral("Dorvane"));
-        if (count.update(driver.read()))
-            window.setPercent(count.percent());
-        return fetched;
-    };
-
-    window.setOpened([&] {
-        if (!driver.open())
-            windows::standardWarning(context.messages, 36, driver.error());
-        if (!fetch()) {
-            localResponse = Response::Cancelled;
-            window.finish();
-            return;
-        }
-        report = std::make_unique<report::Report>(job.definition, printerPaper());
-        pageFiles.emplace();
-        report->setPageSink([&](const report::Page &page) { pageFiles->add(page); });
-        PageRange asked = context.lastRange;
-        asked.labelsPerSheet = job.labelsPerSheet;
-        context.lastRange = context.shownWindows().printPages(asked);
-        const PageRange &range = context.lastRange;
-        if (!range.ok) {
-            localResponse = Response::Cancelled;
-            window.finish();
-            return;
-        }
-        driver.begin(*report, range.from, range.to, job.labelsPerSheet > 0 ? range.startLabel : 1);
-    });
-    // As many records a tick as its slice of time holds.
-    window.setTick([&] {
-        do {
-            driver.print(*report, current);
-            last = current;
-            if (!fetch()) {
-                localResponse = Response::Completed;
-                window.finish();
-                return;
-            }
-        } while (!window.sliceOver());
-    });
+    // Its page files go with it, before the catalogue's use ends.
+    WindowedRun run(context, job, window, driver);
+    window.setOpened([&run] { run.start(); });
+    window.setTick([&run] { run.tick(); });
     window.exec();
-    if (window.cancelled())
-        localResponse = Response::Cancelled;
-
     file.sendOption(QStringLiteral("QUICKSCAN=off"));
-    if (localResponse == Response::Completed) {
-        driver.end(*report, last);
-        showPages(context, job, *report, *pageFiles);
-    }
-    pageFiles.reset(); // the page files go with it
-    report.reset();
-    return localResponse;
+    const int response = run.response();
+    if (response == Response::Completed)
+        run.finish();
+    return response;
 }
 
 int runProcedure(RunContext &context, const QString &name)
