@@ -65,6 +65,7 @@ private slots:
     void closingKeepsText();
     void editsOnlyItsColumn();
     void longHeadingIsCut();
+    void headingIsolatesNameAndSupplier();
     void pairsAreNeverSplit_data();
     void pairsAreNeverSplit();
 };
@@ -249,6 +250,16 @@ void TestNoteWindow::longHeadingIsCut()
     const QString wide = QString(79, QLatin1Char('n')) + face + QStringLiteral("tail");
     NoteDialog e(QStringLiteral("t"), wide, QString(), 3000, QStringLiteral("MOV:CONTENTS"));
     QCOMPARE(e.heading()->text(), wide.left(81));
+}
+
+void TestNoteWindow::headingIsolatesNameAndSupplier()
+{
+    // A name with a right-to-left override keeps the supplier's brackets in their place.
+    const QString rlo(QChar(0x202E)), fsi(QChar(0x2068)), pdi(QChar(0x2069));
+    NoteDialog f(QStringLiteral("t"), rlo + QStringLiteral("Router (Acme)"), QString(), 3000,
+                 QStringLiteral("MOV:CONTENTS"));
+    QCOMPARE(f.heading()->text(),
+             fsi + rlo + QStringLiteral("Router") + pdi + QStringLiteral(" (Acme)"));
 }
 
 void TestNoteWindow::pairsAreNeverSplit_data()

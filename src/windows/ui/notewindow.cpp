@@ -1,6 +1,7 @@
 #include "windows/ui/notewindow.h"
 
 #include "catalogue/assetrecord.h"
+#include "catalogue/isolate.h"
 #include "platform/ui/centring.h"
 #include "platform/ui/dialogunits.h"
 #include "windows/ui/artwork.h"
@@ -114,7 +115,7 @@ NoteDialog::NoteDialog(const QString &title, const QString &heading, const QStri
     m_heading = new QLabel(this);
     m_heading->setObjectName(QStringLiteral("MOV:TITLEKEY"));
     m_heading->setTextFormat(Qt::PlainText);
-    m_heading->setText(catalogue::leftChars(heading, kHeadingWidth));
+    m_heading->setText(catalogue::isolatedSortText(catalogue::leftChars(heading, kHeadingWidth)));
     m_heading->setFont(platform::windowFont(10, true));
     QPalette headingPalette = m_heading->palette();
     headingPalette.setColor(QPalette::WindowText,
