@@ -52,8 +52,8 @@ std::optional<Seen> progressWindow()
     return std::nullopt;
 }
 
-// Records boxes and beeps; at each beep it looks at the progress window.
-class FakeBox final : public testsupport::FakeMessageBox {
+// The shared fake, which at each beep also notes what the progress window shows.
+class ProgressWatchingBox final : public testsupport::FakeMessageBox {
 public:
     void beep() override
     {
@@ -130,7 +130,7 @@ private slots:
     void columnsWindowByKeyboard();
 
 private:
-    FakeBox m_box;
+    ProgressWatchingBox m_box;
     FakeChooser m_files;
     QTemporaryDir m_dir;
     catalogue::FieldLabels m_labels;
@@ -138,7 +138,7 @@ private:
 
 void TestCsvConversion::init()
 {
-    m_box = FakeBox();
+    m_box = ProgressWatchingBox();
     m_files = FakeChooser();
     m_labels = catalogue::FieldLabels();
 }
