@@ -11,7 +11,7 @@ class QLocale;
 
 namespace app {
 
-/// The composition root: the field labels, the message boxes, the real dialogs, the main
+/// The composition root: the field labels, the message box, the real dialogs, the main
 /// window and the report windows, started in the program's order. The window, its session and
 /// the report runs all read and edit the one set of labels held here, and every message of the
 /// windowed program goes through its one box: its own message windows, or the box a test

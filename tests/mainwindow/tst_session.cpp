@@ -116,7 +116,7 @@ private slots:
         QDir::setCurrent(m_dir->path());
         QDir().mkpath(path("config"));
         platform::IniFile::setConfigFolder(path("config"));
-        m_messages.shown.clear();
+        m_messages = testsupport::FakeMessageBox();
         m_dialogs = ScriptedDialogs();
     }
 

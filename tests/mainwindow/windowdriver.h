@@ -36,7 +36,7 @@ protected:
         QVERIFY(m_dir->isValid());
         QDir::setCurrent(m_dir->path());
         platform::IniFile::setConfigFolder(m_dir->path());
-        m_messages.shown.clear();
+        m_messages = testsupport::FakeMessageBox();
         m_labels.load();
         m_labels.fieldComma();
         m_dialogs = std::make_unique<ScriptedDialogs>();
