@@ -100,12 +100,6 @@ int choiceOfLabel(int k)
     return -1;
 }
 
-CustomOptions &options()
-{
-    static CustomOptions state;
-    return state;
-}
-
 std::optional<SortColumn> sortColumn(QStringView customKey, const catalogue::FieldLabels &labels)
 {
     return firstEqual(customKey, labels, false);

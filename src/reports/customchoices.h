@@ -42,9 +42,6 @@ struct CustomOptions {
     bool cancelPrint = false;              ///< CANCELPRINT
 };
 
-/// The program's custom report options.
-CustomOptions &options();
-
 constexpr int CustomKeyWidth = 40;
 constexpr int RangeWidth = 100;
 constexpr int QueueKeyWidth = 150;

@@ -132,6 +132,7 @@ private slots:
 private:
     ProgressWatchingBox m_box;
     FakeChooser m_files;
+    windows::ConversionFiles m_conversions;
     QTemporaryDir m_dir;
     catalogue::FieldLabels m_labels;
 };
@@ -140,6 +141,7 @@ void TestCsvConversion::init()
 {
     m_box = ProgressWatchingBox();
     m_files = FakeChooser();
+    m_conversions = windows::ConversionFiles();
     m_labels = catalogue::FieldLabels();
 }
 
@@ -150,7 +152,7 @@ void TestCsvConversion::exportThroughWindow()
     const QString zty = m_dir.filePath(QStringLiteral("ASSETS.ZTY"));
     QVERIFY(makeCatalogue(zty, 1200));
     m_files.answers = {zty};
-    windows::toCsv(m_box, m_files.chooser());
+    windows::toCsv(m_box, m_conversions, m_files.chooser());
 
     QCOMPARE(m_files.asked.size(), 1);
     QCOMPARE(m_files.asked.first().title, QStringLiteral("Select File to Convert to .CSV"));
@@ -166,8 +168,8 @@ void TestCsvConversion::exportThroughWindow()
     QCOMPARE(bytes.count("\r\n"), 1201);
     QVERIFY(bytes.startsWith("\"\",\"\",0.00,"));
     QCOMPARE(m_box.beeps, 1201);
-    QCOMPARE(windows::sourceName(), zty);
-    QCOMPARE(windows::targetName(), csv);
+    QCOMPARE(m_conversions.source, zty);
+    QCOMPARE(m_conversions.target, csv);
 
     // The window is up from the start, at 0, and counts along: the count shown at a beep is
     // the lines written before it.
@@ -189,9 +191,10 @@ void TestCsvConversion::importThroughWindow()
                                             platform::CsvWriter::line(asset("Printer")) +
                                             platform::CsvWriter::line(desk)));
     // The previous conversion's file is where the dialog starts.
-    const QString previous = windows::sourceName();
+    const QString previous = m_dir.filePath(QStringLiteral("EARLIER.ZTY"));
+    m_conversions.source = previous;
     m_files.answers = {csv};
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QCOMPARE(m_files.asked.first().initial, previous);
     QCOMPARE(m_files.asked.first().title, QStringLiteral("Select File to Convert from .CSV"));
     QCOMPARE(m_files.asked.first().filter, QStringLiteral("Comma-Delimited|*.CSV|ALL|*.*"));
@@ -210,7 +213,7 @@ void TestCsvConversion::importThroughWindow()
 
     // The next dialog, in either direction, starts from this file.
     m_files.answers = {std::nullopt};
-    windows::toCsv(m_box, m_files.chooser());
+    windows::toCsv(m_box, m_conversions, m_files.chooser());
     QCOMPARE(m_files.asked.last().initial, csv);
 
     // While an import runs its own window shows: look from inside the conversion, which
@@ -219,7 +222,7 @@ void TestCsvConversion::importThroughWindow()
     QTimer::singleShot(0, [&seen] { seen = progressWindow(); });
     m_box.answers = {platform::Button::Yes};
     m_files.answers = {csv};
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QVERIFY(seen);
     QCOMPARE(seen->title, QStringLiteral("Converting File from .CSV"));
     QCOMPARE(seen->prompt, QStringLiteral("Converting Record #:"));
@@ -228,12 +231,14 @@ void TestCsvConversion::importThroughWindow()
 
 void TestCsvConversion::cancelDoesNothing()
 {
-    const QString before = windows::sourceName();
+    const QString before = m_dir.filePath(QStringLiteral("EARLIER.ZTY"));
+    m_conversions = {before, before};
     m_files.answers = {std::nullopt, std::nullopt};
-    windows::toCsv(m_box, m_files.chooser());
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::toCsv(m_box, m_conversions, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QCOMPARE(m_files.asked.size(), 2);
-    QCOMPARE(windows::sourceName(), before);
+    QCOMPARE(m_conversions.source, before);
+    QCOMPARE(m_conversions.target, before);
     QVERIFY(m_box.shown.isEmpty());
     QCOMPARE(m_box.beeps, 0);
 }
@@ -241,7 +246,7 @@ void TestCsvConversion::cancelDoesNothing()
 void TestCsvConversion::failureShowsErrorAndStops()
 {
     m_files.answers = {m_dir.filePath(QStringLiteral("gone.zty"))};
-    windows::toCsv(m_box, m_files.chooser());
+    windows::toCsv(m_box, m_conversions, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text, QStringLiteral("Error: File Not Found"));
     QCOMPARE(m_box.shown.first().caption, QString());
@@ -251,10 +256,10 @@ void TestCsvConversion::failureShowsErrorAndStops()
     QCOMPARE(m_box.beeps, 0);
 
     m_files.answers = {m_dir.filePath(QStringLiteral("gone"))};
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 2);
     QCOMPARE(m_box.shown.last().text, QStringLiteral("Error: File Not Found"));
-    QCOMPARE(windows::targetName(), m_dir.filePath(QStringLiteral("gone.ZTY")));
+    QCOMPARE(m_conversions.target, m_dir.filePath(QStringLiteral("gone.ZTY")));
 }
 
 void TestCsvConversion::failedImportShowsTheCauseAndLeavesNoTarget()
@@ -274,7 +279,7 @@ void TestCsvConversion::failedImportShowsTheCauseAndLeavesNoTarget()
     small.rlim_cur = 256 * 1024;
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     m_files.answers = {csv};
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     setrlimit(RLIMIT_FSIZE, &old);
 
     QCOMPARE(m_box.shown.size(), 1);
@@ -329,9 +334,9 @@ void TestCsvConversion::failureShowsItsCause()
 
     m_files.answers = {from};
     if (exporting)
-        windows::toCsv(m_box, m_files.chooser());
+        windows::toCsv(m_box, m_conversions, m_files.chooser());
     else
-        windows::fromCsv(m_box, m_labels, m_files.chooser());
+        windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text, shown);
     QCOMPARE(testsupport::onDisk(to), before);
@@ -368,9 +373,9 @@ void TestCsvConversion::replacingAsksFirst()
     m_box.answers = {answer};
     m_files.answers = {exporting ? zty : csv};
     if (exporting)
-        windows::toCsv(m_box, m_files.chooser());
+        windows::toCsv(m_box, m_conversions, m_files.chooser());
     else
-        windows::fromCsv(m_box, m_labels, m_files.chooser());
+        windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
 
     QVERIFY(!m_box.shown.isEmpty());
     const testsupport::ShownBox &asked = m_box.shown.first();
@@ -419,9 +424,9 @@ void TestCsvConversion::targetHeldElsewhereIsRefused()
 
     m_files.answers = {exporting ? zty : csv};
     if (exporting)
-        windows::toCsv(m_box, m_files.chooser());
+        windows::toCsv(m_box, m_conversions, m_files.chooser());
     else
-        windows::fromCsv(m_box, m_labels, m_files.chooser());
+        windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     holder.write("\n");
     QVERIFY(holder.waitForFinished(10000));
 
@@ -438,7 +443,7 @@ void TestCsvConversion::nameOfTwoFieldsIsRefused()
     const QString csv = m_dir.filePath(QStringLiteral("ROOMS.CSV"));
     QVERIFY(testsupport::writeFile(csv, "Asset,Room\r\nDesk,12\r\n"));
     m_files.answers = {csv};
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text,
              QStringLiteral("The column name \"Room\" fits more than one field.  Rename the "
@@ -455,7 +460,7 @@ void TestCsvConversion::summarySaysWhatWasLeftOut()
                                         "Lamp,red,cheap\r\n"
                                         "Chair,,\r\n"));
     m_files.answers = {csv};
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QCOMPARE(m_box.shown.size(), 1);
     QCOMPARE(m_box.shown.first().text, QStringLiteral("3 assets were converted into %1.\n"
                                                       "Columns not known, left out: Colour.\n"
@@ -516,7 +521,7 @@ void TestCsvConversion::columnsPickedByHand()
         },
         &seen);
     m_files.answers = {csv};
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QVERIFY(seen);
     QCOMPARE(title, QStringLiteral("Import Columns"));
     QCOMPARE(columns, 4);
@@ -538,7 +543,7 @@ void TestCsvConversion::columnsWindowCancelWritesNothing()
     bool seen = false;
     onColumnsWindow([](windows::ImportColumns *w) { QTest::keyClick(w, Qt::Key_Escape); }, &seen);
     m_files.answers = {csv};
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QVERIFY(seen);
     QVERIFY(m_box.shown.isEmpty());
     QVERIFY(!progressWindow());
@@ -582,7 +587,7 @@ void TestCsvConversion::columnsWindowByKeyboard()
         },
         &seen);
     m_files.answers = {csv};
-    windows::fromCsv(m_box, m_labels, m_files.chooser());
+    windows::fromCsv(m_box, m_labels, m_conversions, m_files.chooser());
     QVERIFY(seen);
     QCOMPARE(focusOrder, (QStringList{"SEPARATOR", "NAMESLINE", "COLUMN1", "COLUMN2", "OK"}));
     QVERIFY(!okWithoutName);

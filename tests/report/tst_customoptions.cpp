@@ -282,7 +282,6 @@ void TestCustomOptions::printFromTheWindowPreviewsTheReport()
     testsupport::FakeReportWindows windows;
     testsupport::FakeMessageBox box;
     reports::RunContext context(m_labels, box, m_file.get(), &windows);
-    options() = CustomOptions();
     bool acted = false;
     QTimer::singleShot(0, [&] {
         auto *w = qobject_cast<CustomOptionsWindow *>(QApplication::activeModalWidget());
@@ -298,7 +297,7 @@ void TestCustomOptions::printFromTheWindowPreviewsTheReport()
     QVERIFY(acted);
     QVERIFY(!cancelPrint);
     QCOMPARE(windows.previewedPages, 1);
-    QVERIFY(options().print[0]);
+    QVERIFY(context.customOptions.print[0]);
     // The run gave back its use of the file, which closed it for the window to reopen.
     QVERIFY(!m_file->isOpen());
 }

@@ -72,7 +72,6 @@ void TestCustomReportMainWindow::reloadUnlessCancelled()
     QVERIFY(testsupport::makeCatalogue(dir.filePath(QStringLiteral("Example.zty")),
                                        {catalogue::AssetRecord(), named("Laser"), named("Ink")}));
     m_windows.previewedPages = -1;
-    reports::custom::options() = {};
 
     RecordingDialogs dialogs;
     {

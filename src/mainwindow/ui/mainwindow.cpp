@@ -365,7 +365,7 @@ void MainWindow::convertToCsv()
                m_session->saveShown();
     };
     windows::toCsv(
-        m_messages,
+        m_messages, m_conversionFiles,
         [this](const QString &title, const QString &filter, const QString &initial) {
             return m_dialogs.openFile(title, filter, initial);
         },
@@ -374,7 +374,7 @@ void MainWindow::convertToCsv()
 
 void MainWindow::convertFromCsv()
 {
-    windows::fromCsv(m_messages, m_labels,
+    windows::fromCsv(m_messages, m_labels, m_conversionFiles,
                      [this](const QString &title, const QString &filter, const QString &initial) {
                          return m_dialogs.openFile(title, filter, initial);
                      });

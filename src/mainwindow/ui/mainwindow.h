@@ -4,6 +4,7 @@
 #include "mainwindow/ui/screenlayout.h"
 #include "platform/ui/dialogunits.h"
 #include "platform/ui/messagebox.h"
+#include "windows/ui/csvconversion.h"
 
 #include <QBasicTimer>
 #include <QHash>
@@ -204,6 +205,7 @@ private:
     Dialogs &m_dialogs;
     catalogue::FieldLabels &m_labels;
     platform::MessageBox &m_messages;
+    windows::ConversionFiles m_conversionFiles; // the CSV dialogs start where the last one was
     reports::RunContext *m_reports = nullptr;
     QList<QAction *> m_recent; // RECENT1 .. RECENT6, hidden when unused
     std::unique_ptr<Session> m_session;

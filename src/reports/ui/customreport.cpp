@@ -150,7 +150,7 @@ void registerCustomReport()
 
 bool customOptions(RunContext &context, QWidget *parent)
 {
-    CustomOptions &state = options();
+    CustomOptions &state = context.customOptions;
     platform::RecordFile *file = context.file;
     if (!file)
         return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/messagebox.h"
+#include "reports/customchoices.h"
 #include "reports/headlessrun.h"
 #include "reports/reportjob.h"
 #include "reports/reportwindows.h"
@@ -12,7 +13,8 @@ namespace reports {
 /// What the windowed runs share, owned by the program and handed to the window that starts
 /// them: the program's field labels, the box every message of a run goes through, the
 /// catalogue file the window holds open and the uses runs hold on it, the windows a run opens
-/// (none: a run ends at the page range), and the page range the user chose last.
+/// (none: a run ends at the page range), the page range the user chose last and the custom
+/// report's options.
 class RunContext final {
 public:
     RunContext(catalogue::FieldLabels &labels, platform::MessageBox &messages,
@@ -28,7 +30,8 @@ public:
     platform::RecordFile *file;
     ReportWindows *windows;
     PageRange lastRange;
-    int used = 0; ///< the uses runs hold on the file now (CatalogueUse)
+    custom::CustomOptions customOptions; ///< as the custom report's window left them
+    int used = 0;                        ///< the uses runs hold on the file now (CatalogueUse)
 
     /// The windows, or ones that answer nothing.
     ReportWindows &shownWindows() const;

@@ -26,19 +26,6 @@ namespace windows {
 
 namespace {
 
-// SOURCENAME and TARGETNAME live for the whole run.
-QString &source()
-{
-    static QString name;
-    return name;
-}
-
-QString &target()
-{
-    static QString name;
-    return name;
-}
-
 QString tr(const char *text)
 {
     return QCoreApplication::translate("windows", text);
@@ -197,29 +184,20 @@ QString importSummary(const exchange::Result &result, const QString &to)
 
 } // namespace
 
-QString sourceName()
-{
-    return source();
-}
-QString targetName()
-{
-    return target();
-}
-
-void toCsv(platform::MessageBox &box, const FileChooser &choose,
+void toCsv(platform::MessageBox &box, ConversionFiles &files, const FileChooser &choose,
            const std::function<bool(const QString &)> &ready)
 {
     ProgressWindow window(tr("Converting File"));
     const std::optional<QString> chosen =
-        choose(tr("Select File to Convert to .CSV"), tr("Zentory|*.ZTY|ALL|*.*"), source());
+        choose(tr("Select File to Convert to .CSV"), tr("Zentory|*.ZTY|ALL|*.*"), files.source);
     if (!chosen || (ready && !ready(*chosen)))
         return;
-    source() = *chosen;
-    target() = exchange::targetName(source(), QStringLiteral("CSV"));
-    if (!mayReplace(box, source(), target()))
+    files.source = *chosen;
+    files.target = exchange::targetName(files.source, QStringLiteral("CSV"));
+    if (!mayReplace(box, files.source, files.target))
         return;
     const exchange::Result result =
-        exchange::exportToCsv(source(), target(), [&window, &box](quint32 written) {
+        exchange::exportToCsv(files.source, files.target, [&window, &box](quint32 written) {
             // One beep per line written; 0 only says the files are open.
             if (written > 0)
                 box.beep();
@@ -228,21 +206,21 @@ void toCsv(platform::MessageBox &box, const FileChooser &choose,
     window.hide();
     if (!result.error.ok())
         return report(box, result.error);
-    box.show(exportSummary(result, target()), tr("Converting File"), platform::Icon::None,
+    box.show(exportSummary(result, files.target), tr("Converting File"), platform::Icon::None,
              platform::Button::Ok, platform::Button::Ok);
 }
 
 void fromCsv(platform::MessageBox &box, const catalogue::FieldLabels &labels,
-             const FileChooser &choose, const ColumnChooser &chooseColumns)
+             ConversionFiles &files, const FileChooser &choose, const ColumnChooser &chooseColumns)
 {
     ProgressWindow window(tr("Converting File from .CSV"));
     const std::optional<QString> chosen = choose(tr("Select File to Convert from .CSV"),
-                                                 tr("Comma-Delimited|*.CSV|ALL|*.*"), source());
+                                                 tr("Comma-Delimited|*.CSV|ALL|*.*"), files.source);
     if (!chosen)
         return;
-    source() = *chosen;
-    target() = exchange::targetName(source(), QStringLiteral("ZTY"));
-    const exchange::CsvInspection inspection = exchange::inspectCsv(source(), labels);
+    files.source = *chosen;
+    files.target = exchange::targetName(files.source, QStringLiteral("ZTY"));
+    const exchange::CsvInspection inspection = exchange::inspectCsv(files.source, labels);
     if (!inspection.error.ok())
         return report(box, inspection.error);
     if (!inspection.ambiguousName.isEmpty()) {
@@ -253,7 +231,7 @@ void fromCsv(platform::MessageBox &box, const catalogue::FieldLabels &labels,
                  platform::Button::Ok);
         return;
     }
-    if (!mayReplace(box, source(), target()))
+    if (!mayReplace(box, files.source, files.target))
         return;
     std::optional<exchange::CsvLayout> layout = inspection.layout;
     if (!inspection.recognised) {
@@ -263,14 +241,14 @@ void fromCsv(platform::MessageBox &box, const catalogue::FieldLabels &labels,
             return;
     }
     const exchange::Result result =
-        exchange::importFromCsv(source(), target(), *layout, labels,
+        exchange::importFromCsv(files.source, files.target, *layout, labels,
                                 [&window](quint32 written) { window.setCount(written); });
     window.hide();
     if (!result.error.ok())
         return report(box, result.error);
     const bool clean =
         result.skipped == 0 && result.unreadable == 0 && result.unknownColumns.isEmpty();
-    box.show(importSummary(result, target()), tr("Converting File from .CSV"),
+    box.show(importSummary(result, files.target), tr("Converting File from .CSV"),
              clean ? platform::Icon::None : platform::Icon::Exclamation, platform::Button::Ok,
              platform::Button::Ok);
 }
