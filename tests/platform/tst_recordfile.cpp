@@ -154,6 +154,7 @@ private slots:
     void storedTextsDecodeAsThePlainDecoderDoes();
 
     void purgeRemovesThePositionsGiven();
+    void purgeInAnyOrderKeepsEveryKey();
     void appendThenBuildKeys();
     void copyIsByteForByte();
     void leftSideFileIsRemovedFirst_data();
@@ -1287,6 +1288,38 @@ void TestRecordFile::purgeRemovesThePositionsGiven()
     QCOMPARE(viewTitles(f, Key::Title), left); // the keys followed
     QVERIFY(f.close());
     QVERIFY(f.open());
+}
+
+// The purge picks its own order of deletion: positions given in any order, twice, or with no
+// record behind them leave the same file, its keys in step with the table.
+void TestRecordFile::purgeInAnyOrderKeepsEveryKey()
+{
+    const QStringList names{"header", "delta", "Alpha", "charlie", "alpha", "Écho",
+                            "bravo",  "ALPHA", "écho",  "Bravo",   "zulu",  "Delta"};
+    RecordFile f(newCatalogue(names));
+    QVERIFY(f.open());
+    // Storage positions 2.. are the names after the header; every second one goes.
+    std::vector<qint64> gone{12, 4, 99, 6, 10, 8, 4, 2};
+    AssetRecord r;
+    QVERIFY(f.fetch(6, r)); // the current record goes too
+    QVERIFY(f.begin());
+    QVERIFY(f.purge(gone));
+    QVERIFY(f.commit());
+    QCOMPARE(f.put(r), false);
+    QCOMPARE(f.error().code, Error::NoRecord);
+    QStringList left{"header"};
+    for (qsizetype i = 2; i < names.size(); i += 2)
+        left << names[i];
+    QCOMPARE(titles(f), left);
+    QStringList byName = left;
+    std::sort(byName.begin(), byName.end(), [](const QString &a, const QString &b) {
+        const int c = a.compare(b, Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a < b;
+    });
+    QCOMPARE(viewTitles(f, Key::Title), byName);
+    QCOMPARE(viewTitles(f, Key::Supplier), byName);
+    QVERIFY(f.close());
+    QCOMPARE(sqlValue(f.name(), "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 
 void TestRecordFile::appendThenBuildKeys()

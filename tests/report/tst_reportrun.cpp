@@ -139,6 +139,7 @@ private slots:
         m_context.windows = m_windows;
         m_context.lastRange = {};
         m_context.used = 0;
+        m_labels = catalogue::FieldLabels();
         m_box = testsupport::FakeMessageBox();
     }
     void cleanup()
@@ -321,6 +322,21 @@ private slots:
         QCOMPARE(pages.size(), 2);
         QVERIFY(pages.at(0).contains(QStringLiteral("Asset 0027")));
         QVERIFY(pages.at(1).contains(QStringLiteral("Asset 0053")));
+    }
+
+    // The pages show the labels of the context as they stand when the run begins.
+    void pagesShowTheContextsLabels()
+    {
+        openCatalogue(3);
+        m_labels.setLabel(1, QStringLiteral("Gadget"));
+        m_windows->print = true;
+        m_windows->printTo = m_dir.filePath(QStringLiteral("labelled.pdf"));
+        QCOMPARE(reports::runReport(m_context, reports::printTitleList()),
+                 reports::Response::Completed);
+        const QStringList pages = testsupport::pdfPageTexts(m_windows->printTo);
+        QCOMPARE(pages.size(), 1);
+        // In the title and as the column's heading.
+        QCOMPARE(pages.at(0).count(QStringLiteral("Gadget")), 2);
     }
 
     // Print in the preview: every page file on the chosen printer, one page each.

@@ -534,6 +534,43 @@ qint64 purgeCacheKib(size_t count)
     return std::min<qint64>(qint64(count) * 100, std::max<qint64>(256 * 1024, memoryKib / 8));
 }
 
+int inNameOrder(sqlite3 *db, std::vector<qint64> &positions)
+{
+    sqlite3_stmt *st = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT title, category, artist FROM asset WHERE pos = ?1", -1,
+                                &st, nullptr);
+    std::sort(positions.begin(), positions.end()); // the records are read in storage order
+    std::vector<std::pair<QByteArray, qint64>> keyed;
+    keyed.reserve(positions.size());
+    for (size_t i = 0; rc == SQLITE_OK && i < positions.size(); ++i) {
+        sqlite3_bind_int64(st, 1, positions[i]);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            // NOCASE folds the ASCII letters only; a zero byte ends each column, so a text
+            // sorts before every longer one it starts.
+            QByteArray key;
+            for (int c = 0; c < 3; ++c) {
+                key += storedText(st, c);
+                key += '\0';
+            }
+            for (char &ch : key)
+                if (ch >= 'A' && ch <= 'Z')
+                    ch = char(ch - 'A' + 'a');
+            keyed.emplace_back(std::move(key), positions[i]);
+        }
+        sqlite3_reset(st);
+        rc = rc == SQLITE_ROW || rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
+    sqlite3_finalize(st);
+    if (rc != SQLITE_OK)
+        return rc;
+    std::sort(keyed.begin(), keyed.end());
+    positions.clear();
+    for (const auto &k : keyed)
+        positions.push_back(k.second);
+    return SQLITE_DONE;
+}
+
 bool ownsBuffer(QString &text)
 {
     const QArrayData *d = text.data_ptr().d_ptr();

@@ -219,6 +219,12 @@ int backupInto(sqlite3 *source, sqlite3 *copy);
 // outside a transaction.)
 qint64 purgeCacheKib(size_t count);
 
+// The positions of a purge in the order of the name key (title, category, supplier, folded as
+// the key folds them), those without a record left out: nearly every key leads with a column
+// that most records leave blank or share, then the name, so deleting in this order visits the
+// pages of most keys in turn instead of at random. SQLITE_DONE when all were read.
+int inNameOrder(sqlite3 *db, std::vector<qint64> &positions);
+
 // Whether text alone holds its buffer, read with acquire ordering: a buffer that another
 // thread's copy (a laid-out page) let go of is then written again only after that thread's
 // last use of it.

@@ -340,19 +340,19 @@ bool RecordFile::purge(const std::vector<qint64> &positions,
     const qint64 cacheKib = purgeCacheKib(positions.size());
     if (cacheKib > kCacheKib)
         d->exec("PRAGMA cache_size = -" + QByteArray::number(cacheKib));
+    std::vector<qint64> ordered = positions;
+    rc = inNameOrder(d->db, ordered);
     sqlite3_stmt *st = d->deleteStmt.get();
-    bool done = true;
-    for (size_t i = 0; i < positions.size(); ++i) {
+    bool done = rc == SQLITE_DONE || d->failSql(rc);
+    for (size_t i = 0; done && i < ordered.size(); ++i) {
         if (progress && i % 256 == 0)
             progress(qsizetype(i));
-        sqlite3_bind_int64(st, 1, positions[i]);
+        sqlite3_bind_int64(st, 1, ordered[i]);
         rc = sqlite3_step(st);
         sqlite3_reset(st);
-        if (rc != SQLITE_DONE) {
+        if (rc != SQLITE_DONE)
             done = d->failSql(rc);
-            break;
-        }
-        if (positions[i] == d->current)
+        else if (ordered[i] == d->current)
             d->current = 0;
     }
     if (progress && done)
