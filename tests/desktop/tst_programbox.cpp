@@ -8,44 +8,20 @@
 #include "platform/settings/inifile.h"
 #include "platform/shell/shell.h"
 #include "support/fakemessagebox.h"
+#include "support/menumodal.h"
 #include "support/step.h"
 #include "windows/ui/aboutbox.h"
 #include "windows/ui/getfindstring.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
-namespace {
-
-// Triggers the window's menu item and lets act() work the modal window of type W it opens.
-template <class W>
-void onModal(mainwindow::MainWindow &window, const char *item, std::function<void(W *)> act)
-{
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto *modal = qobject_cast<W *>(QApplication::activeModalWidget());
-        QVERIFY(modal);
-        acted = true;
-        act(modal);
-        if (modal->isVisible()) // a failed step must not leave the test waiting
-            modal->reject();
-    });
-    QAction *action = window.action(QString::fromLatin1(item));
-    QVERIFY(action);
-    action->trigger();
-    QVERIFY(acted);
-}
-
-} // namespace
+using testsupport::onModal;
 
 class TestProgramBox : public QObject {
     Q_OBJECT
