@@ -3,6 +3,7 @@
 // text or a piece of one of the user's values, never both, and a code holds the value as
 // stored, with nothing added.
 #include "catalogue/fieldlabels.h"
+#include "catalogue/isolate.h"
 #include "exchange/catalogues.h"
 #include "platform/report/layout.h"
 #include "platform/settings/inifile.h"
@@ -25,31 +26,6 @@ namespace {
 
 const QChar kOverride(0x202E); // right-to-left override, never closed
 const QString kHebrew = QStringLiteral("\u05e9\u05dc\u05d5\u05dd");
-
-bool turnsText(QChar c)
-{
-    switch (c.direction()) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirPDF:
-    case QChar::DirLRI:
-    case QChar::DirRLI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool turnsText(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return turnsText(c); });
-}
 
 // Every text column begins with an override or with Hebrew letters; one word each, so that a
 // broken line is a piece of its value.
@@ -179,9 +155,9 @@ private slots:
                             QStringLiteral("page %1: %2").arg(page.number).arg(line);
                         if (c.kind == report::ControlKind::Text) {
                             // The program's own, whole or cut at its end.
-                            QVERIFY2(c.text.startsWith(line) && !turnsText(line),
+                            QVERIFY2(c.text.startsWith(line) && !catalogue::turnsText(line),
                                      qPrintable(where));
-                        } else if (turnsText(line)) {
+                        } else if (catalogue::turnsText(line)) {
                             // A piece of one value alone, with nothing added.
                             QVERIFY2(c.kind == report::ControlKind::Variable ||
                                          c.kind == report::ControlKind::TextBox ||
