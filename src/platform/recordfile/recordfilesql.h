@@ -212,7 +212,7 @@ class PageCheckBeside final {
 public:
     /// Starts the check of the catalogue at path, mapped as the first connection maps it.
     PageCheckBeside(const QByteArray &path, bool mapped);
-    /// Stops a check still running, without waiting for its end.
+    /// Interrupts a check still running and waits for it to stop.
     ~PageCheckBeside();
     PageCheckBeside(const PageCheckBeside &) = delete;
     PageCheckBeside &operator=(const PageCheckBeside &) = delete;
