@@ -80,6 +80,15 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+// "asset 0000", "asset 0001" ...: names that sort as they are stored.
+QStringList numberedAssets(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("asset %1").arg(i, 4, 10, QLatin1Char('0'));
+    return names;
+}
+
 QStringList titles(RecordFile &file)
 {
     QStringList out;
@@ -997,9 +1006,7 @@ void TestRecordFile::damagedPagesAreRefusedUntouched()
 {
     QFETCH(QByteArray, damage);
     QFETCH(int, code);
-    QStringList names;
-    for (int i = 0; i < 400; ++i)
-        names << QStringLiteral("asset %1").arg(i, 4, 10, QLatin1Char('0'));
+    const QStringList names = numberedAssets(400);
     const QString p = newCatalogue(names);
     QVERIFY(testsupport::damageCatalogue(p, damage));
     const QByteArray before = fileBytes(p);
@@ -1037,9 +1044,7 @@ void TestRecordFile::damageFoundBesideStopsEveryWrite()
 {
     QFETCH(QByteArray, damage);
     QFETCH(int, code);
-    QStringList names;
-    for (int i = 0; i < 400; ++i)
-        names << QStringLiteral("asset %1").arg(i, 4, 10, QLatin1Char('0'));
+    const QStringList names = numberedAssets(400);
     const QString p = newCatalogue(names);
     QVERIFY(testsupport::damageCatalogue(p, damage));
     const QByteArray before = fileBytes(p);
@@ -1086,9 +1091,7 @@ void TestRecordFile::damageFoundBesideStopsEveryWrite()
 // the check stops it and changes nothing.
 void TestRecordFile::pagesCheckedBesideLetTheFileBeRead()
 {
-    QStringList names;
-    for (int i = 0; i < 400; ++i)
-        names << QStringLiteral("asset %1").arg(i, 4, 10, QLatin1Char('0'));
+    const QStringList names = numberedAssets(400);
     const QString p = newCatalogue(names);
     RecordFile f(p);
     QVERIFY(f.open(platform::OpenMode::Standard, platform::PageCheck::Beside));
