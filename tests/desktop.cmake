@@ -5,6 +5,8 @@ zt_add_test(tst_accessibility SOURCES desktop/tst_accessibility.cpp LIBS zt_prog
 zt_add_test(tst_darkpalette SOURCES desktop/tst_darkpalette.cpp LIBS zt_program)
 # One set of field labels for the window, the report runs and the CSV import.
 zt_add_test(tst_sharedlabels SOURCES desktop/tst_sharedlabels.cpp LIBS zt_program)
+# One message box for the window, its session, its form and its dialogs.
+zt_add_test(tst_programbox SOURCES desktop/tst_programbox.cpp LIBS zt_program)
 
 # Not a test: the program with Fusion and a dark palette, for a look and for screenshots.
 add_executable(zt_darkdemo desktop/paletteddemo.cpp)

@@ -32,9 +32,14 @@ bool turnsText(QChar c)
 
 } // namespace
 
+bool turnsText(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return turnsText(c); });
+}
+
 QString isolated(const QString &text)
 {
-    if (std::none_of(text.cbegin(), text.cend(), turnsText))
+    if (!turnsText(text))
         return text;
     QString out;
     out.reserve(text.size() + 2);
@@ -58,7 +63,7 @@ QString isolated(const QString &text)
 QString isolatedSortText(const QString &sortText)
 {
     const qsizetype open = sortText.lastIndexOf(QLatin1String(" ("));
-    if (open < 0 || std::none_of(sortText.cbegin(), sortText.cend(), turnsText))
+    if (open < 0 || !turnsText(sortText))
         return isolated(sortText);
     const bool closed = sortText.endsWith(QLatin1Char(')'));
     const qsizetype end = closed ? sortText.size() - 1 : sortText.size();

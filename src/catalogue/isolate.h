@@ -11,6 +11,9 @@ namespace catalogue {
 /// exported.
 QString isolated(const QString &text);
 
+/// True when text holds right-to-left letters or direction controls: what isolated() isolates.
+bool turnsText(const QString &text);
+
 /// A stored sort text, "name (supplier)", for display: each part isolated as above.
 QString isolatedSortText(const QString &sortText);
 

@@ -11,6 +11,7 @@
 #include "reports/ui/labeloptionswindow.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
+#include "support/menumodal.h"
 #include "support/pdftext.h"
 #include "support/step.h"
 #include "windows/ui/customnames.h"
@@ -50,26 +51,9 @@ QStringList items(const QComboBox *box)
     return out;
 }
 
-// Triggers the window's menu item and lets act() work the modal window of type W it opens.
-template <class W>
-void onModal(mainwindow::MainWindow &window, const char *item, std::function<void(W *)> act)
-{
-    bool acted = false;
-    QTimer::singleShot(0, [&] {
-        auto *modal = qobject_cast<W *>(QApplication::activeModalWidget());
-        QVERIFY(modal);
-        acted = true;
-        act(modal);
-        if (modal->isVisible()) // a failed step must not leave the test waiting
-            modal->reject();
-    });
-    QAction *action = window.action(QString::fromLatin1(item));
-    QVERIFY(action);
-    action->trigger();
-    QVERIFY(acted);
-}
-
 } // namespace
+
+using testsupport::onModal;
 
 class TestSharedLabels : public QObject {
     Q_OBJECT

@@ -145,6 +145,30 @@ private:
     qint64 m_pos = 0;
 };
 
+/// Gives its bytes one a read, so that a read ends at every place of the input.
+class OneByteDevice final : public QIODevice {
+public:
+    explicit OneByteDevice(QByteArray bytes) : m_bytes(std::move(bytes)) { open(ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 reads() const { return m_reads; }
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        ++m_reads;
+        if (m_pos >= m_bytes.size() || max < 1)
+            return 0;
+        data[0] = m_bytes.at(m_pos++);
+        return 1;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_bytes;
+    qint64 m_pos = 0;
+    qint64 m_reads = 0;
+};
+
 qint64 residentBytes()
 {
     QFile statm(QStringLiteral("/proc/self/statm"));
@@ -171,6 +195,8 @@ private slots:
 
     void lines_data();
     void lines();
+    void readsAlikeWhereverAReadEnds_data();
+    void readsAlikeWhereverAReadEnds();
     void fields_data();
     void fields();
     void nulIsBlank_data();
@@ -346,6 +372,34 @@ void TestCsvCodec::lines_data()
     QTest::newRow("text after closing quote")
         << QByteArray("\"a\"b\"c,x\r\n") << QStringList{"ab\"c"};
     QTest::newRow("quote inside unquoted") << QByteArray("a\"b,x\r\n") << QStringList{"a\"b"};
+}
+
+void TestCsvCodec::readsAlikeWhereverAReadEnds_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::newRow("quoted line breaks, doubled quotes")
+        << QByteArray("\"a\r\nb\",\"say \"\"hi\"\"\",x\r\n\"c\nd\"\r\n");
+    QTest::newRow("lone CR, CRLF, bare LF") << QByteArray("a\rb\r\nc\r\nd\ne\r");
+    QTest::newRow("text after closing quote") << QByteArray("\"a\"b\"c,x\r\n\"\"\r\n");
+    QTest::newRow("fields past the last, one quoted over a line break")
+        << QByteArray(31, ',') + QByteArray("\"x\r\ny\",z\r\n\"Next\",,7\r\n");
+    QTest::newRow("numbers and dates")
+        << QByteArray("\"Laptop\",\"73052\",\"$1,234.50\",,,,,,,,,,,,,,,,,,,,,,,,,,,,42\r\n");
+}
+
+void TestCsvCodec::readsAlikeWhereverAReadEnds()
+{
+    QFETCH(QByteArray, input);
+    OneByteDevice device(input);
+    CsvReader reader(&device);
+    QList<AssetRecord> records;
+    AssetRecord r;
+    while (reader.next(r))
+        records.append(r);
+    QCOMPARE(reader.error().code, platform::Error::NoRecord);
+    QVERIFY(device.reads() > input.size()); // one byte a read indeed
+    QCOMPARE(records, readAll(input));
+    QVERIFY(!records.isEmpty());
 }
 
 void TestCsvCodec::lines()

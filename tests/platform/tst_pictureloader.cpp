@@ -1,8 +1,8 @@
 #include "platform/images/pcxdecoder.h"
-#include "platform/images/picturebox.h"
 #include "platform/images/pictureloader.h"
 #include "platform/images/wmfrenderer.h"
 #include "platform/ui/dialogunits.h"
+#include "platform/ui/picturebox.h"
 #include "support/testdata.h"
 
 #include <QBuffer>

@@ -3,6 +3,7 @@
 // text or a piece of one of the user's values, never both, and a code holds the value as
 // stored, with nothing added.
 #include "catalogue/fieldlabels.h"
+#include "catalogue/isolate.h"
 #include "exchange/catalogues.h"
 #include "platform/report/layout.h"
 #include "platform/settings/inifile.h"
@@ -25,31 +26,6 @@ namespace {
 
 const QChar kOverride(0x202E); // right-to-left override, never closed
 const QString kHebrew = QStringLiteral("\u05e9\u05dc\u05d5\u05dd");
-
-bool turnsText(QChar c)
-{
-    switch (c.direction()) {
-    case QChar::DirR:
-    case QChar::DirAL:
-    case QChar::DirLRE:
-    case QChar::DirLRO:
-    case QChar::DirRLE:
-    case QChar::DirRLO:
-    case QChar::DirPDF:
-    case QChar::DirLRI:
-    case QChar::DirRLI:
-    case QChar::DirFSI:
-    case QChar::DirPDI:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool turnsText(const QString &text)
-{
-    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return turnsText(c); });
-}
 
 // Every text column begins with an override or with Hebrew letters; one word each, so that a
 // broken line is a piece of its value.
@@ -147,6 +123,7 @@ private slots:
         report::ReportDefinition definition;
         const catalogue::FieldLabels shownLabels = labels();
         report::Variables variables = variablesOf(shownLabels);
+        bool coded = false;
         if (procedure.startsWith(QLatin1String("sheet:"))) {
             const auto sheet = reports::testSheet(procedure.mid(6), {});
             QVERIFY(sheet);
@@ -165,11 +142,12 @@ private slots:
             QVERIFY2(job.error.isEmpty(), qPrintable(job.error));
             definition = job.definition;
             variables.insert(job.variables);
+            coded = options.contains(QStringLiteral("code"));
         }
         const QStringList values = userValues(assets(), variables);
         const QList<report::Page> pages = layOutEveryBand(definition, variables);
         QVERIFY(!pages.isEmpty());
-        int users = 0;
+        int users = 0, codes = 0;
         for (const report::Page &page : pages)
             for (const report::PlacedBand &band : page.bands)
                 for (const report::PlacedControl &placed : band.controls) {
@@ -179,9 +157,9 @@ private slots:
                             QStringLiteral("page %1: %2").arg(page.number).arg(line);
                         if (c.kind == report::ControlKind::Text) {
                             // The program's own, whole or cut at its end.
-                            QVERIFY2(c.text.startsWith(line) && !turnsText(line),
+                            QVERIFY2(c.text.startsWith(line) && !catalogue::turnsText(line),
                                      qPrintable(where));
-                        } else if (turnsText(line)) {
+                        } else if (catalogue::turnsText(line)) {
                             // A piece of one value alone, with nothing added.
                             QVERIFY2(c.kind == report::ControlKind::Variable ||
                                          c.kind == report::ControlKind::TextBox ||
@@ -192,10 +170,12 @@ private slots:
                                             [&](const QString &v) { return v.contains(line); }),
                                 qPrintable(where));
                             ++users;
+                            codes += c.kind == report::ControlKind::Code;
                         }
                     }
                 }
         QVERIFY(users > 0);
+        QCOMPARE(codes > 0, coded);
     }
 
     // The same through the program itself: in the PDF the program's texts read as written.

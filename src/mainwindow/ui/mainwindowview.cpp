@@ -5,8 +5,8 @@
 #include "mainwindow/session.h"
 #include "mainwindow/ui/editform.h"
 #include "mainwindow/ui/entrylistmodel.h"
-#include "platform/images/picturebox.h"
 #include "platform/ui/literaltext.h"
+#include "platform/ui/picturebox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "platform/images/picturebox.h"
+#include "platform/ui/picturebox.h"
 
 #include "platform/images/pictureloader.h"
 #include "platform/ui/dialogunits.h"
