@@ -817,6 +817,12 @@ void TestMainWindow::helpResultsLookLikeThePagesAndStayInTheHistory()
     QTest::keyClicks(words, QStringLiteral("50%41 a&b=c #d"));
     QTest::keyClick(words, Qt::Key_Return);
     QVERIFY(browser->toPlainText().contains(QStringLiteral("Pages with \"50%41 a&b=c #d\"")));
+    // Right-to-left words cannot turn the heading's own text around them.
+    const QString hebrew = QStringLiteral("\u05e9\u05dc\u05d5\u05dd");
+    words->setText(hebrew); // keyClicks takes Latin-1 only
+    QTest::keyClick(words, Qt::Key_Return);
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Pages with \"") + QChar(0x2068) +
+                                            hebrew + QChar(0x2069) + QLatin1Char('"')));
     help->close();
 }
 

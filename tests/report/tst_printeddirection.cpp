@@ -123,6 +123,7 @@ private slots:
         report::ReportDefinition definition;
         const catalogue::FieldLabels shownLabels = labels();
         report::Variables variables = variablesOf(shownLabels);
+        bool coded = false;
         if (procedure.startsWith(QLatin1String("sheet:"))) {
             const auto sheet = reports::testSheet(procedure.mid(6), {});
             QVERIFY(sheet);
@@ -141,11 +142,12 @@ private slots:
             QVERIFY2(job.error.isEmpty(), qPrintable(job.error));
             definition = job.definition;
             variables.insert(job.variables);
+            coded = options.contains(QStringLiteral("code"));
         }
         const QStringList values = userValues(assets(), variables);
         const QList<report::Page> pages = layOutEveryBand(definition, variables);
         QVERIFY(!pages.isEmpty());
-        int users = 0;
+        int users = 0, codes = 0;
         for (const report::Page &page : pages)
             for (const report::PlacedBand &band : page.bands)
                 for (const report::PlacedControl &placed : band.controls) {
@@ -168,10 +170,12 @@ private slots:
                                             [&](const QString &v) { return v.contains(line); }),
                                 qPrintable(where));
                             ++users;
+                            codes += c.kind == report::ControlKind::Code;
                         }
                     }
                 }
         QVERIFY(users > 0);
+        QCOMPARE(codes > 0, coded);
     }
 
     // The same through the program itself: in the PDF the program's texts read as written.

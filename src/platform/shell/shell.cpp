@@ -1,5 +1,6 @@
 #include "platform/shell/shell.h"
 
+#include "catalogue/isolate.h"
 #include "platform/ui/centring.h"
 #include "platform/ui/messagebox.h"
 
@@ -69,8 +70,8 @@ private:
                 "<p class=\"nav\"><a href=\"index.html\">%2</a> | <a "
                 "href=\"search.html\">%3</a></p>")
                 .arg(tr("Search Results"), tr("Contents"), tr("Index"));
-        html +=
-            QStringLiteral("<h1>%1</h1>").arg(tr("Pages with \"%1\"").arg(words).toHtmlEscaped());
+        html += QStringLiteral("<h1>%1</h1>")
+                    .arg(tr("Pages with \"%1\"").arg(catalogue::isolated(words)).toHtmlEscaped());
         const QList<HelpHit> hits = searchHelp(words);
         if (hits.isEmpty())
             html += QStringLiteral("<p>%1</p>").arg(tr("No page holds these words."));
