@@ -124,6 +124,7 @@ public:
     int depth = 0;
     bool settingsFailShown = false;
     bool ending = false; // ended from outside: nothing is asked or shown, nothing written more
+    bool pagesDamaged = false; // the last load failed on the open's check of the pages
 
     // ---- names and files
     QString resolved(const QString &name) const;
@@ -201,12 +202,15 @@ public:
     // ---- loading
     /// Walks the file once: passes the header, purges deleted and nameless records, lists the
     /// others (and collects the pick lists when asked). One transaction. When a record cannot
-    /// be read, the purge is undone, the file closed and the lists left empty, and the read's
-    /// error is returned.
+    /// be read, or the open's check of the pages (which runs beside the walk) finds damage,
+    /// the purge is undone, the file closed and the lists left empty, and the read's or the
+    /// check's error is returned (the check's with pagesDamaged set).
     platform::ErrorState loadList(bool pickLists);
     /// A walk that stopped short of the end shows nothing of the file and writes nothing to it.
     void walkListing(bool pickLists, std::vector<qint64> &purge);
-    platform::ErrorState loadFailed();
+    /// Closes the file and empties the lists; error is taken by value, as the close clears
+    /// the file's own.
+    platform::ErrorState loadFailed(platform::ErrorState error);
     void removeFindTab();
     /// New and Open: the chosen name becomes the current one; the old file is closed and its
     /// undo entries go.

@@ -14,8 +14,15 @@ platform::ErrorState Session::Impl::loadList(bool pickLists)
     platform::Transaction t(file);
     std::vector<qint64> purge;
     walkListing(pickLists, purge);
-    if (file.error().code != platform::Error::NoRecord)
-        return loadFailed();
+    const platform::ErrorState walked = file.error();
+    // The open's check of the pages ran beside the walk: what it found is the open's failure,
+    // and nothing was written before it ended.
+    if (!file.pagesSound()) {
+        pagesDamaged = true;
+        return loadFailed(file.error());
+    }
+    if (walked.code != platform::Error::NoRecord)
+        return loadFailed(walked);
     all.sortAll();
     // Removed after the walk, so the walk never steps back. Many take a while (every key
     // follows): meanwhile the list shows what stays and the window how far it is.
@@ -87,9 +94,8 @@ void Session::Impl::walkListing(bool pickLists, std::vector<qint64> &purge)
     }
 }
 
-platform::ErrorState Session::Impl::loadFailed()
+platform::ErrorState Session::Impl::loadFailed(platform::ErrorState error)
 {
-    const platform::ErrorState error = file.error();
     file.close(); // and its transaction with it
     all.reset(sortBySupplier);
     categories.clear();
@@ -140,7 +146,12 @@ void Session::Impl::openCatalogue()
     tabPending.clear();
     // Pending and shown positions belonged to the file as it was before the load.
     pendingAdd = 0;
-    const platform::ErrorState loadError = loadList(true);
+    pagesDamaged = false;
+    platform::ErrorState loadError = loadList(true);
+    if (std::exchange(pagesDamaged, false)) {
+        const bool reopened = windows::refuseOpened(messages, file, loadError);
+        loadError = reopened ? loadList(true) : platform::ErrorState();
+    }
     if (file.isOpen() && loadError.ok())
         view.setRecentFiles(RecentFiles::add(file.name()));
     view.addTabs(categories.values());

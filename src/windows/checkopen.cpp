@@ -88,9 +88,15 @@ void checkOpen(platform::MessageBox &box, platform::RecordFile &file,
 
 bool openCatalogue(platform::MessageBox &box, platform::RecordFile &file)
 {
-    if (file.open())
+    if (file.open(platform::OpenMode::Standard, platform::PageCheck::Beside))
         return true;
-    switch (file.error().code) {
+    return refuseOpened(box, file, file.error());
+}
+
+bool refuseOpened(platform::MessageBox &box, platform::RecordFile &file,
+                  const platform::ErrorState &error)
+{
+    switch (error.code) {
     case platform::Error::NotFound:
         return false;
     case platform::Error::KeysDamaged:
@@ -98,12 +104,12 @@ bool openCatalogue(platform::MessageBox &box, platform::RecordFile &file)
             return false;
         if (file.buildKeys() && file.open())
             return true;
-        break;
+        standardWarning(box, 30, file.error(), file.name());
+        return false;
     default:
-        break;
+        standardWarning(box, 30, error, file.name());
+        return false;
     }
-    standardWarning(box, 30, file.error(), file.name());
-    return false;
 }
 
 } // namespace windows

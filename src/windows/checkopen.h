@@ -23,8 +23,16 @@ void checkOpen(platform::MessageBox &box, platform::RecordFile &file,
 /// creates nothing and does not wait for a lock. Damaged keys (46) are rebuilt when the user
 /// says Yes to warning 2's question; No leaves the file closed and unchanged. A missing file
 /// (2) is left to the window; every other failure, of the open or of the rebuild, is shown as
-/// warning 30 with the file's name. True when the file is open.
+/// warning 30 with the file's name. True when the file is open. Its pages are checked beside
+/// the caller's first walk: damage found there (file.pagesSound() false) is for
+/// refuseOpened(), with the file closed.
 bool openCatalogue(platform::MessageBox &box, platform::RecordFile &file);
+
+/// What openCatalogue() does after an open, or its page check, failed with error: nothing
+/// for a missing file, the rebuild question for damaged keys (Yes rebuilds them and opens the
+/// file again, checked at once), warning 30 for the rest. True when the file is open.
+bool refuseOpened(platform::MessageBox &box, platform::RecordFile &file,
+                  const platform::ErrorState &error);
 
 /// Refused: a bool would turn false into "another value" (warning 4). Pass 1 or leave it out.
 template <typename T>

@@ -80,6 +80,15 @@ QByteArray fileBytes(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
 
+// "asset 0000", "asset 0001" ...: names that sort as they are stored.
+QStringList numberedAssets(int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << QStringLiteral("asset %1").arg(i, 4, 10, QLatin1Char('0'));
+    return names;
+}
+
 QStringList titles(RecordFile &file)
 {
     QStringList out;
@@ -144,6 +153,9 @@ private slots:
     void damagedPagesAreRefusedUntouched_data();
     void damagedPagesAreRefusedUntouched();
     void damageIsLookedForAgainWhenTheFileChanges();
+    void damageFoundBesideStopsEveryWrite_data();
+    void damageFoundBesideStopsEveryWrite();
+    void pagesCheckedBesideLetTheFileBeRead();
     void snapshotReaderNeverHoldsBackASave();
     void failedCommitLeavesNoLockBehind();
 
@@ -994,9 +1006,7 @@ void TestRecordFile::damagedPagesAreRefusedUntouched()
 {
     QFETCH(QByteArray, damage);
     QFETCH(int, code);
-    QStringList names;
-    for (int i = 0; i < 400; ++i)
-        names << QStringLiteral("asset %1").arg(i, 4, 10, QLatin1Char('0'));
+    const QStringList names = numberedAssets(400);
     const QString p = newCatalogue(names);
     QVERIFY(testsupport::damageCatalogue(p, damage));
     const QByteArray before = fileBytes(p);
@@ -1021,6 +1031,88 @@ void TestRecordFile::damagedPagesAreRefusedUntouched()
     QVERIFY(f.open());
     QCOMPARE(titles(f), names);
     QCOMPARE(viewTitles(f, Key::Title), names);
+}
+
+void TestRecordFile::damageFoundBesideStopsEveryWrite_data()
+{
+    damagedPagesAreRefusedUntouched_data();
+}
+
+// With the page check beside the first walk, the open may succeed on a damaged file; what the
+// check found then stops every write and every key walk, and nothing reaches the file.
+void TestRecordFile::damageFoundBesideStopsEveryWrite()
+{
+    QFETCH(QByteArray, damage);
+    QFETCH(int, code);
+    const QStringList names = numberedAssets(400);
+    const QString p = newCatalogue(names);
+    QVERIFY(testsupport::damageCatalogue(p, damage));
+    const QByteArray before = fileBytes(p);
+    RecordFile f(p);
+    if (!f.open(platform::OpenMode::Standard, platform::PageCheck::Beside)) {
+        QCOMPARE(f.error().code, code); // met before the check: a truncated file's size
+    } else {
+        QVERIFY(f.begin()); // the write lock only
+        AssetRecord r = asset("never written");
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            QVERIFY(!f.add(r));
+            QCOMPARE(f.error().code, code);
+        }
+        QVERIFY(!f.purge({2, 3}));
+        QCOMPARE(f.error().code, code);
+        QVERIFY(!f.pagesSound());
+        QCOMPARE(f.error().code, code);
+        if (code == Error::SystemError)
+            QCOMPARE(f.error().systemText, QStringLiteral("database disk image is malformed"));
+        RecordFile::View view(f, Key::Title);
+        QVERIFY(!view.open());
+        QCOMPARE(f.error().code, code);
+        QVERIFY(f.close());
+    }
+    QCOMPARE(fileBytes(p), before);
+    QVERIFY(!QFile::exists(p + QStringLiteral("-journal")));
+    QVERIFY(!f.open()); // and the next open still refuses it
+    QCOMPARE(f.error().code, code);
+
+    // A file in WAL mode would be written by the open itself: it is checked before.
+    if (damage != "table")
+        return;
+    const QString wal = newCatalogue(names, "wal.zty");
+    QVERIFY(sqlExec(wal, "PRAGMA journal_mode = WAL"));
+    QVERIFY(testsupport::damageCatalogue(wal, damage));
+    const QByteArray walBefore = fileBytes(wal);
+    RecordFile w(wal);
+    QVERIFY(!w.open(platform::OpenMode::Standard, platform::PageCheck::Beside));
+    QCOMPARE(w.error().code, code);
+    QCOMPARE(fileBytes(wal), walBefore);
+}
+
+// A sound file reads and writes as usual while its pages are checked beside; a close during
+// the check stops it and changes nothing.
+void TestRecordFile::pagesCheckedBesideLetTheFileBeRead()
+{
+    const QStringList names = numberedAssets(400);
+    const QString p = newCatalogue(names);
+    RecordFile f(p);
+    QVERIFY(f.open(platform::OpenMode::Standard, platform::PageCheck::Beside));
+    QVERIFY(f.begin());
+    QCOMPARE(titles(f), names);
+    QVERIFY(f.pagesSound());
+    QCOMPARE(f.error().code, Error::NoRecord); // the walk's end, as it was
+    AssetRecord r = asset("added");
+    QVERIFY(f.add(r));
+    QVERIFY(f.commit());
+    QCOMPARE(viewTitles(f, Key::Title), QStringList{"added"} + names);
+    QVERIFY(f.close());
+
+    QVERIFY(sqlExec(p, "UPDATE asset SET title = 'changed' WHERE pos = 2")); // checked anew
+    const QByteArray before = fileBytes(p);
+    QVERIFY(f.open(platform::OpenMode::Standard, platform::PageCheck::Beside));
+    QVERIFY(f.close());
+    QCOMPARE(fileBytes(p), before);
+    QVERIFY(f.open(platform::OpenMode::Standard, platform::PageCheck::Beside));
+    QVERIFY(f.pagesSound());
+    QCOMPARE(f.records(), qint64(names.size() + 1));
 }
 
 // What a check found is remembered by the file's state: a file damaged after a sound open is

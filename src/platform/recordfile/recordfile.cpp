@@ -52,7 +52,7 @@ void RecordFile::Impl::releaseLock()
     }
 }
 
-bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
+bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo, PageCheck check)
 {
     const QByteArray path = this->path();
     if (name.isEmpty())
@@ -92,7 +92,9 @@ bool RecordFile::Impl::openDb(OpenMode openMode, bool checkKeysToo)
     exec("PRAGMA query_only = ON");
     // Reads straight from the mapped file instead of copying every page through read().
     exec(quickScan ? "PRAGMA mmap_size = 0" : "PRAGMA mmap_size = 1073741824");
-    if (!checkFormat() || (checkKeysToo && (!checkKeys() || !checkPages()))) {
+    const bool beside = check == PageCheck::Beside && openMode == OpenMode::Standard;
+    if (!checkFormat() ||
+        (checkKeysToo && (!checkKeys() || !(beside ? checkPagesBeside() : checkPages())))) {
         const ErrorState e = err;
         closeDb();
         return fail(e);
@@ -123,6 +125,7 @@ void RecordFile::Impl::closeDb()
     }
     for (Statement *s : {&insertStmt, &updateStmt, &deleteStmt, &fetchStmt, &walkStmt, &countStmt})
         s->finalize();
+    endPageCheck();
     if (db)
         sqlite3_close_v2(db);
     db = nullptr;
@@ -282,13 +285,18 @@ bool RecordFile::install()
     return d->ok();
 }
 
-bool RecordFile::open(OpenMode mode)
+bool RecordFile::open(OpenMode mode, PageCheck check)
 {
     if (d->db)
         return d->fail(Error::AlreadyOpen);
-    if (!d->openDb(mode, true))
+    if (!d->openDb(mode, true, check))
         return false;
     return d->ok();
+}
+
+bool RecordFile::pagesSound()
+{
+    return d->awaitPages();
 }
 
 bool RecordFile::close()

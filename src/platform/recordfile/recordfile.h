@@ -49,6 +49,14 @@ enum class OpenMode {
     Snapshot
 };
 
+/// When open() looks for damaged pages (once per state of the file in a process).
+enum class PageCheck {
+    First, ///< before open() returns
+    /// on a second connection while the caller reads; every write and every key walk waits for
+    /// it first and fails with what it found, and so does pagesSound()
+    Beside
+};
+
 /// A catalogue file (.zty) on SQLite. Every operation returns true on success and leaves its
 /// outcome in error() (a view's in its file's). Positions are never reused within a file.
 /// A second RecordFile of this process opening the same file shares its lock instead of
@@ -77,7 +85,13 @@ public:
     /// Opens the file: 2 missing, 32 locked, 46 keys damaged, 47 not a catalogue (or a name
     /// files are built under before they are moved into place), 52 already open (it stays
     /// open), 90 for a folder, a FIFO or a device (refused before anything reads them).
-    bool open(OpenMode mode = OpenMode::Standard);
+    /// With PageCheck::Beside (standard mode only) the damage open() would refuse with 46 or 90
+    /// is told by pagesSound(), or by the first write or key walk, instead.
+    bool open(OpenMode mode = OpenMode::Standard, PageCheck check = PageCheck::First);
+    /// Waits for the page check of the open, if it still runs: false with 46 (damage that a
+    /// rebuild of the keys mends) or 90 (the engine's "malformed") when the file is damaged;
+    /// error() is left as it was when it is sound.
+    bool pagesSound();
     /// Closes the file; an unflushed batch is written first, an open transaction rolled back.
     bool close();
     bool isOpen() const;

@@ -92,18 +92,52 @@ bool RecordFile::Impl::checkPages()
         pagesChecked = true;
         return true;
     }
-    int rc = SQLITE_OK;
-    if (quickCheck(db, rc)) {
-        if (!fromSnapshot)
-            rememberState(file);
+    const ErrorState damage = pageDamage(db);
+    if (!damage.ok())
+        return fail(damage);
+    if (!fromSnapshot)
+        rememberState(file);
+    pagesChecked = true;
+    return true;
+}
+
+// The same check on a second connection, while this one reads. Nothing is written before it
+// ends: every write waits for it (awaitPages()).
+bool RecordFile::Impl::checkPagesBeside()
+{
+    const QByteArray file = path();
+    if (checkedBefore(file)) {
         pagesChecked = true;
         return true;
     }
-    if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CORRUPT)
-        return failSql(rc);
-    if (recordsReadable(db))
-        return fail(Error::KeysDamaged);
-    return fail(sqliteSystemError(nullptr, SQLITE_CORRUPT));
+    // A file another program left in WAL mode is written when the open turns that off: it is
+    // checked first.
+    QByteArrayList mode;
+    if (names(db, "PRAGMA journal_mode", mode) != SQLITE_DONE || mode != QByteArrayList{"delete"})
+        return checkPages();
+    beside = std::make_unique<PageCheckBeside>(file, !quickScan);
+    return true;
+}
+
+bool RecordFile::Impl::awaitPages()
+{
+    if (beside) {
+        damage = beside->finding();
+        beside.reset();
+        if (damage.ok()) {
+            // Nothing was written meanwhile: the file is as the check found it.
+            rememberState(path());
+            pagesChecked = true;
+        }
+    }
+    return damage.ok() || fail(damage);
+}
+
+// A check that is still running when the file closes is stopped; its file is not remembered.
+void RecordFile::Impl::endPageCheck()
+{
+    beside.reset();
+    damage = ErrorState();
 }
 
 // A file checked at its open and written only through this lock stays sound: its new state

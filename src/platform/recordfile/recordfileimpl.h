@@ -31,6 +31,8 @@ struct RecordFile::Impl {
     bool staged = false;       // open under the side name, thrown away unless installed
     bool pagesChecked = false; // the damage check passed at this open
     bool fromSnapshot = false; // the connection reads a private copy of the file
+    std::unique_ptr<PageCheckBeside> beside; // the page check still running, if any
+    ErrorState damage;                       // what it found, told by every write after it
 
     /// The file the connection is on.
     QByteArray path() const { return encodedPath(name) + (staged ? kNewSuffix : ""); }
@@ -80,9 +82,12 @@ struct RecordFile::Impl {
     bool checkFormat();
     bool checkKeys();
     bool checkPages();
+    bool checkPagesBeside();
+    bool awaitPages();
+    void endPageCheck();
     bool openSnapshot(const QByteArray &source);
     void rememberChecked();
-    bool openDb(OpenMode openMode, bool checkKeysToo);
+    bool openDb(OpenMode openMode, bool checkKeysToo, PageCheck check = PageCheck::First);
     void closeDb();
     bool writable();
     bool beforeWrite();

@@ -390,6 +390,50 @@ bool quickCheck(sqlite3 *db, int &rc)
     return rc == SQLITE_DONE && problems == QByteArrayList{"ok"};
 }
 
+ErrorState pageDamage(sqlite3 *db)
+{
+    int rc = SQLITE_OK;
+    if (quickCheck(db, rc))
+        return {};
+    if (rc != SQLITE_DONE && (rc & 0xff) != SQLITE_CORRUPT)
+        return sqliteError(db, rc);
+    if (recordsReadable(db))
+        return codeError(Error::KeysDamaged);
+    return sqliteSystemError(nullptr, SQLITE_CORRUPT);
+}
+
+PageCheckBeside::PageCheckBeside(const QByteArray &path, bool mapped)
+{
+    const int rc = sqlite3_open_v2(
+        path.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE,
+        nullptr);
+    if (rc != SQLITE_OK) {
+        m_found = sqliteError(m_db, rc);
+        return;
+    }
+    sqlite3_busy_timeout(m_db, kDefaultWaitMs);
+    sqlite3_exec(m_db, mapped ? "PRAGMA mmap_size = 1073741824" : "PRAGMA mmap_size = 0", nullptr,
+                 nullptr, nullptr);
+    // Only this thread uses the connection until it is joined.
+    m_thread = std::thread([this] { m_found = pageDamage(m_db); });
+}
+
+PageCheckBeside::~PageCheckBeside()
+{
+    if (m_thread.joinable()) {
+        sqlite3_interrupt(m_db);
+        m_thread.join();
+    }
+    sqlite3_close_v2(m_db);
+}
+
+ErrorState PageCheckBeside::finding()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    return m_found;
+}
+
 bool recordsReadable(sqlite3 *db)
 {
     sqlite3_stmt *st = nullptr;

@@ -26,6 +26,7 @@
 #include <set>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -201,6 +202,29 @@ void rememberState(const QByteArray &path);
 
 // Runs quick_check: true when it finds nothing; rc is its last step's code.
 bool quickCheck(sqlite3 *db, int &rc);
+
+// What quick_check finds on db: nothing (ok()), 46 where every record can still be read (a
+// rebuild mends it), the engine's "malformed", or the error that stopped it.
+ErrorState pageDamage(sqlite3 *db);
+
+// The page check of an open run on a second connection of its own, on a thread of its own.
+class PageCheckBeside final {
+public:
+    /// Starts the check of the catalogue at path, mapped as the first connection maps it.
+    PageCheckBeside(const QByteArray &path, bool mapped);
+    /// Interrupts a check still running and waits for it to stop.
+    ~PageCheckBeside();
+    PageCheckBeside(const PageCheckBeside &) = delete;
+    PageCheckBeside &operator=(const PageCheckBeside &) = delete;
+
+    /// Waits for the end: what the check found.
+    ErrorState finding();
+
+private:
+    sqlite3 *m_db = nullptr;
+    ErrorState m_found;
+    std::thread m_thread;
+};
 
 // Whether every record can be read, whole and in storage order: then damage elsewhere is
 // mended by building the catalogue afresh from them.

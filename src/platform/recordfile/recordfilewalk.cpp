@@ -193,6 +193,9 @@ bool RecordFile::View::open()
             f->err = codeError(Error::NotOpen);
         return false;
     }
+    // A report prints nothing of a file still being checked, or found damaged.
+    if (!f->awaitPages())
+        return false;
     // Only the positions are sorted, from the key's index; each record is read when its turn
     // comes. Sorting whole records would cost several times as much.
     const KeyDef &k = keyDef(d->key);

@@ -24,7 +24,7 @@ void RecordFile::Impl::pauseReads()
 
 bool RecordFile::Impl::beforeWrite()
 {
-    if (!writable())
+    if (!writable() || !awaitPages())
         return false;
     pauseReads();
     if (streaming && !batchOpen && sqlite3_get_autocommit(db)) {
@@ -69,7 +69,7 @@ bool RecordFile::Impl::dropKeys()
 
 bool RecordFile::Impl::rebuildKeys()
 {
-    if (!endBatch())
+    if (!awaitPages() || !endBatch())
         return false;
     pauseReads();
     for (View::Impl *v : views)
