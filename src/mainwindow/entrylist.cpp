@@ -180,7 +180,7 @@ struct SortItem {
 };
 
 /// compareText() from offset on, equal texts by slot.
-bool lessFrom(const SortItem &a, const SortItem &b, qsizetype offset)
+inline bool lessFrom(const SortItem &a, const SortItem &b, qsizetype offset)
 {
     const int c = compareText(QStringView(a.text + offset, a.size - offset),
                               QStringView(b.text + offset, b.size - offset));
