@@ -5,6 +5,8 @@
 //                      after a line on stdin, so at most one commit runs ahead of the reader
 //   spill FILE         one committed add ("commit 1 POS POS"), then a transaction big enough to
 //                      reach the file before its commit; prints "pending" and waits
+//   purge FILE         purges every second record in one transaction; halfway through prints
+//                      "purging" and waits for a line on stdin
 //   foreign FILE       like spill, but on another program's SQLite database through SQLite
 //                      itself, so that a kill leaves that database with a hot journal
 //   import CSV ZTY N   imports CSV into ZTY; once N records are in, prints "imported N" and
@@ -24,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 using catalogue::AssetRecord;
 using platform::RecordFile;
@@ -138,6 +141,25 @@ int main(int argc, char **argv)
                 std::fgets(line, sizeof line, stdin);
             });
         return result.error.ok() ? 0 : 1;
+    }
+    if (std::strcmp(argv[1], "purge") == 0) {
+        if (!file.open() || !file.begin())
+            return 1;
+        std::vector<qint64> positions;
+        AssetRecord r;
+        for (bool more = file.setStart() && file.next(r); more; more = file.next(r))
+            if (file.position() % 2 == 0)
+                positions.push_back(file.position());
+        const auto half = qsizetype(positions.size() / 2);
+        const bool purged = file.purge(positions, [half](qsizetype done) {
+            if (done < half || done >= half + 256)
+                return;
+            std::printf("purging\n");
+            std::fflush(stdout);
+            char line[16];
+            std::fgets(line, sizeof line, stdin);
+        });
+        return purged && file.commit() ? 0 : 1;
     }
     if (std::strcmp(argv[1], "spill") == 0) {
         if (!file.open())

@@ -177,6 +177,7 @@ private slots:
     void killedWriterLosesNoCommit_data();
     void killedWriterLosesNoCommit();
     void killedInsideATransactionRollsBack();
+    void killedPurgeLosesNothing();
 
 private:
     QString path(const char *name = "cat.zty") const
@@ -1681,6 +1682,31 @@ void TestRecordFile::killedInsideATransactionRollsBack()
     QVERIFY(f.open());
     QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     QCOMPARE(titles(f), QStringList({"header", "added 1"}));
+}
+
+// A purge killed halfway leaves every record and every key as before it.
+void TestRecordFile::killedPurgeLosesNothing()
+{
+    const QStringList names = numberedAssets(3000);
+    const QString p = newCatalogue(names);
+    QProcess purger;
+    purger.start(QStringLiteral(ZT_RECORDFILE_HELPER), {"purge", p});
+    QVERIFY(purger.waitForStarted());
+    QByteArray out;
+    while (!out.contains("purging")) {
+        QVERIFY2(purger.waitForReadyRead(60000), out.constData());
+        out += purger.readAll();
+    }
+    ::kill(pid_t(purger.processId()), SIGKILL);
+    QVERIFY(purger.waitForFinished(10000));
+    QCOMPARE(purger.exitStatus(), QProcess::CrashExit);
+
+    RecordFile f(p);
+    QVERIFY(f.open());
+    QCOMPARE(titles(f), names);
+    QCOMPARE(viewTitles(f, Key::Title), names);
+    QVERIFY(f.close());
+    QCOMPARE(sqlValue(p, "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
 }
 
 QTEST_GUILESS_MAIN(TestRecordFile)
