@@ -5,10 +5,10 @@
 #include "catalogue/assetrecord.h"
 #include "exchange/catalogues.h"
 #include "mainwindow/ui/mainwindow.h"
-#include "platform/settings/inifile.h"
 #include "platform/shell/shell.h"
 #include "support/fakemessagebox.h"
 #include "support/menumodal.h"
+#include "support/startfolder.h"
 #include "support/step.h"
 #include "windows/ui/aboutbox.h"
 #include "windows/ui/getfindstring.h"
@@ -37,9 +37,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("config")));
-        platform::IniFile::setConfigFolder(path("config"));
-        QDir::setCurrent(m_dir.path());
+        testsupport::startIn(m_dir.path());
         catalogue::AssetRecord laser;
         laser.title = QStringLiteral("Laser");
         catalogue::buildKeys(laser);

@@ -6,13 +6,13 @@
 #include "app/program.h"
 #include "exchange/catalogues.h"
 #include "mainwindow/ui/mainwindow.h"
-#include "platform/settings/inifile.h"
 #include "reports/ui/customoptionswindow.h"
 #include "reports/ui/labeloptionswindow.h"
 #include "support/fakemessagebox.h"
 #include "support/files.h"
 #include "support/menumodal.h"
 #include "support/pdftext.h"
+#include "support/startfolder.h"
 #include "support/step.h"
 #include "windows/ui/customnames.h"
 
@@ -81,9 +81,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("config")));
-        platform::IniFile::setConfigFolder(path("config"));
-        QDir::setCurrent(m_dir.path());
+        testsupport::startIn(m_dir.path());
         QVERIFY(testsupport::makeCatalogue(
             path("Example.zty"),
             {catalogue::AssetRecord(), named("Laser", "Hall"), named("Scope", "Lab")}));
