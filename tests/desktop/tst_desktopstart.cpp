@@ -1,5 +1,6 @@
 #include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
+#include "support/windowstart.h"
 
 #include "app/commandline.h"
 #include "catalogue/fieldlabels.h"
@@ -85,7 +86,7 @@ QString rememberedCatalogue()
 } // namespace
 
 /// Starting on a named catalogue, the recent catalogues of the File menu, the desktop keys.
-class TestDesktopStart : public QObject {
+class TestDesktopStart : public QObject, testsupport::WindowStart {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -106,14 +107,7 @@ private slots:
     void openExitAndHelpKeys();
 
 private:
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    std::unique_ptr<MainWindow> start(const QString &named = {});
     void openByMenu(MainWindow &w, const QString &name);
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    testsupport::FakeMessageBox m_box;
-    catalogue::FieldLabels m_labels;
-    std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
 void TestDesktopStart::initTestCase() {}
@@ -121,26 +115,12 @@ void TestDesktopStart::cleanupTestCase() {}
 
 void TestDesktopStart::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    testsupport::startIn(m_dir->path(), m_labels);
-    m_dialogs = std::make_unique<RecordingDialogs>();
-    m_box.shown.clear();
-    m_box.halts.clear();
+    QVERIFY(beginInFolder());
 }
 
 void TestDesktopStart::cleanup()
 {
-    QDir::setCurrent(QDir::tempPath());
-    m_dialogs.reset();
-    m_dir.reset();
-}
-
-std::unique_ptr<MainWindow> TestDesktopStart::start(const QString &named)
-{
-    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels, m_box);
-    w->startUp(named);
-    return w;
+    endInFolder();
 }
 
 void TestDesktopStart::openByMenu(MainWindow &w, const QString &name)

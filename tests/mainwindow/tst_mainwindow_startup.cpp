@@ -1,5 +1,6 @@
 #include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
+#include "support/windowstart.h"
 
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/session.h"
@@ -75,7 +76,7 @@ qint64 recordsIn(const QString &path)
 } // namespace
 
 /// Start-up and the commands that need a catalogue, each in a fresh folder with fresh settings.
-class TestMainWindowStartup : public QObject {
+class TestMainWindowStartup : public QObject, testsupport::WindowStart {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -106,14 +107,6 @@ private slots:
     void viewGraphicFromMenuSavesFromButtonNot();
     void cancelledCustomReportKeepsTheList();
     void exitClosesTheCatalogue();
-
-private:
-    std::unique_ptr<MainWindow> start();
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    testsupport::FakeMessageBox m_box;
-    catalogue::FieldLabels m_labels;
-    std::unique_ptr<RecordingDialogs> m_dialogs;
 };
 
 void TestMainWindowStartup::initTestCase() {}
@@ -121,24 +114,12 @@ void TestMainWindowStartup::cleanupTestCase() {}
 
 void TestMainWindowStartup::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    testsupport::startIn(m_dir->path(), m_labels);
-    m_dialogs = std::make_unique<RecordingDialogs>();
+    QVERIFY(beginInFolder());
 }
 
 void TestMainWindowStartup::cleanup()
 {
-    QDir::setCurrent(QDir::tempPath());
-    m_dialogs.reset();
-    m_dir.reset();
-}
-
-std::unique_ptr<MainWindow> TestMainWindowStartup::start()
-{
-    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels, m_box);
-    w->startUp();
-    return w;
+    endInFolder();
 }
 
 void TestMainWindowStartup::firstStartCreatesNewfile()

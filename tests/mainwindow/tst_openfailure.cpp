@@ -1,5 +1,6 @@
 #include "support/fakemessagebox.h"
 #include "support/windowfakes.h"
+#include "support/windowstart.h"
 
 #include "catalogue/fieldlabels.h"
 #include "mainwindow/session.h"
@@ -69,7 +70,7 @@ QStringList liveNames(const QString &path)
 
 /// A catalogue that cannot be opened or read is reported, left as it is, and the window stays
 /// usable.
-class TestOpenFailure : public QObject {
+class TestOpenFailure : public QObject, testsupport::WindowStart {
     Q_OBJECT
 private slots:
     void init();
@@ -81,24 +82,12 @@ private slots:
     void damageMetByAReSortIsReported();
 
 private:
-    std::unique_ptr<MainWindow> start();
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    std::unique_ptr<QTemporaryDir> m_dir;
-    testsupport::FakeMessageBox m_box;
-    catalogue::FieldLabels m_labels;
-    std::unique_ptr<RecordingDialogs> m_dialogs;
     QProcess m_holder;
 };
 
 void TestOpenFailure::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    testsupport::startIn(m_dir->path(), m_labels);
-    m_dialogs = std::make_unique<RecordingDialogs>();
-    m_box.shown.clear();
-    m_box.answers.clear();
+    QVERIFY(beginInFolder());
 }
 
 void TestOpenFailure::cleanup()
@@ -107,16 +96,7 @@ void TestOpenFailure::cleanup()
         m_holder.kill();
         m_holder.waitForFinished(10000);
     }
-    QDir::setCurrent(QDir::tempPath());
-    m_dialogs.reset();
-    m_dir.reset();
-}
-
-std::unique_ptr<MainWindow> TestOpenFailure::start()
-{
-    auto w = std::make_unique<MainWindow>(*m_dialogs, m_labels, m_box);
-    w->startUp();
-    return w;
+    endInFolder();
 }
 
 void TestOpenFailure::failedOpenIsReportedAndChangesNothing_data()

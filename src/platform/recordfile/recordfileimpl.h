@@ -91,6 +91,7 @@ struct RecordFile::Impl {
     void closeDb();
     bool writable();
     bool beforeWrite();
+    bool beforeWriteCurrent();
     bool endBatch();
     void pauseReads();
     bool dropKeys();

@@ -36,6 +36,16 @@ bool RecordFile::Impl::beforeWrite()
     return true;
 }
 
+// A write of the current record: refused as any write is, or with 33 when none is current.
+bool RecordFile::Impl::beforeWriteCurrent()
+{
+    if (!writable())
+        return false;
+    if (current <= 0)
+        return fail(Error::NoRecord);
+    return beforeWrite();
+}
+
 bool RecordFile::Impl::endBatch()
 {
     streaming = false;
@@ -268,11 +278,7 @@ bool RecordFile::fetch(qint64 position, AssetRecord &record)
 
 bool RecordFile::put(const AssetRecord &record)
 {
-    if (!d->writable())
-        return false;
-    if (d->current <= 0)
-        return d->fail(Error::NoRecord);
-    if (!d->beforeWrite())
+    if (!d->beforeWriteCurrent())
         return false;
     static const QByteArray sql = [] {
         QByteArray s = "UPDATE asset SET ";
@@ -303,11 +309,7 @@ bool RecordFile::put(const AssetRecord &record)
 
 bool RecordFile::remove()
 {
-    if (!d->writable())
-        return false;
-    if (d->current <= 0)
-        return d->fail(Error::NoRecord);
-    if (!d->beforeWrite())
+    if (!d->beforeWriteCurrent())
         return false;
     int rc = d->prepared(d->deleteStmt, "DELETE FROM asset WHERE pos = ?1");
     if (rc != SQLITE_OK)
